@@ -1,0 +1,45 @@
+// The editor's entry point: the options every desktop program answers, then the
+// application object, the main window and the event loop.
+#include "lib/TAVlibDLL.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <cstdio>
+
+namespace {
+
+const char *const Usage =
+    "Usage: zaderadododar-ezaz [/D=document] [/W=window]\n"
+    "\n"
+    "Edits the communication driver's configuration file Win:\\VEZuzi.Ini.\n"
+    "\n"
+    "  /D=document  name of the document to open; /D=\" \" opens none\n"
+    "  /W=window    window to bring to the front when the editor ends\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "The Win: and Prod: folders are taken from VELMORA_WIN and VELMORA_PROD.\n";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("zaderadododar-ezaz %s\n", ZEZ_VERSION);
+            return 0;
+        }
+    }
+
+    QApplication app(argc, argv);
+    TAVlibRegister(QStringLiteral("Zaderadododar Ezaz"));
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Zaderadododar Ezaz"));
+    window.show();
+    return app.exec();
+}

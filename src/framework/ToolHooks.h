@@ -1,0 +1,54 @@
+#pragma once
+// The contract between the framework and a tool: the framework calls these at
+// fixed moments and knows nothing else about the objects it edits.
+
+#include <QString>
+
+// Moments at which the framework raises ToolEvent.
+enum class ToolEventCode {
+    Delete = 1,          // before an object is deleted (current object index)
+    Change = 2,          // Enter in change mode, after ApplyPane
+    Rename = 3,          // Enter in rename mode; text: the old name
+    Add = 4,             // before a new object is added
+    Cut = 5,             // before an object is cut
+    Paste = 6,           // before a pasted object is stored; text: its name
+    Write = 7,           // write the document; text: document name
+    ObjectsChanged = 8,  // after a command that changed objects
+    Release = 9,         // document read-only or closed: release the file
+    ProposeName = 10,    // put a free name into the pane
+    PrintObject = 11,    // print one object; text: index in decimal
+    Closed = 12,         // document closed
+    Copied = 13,         // clipboard text built; text: the clipboard text
+    Unload = 14,         // program end or before close: release the file
+    Revisions = 16,      // revision text composed; text: library revision text
+    ForeignSection = 17, // paste met a section of another kind; text: its name
+    CopyStart = 18,      // before objects are added to the clipboard; text: handle
+    PasteStart = 19,     // before pasted objects are read; text: handle
+};
+
+// Results of ToolEvent. Most events answer Yes or No; ForeignSection also
+// answers StopSilently, AcceptAll or AcceptThis.
+enum ToolEventResult : int {
+    EventNo = 0,
+    EventYes = -1,
+    EventStopSilently = 0,
+    EventAcceptAll = 1,
+    EventAcceptThis = 2,
+};
+
+class ToolHooks {
+public:
+    virtual ~ToolHooks() = default;
+
+    virtual void InitTool() = 0;
+    virtual void BindControls() = 0;
+    virtual QString ObjectListText(int index) const = 0;
+    // `readOnly` in: read-only access asked for; out: read-only access obtained.
+    virtual bool ReadConfiguration(const QString &document, bool &readOnly) = 0;
+    virtual void ShowObject() = 0;
+    virtual bool ApplyPane(int index) = 0;
+    virtual bool ValidatePane(int index) = 0;
+    // Any value other than EventNo lets the framework go on, except where the
+    // event's own result values say otherwise (ForeignSection).
+    virtual int ToolEvent(ToolEventCode code, QString &text) = 0;
+};

@@ -1,0 +1,5 @@
+#include "framework/VEZezi.h"
+
+VEZezi::VEZezi(QObject *parent) : QObject(parent)
+{
+}
