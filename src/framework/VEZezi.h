@@ -58,6 +58,7 @@ public:
     DriverSettings settings;
     ObjectList objects;
     PaneRecord pane;
+    TypeCatalogue catalogue;
     FrameworkControls controls;
 
     // ---- Selection ----
@@ -73,13 +74,32 @@ public:
     QString documentPath = MixedValue;   // "..." while no document is open
     bool abortRequested = false;
 
+    // ---- The object list control ----
+    // Empties the list and the selection; row 0 (the empty line) is added again.
+    void ClearObjectList();
+    // Appends a row at the end of the list.
+    void AddListRow(const QString &text);
+    // Rewrites the text of row `row`.
+    void SetListRow(int row, const QString &text);
+    // The list's current row, -1 when there is none.
+    int focusRow() const;
+    void setFocusRow(int row);
+    // Switches the list's drawing off and on around a run of changes.
+    void SetListDrawing(bool on);
+
     // ---- Object operations ----
-    // Index 1..count of the object with that name (letter case ignored), or 0.
+    // > 0: the object with that name (letter case ignored); <= 0: minus the
+    // position where a new object goes (right after the focus row).
     int FindName(const QString &name) const;
-    // `name` when no object has it; otherwise the name with its number part
-    // counted up until it is free (Channel1 -> Channel2, Spare -> Spare1).
-    QString UniqueName(const QString &name) const;
+    // The name, or the fallback when it is empty, made free by counting up its
+    // number part: Channel1 -> Channel2, Port -> Port1, Line09 -> Line10.
+    QString UniqueName(const QString &name, const QString &fallback) const;
+    void StoreObject(int index);
+    void LoadPaneFrom(int index);
+    void InsertObject(int position);
+    void RemoveObject(int index);
 
 private:
     ToolHooks *m_tool = nullptr;
+    int m_focusRow = -1;   // used while no list control is bound
 };
