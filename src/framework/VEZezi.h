@@ -98,6 +98,48 @@ public:
     void LoadPaneFrom(int index);
     void InsertObject(int position);
     void RemoveObject(int index);
+    // Settles the pane's name for an object to be added: the position, or 0 when
+    // refused (capacity, or a name conflict the user gave up on).
+    int NewObjectName();
+
+    // ---- Selection and the status line ----
+    void SelectRow(int row);
+    void DeselectRow(int row);
+    void DeselectAll();
+    void ReadListSelection();
+    void ShowSelection();
+    void SelectAllCommand();
+    void SelectNextCommand();
+    void SelectPreviousCommand();
+    void StatusShow();
+    // Shows progress and lets pending events run; false once a stop was asked for.
+    bool StatusText(const QString &text);
+    void StatusHide();
+
+    // ---- Edit cycle ----
+    void SetEditMode(EditMode mode);
+    void UpdateEnterEnabled();
+    void FieldChanged(QWidget *control);
+    void NameChanged();
+    void RenameCommand();
+    void EnterCommand();
+    void UndoCommand();
+    // True: the caller must not go on.
+    bool ResolvePendingEdit();
+    // kind 1: one or more selected; 2: exactly one. Returns SelectedCount, after a
+    // notice when the check fails.
+    int CheckSelectionCount(int kind);
+
+    // ---- Document ----
+    bool OpenDocument(const QString &name, bool &readOnly);
+    void CloseDocument();
+    void SaveCommand();
+    void ReadOnlyCommand();
+    void SetDocumentState(bool readOnly, const QString &name);
+    void SetDocumentName(const QString &name);
+    QString DocumentCaption(const QString &name, bool readOnly) const;
+    // 0 stop, 1 nothing to save, 2 saved, 3 the user chose not to save.
+    int AskToSave();
 
 private:
     ToolHooks *m_tool = nullptr;
