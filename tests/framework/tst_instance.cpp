@@ -2,9 +2,17 @@
 // window caption, brings it to the front and hands over.
 #include "FrameworkFixture.h"
 
+#include "framework/VEZeziInstance.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,7 +30,10 @@ public:
     }
     ~Helper()
     {
-        if (m_process.state() != QProcess::NotRunning) {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(Bound)) {
             m_process.kill();
             m_process.waitForFinished();
         }
@@ -49,6 +60,22 @@ int ask(const QString &title, const QProcessEnvironment &env = QProcessEnvironme
     if (!QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, Bound))
         return -2;
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// A socket file such as an editor that was killed leaves behind: bound, never
+// listened on, not removed.
+bool leaveStaleSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    if (fd < 0 || size_t(bytes.size()) >= sizeof address.sun_path)
+        return false;
+    std::copy(bytes.begin(), bytes.end(), address.sun_path);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
 }
 
 } // namespace
@@ -127,6 +154,21 @@ private slots:
         QVERIFY(f.editor.instanceCaption().isEmpty());
         QCOMPARE(ask(ReadOnlyTitle), 1);
         QCOMPARE(ask(Title + QStringLiteral(" - (untitled)")), 1);
+    }
+
+    void socketLeftByAKilledEditorIsTakenOver()
+    {
+        FrameworkFixture f(FrameworkFixture::named({"A"}), false);
+        const QString path = QDir::tempPath() + QLatin1Char('/') + InstanceServerName(Title);
+        QFile::remove(path);
+        QVERIFY(leaveStaleSocket(path));
+        QVERIFY(QFileInfo::exists(path));
+        bool readOnly = false;
+        QVERIFY(f.editor.OpenDocument(FrameworkFixture::Document, readOnly));
+        QCOMPARE(f.tool.reads, 1);
+        QCOMPARE(ask(Title), 0);
+        f.editor.CloseDocument();
+        QVERIFY(!QFileInfo::exists(path));
     }
 };
 
