@@ -18,12 +18,8 @@ private slots:
         TestSupport::scriptMessages();
         QVERIFY(m_dir.isValid());
         m_script = m_dir.filePath(QStringLiteral("record.sh"));
-        // Writes its working folder and one argument per line, then renames the
-        // record into place so that it appears whole.
-        QVERIFY(TestSupport::writeFile(m_script,
-            "#!/bin/sh\n"
-            "out=\"$(dirname \"$0\")/record.txt\"\n"
-            "{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n"));
+        qputenv("ZEZ_RECORD", QFile::encodeName(record()));
+        QVERIFY(QFile::copy(TestSupport::fixture(QStringLiteral("record-args.sh")), m_script));
         QVERIFY(QFile::setPermissions(m_script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("work folder")));
     }
