@@ -2,41 +2,12 @@
 // allowed.
 #include "lib/TAVintp.h"
 
-namespace {
-
-// Splits at blanks outside quotation marks; the marks themselves are dropped.
-// An argument given as "" is an empty argument.
-QStringList splitCommandLine(const QString &text)
-{
-    QStringList args;
-    QString current;
-    bool inQuotes = false;
-    bool started = false;
-    for (const QChar c : text) {
-        if (c == u'"') {
-            inQuotes = !inQuotes;
-            started = true;
-        } else if (!inQuotes && (c == u' ' || c == u'\t')) {
-            if (started)
-                args.append(current);
-            current.clear();
-            started = false;
-        } else {
-            current += c;
-            started = true;
-        }
-    }
-    if (started)
-        args.append(current);
-    return args;
-}
-
-} // namespace
+#include "lib/GenSub1.h"
 
 CommandLine TAVintpReadCmdLineString(const QString &commandLine)
 {
     CommandLine result;
-    for (const QString &arg : splitCommandLine(commandLine)) {
+    for (const QString &arg : SplitArguments(commandLine)) {
         if (arg.size() < 2 || !arg.startsWith(u'/')) {
             result.m_entries.push_back(CommandLine::Entry{QString(), arg});
             continue;
