@@ -58,6 +58,7 @@ public:
     DriverSettings settings;
     ObjectList objects;
     PaneRecord pane;
+    TypeCatalogue catalogue;
     FrameworkControls controls;
 
     // ---- Selection ----
@@ -73,13 +74,74 @@ public:
     QString documentPath = MixedValue;   // "..." while no document is open
     bool abortRequested = false;
 
+    // ---- The object list control ----
+    // Empties the list and the selection; row 0 (the empty line) is added again.
+    void ClearObjectList();
+    // Appends a row at the end of the list.
+    void AddListRow(const QString &text);
+    // Rewrites the text of row `row`.
+    void SetListRow(int row, const QString &text);
+    // The list's current row, -1 when there is none.
+    int focusRow() const;
+    void setFocusRow(int row);
+    // Switches the list's drawing off and on around a run of changes.
+    void SetListDrawing(bool on);
+
     // ---- Object operations ----
-    // Index 1..count of the object with that name (letter case ignored), or 0.
+    // > 0: the object with that name (letter case ignored); <= 0: minus the
+    // position where a new object goes (right after the focus row).
     int FindName(const QString &name) const;
-    // `name` when no object has it; otherwise the name with its number part
-    // counted up until it is free (Channel1 -> Channel2, Spare -> Spare1).
-    QString UniqueName(const QString &name) const;
+    // The name, or the fallback when it is empty, made free by counting up its
+    // number part: Channel1 -> Channel2, Port -> Port1, Line09 -> Line10.
+    QString UniqueName(const QString &name, const QString &fallback) const;
+    void StoreObject(int index);
+    void LoadPaneFrom(int index);
+    void InsertObject(int position);
+    void RemoveObject(int index);
+    // Settles the pane's name for an object to be added: the position, or 0 when
+    // refused (capacity, or a name conflict the user gave up on).
+    int NewObjectName();
+
+    // ---- Selection and the status line ----
+    void SelectRow(int row);
+    void DeselectRow(int row);
+    void DeselectAll();
+    void ReadListSelection();
+    void ShowSelection();
+    void SelectAllCommand();
+    void SelectNextCommand();
+    void SelectPreviousCommand();
+    void StatusShow();
+    // Shows progress and lets pending events run; false once a stop was asked for.
+    bool StatusText(const QString &text);
+    void StatusHide();
+
+    // ---- Edit cycle ----
+    void SetEditMode(EditMode mode);
+    void UpdateEnterEnabled();
+    void FieldChanged(QWidget *control);
+    void NameChanged();
+    void RenameCommand();
+    void EnterCommand();
+    void UndoCommand();
+    // True: the caller must not go on.
+    bool ResolvePendingEdit();
+    // kind 1: one or more selected; 2: exactly one. Returns SelectedCount, after a
+    // notice when the check fails.
+    int CheckSelectionCount(int kind);
+
+    // ---- Document ----
+    bool OpenDocument(const QString &name, bool &readOnly);
+    void CloseDocument();
+    void SaveCommand();
+    void ReadOnlyCommand();
+    void SetDocumentState(bool readOnly, const QString &name);
+    void SetDocumentName(const QString &name);
+    QString DocumentCaption(const QString &name, bool readOnly) const;
+    // 0 stop, 1 nothing to save, 2 saved, 3 the user chose not to save.
+    int AskToSave();
 
 private:
     ToolHooks *m_tool = nullptr;
+    int m_focusRow = -1;   // used while no list control is bound
 };

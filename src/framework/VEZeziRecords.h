@@ -89,3 +89,15 @@ struct TypeCatalogue {
     TypeDef &operator[](int i) { return type.at(size_t(i)); }
     const TypeDef &operator[](int i) const { return type.at(size_t(i)); }
 };
+
+// The catalogue index of a type key: types 1, 2, 3 compared in turn without
+// regard to letter case and without trimming; 0 when none matches.
+inline int LookupTypeIndex(const TypeCatalogue &catalogue, const QString &key)
+{
+    for (int i = 1; i <= TypeCatalogue::Count; ++i) {
+        const QString &known = catalogue[i].key;
+        if (!known.isEmpty() && key.compare(known, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return 0;
+}
