@@ -2,12 +2,37 @@
 // allowed.
 #include "lib/TAVintp.h"
 
-#include "lib/GenSub1.h"
+// Splits at blanks outside quotation marks; the marks themselves are dropped.
+// An argument given as "" is an empty argument.
+QStringList TAVintpSplitCmdLine(const QString &text)
+{
+    QStringList args;
+    QString current;
+    bool inQuotes = false;
+    bool started = false;
+    for (const QChar c : text) {
+        if (c == u'"') {
+            inQuotes = !inQuotes;
+            started = true;
+        } else if (!inQuotes && (c == u' ' || c == u'\t')) {
+            if (started)
+                args.append(current);
+            current.clear();
+            started = false;
+        } else {
+            current += c;
+            started = true;
+        }
+    }
+    if (started)
+        args.append(current);
+    return args;
+}
 
 CommandLine TAVintpReadCmdLineString(const QString &commandLine)
 {
     CommandLine result;
-    for (const QString &arg : SplitArguments(commandLine)) {
+    for (const QString &arg : TAVintpSplitCmdLine(commandLine)) {
         if (arg.size() < 2 || !arg.startsWith(u'/')) {
             result.m_entries.push_back(CommandLine::Entry{QString(), arg});
             continue;
