@@ -138,6 +138,16 @@ void VEZeziSpread::SpreadFocusReceived(Qt::FocusReason reason)
     activateRow(std::max(activeRow(), 1), reason);
 }
 
+// Makes the value cell of `row` the active cell without moving the focus.
+void VEZeziSpread::setActiveRowQuietly(int row)
+{
+    if (row < 1 || row > rowCount())
+        return;
+    m_followFocus = false;
+    setCurrentCell(row - 1, m_valueColumn);
+    m_followFocus = true;
+}
+
 // Makes the value cell of `row` the active cell and, when the grid is visible,
 // gives it the focus with its whole text selected (the cell enters edit mode).
 void VEZeziSpread::activateRow(int row, Qt::FocusReason reason)
@@ -145,9 +155,7 @@ void VEZeziSpread::activateRow(int row, Qt::FocusReason reason)
     QWidget *cell = valueCell(row);
     if (!cell)
         return;
-    m_followFocus = false;
-    setCurrentCell(row - 1, m_valueColumn);
-    m_followFocus = true;
+    setActiveRowQuietly(row);
     if (isVisible() && cell->isEnabled())
         cell->setFocus(reason);
     FocusSelectAll(cell);
@@ -265,11 +273,7 @@ bool VEZeziSpread::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
 void VEZeziSpread::SpreadAdvanceOut(bool forward)
 {
     const int row = forward ? 1 : rowCount();
-    if (row >= 1) {
-        m_followFocus = false;
-        setCurrentCell(row - 1, m_valueColumn);
-        m_followFocus = true;
-    }
+    setActiveRowQuietly(row);
     if (QWidget *next = tabNeighbour(forward))
         FocusSelectAll(next);
     else

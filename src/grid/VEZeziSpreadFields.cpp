@@ -57,7 +57,10 @@ void SetFieldText(QWidget *control, const QString &text)
         line->home(false);   // a long value shows its beginning
     } else if (auto combo = qobject_cast<QComboBox *>(control)) {
         if (combo->isEditable()) {
+            // The entry of the same text becomes current, so that leaving the
+            // list does not pick it (and report an edit) by itself.
             fitLimit(combo->lineEdit(), text);
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
             combo->setEditText(text);
             combo->lineEdit()->home(false);
         } else {
