@@ -53,6 +53,27 @@ private slots:
         }
     }
 
+    void columnsEitherWayRound()
+    {
+        Fixture f;
+        SpreadBinding binding;
+        binding.pane = &f.pane;
+        binding.catalogue = &f.types;
+        binding.titleColumn = 2;
+        binding.valueColumn = 1;
+        VEZeziSpread grid;
+        grid.SpreadSetUp(binding);
+        f.pane[5] = "80";
+        grid.SpreadShowType(2);
+        grid.SpreadShowValues();
+        QCOMPARE(grid.item(1, 1)->text(), QString("Port (IP port number)"));
+        QCOMPARE(grid.cellWidget(1, 0), grid.valueCell(2));
+        QCOMPARE(FieldText(grid.valueCell(2)), QString("80"));
+        QString tip;
+        QVERIFY(grid.SpreadTextTip(2, 2, tip));
+        QVERIFY(!grid.SpreadTextTip(1, 2, tip));
+    }
+
     void choiceListEntriesAreTheTabSeparatedList()
     {
         Fixture f;

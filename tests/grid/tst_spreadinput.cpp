@@ -304,6 +304,24 @@ private slots:
         QCOMPARE(f.grid->editStartText(), QString("15"));
     }
 
+    // Another type shown while a cell has the focus: the focus stays in the grid,
+    // and the lost cell reports nothing.
+    void aNewTypeKeepsTheFocusInTheGrid()
+    {
+        Fixture f;
+        QVERIFY(f.show());
+        f.showValues(1, {"", "", "", ""});
+        QSignalSpy changed(f.grid, &VEZeziSpread::fieldChanged);
+        f.grid->SpreadFocusRow(1);
+        QTest::keyClicks(f.list(1), "Com3");
+        changed.clear();
+        f.pane[4] = "host";
+        f.showValues(2, {"host", ""});
+        QTRY_VERIFY(f.grid->valueCell(1)->hasFocus());
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(f.grid->editStartText(), QString("host"));
+    }
+
     void clickOnATitleActivatesItsValueCell()
     {
         Fixture f;
