@@ -147,6 +147,16 @@ private slots:
         f.showValues(2, {"host", ""});
         QVERIFY(!FieldTextIsGrey(f.grid->valueCell(1)));
         QCOMPARE(f.grid->valueCell(1)->palette().color(QPalette::Text), f.window.palette().color(QPalette::Text));
+
+        // Recoloured by someone else, the cell still turns grey for the next placeholder.
+        f.showValues(2, {"", ""});
+        QWidget *cell = f.grid->valueCell(1);
+        QPalette normal = cell->palette();
+        normal.setColor(QPalette::Text, f.window.palette().color(QPalette::Text));
+        cell->setPalette(normal);
+        QVERIFY(!FieldTextIsGrey(cell));
+        f.showValues(2, {"", ""});
+        QVERIFY(FieldTextIsGrey(cell));
     }
 
     void cellTextReadsBack_data()
