@@ -24,11 +24,11 @@
 // What a caller builds is written so that it cannot break the file's structure:
 // a line break inside a name, value or comment is written as a blank, and a
 // comment that would read back as a section or parameter gets a leading ';'.
-// Blanks around names and values, and a parameter name that holds '=' or begins
-// with ';' or '[', do not survive a write and read. Everything the parser produced
-// does: a tree written and read back has the same sections, parameters and
-// comment lines in the same order, and writing it again gives the same bytes.
-// Parameters are written as "Key=Value", without blanks around the '='.
+// Parameters are written as "Key=Value"; blanks around names and values are not
+// written (they would not be read back). A parameter name that holds '=' or
+// begins with ';' or '[' does not survive a write and read. Everything the parser
+// produced does: a tree written and read back has the same sections, parameters
+// and comment lines in the same order, and writing it again gives the same bytes.
 
 #include <QString>
 #include <QStringList>

@@ -118,7 +118,7 @@ QString TAVintpWriteToString(const ProfileTree &tree)
         line(leadingLine(l));
     for (int s = 0; s < tree.sectionCount(); ++s) {
         const ProfileSection &section = tree.section(s);
-        line(QLatin1Char('[') + oneLine(section.name()) + QLatin1Char(']'));
+        line(QLatin1Char('[') + oneLine(section.name()).trimmed() + QLatin1Char(']'));
         const auto &params = section.params();
         auto comment = section.comments().begin();
         const auto end = section.comments().end();
@@ -128,7 +128,7 @@ QString TAVintpWriteToString(const ProfileTree &tree)
             for (; comment != end && (size_t(comment->beforeParam) <= p || p == params.size()); ++comment)
                 line(commentLine(comment->text));
             if (p < params.size())
-                line(oneLine(params[p].name) + QLatin1Char('=') + oneLine(params[p].value));
+                line(oneLine(params[p].name).trimmed() + QLatin1Char('=') + oneLine(params[p].value).trimmed());
         }
     }
     return text;

@@ -208,15 +208,19 @@ private slots:
         ProfileTree tree;
         ProfileSection &s = tree.appendSection("Device");
         s.appendParam("Name", "x\r\n[Evil]\nType=*TCP/IP");
+        s.appendParam(" Port ", " COM1 ");
         s.appendComment("[Other]");
         s.appendComment("Key=Value");
         tree.leadingLines() << "[Lead]" << "line\nbreak";
-        const ProfileTree back = TAVintpReadProfileString(TAVintpWriteToString(tree));
+        const QString text = TAVintpWriteToString(tree);
+        QVERIFY2(text.contains("\r\nPort=COM1\r\n"), qPrintable(text));
+        const ProfileTree back = TAVintpReadProfileString(text);
         QCOMPARE(dump(back), (QStringList{
             "lead:;[Lead]",
             "lead:line break",
             "section:Device",
             "param:Name|x  [Evil] Type=*TCP/IP",
+            "param:Port|COM1",
             "comment:;[Other]",
             "comment:;Key=Value",
         }));
