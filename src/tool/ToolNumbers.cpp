@@ -91,11 +91,7 @@ double ReadLeadingNumber(const QString &text)
         if (expDigits)
             accepted += exponent;
     }
-    bool ok = false;
-    const double value = accepted.toDouble(&ok);
-    if (ok)
-        return value;
-    // Only a value out of a double's range fails to convert here.
-    const double huge = std::numeric_limits<double>::infinity();
-    return accepted.startsWith(QLatin1Char('-')) ? -huge : huge;
+    // The text is a well-formed number here; out of a double's range the
+    // conversion gives an infinity of the number's sign, or 0 for a tiny one.
+    return accepted.toDouble();
 }

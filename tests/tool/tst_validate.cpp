@@ -52,7 +52,7 @@ private slots:
         const QString W = "*WinPort", T = "*TCP/IP", L = "*LocalPort";
         const QList<int> none;
         const QStringList quiet;
-        auto row = [](const char *tag) { return QTest::newRow(tag); };
+        auto row = [](const char *tag) -> QTestData & { return QTest::newRow(tag); };
 
         // Names.
         row("name trimmed") << "  Main_1 " << W << six({}) << none << quiet << true << "Main_1" << W << six({}) << 0;
@@ -87,7 +87,8 @@ private slots:
         row("fraction half to even") << "A" << W << six({"", "9600.5"}) << none << quiet << true << "A" << W << six({"", "9600"}) << 0;
         row("fraction half up to even") << "A" << W << six({"", "9601.5"}) << none << quiet << true << "A" << W << six({"", "9602"}) << 0;
         row("beyond 32 bits") << "A" << W << six({"", "4294977296"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A" << W << six({"", "4294977296"}) << 2;
-        row("149.5 rounds to 150") << "A" << W << six({"", "149.5"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A" << W << six({"", "149.5"}) << 2;
+        row("149.5 rounds to 150") << "A" << W << six({"", "149.5"}) << none << quiet << true << "A" << W << six({"", "150"}) << 0;
+        row("149.4 rounds to 149") << "A" << W << six({"", "149.4"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A" << W << six({"", "149.4"}) << 2;
         row("150.5 rounds to 150") << "A" << W << six({"", "150.5"}) << none << quiet << true << "A" << W << six({"", "150"}) << 0;
         row("port rewritten before a refused rate") << "A" << W << six({"com4", "1"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A" << W << six({"Com4", "1"}) << 2;
 
@@ -228,6 +229,7 @@ private slots:
         QTest::newRow("exponent without digits") << "5e" << 5.0;
         QTest::newRow("second dot stops") << "1.5.9" << 1.5;
         QTest::newRow("beyond a double") << "1e999" << qInf();
+        QTest::newRow("below a double") << "1e-999" << 0.0;
         QTest::newRow("huge") << "99999999999" << 99999999999.0;
     }
     void leadingNumbers()
