@@ -71,6 +71,9 @@ public:
     void EnterStep();
     void SetAsDefault();
 
+    // What the type field shows: its picked entry, or the text shown in its place.
+    QString TypeText() const;
+
     // The attribute row that the last refused value sent the focus to; 0 when the
     // last check refused nothing in the grid.
     int RefusedRow() const { return m_refusedRow; }
@@ -92,6 +95,9 @@ private:
     void PrintAttributes(int index, int type);
     bool FileChangedSinceRead();
     void ShowServerState(const QString &value);
+    void ShowTextField(int field, QWidget *control);
+    void ReadTextField(int field, QWidget *control);
+    void ShowTypeText(const QString &text);
 
     VEZezi &m_ezi;
     ToolControls m_controls;

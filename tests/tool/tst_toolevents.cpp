@@ -1,5 +1,6 @@
 // The event hook, the object list's line texts and the control binding.
 #include "framework/VEZezi.h"
+#include "grid/VEZeziSpread.h"
 #include "support/TestSupport.h"
 #include "tool/ToolSub.h"
 
@@ -101,8 +102,9 @@ private slots:
         QCOMPARE(e.ezi.pane[ObjectRecord::Name], proposed);
     }
 
-    // Event 11 hands name, type, description and the attributes of the object's
-    // type, labelled, to the print routine; an unknown type prints no attributes.
+    // Event 11 hands name, type, description and, through the grid, the attributes
+    // of the object's type, labelled, to the print routine; an unknown type prints
+    // no attributes.
     void printingAnObjectGivesItsLabelledLines_data()
     {
         QTest::addColumn<QString>("type");
@@ -122,7 +124,13 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(QStringList, lines);
+        TestSupport::Folders folders;
         Editor e({"Main", "Gate"}, "Main");
+        VEZeziSpread grid;
+        ToolControls c;
+        c.attrSpread = &grid;
+        e.tool.setControls(c);
+        e.tool.InitTool();
         ObjectRecord &o = e.ezi.objects[2];
         o[ObjectRecord::Type] = type;
         o[ObjectRecord::Description] = "Front door";
