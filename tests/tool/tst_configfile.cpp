@@ -2,7 +2,7 @@
 // other processes, and the protections around a save.
 #include "framework/VEZezi.h"
 #include "lib/MessageSeam.h"
-#include "lib/TAVintp.h"
+#include "tool/ProfileContent.h"
 #include "support/TestSupport.h"
 #include "tool/ToolSub.h"
 
@@ -15,19 +15,6 @@
 namespace {
 
 const int Ok = 1, Yes = 6, No = 7;
-
-// Sections, keys and values of a file in their order; comment lines left out.
-QStringList contentOf(const QString &path)
-{
-    const ProfileTree tree = TAVintpReadProfileBytes(TestSupport::readFile(path));
-    QStringList lines;
-    for (int s = 0; s < tree.sectionCount(); ++s) {
-        lines << "[" + tree.section(s).name() + "]";
-        for (const ProfileParam &p : tree.section(s).params())
-            lines << p.name + "=" + p.value;
-    }
-    return lines;
-}
 
 // 0 when another process can take the lock at once, 1 when it is held.
 int lockProbe(const QString &path)

@@ -1,6 +1,6 @@
 // The start-up repair of the configuration file: when it runs, what it removes
 // and adds, what it leaves alone, and the copy it keeps of the file as it was.
-#include "lib/TAVintp.h"
+#include "tool/ProfileContent.h"
 #include "support/TestSupport.h"
 #include "tool/AutoCheckVEZuzi.h"
 
@@ -9,18 +9,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList contentOf(const QString &path)
-{
-    const ProfileTree tree = TAVintpReadProfileBytes(TestSupport::readFile(path));
-    QStringList lines;
-    for (int s = 0; s < tree.sectionCount(); ++s) {
-        lines << "[" + tree.section(s).name() + "]";
-        for (const ProfileParam &p : tree.section(s).params())
-            lines << p.name + "=" + p.value;
-    }
-    return lines;
-}
 
 const QStringList NetworkChannel{"[Device]", "Name=Network", "Type=*TCP/IP",
                                  "Description=Standard communication channel for TCP/IP Networks."};
