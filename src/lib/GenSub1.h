@@ -50,7 +50,10 @@ void StartProgram(const QString &command, const QString &arguments);
 QStringList SplitArguments(const QString &arguments);
 
 // ---- Settings ------------------------------------------------------------------
-// The tool's own settings file and section are set once at start-up.
+// The settings files lie in the Win: folder (TAVintpGetProfileString). A missing
+// file, section or key reads as the default; a write creates what is missing.
+// The tool's own settings file and section are set once at start-up; until then
+// the tool's settings read as their defaults and are not written.
 void SetToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle);
 QString ReadToolSetting(const QString &key, const QString &defaultValue);
 void WriteToolSetting(const QString &key, const QString &value);
@@ -58,9 +61,10 @@ QString ReadSharedSetting(const QString &key, const QString &defaultValue);
 void WriteSharedSetting(const QString &key, const QString &value);
 QString ReadSetting(const QString &section, const QString &key, const QString &defaultValue,
                     const QString &fileName);
-// An option value as the settings hold it: leading blanks skipped, the number read
-// up to the first character that does not belong to it, rounded to 16 bits;
-// no number is 0. Any non-zero value is on.
+// An option value as the settings hold it: leading blanks skipped, the decimal
+// number (sign, digits, fraction, exponent) read up to the first character that
+// does not belong to it, rounded to an integer (halves to even) and held within
+// the 16-bit range; no number is 0. Any non-zero value is on.
 int OptionNumber(const QString &text);
 bool OptionIsOn(const QString &text);
 // The form in which the options dialog writes a check box state: " 1" or " 0".
@@ -69,7 +73,8 @@ QString OptionText(bool on);
 // ---- Shared constants ------------------------------------------------------------
 inline const QString CrLf = QStringLiteral("\r\n");
 inline const QString Tab = QStringLiteral("\t");
-QString CopyrightLine();   // the copyright text with the current year
+// "Copyright (C) Velmora Systems 1996-" and the current year in four digits.
+QString CopyrightLine();
 
 // ---- Twips ---------------------------------------------------------------------
 // Converts twips (1/1440 inch) to device-independent pixels at the screen's

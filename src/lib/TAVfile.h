@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <optional>
 
+struct TAVfileOpenResult;
+
 // An open file. Closing is the destructor (TAVfileClose); moving hands it on.
 class TAVfileHandle {
 public:

@@ -3,13 +3,32 @@
 // product's settings files use them. Also the settings-by-file-name access and the
 // program's command line.
 //
-// Syntax read and written:
-//   [Name]        starts a section (blanks around the name trimmed)
+// Syntax read and written, line by line (a line ends at CR LF, LF or a lone CR):
+//   [Name]        a line that, blanks trimmed, begins with '[' and ends with ']'
+//                 starts a section; the name is the text between, blanks trimmed
+//                 (it may be empty and may hold brackets)
 //   Key=Value     a parameter of the current section; the first '=' splits,
-//                 blanks around key and value trimmed
+//                 blanks around key and value trimmed ("=x" is a parameter with
+//                 an empty name)
 //   ;text         a comment line, kept where it stood
-// Other lines (text without '=', an unclosed '[', lines before the first section)
-// are kept verbatim as comment lines so that a rewrite never loses them.
+// Every other line is kept verbatim as a comment line and written back where it
+// stood: blank lines, text without '=', an unclosed '[', and every line before the
+// first section (ProfileTree::leadingLines). NUL bytes, control characters and
+// very long lines are ordinary text; no input makes parsing fail.
+//
+// Encoding: a file is Windows-1252 (Cp1252.h), unless it begins with the UTF-8
+// byte-order mark; then it is UTF-8 (invalid sequences read as U+FFFD) and is
+// written back as UTF-8 with the mark. Writing a Windows-1252 tree puts '?' for a
+// character the code page cannot hold. Every line is written with CR LF.
+//
+// What a caller builds is written so that it cannot break the file's structure:
+// a line break inside a name, value or comment is written as a blank, and a
+// comment that would read back as a section or parameter gets a leading ';'.
+// Parameters are written as "Key=Value"; blanks around names and values are not
+// written (they would not be read back). A parameter name that holds '=' or
+// begins with ';' or '[' does not survive a write and read. Everything the parser
+// produced does: a tree written and read back has the same sections, parameters
+// and comment lines in the same order, and writing it again gives the same bytes.
 
 #include <QString>
 #include <QStringList>
@@ -19,12 +38,13 @@
 #include <vector>
 
 class TAVfileHandle;
+class ProfileTree;
 
 // Text encoding of a profile on disk.
 enum class ProfileEncoding { Windows1252, Utf8Bom };
 
-// The marker passed when sections and parameters are created. It has no visible
-// effect on what is written.
+// The marker the design passes when sections and parameters are created. It has
+// no effect on what is written, so the operations here do not take it.
 inline const QString ProfileMarker = QStringLiteral("\u2026");
 
 struct ProfileParam {
@@ -53,13 +73,17 @@ public:
     // Value of the named parameter, or nothing when it is missing.
     std::optional<QString> value(const QString &name) const;
 
-    // TAVintpInsertIntpObjectLast
+    // TAVintpInsertIntpObjectLast: appends after the last parameter, before the
+    // comment lines that end the section (such as the blank line before the next
+    // section), which stay at its end.
     ProfileParam &appendParam(const QString &name, const QString &value);
     // Sets an existing parameter's value or appends a new one.
     void setValue(const QString &name, const QString &value);
+    // Appends a comment line at the end of the section.
     void appendComment(const QString &text);
 
 private:
+    friend ProfileTree TAVintpReadProfileString(const QString &text);
     QString m_name;
     std::vector<ProfileParam> m_params;
     std::vector<ProfileComment> m_comments;
@@ -73,6 +97,7 @@ public:
     explicit ProfileTree(QString path) : m_path(std::move(path)) {}   // TAVintpNewProfileIntpHandle
 
     const QString &path() const { return m_path; }
+    void setPath(const QString &path) { m_path = path; }
     ProfileEncoding encoding() const { return m_encoding; }
     void setEncoding(ProfileEncoding e) { m_encoding = e; }
 
@@ -87,7 +112,9 @@ public:
     std::unique_ptr<ProfileSection> removeAt(int position);
 
     // TAVintpGetProfileSectionByName: the next section of that name (letter case
-    // ignored) after the one this call returned last; nullptr when there is none.
+    // ignored) after the one this call returned last; nullptr when there is none,
+    // after which the next call starts again from the first section. Asking for
+    // another name also starts from the first section.
     ProfileSection *nextSectionByName(const QString &name);
     // First section of that name, independent of the search position above.
     ProfileSection *findSection(const QString &name);
@@ -110,7 +137,8 @@ private:
     int m_searchNext = 0;
 };
 
-// Parsing never fails on content: every byte sequence gives a tree.
+// Parsing never fails on content: every byte sequence gives a tree. A text that
+// is no profile text gives a tree without sections (sectionCount() == 0).
 // TAVintpReadProfileString
 ProfileTree TAVintpReadProfileString(const QString &text);
 // Decodes raw file bytes (Windows-1252, or UTF-8 after a byte-order mark).
@@ -133,10 +161,17 @@ struct WriteResult {
 // renamed over the target). On failure the old file is untouched.
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalPath);
 
-// Settings by bare file name, looked up in the Win: folder. A missing file,
-// section or key yields the default; a write creates what is missing.
+// Settings by bare file name, looked up in the Win: folder (a name with an alias
+// or an absolute path is taken as it is). The first section of that name counts.
+// A missing file, section or key yields the default; a file that cannot be read
+// counts as missing. A write creates what is missing (the Win: folder, the file,
+// the section, the key), keeps the rest of the file as it was, and replaces the
+// file atomically; it returns false, and changes nothing, when the file exists but
+// cannot be read or the new file cannot be written.
 QString TAVintpGetProfileString(const QString &fileName, const QString &section,
                                 const QString &key, const QString &defaultValue);
+// The number at the start of the value (blanks skipped, an optional sign, digits);
+// the default when the key is missing or its value does not begin with a number.
 int TAVintpGetProfileInt(const QString &fileName, const QString &section,
                          const QString &key, int defaultValue);
 bool TAVintpSetProfileString(const QString &fileName, const QString &section,
@@ -159,5 +194,12 @@ private:
     std::vector<Entry> m_entries;
 };
 // TAVintpReadCmdLineString: parses a complete command-line text (program name
-// excluded).
+// excluded). Blanks separate the arguments; a double quotation mark starts or
+// ends a quoted stretch, in which blanks are kept, and is itself dropped. An
+// argument "/Name=value" or "/Name" is an option; when an option is given twice
+// the last one counts. Other arguments are kept as entries with an empty name.
 CommandLine TAVintpReadCmdLineString(const QString &commandLine);
+// The command-line text for TAVintpReadCmdLineString from the program's
+// arguments as QCoreApplication::arguments() gives them (program first, skipped);
+// an argument holding a blank, or an empty one, is put in quotation marks.
+QString TAVintpCommandLineText(const QStringList &arguments);
