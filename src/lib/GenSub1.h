@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -35,10 +36,17 @@ bool FileExists(const QString &physicalPath);
 // Copy flags: 0 keep an existing destination, 2 replace it, 6 replace it only when
 // the source is newer.
 bool CopyOneFile(const QString &source, const QString &destination, int flags);
+// The largest piece a copy moves at once.
+constexpr qint64 CopyChunkBytes = 30000;
+// As above, and tells `chunkCopied` the size of each piece moved (for progress).
+bool CopyOneFile(const QString &source, const QString &destination, int flags,
+                 const std::function<void(qint64)> &chunkCopied);
 std::unique_ptr<QFile> OpenForCopyRead(const QString &physicalPath);
 std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath);
 bool DeleteFileRetry(const QString &physicalPath);
-// Flags as the callers pass them (0, 0x80000000, 0x80000001); see TAVlibResolvePath.
+// The physical path of a logical path (see TAVlibResolvePath). The flags are those
+// the callers pass (0, 0x80000000 for the document, 0x80000001 for a program); the
+// resolution is the same for all of them.
 QString PhysicalPath(const QString &logicalPath, quint32 flags = 0);
 QString FileNamePart(const QString &path);
 QString FolderPart(const QString &path);

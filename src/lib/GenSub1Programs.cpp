@@ -1,0 +1,94 @@
+// Starting another program from a command text. The program gets its arguments as
+// a list; no shell ever reads the command, so blanks, quotes and shell characters
+// in it can do no harm.
+#include "lib/GenSub1.h"
+#include "lib/TAVfile.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+
+namespace {
+
+// The hourglass for the life of the object, in a program with a screen.
+class WaitCursor {
+public:
+    WaitCursor() : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    bool m_shown;
+};
+
+constexpr quint32 ProgramPath = 0x80000001;
+
+// A command whose program is not a file by itself ("prog -x", "\"a b\" -x") is split
+// at the first blank after its leading quoted part, if any.
+void splitCommand(QString &program, QString &arguments)
+{
+    int from = 0;
+    if (program.startsWith(QLatin1Char('"'))) {
+        from = program.indexOf(QLatin1Char('"'), 1);
+        if (from < 0)
+            return;   // an unclosed quote: the command stays whole
+    }
+    const int blank = program.indexOf(QLatin1Char(' '), from);
+    if (blank < 0)
+        return;
+    arguments = program.mid(blank + 1);
+    program = program.left(blank);
+}
+
+QString withoutQuotes(const QString &program)
+{
+    if (program.size() >= 2 && program.startsWith(QLatin1Char('"')) && program.endsWith(QLatin1Char('"')))
+        return program.mid(1, program.size() - 2);
+    return program;
+}
+
+} // namespace
+
+void StartProgram(const QString &command, const QString &arguments)
+{
+    QString program = PhysicalPath(command.trimmed(), ProgramPath);
+    QString argumentText = arguments;
+    WaitCursor hourglass;
+    if (!FileExists(program) && argumentText.isEmpty())
+        splitCommand(program, argumentText);
+    TAVfileStartApplication(withoutQuotes(program), SplitArguments(argumentText), QDir::currentPath());
+}
+
+QStringList SplitArguments(const QString &arguments)
+{
+    QStringList result;
+    QString current;
+    bool inQuotes = false;
+    bool started = false;   // a word has begun (also an empty "" one)
+    for (const QChar c : arguments) {
+        if (c == QLatin1Char('"')) {
+            inQuotes = !inQuotes;
+            started = true;
+        } else if (!inQuotes && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
+            if (started)
+                result << current;
+            current.clear();
+            started = false;
+        } else {
+            current += c;
+            started = true;
+        }
+    }
+    if (started)
+        result << current;
+    return result;
+}
