@@ -15,6 +15,7 @@
 
 class QAction;
 class QDialog;
+class InstanceListener;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -36,10 +37,21 @@ struct FrameworkControls {
     QPointer<QAction> menuPrint;
     QPointer<QMenu> menuEdit;
     QPointer<QAction> menuReadOnly;
+    // Addressed by name in the window; enabled while an edit is in progress.
+    QPointer<QPushButton> buttonUndo;
+    QPointer<QAction> menuUndo;
     // Enabled while a document is open (menus, actions or widgets).
     QList<QPointer<QObject>> documentList;
     // Disabled while the document is read-only.
     QList<QPointer<QObject>> writeList;
+};
+
+// The four user options (the options dialog reads and writes them).
+struct EditorOptions {
+    bool optionDelete = true;
+    bool optionPrintDefault = false;
+    bool optionChangeSelNext = false;
+    bool optionMinimizeOnUse = true;
 };
 
 // The edit cycle's modes.
@@ -49,6 +61,7 @@ class VEZezi : public QObject {
     Q_OBJECT
 public:
     explicit VEZezi(QObject *parent = nullptr);
+    ~VEZezi() override;
 
     void setTool(ToolHooks *tool) { m_tool = tool; }
     ToolHooks *tool() const { return m_tool; }
@@ -60,6 +73,7 @@ public:
     PaneRecord pane;
     TypeCatalogue catalogue;
     FrameworkControls controls;
+    EditorOptions options;
 
     // ---- Selection ----
     std::array<bool, ObjectList::Capacity + 1> selectionFlags{};
@@ -73,6 +87,14 @@ public:
     bool readOnlyMode = false;
     QString documentPath = MixedValue;   // "..." while no document is open
     bool abortRequested = false;
+    // True while a long operation runs (between StatusShow and StatusHide): the
+    // window's handlers start no other command meanwhile.
+    bool busy = false;
+    // Add mode: the name field holds a typed or proposed name.
+    bool nameTyped = false;
+    // Set when OpenDocument found another instance showing the document and
+    // brought it to the front; this instance is to end (see exitRequested).
+    bool instanceHandedOver = false;
 
     // ---- The object list control ----
     // Empties the list and the selection; row 0 (the empty line) is added again.
@@ -115,6 +137,8 @@ public:
     // Shows progress and lets pending events run; false once a stop was asked for.
     bool StatusText(const QString &text);
     void StatusHide();
+    // Asks a running long operation to stop (Esc while the status line shows).
+    void RequestAbort();
 
     // ---- Edit cycle ----
     void SetEditMode(EditMode mode);
@@ -141,7 +165,30 @@ public:
     // 0 stop, 1 nothing to save, 2 saved, 3 the user chose not to save.
     int AskToSave();
 
+    // The caption under which this editor answers another instance; empty while
+    // it does not take part (no document).
+    QString instanceCaption() const;
+
+signals:
+    // Another instance took over the document (OpenDocument): the window runs
+    // ExitCommand.
+    void exitRequested();
+
 private:
+    // The list control's view of the selection (the flags when no list is bound).
+    bool listRowSelected(int row) const;
+    int listSelectedCount() const;
+    void setListRowSelected(int row, bool on);
+    QString enterCaption(EditMode mode) const;
+    void raiseMainWindow();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    InstanceListener *m_instance = nullptr;
+    QString m_enterCaption;
     ToolHooks *m_tool = nullptr;
     int m_focusRow = -1;   // used while no list control is bound
 };
+
+// Looks for a running editor of this user whose window has the title; when one
+// answers, it restores and raises its window and the result is true.
+bool ActivateWindowTitled(const QString &title);

@@ -1,0 +1,101 @@
+#pragma once
+// A tool for framework tests: it keeps objects as plain records, knows nothing of
+// channels, and records every hook call so that a test can see what the framework
+// asked for and in which order.
+
+#include "framework/ToolHooks.h"
+#include "framework/VEZezi.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+class TestTool : public ToolHooks {
+public:
+    explicit TestTool(VEZezi &editor) : m_editor(editor) { editor.setTool(this); }
+
+    // The document as ReadConfiguration finds it.
+    QList<ObjectRecord> document;
+    bool readable = true;
+    bool lockedByOther = false;   // the file can only be opened for reading
+    // ApplyPane refuses the pane for this object index (-1: never).
+    int refuseApplyFor = -1;
+    // Results of ToolEvent per code; unlisted codes answer Yes.
+    QMap<ToolEventCode, int> results;
+
+    // What the framework asked for.
+    QList<ToolEventCode> events;
+    QStringList eventTexts;
+    int reads = 0;
+    bool lastReadAskedReadOnly = false;
+    int shows = 0;
+    QList<int> applied;
+
+    int count(ToolEventCode code) const { return int(events.count(code)); }
+
+    void InitTool() override {}
+    void BindControls() override {}
+
+    QString ObjectListText(int index) const override
+    {
+        return m_editor.objects[index][ObjectRecord::Name];
+    }
+
+    bool ReadConfiguration(const QString &, bool &readOnly) override
+    {
+        ++reads;
+        lastReadAskedReadOnly = readOnly;
+        if (!readable)
+            return false;
+        m_editor.ClearObjectList();
+        for (const ObjectRecord &record : document) {
+            m_editor.objects.count += 1;
+            m_editor.objects[m_editor.objects.count] = record;
+            m_editor.AddListRow(record[ObjectRecord::Name]);
+        }
+        readOnly = readOnly || lockedByOther;
+        return true;
+    }
+
+    void ShowObject() override { ++shows; }
+
+    // As a tool does: each field showing the mixed-value marker takes the
+    // object's own value.
+    bool ApplyPane(int index) override
+    {
+        applied << index;
+        if (index == refuseApplyFor)
+            return false;
+        for (int f = 1; f < ObjectRecord::FieldCount; ++f) {
+            if (m_editor.pane[f] == MixedValue)
+                m_editor.pane[f] = m_editor.objects[index][f];
+        }
+        return ValidatePane(index);
+    }
+
+    bool ValidatePane(int) override { return true; }
+
+    int ToolEvent(ToolEventCode code, QString &text) override
+    {
+        events << code;
+        eventTexts << text;
+        if (code == ToolEventCode::ProposeName) {
+            QString &name = m_editor.pane[ObjectRecord::Name];
+            name = m_editor.UniqueName(name, QStringLiteral("Channel1"));
+        }
+        return results.value(code, EventYes);
+    }
+
+    // A record with a name and the given fields 2.. in order.
+    static ObjectRecord record(const QString &name, const QStringList &fields = {})
+    {
+        ObjectRecord r;
+        r[ObjectRecord::Name] = name;
+        for (int i = 0; i < fields.size() && i + 2 < ObjectRecord::FieldCount; ++i)
+            r[i + 2] = fields.at(i);
+        return r;
+    }
+
+private:
+    VEZezi &m_editor;
+};
