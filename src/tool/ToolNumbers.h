@@ -1,0 +1,24 @@
+#pragma once
+// The two ways the channel layer reads numbers from text.
+
+#include <QString>
+#include <optional>
+
+// A whole number for a range check. Blanks (any white space) around the number are
+// allowed; a fraction is rounded to the nearest whole number, ties to even; a text
+// that is no number, or whose value lies beyond the 32-bit range, gives nothing.
+//
+// Accepted spellings, in the user's locale and in the C locale (the first that
+// reads the text wins): plain decimal digits with an optional sign, a decimal
+// separator ("9600.4", and "9600,4" where the locale writes it so), and exponent
+// notation ("1e3"). Digit group separators ("9,600") are refused, so a text never
+// reads as a different number in another locale's grouping. Infinity and NaN
+// spellings are refused.
+std::optional<int> ReadWholeNumber(const QString &text);
+
+// A lenient number: blanks, tabs and line feeds anywhere are ignored; reading
+// stops at the first character that cannot continue the number (sign, digits, one
+// '.', an exponent E or D with its own sign and digits); no number reads as 0.
+// The value is rounded to the nearest whole number, ties to even, and kept as a
+// double so that huge values still compare correctly.
+double ReadLeadingNumber(const QString &text);

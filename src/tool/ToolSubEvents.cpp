@@ -1,0 +1,111 @@
+// The framework's hooks that are neither file, check nor presentation: the event
+// hook, the object list's line text and the binding of the window's controls.
+#include "tool/ToolSub.h"
+
+#include "framework/VEZezi.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+ToolSub::ToolSub(VEZezi &ezi) : m_ezi(ezi)
+{
+}
+
+ToolSub::~ToolSub() = default;
+
+void ToolSub::BindControls()
+{
+    FrameworkControls &f = m_ezi.controls;
+    const ToolControls &c = m_controls;
+    f.mainWindow = c.mainWindow;
+    f.formOptions = c.formOptions;
+    f.objList = c.objList;
+    f.buttonEnter = c.buttonEnter;
+    f.statusLine = c.statusLine;
+    f.attrName = c.attrName;
+    f.attrSpread = c.attrSpread;
+    f.menuDelete = c.menuDelete;
+    f.menuPrint = c.menuPrint;
+    f.menuEdit = c.menuEdit;
+    f.menuReadOnly = c.menuReadOnly;
+
+    // The enable lists name only controls that exist; their order is kept.
+    const auto fill = [](QList<QPointer<QObject>> &list, std::initializer_list<QObject *> entries) {
+        list.clear();
+        for (QObject *entry : entries)
+            if (entry)
+                list.append(entry);
+    };
+    fill(f.documentList, {c.menuEdit.data(), c.menuTools.data()});
+    fill(f.writeList, {c.menuDelete.data(), c.menuCut.data(), c.menuDuplicate.data(),
+                       c.menuPaste.data(), c.menuPasteSpecial.data(), c.menuRename.data(),
+                       c.menuSave.data(), c.paraServer.data(), c.buttonSetAsDefault.data(),
+                       c.menuLogCommunication.data()});
+}
+
+QString ToolSub::ObjectListText(int index) const
+{
+    const QString &name = m_ezi.objects[index][ObjectRecord::Name];
+    if (name.compare(m_ezi.settings.value[1], Qt::CaseInsensitive) == 0)
+        return QStringLiteral("* ") + name;
+    return name;
+}
+
+int ToolSub::ToolEvent(ToolEventCode code, QString &text)
+{
+    QString &defaultChannel = m_ezi.settings.value[1];
+    switch (code) {
+    case ToolEventCode::Delete: {
+        const int current = m_ezi.currentObject;
+        if (current >= 1 && current <= m_ezi.objects.count
+            && m_ezi.objects[current][ObjectRecord::Name].compare(defaultChannel,
+                                                                  Qt::CaseInsensitive) == 0)
+            defaultChannel.clear();
+        return EventYes;
+    }
+    case ToolEventCode::Rename:
+        if (text.compare(defaultChannel, Qt::CaseInsensitive) == 0)
+            defaultChannel = m_ezi.pane[ObjectRecord::Name];
+        return EventYes;
+    case ToolEventCode::Write:
+        return WriteConfiguration() ? EventYes : EventNo;
+    case ToolEventCode::Release:
+    case ToolEventCode::Unload:
+        ReleaseFile();
+        return EventYes;
+    case ToolEventCode::ProposeName:
+        m_ezi.pane[ObjectRecord::Name] =
+            m_ezi.UniqueName(m_ezi.pane[ObjectRecord::Name], ToolText::NameFallback);
+        return EventYes;
+    case ToolEventCode::PrintObject: {
+        bool ok = false;
+        const int index = text.trimmed().toInt(&ok);
+        if (ok && index >= 1 && index <= m_ezi.objects.count)
+            PrintObject(index);
+        return EventYes;
+    }
+    case ToolEventCode::ForeignSection:
+        // Clipboard data of another kind is refused with the framework's message.
+        return EventYes;
+    default:
+        // Change, Add, Cut, Paste, ObjectsChanged, Closed, Copied, Revisions and the
+        // handle events need nothing from this tool; unknown codes let the framework go on.
+        return EventYes;
+    }
+}
+
+void ToolSub::PrintObject(int index)
+{
+    if (!m_print)
+        return;
+    const ObjectRecord &object = m_ezi.objects[index];
+    const auto &title = m_ezi.descriptor.columnTitle;
+    const int type = LookupTypeIndex(m_ezi.catalogue, object[ObjectRecord::Type]);
+    m_print(title[1], object[ObjectRecord::Name]);
+    m_print(title[2], m_ezi.catalogue[type].displayName);
+    m_print(title[3], object[ObjectRecord::Description]);
+    PrintAttributes(index, type);
+}
