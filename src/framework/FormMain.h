@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <functional>
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -58,6 +59,9 @@ public:
     // precedence over the focused control's own use of the key while the item can
     // be reached, as menu accelerators do.
     void connectCommand(QAction *item, std::function<void()> command);
+    // Connects a button's click to its command. Neither kind starts while a long
+    // operation runs.
+    void connectCommand(QAbstractButton *button, std::function<void()> command);
 
     // Sets a label's, button's or check box's caption and tool tip; the caption
     // without its access-key mark becomes the accessible name (for a label, also

@@ -56,6 +56,16 @@ void FormMain::createControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("FormMainClient"));
+    // The controls are laid out for a narrow dialog font of 8.25 points; where
+    // none of the narrow families is installed, the system's font is used.
+    QFont small = client->font();
+    small.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                       QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                       QStringLiteral("Helvetica"), small.family()});
+    small.setPointSizeF(8.25);
+    client->setFont(small);
+    // Captions fill their buttons as the design's do.
+    client->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 3px; }"));
     setCentralWidget(client);
 
     Frame1 = place(new QFrame(client), "Frame1", -45, -20, 10000, 45);

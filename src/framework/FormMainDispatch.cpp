@@ -19,7 +19,10 @@ FormMain::FormMain(QWidget *parent)
     : QMainWindow(parent), m_startup(m_ezi, this)
 {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/FormMain.png")));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/FormMain16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/FormMain32.png"), QSize(32, 32));
+    setWindowIcon(icon);
     createControls();
     createMenus();
     const QSize client = DesignClientSize();
@@ -38,12 +41,25 @@ FormMain::~FormMain()
 
 void FormMain::bindFrameworkControls()
 {
+    m_ezi.controls.buttonUndo = ButtonUndo;
+    m_ezi.controls.menuUndo = MenuUndo;
 }
 
 void FormMain::connectCommand(QAction *item, std::function<void()> command)
 {
-    connect(item, &QAction::triggered, this, [command = std::move(command)] { command(); });
+    connect(item, &QAction::triggered, this, [this, command = std::move(command)] {
+        if (!m_ezi.busy)
+            command();
+    });
     m_commandItems.append(item);
+}
+
+void FormMain::connectCommand(QAbstractButton *button, std::function<void()> command)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, command = std::move(command)] {
+        if (!m_ezi.busy)
+            command();
+    });
 }
 
 void FormMain::connectCommands()
@@ -66,7 +82,9 @@ void FormMain::connectCommands()
     });
     connect(CtrlObjList, &ObjectListBox::mousePressed, this, [this](Qt::MouseButton b) { ListMouseDown(b); });
     connect(CtrlObjList, &ObjectListBox::mouseReleased, this, [this](Qt::MouseButton b) { ListMouseUp(b); });
-    connect(ButtonUndo, &QPushButton::clicked, this, [this] { m_ezi.UndoCommand(); });
+    connectCommand(ButtonUndo, [this] { m_ezi.UndoCommand(); });
+    // Another instance took over the document: this one ends.
+    connect(&m_ezi, &VEZezi::exitRequested, this, [this] { m_startup.ExitCommand(); });
     connect(CtrlAttrName, &QLineEdit::textChanged, this, [this] { m_ezi.NameChanged(); });
     connect(CtrlAttrDescription, &QPlainTextEdit::textChanged, this,
             [this] { m_ezi.FieldChanged(CtrlAttrDescription); });
