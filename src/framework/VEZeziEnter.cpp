@@ -74,6 +74,17 @@ static bool applyToSelected(VEZezi &e, ToolHooks *tool)
     return true;
 }
 
+// The end of a rename or an add: the row selected and shown, the list drawn again.
+static void finishStored(VEZezi &e, ToolHooks *tool, int row)
+{
+    e.SelectRow(row);
+    QString text;
+    if (tool)
+        tool->ToolEvent(ToolEventCode::ObjectsChanged, text);
+    e.ShowSelection();
+    e.SetListDrawing(true);
+}
+
 void VEZezi::EnterCommand()
 {
     QString text;
@@ -126,12 +137,7 @@ void VEZezi::EnterCommand()
         RemoveObject(i);
         i = i + 1;
         InsertObject(p);
-        const int row = options.optionChangeSelNext ? qMin(i, objects.count) : p;
-        SelectRow(row);
-        if (m_tool)
-            m_tool->ToolEvent(ToolEventCode::ObjectsChanged, text);
-        ShowSelection();
-        SetListDrawing(true);
+        finishStored(*this, m_tool, options.optionChangeSelNext ? qMin(i, objects.count) : p);
         return;
     }
     case EditMode::Add: {
@@ -155,11 +161,7 @@ void VEZezi::EnterCommand()
         SetListDrawing(false);
         InsertObject(p);
         DeselectAll();
-        SelectRow(p);
-        if (m_tool)
-            m_tool->ToolEvent(ToolEventCode::ObjectsChanged, text);
-        ShowSelection();
-        SetListDrawing(true);
+        finishStored(*this, m_tool, p);
         return;
     }
     case EditMode::Filling:

@@ -122,17 +122,22 @@ void VEZezi::SelectAllCommand()
     ShowSelection();
 }
 
+// Only the focus row's selection moves; other selected rows stay selected.
+static void moveFocusSelection(VEZezi &e, int from, int to)
+{
+    e.SetListDrawing(false);
+    e.DeselectRow(from);
+    e.SelectRow(to);
+    e.SetListDrawing(true);
+}
+
 void VEZezi::SelectNextCommand()
 {
     if (ResolvePendingEdit())
         return;
     const int focus = focusRow();
-    if (focus >= 0 && focus < objects.count) {
-        SetListDrawing(false);
-        DeselectRow(focus);
-        SelectRow(focus + 1);
-        SetListDrawing(true);
-    }
+    if (focus >= 0 && focus < objects.count)
+        moveFocusSelection(*this, focus, focus + 1);
     ShowSelection();
 }
 
@@ -143,9 +148,6 @@ void VEZezi::SelectPreviousCommand()
     const int focus = focusRow();
     if (focus <= 0)
         return;
-    SetListDrawing(false);
-    DeselectRow(focus);
-    SelectRow(focus - 1);
-    SetListDrawing(true);
+    moveFocusSelection(*this, focus, focus - 1);
     ShowSelection();
 }

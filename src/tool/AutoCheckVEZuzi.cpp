@@ -4,6 +4,7 @@
 #include "lib/GenSub1.h"
 #include "lib/TAVfile.h"
 #include "lib/TAVintp.h"
+#include "lib/TAVlibDLL.h"
 #include "tool/ToolNumbers.h"
 
 #include <QSaveFile>
@@ -45,7 +46,7 @@ bool StartupCheck()
     if (ReadLeadingNumber(recorded) >= AutoCheckRevision)
         return true;
 
-    const QString path = PhysicalPath(LogicalFile, 0x80000000u);
+    const QString path = TAVlibResolvePath(LogicalFile);
     std::optional<QByteArray> bytes;
     {
         TAVfileOpenResult opened = TAVfileOpenReadOnly(path);

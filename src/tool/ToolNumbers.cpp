@@ -34,10 +34,16 @@ std::optional<int> ReadWholeNumber(const QString &text)
     const QString number = text.trimmed();
     if (number.isEmpty())
         return std::nullopt;
-    for (const QLocale &locale : {QLocale::system(), QLocale::c()}) {
-        if (const auto value = readInLocale(locale, number))
-            return roundToInt(*value);
-    }
+    const QLocale user = QLocale::system();
+    if (const auto value = readInLocale(user, number))
+        return roundToInt(*value);
+    // The plain form, unless the text holds the user's digit group separator: where
+    // "1.025" means a thousand and twenty-five, it must not read as 1.
+    const QString group = user.groupSeparator();
+    if (!group.isEmpty() && number.contains(group))
+        return std::nullopt;
+    if (const auto value = readInLocale(QLocale::c(), number))
+        return roundToInt(*value);
     return std::nullopt;
 }
 
@@ -85,9 +91,7 @@ double ReadLeadingNumber(const QString &text)
         if (expDigits)
             accepted += exponent;
     }
-    bool ok = false;
-    const double value = accepted.toDouble(&ok);
-    if (!ok || std::isnan(value))
-        return 0;
-    return std::nearbyint(value);
+    // The text is a well-formed number here; out of a double's range the
+    // conversion gives an infinity of the number's sign, or 0 for a tiny one.
+    return accepted.toDouble();
 }

@@ -11,14 +11,15 @@
 // Accepted spellings, in the user's locale and in the C locale (the first that
 // reads the text wins): plain decimal digits with an optional sign, a decimal
 // separator ("9600.4", and "9600,4" where the locale writes it so), and exponent
-// notation ("1e3"). Digit group separators ("9,600") are refused, so a text never
-// reads as a different number in another locale's grouping. Infinity and NaN
-// spellings are refused.
+// notation ("1e3"). Digit group separators ("9,600") are refused, and so is a
+// text holding the user's group separator even where the plain form would read
+// it: with a locale that writes 1.234,5, "1.025" is refused rather than read as 1.
+// Infinity and NaN spellings are refused.
 std::optional<int> ReadWholeNumber(const QString &text);
 
 // A lenient number: blanks, tabs and line feeds anywhere are ignored; reading
 // stops at the first character that cannot continue the number (sign, digits, one
 // '.', an exponent E or D with its own sign and digits); no number reads as 0.
-// The value is rounded to the nearest whole number, ties to even, and kept as a
-// double so that huge values still compare correctly.
+// The value is returned as read, fraction included; a value too large for a
+// double is an infinity of its sign.
 double ReadLeadingNumber(const QString &text);

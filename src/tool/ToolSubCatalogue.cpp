@@ -5,6 +5,7 @@
 
 #include "framework/VEZezi.h"
 #include "lib/GenSub1.h"
+#include "lib/TAVlibDLL.h"
 #include "tool/AutoCheckVEZuzi.h"
 
 #include <QComboBox>
@@ -159,5 +160,5 @@ void ToolSub::InitTool()
         m_controls.attrType->addItem(m_ezi.catalogue[1].displayName);
         m_controls.attrType->addItem(m_ezi.catalogue[2].displayName);
     }
-    m_configPath = PhysicalPath(ToolText::ConfigFile, 0x80000000u);
+    m_configPath = TAVlibResolvePath(ToolText::ConfigFile);
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,7 +26,7 @@ std::optional<QString> canonicalSerialPort(const QString &port)
 {
     if (port.size() < 4 || !port.startsWith(QStringLiteral("COM"), Qt::CaseInsensitive))
         return std::nullopt;
-    const double number = ReadLeadingNumber(port.mid(3));
+    const double number = std::nearbyint(ReadLeadingNumber(port.mid(3)));   // ties to even
     if (number < 1 || number > 256)
         return std::nullopt;
     return QStringLiteral("Com") + QString::number(int(number));

@@ -1,0 +1,34 @@
+// Time of Enter in change mode over a full list of 100 selected objects, with a
+// bound list widget and the generic test tool.
+#include "framework/FrameworkFixture.h"
+
+#include <QTest>
+
+class BenchChange : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+
+    void changeHundredSelected()
+    {
+        QList<ObjectRecord> records;
+        for (int i = 1; i <= ObjectList::Capacity; ++i)
+            records << TestTool::record(QStringLiteral("Channel%1").arg(i),
+                                        {"*WinPort", "", QStringLiteral("Com%1").arg(i % 12 + 1), "9600"});
+        FrameworkFixture f(records);
+        f.editor.SelectAllCommand();
+        QCOMPARE(f.editor.selectedCount, ObjectList::Capacity);
+        int round = 0;
+        QBENCHMARK {
+            f.editor.pane[ObjectRecord::FirstAttribute + 1] = QString::number(1200 + ++round);
+            f.editor.FieldChanged(nullptr);
+            f.editor.EnterCommand();
+        }
+        QCOMPARE(f.editor.editMode, EditMode::New);
+        QCOMPARE(f.editor.objects[100][ObjectRecord::FirstAttribute + 1], QString::number(1200 + round));
+        QCOMPARE(f.editor.selectedCount, ObjectList::Capacity);
+    }
+};
+
+QTEST_MAIN(BenchChange)
+#include "bench_change.moc"

@@ -1,0 +1,294 @@
+// The grid's rows and value cells: building them for a type, column widths,
+// the active cell and focus, and the keys of a value cell.
+#include "grid/VEZeziSpread.h"
+#include "lib/GenSub1.h"
+#include "lib/KeyCodes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace {
+
+const char *const RowProperty = "zezSpreadRow";
+constexpr int ColumnMarginTwips = 100;
+
+// Title cells are static text in the button face colours of the palette.
+class TitleCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->backgroundBrush = option->palette.brush(QPalette::Button);
+        option->palette.setBrush(QPalette::Text, option->palette.brush(QPalette::ButtonText));
+    }
+};
+
+} // namespace
+
+void VEZeziSpread::setUpTitleCells()
+{
+    setItemDelegateForColumn(m_titleColumn, new TitleCellDelegate(this));
+}
+
+void VEZeziSpread::buildRows(const TypeDef &type)
+{
+    m_building = true;
+    cancelTip();
+    setRowCount(0);
+    const int count = std::clamp(type.attributeCount, 0, TypeDef::MaxAttributes);
+    setRowCount(count);
+    for (int row = 1; row <= count; ++row) {
+        const AttrDef &attr = type.attr[size_t(row)];
+        auto title = new QTableWidgetItem(attr.shownTitle());
+        title->setFlags(Qt::ItemIsEnabled);
+        setItem(row - 1, m_titleColumn, title);
+        auto value = new QTableWidgetItem;
+        value->setFlags(Qt::ItemIsEnabled);
+        setItem(row - 1, m_valueColumn, value);
+        setCellWidget(row - 1, m_valueColumn, makeValueCell(attr, row));
+    }
+    m_building = false;
+}
+
+QWidget *VEZeziSpread::makeValueCell(const AttrDef &attr, int row)
+{
+    QWidget *cell = nullptr;
+    if (!attr.choiceList.isEmpty()) {
+        auto list = new QComboBox;
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);   // typed text never joins the list
+        list->setCompleter(nullptr);
+        list->setFrame(false);
+        list->addItems(attr.choiceList.split(Tab, Qt::SkipEmptyParts));
+        list->lineEdit()->setMaxLength(MaxCellLength);
+        connect(list, &QComboBox::activated, this, [this, row] { SpreadDropDownChanged(row); });
+        cell = list;
+    } else {
+        auto line = new QLineEdit;
+        line->setFrame(false);
+        line->setMaxLength(MaxCellLength);
+        cell = line;
+    }
+    // The grid takes Tab focus and hands it to the active cell; the cells are
+    // left out of the window's tab chain.
+    cell->setFocusPolicy(Qt::ClickFocus);
+    cell->setProperty(RowProperty, row);
+    cell->setAccessibleName(attr.shownTitle());
+    cell->installEventFilter(this);
+    return cell;
+}
+
+QWidget *VEZeziSpread::valueCell(int row) const
+{
+    if (row < 1 || row > rowCount())
+        return nullptr;
+    return cellWidget(row - 1, m_valueColumn);
+}
+
+// Title column: the widest title + 100 twips; value column: the rest of the
+// grid's width less another 100 twips.
+void VEZeziSpread::setColumnWidths()
+{
+    int widest = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (const QTableWidgetItem *title = item(row, m_titleColumn))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(title->text()));
+    }
+    setColumnWidth(m_titleColumn, widest + TwipsToPixels(ColumnMarginTwips));
+    fitValueColumn();
+}
+
+void VEZeziSpread::fitValueColumn()
+{
+    const int rest = width() - columnWidth(m_titleColumn) - TwipsToPixels(ColumnMarginTwips);
+    setColumnWidth(m_valueColumn, std::max(rest, 0));
+}
+
+// The window lays the grid out anew when it is resized; the value column follows
+// the grid's width, the title column keeps its width.
+void VEZeziSpread::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    fitValueColumn();
+}
+
+bool VEZeziSpread::hasFocusWithin() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+void VEZeziSpread::focusInEvent(QFocusEvent *event)
+{
+    QTableWidget::focusInEvent(event);
+    SpreadFocusReceived(event->reason());
+}
+
+void VEZeziSpread::SpreadFocusReceived(Qt::FocusReason reason)
+{
+    if (rowCount() == 0)
+        return;
+    activateRow(std::max(activeRow(), 1), reason);
+}
+
+// Makes the value cell of `row` the active cell and, when the grid is visible,
+// gives it the focus with its whole text selected (the cell enters edit mode).
+void VEZeziSpread::activateRow(int row, Qt::FocusReason reason)
+{
+    QWidget *cell = valueCell(row);
+    if (!cell)
+        return;
+    m_followFocus = false;
+    setCurrentCell(row - 1, m_valueColumn);
+    m_followFocus = true;
+    if (isVisible() && cell->isEnabled())
+        cell->setFocus(reason);
+    FocusSelectAll(cell);
+    SpreadEditModeChanged(row);
+}
+
+// The active cell stays in the value column; when the grid has the focus, a new
+// active cell takes it (arrow keys and clicks move between rows).
+void VEZeziSpread::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    if (m_building || !current.isValid())
+        return;
+    if (current.column() != m_valueColumn) {
+        setCurrentCell(current.row(), m_valueColumn);
+        return;
+    }
+    QWidget *cell = valueCell(current.row() + 1);
+    if (m_followFocus && cell && hasFocusWithin() && !cell->hasFocus())
+        activateRow(current.row() + 1, Qt::OtherFocusReason);
+}
+
+void VEZeziSpread::SpreadEditModeChanged(int row)
+{
+    if (QWidget *cell = valueCell(row))
+        m_editStartText = FieldText(cell);
+}
+
+void VEZeziSpread::SpreadKeyUp()
+{
+    QWidget *cell = valueCell(activeRow());
+    if (cell && FieldText(cell) != m_editStartText)
+        reportChange(cell);
+}
+
+void VEZeziSpread::SpreadDropDownChanged(int row)
+{
+    if (QWidget *cell = valueCell(row))
+        reportChange(cell);
+}
+
+void VEZeziSpread::reportChange(QWidget *cell)
+{
+    if (filling())
+        return;
+    SetFieldTextGrey(cell, false);
+    emit fieldChanged(this);
+}
+
+bool VEZeziSpread::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *cell = qobject_cast<QWidget *>(watched);
+    const int row = watched->property(RowProperty).toInt();
+    if (!cell || row < 1 || valueCell(row) != cell)
+        return QTableWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (cellKeyPress(row, cell, static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::KeyRelease:
+        SpreadKeyUp();
+        break;
+    case QEvent::FocusIn: {
+        const bool handled = QTableWidget::eventFilter(watched, event);   // makes the cell active
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+            FocusSelectAll(cell);
+        SpreadEditModeChanged(row);
+        return handled;
+    }
+    case QEvent::Enter:
+        cancelTip();
+        break;
+    default:
+        break;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+// Key down and key press of a value cell. True when the key is used up here.
+bool VEZeziSpread::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool forward = event->key() == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier);
+        const int next = forward ? row + 1 : row - 1;
+        if (next >= 1 && next <= rowCount())
+            activateRow(next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        else
+            SpreadAdvanceOut(forward);
+        return true;
+    }
+    int keyCode = DesignKeyCode(event->key(), modifiers);
+    const int shiftState = DesignShiftState(modifiers);
+    const AttrDef *attr = attrOfRow(row);
+    const bool listOnly = attr && attr->listOnly;
+    if (listOnly) {
+        ListOnlyKeyDown(keyCode, shiftState);
+        if (keyCode == KeyCode::None)
+            return true;
+    }
+    ClearPlaceholderOnKey(cell, keyCode, shiftState);
+    if (listOnly) {
+        if (auto character = DesignCharacter(*event)) {
+            int kept = *character;
+            ListOnlyKeyPress(kept);
+            if (kept == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+void VEZeziSpread::SpreadAdvanceOut(bool forward)
+{
+    const int row = forward ? 1 : rowCount();
+    if (row >= 1) {
+        m_followFocus = false;
+        setCurrentCell(row - 1, m_valueColumn);
+        m_followFocus = true;
+    }
+    if (QWidget *next = tabNeighbour(forward))
+        FocusSelectAll(next);
+    else
+        activateRow(row, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// The next (or previous) control outside the grid that takes Tab focus in the
+// window's tab chain; null when the grid is alone.
+QWidget *VEZeziSpread::tabNeighbour(bool forward) const
+{
+    QWidget *candidate = const_cast<VEZeziSpread *>(this);
+    for (;;) {
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (!candidate || candidate == this)
+            return nullptr;
+        if (isAncestorOf(candidate) || candidate->focusProxy())
+            continue;
+        if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled()
+            && candidate->isVisibleTo(window()) && candidate->window() == window())
+            return candidate;
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// One pane field's text and look, whatever control shows it: a single-line text
+// field (QLineEdit), a multi-line one (QPlainTextEdit, QTextEdit), an editable
+// drop-down list (QComboBox), or the attribute grid itself, which stands for its
+// active value cell. The grid's value cells are QLineEdit or QComboBox widgets,
+// so a cell can also be named directly.
+
+#include <QString>
+
+class QWidget;
+
+// The text a field shows; empty for a null or unknown control.
+QString FieldText(const QWidget *control);
+// Puts text into a field. A text longer than the field's typing limit is shown
+// whole (the limit is raised to fit), so a long value is never cut.
+void SetFieldText(QWidget *control, const QString &text);
+
+// Grey text marks a default placeholder; otherwise the field uses the window
+// text colour. Both come from the palette, so a dark palette stays readable.
+bool FieldTextIsGrey(const QWidget *control);
+void SetFieldTextGrey(QWidget *control, bool grey);
+
+// "(Default: " + default + ")", the placeholder of an unset attribute.
+QString DefaultPlaceholder(const QString &defaultValue);
+// True when a text reads back as an empty value: it begins with "(default" in
+// any letter case.
+bool IsDefaultPlaceholder(const QString &text);
+// True when a field's text may be replaced by the first key typed into it: a
+// "(Default: ...)" placeholder or the mixed-value marker "...".
+bool ShowsPlaceholder(const QString &text);

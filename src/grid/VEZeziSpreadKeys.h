@@ -1,0 +1,62 @@
+#pragma once
+// Keyboard rules shared by the attribute grid and the pane's other controls:
+// list-only drop-down lists, where the value can only be picked, and fields that
+// drop their placeholder when the user starts typing. Key codes and shift states
+// are those of lib/KeyCodes.h.
+
+#include <QObject>
+#include <optional>
+
+class QComboBox;
+class QKeyEvent;
+class QWidget;
+
+// Key down in a list-only list: keeps Tab, Enter, Page Up/Down, End, Home and
+// the arrow keys, and any key with Ctrl or Alt held; sets every other key code
+// to 0 (discarded).
+void ListOnlyKeyDown(int &keyCode, int shiftState);
+// Character typed in a list-only list: keeps Ctrl+C (3), Ctrl+V (22), Ctrl+X (24)
+// and Tab (9); sets every other character to 0 (discarded).
+void ListOnlyKeyPress(int &character);
+
+// Key down in a field: when the field shows a placeholder ("(Default: ..." or
+// "...") and the key starts an entry (Delete, digits, letters, keypad, Backspace,
+// Space, punctuation) and is not a letter with Ctrl or Alt held, the field is
+// emptied and gets the window text colour. The key then goes on as usual, so
+// the typed character becomes the new text.
+void ClearPlaceholderOnKey(QWidget *control, int keyCode, int shiftState);
+
+// The character a key press types, in the form the list-only rule reads it
+// (Ctrl+letter as its control character, Tab as 9); none for keys that type
+// nothing, including Enter and Alt combinations.
+std::optional<int> DesignCharacter(const QKeyEvent &event);
+
+// True when the list-only rules discard this key press (key down, then the
+// character it types).
+bool ListOnlyDiscards(const QKeyEvent &event);
+
+// An event filter that applies the list-only rules to a drop-down list
+// (the type field, the log mode list). One filter may serve several lists.
+class ListOnlyKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit ListOnlyKeyFilter(QObject *parent = nullptr) : QObject(parent) {}
+    // Installs a filter owned by the list.
+    static void install(QComboBox *list);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// An event filter that runs ClearPlaceholderOnKey on a text field's key presses
+// (QLineEdit, QPlainTextEdit, QTextEdit, editable QComboBox).
+class PlaceholderKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit PlaceholderKeyFilter(QObject *parent = nullptr) : QObject(parent) {}
+    // Installs a filter owned by the field.
+    static void install(QWidget *field);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

@@ -1,0 +1,255 @@
+// The document: the state after opening, closing and the read-only switch, the
+// save command and the save question.
+#include "FrameworkFixture.h"
+
+#include "lib/TAVlibDLL.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString Title = QStringLiteral("Zaderadododar Ezaz");
+const QString SaveQuestion = QStringLiteral("Do you wish to save the current configuration ?");
+
+// The object list changed in memory.
+void editObject(FrameworkFixture &f)
+{
+    f.editor.pane = f.editor.objects[1];
+    f.editor.pane[ObjectRecord::Description] = "edited";
+    f.editor.StoreObject(1);
+}
+
+} // namespace
+
+class TestDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+    void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
+
+    void statesSetCaptionAndCommands_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("documentCommands");
+        QTest::addColumn<bool>("writeCommands");
+        QTest::newRow("open, editable") << true << false << Title << true << true;
+        QTest::newRow("open, read-only") << true << true << "(" + Title + ")" << true << false;
+        QTest::newRow("no document") << false << false << Title + " - (untitled)" << false << false;
+    }
+    void statesSetCaptionAndCommands()
+    {
+        QFETCH(bool, readable);
+        QFETCH(bool, locked);
+        QFETCH(QString, caption);
+        QFETCH(bool, documentCommands);
+        QFETCH(bool, writeCommands);
+        FrameworkFixture f(FrameworkFixture::named({"A", "B"}), false);
+        f.tool.readable = readable;
+        f.tool.lockedByOther = locked;
+        f.editor.documentPath = FrameworkFixture::Document;
+        bool readOnly = false;
+        QCOMPARE(f.editor.OpenDocument(FrameworkFixture::Document, readOnly), readable);
+        QCOMPARE(f.window.windowTitle(), caption);
+        QCOMPARE(TAVlibApplicationTitle(), caption);
+        QCOMPARE(f.editor.readOnlyMode, !writeCommands);
+        QCOMPARE(f.editor.documentPath, readable ? QString(FrameworkFixture::Document) : MixedValue);
+        QCOMPARE(f.menuEdit.menuAction()->isEnabled(), documentCommands);
+        QCOMPARE(f.menuTools.menuAction()->isEnabled(), documentCommands);
+        QCOMPARE(f.menuReadOnly.isEnabled(), documentCommands);
+        QCOMPARE(f.menuPrint.isEnabled(), documentCommands);
+        QCOMPARE(f.menuReadOnly.isChecked(), !writeCommands);
+        for (QObject *control : {static_cast<QObject *>(&f.menuSave), static_cast<QObject *>(&f.menuDelete),
+                                 static_cast<QObject *>(&f.menuRename)})
+            QCOMPARE(qobject_cast<QAction *>(control)->isEnabled(), writeCommands);
+        QCOMPARE(f.setAsDefault->isEnabled(), writeCommands);
+        QCOMPARE(f.enter->isEnabled(), writeCommands);
+        QCOMPARE(f.rows().size(), readable ? 3 : 1);
+        QCOMPARE(f.listSelection(), QList<int>{0});
+        QVERIFY(!f.editor.modified);
+        if (!readable)
+            QCOMPARE(f.tool.events, (QList<ToolEventCode>{ToolEventCode::Unload, ToolEventCode::Release,
+                                                           ToolEventCode::Closed}));
+    }
+
+    void saveWritesEvenWithoutChanges_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("nothing changed") << false << true;
+        QTest::newRow("changed") << true << true;
+        QTest::newRow("write fails") << true << false;
+    }
+    void saveWritesEvenWithoutChanges()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, written);
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        if (changed)
+            editObject(f);
+        f.tool.results[ToolEventCode::Write] = written ? EventYes : EventNo;
+        f.editor.SaveCommand();
+        QCOMPARE(f.tool.events, QList<ToolEventCode>{ToolEventCode::Write});
+        QCOMPARE(f.tool.eventTexts, QStringList{FrameworkFixture::Document});
+        QCOMPARE(f.editor.modified, changed && !written);
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    void saveIsRefusedWithoutAWritableDocument()
+    {
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        f.editor.SetDocumentState(true, FrameworkFixture::Document);
+        f.editor.SaveCommand();
+        f.editor.SetDocumentState(true, QString());
+        f.editor.SaveCommand();
+        QVERIFY(!f.tool.events.contains(ToolEventCode::Write));
+    }
+
+    void saveAsksAboutAPendingEditFirst()
+    {
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        f.select({1});
+        f.editor.pane[ObjectRecord::Description] = "typed";
+        f.editor.FieldChanged(nullptr);
+        MessageSeam::queueAnswer(ButtonCancel);
+        f.editor.SaveCommand();
+        QVERIFY(f.tool.events.isEmpty());
+        MessageSeam::queueAnswer(ButtonYes);
+        f.editor.SaveCommand();
+        QCOMPARE(f.editor.objects[1][ObjectRecord::Description], QString("typed"));
+        QCOMPARE(f.tool.events.last(), ToolEventCode::Write);
+        QVERIFY(!f.editor.modified);
+    }
+
+    void askToSave_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("stillModified");
+        QTest::newRow("nothing to save") << false << 0 << false << 1 << false;
+        QTest::newRow("yes, written") << true << int(ButtonYes) << true << 2 << false;
+        QTest::newRow("yes, write fails") << true << int(ButtonYes) << false << 0 << true;
+        QTest::newRow("no") << true << int(ButtonNo) << false << 3 << true;
+        QTest::newRow("cancel") << true << int(ButtonCancel) << false << 0 << true;
+    }
+    void askToSave()
+    {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, written);
+        QFETCH(int, result);
+        QFETCH(bool, stillModified);
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        if (changed)
+            editObject(f);
+        if (answer)
+            MessageSeam::queueAnswer(answer);
+        f.tool.results[ToolEventCode::Write] = written ? EventYes : EventNo;
+        QCOMPARE(f.editor.AskToSave(), result);
+        QCOMPARE(MessageSeam::shown(), answer ? QStringList{SaveQuestion} : QStringList{});
+        QCOMPARE(f.tool.count(ToolEventCode::Write), answer == ButtonYes ? 1 : 0);
+        QCOMPARE(f.editor.modified, stillModified);
+    }
+
+    void readOnlyFromEditable_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("reread");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("yes: written, objects kept") << int(ButtonYes) << true << false << "edited";
+        QTest::newRow("no: read again, changes gone") << int(ButtonNo) << true << true << "";
+        QTest::newRow("cancel: unchanged") << int(ButtonCancel) << false << false << "edited";
+    }
+    void readOnlyFromEditable()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, reread);
+        QFETCH(QString, description);
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        editObject(f);
+        const int reads = f.tool.reads;
+        MessageSeam::queueAnswer(answer);
+        f.editor.ReadOnlyCommand();
+        QCOMPARE(f.editor.readOnlyMode, readOnly);
+        QCOMPARE(f.window.windowTitle(), readOnly ? "(" + Title + ")" : Title);
+        QCOMPARE(f.menuReadOnly.isChecked(), readOnly);
+        QCOMPARE(f.menuSave.isEnabled(), !readOnly);
+        QCOMPARE(f.tool.reads - reads, reread ? 1 : 0);
+        if (reread)
+            QVERIFY(f.tool.lastReadAskedReadOnly);
+        QCOMPARE(f.editor.objects[1][ObjectRecord::Description], description);
+        QCOMPARE(f.tool.count(ToolEventCode::Release), answer == ButtonYes ? 1 : 0);
+        QCOMPARE(f.editor.documentPath, QString(FrameworkFixture::Document));
+    }
+
+    void readOnlyWithoutChangesAsksNothing()
+    {
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        f.editor.ReadOnlyCommand();
+        QVERIFY(f.editor.readOnlyMode);
+        QVERIFY(MessageSeam::shown().isEmpty());
+        QCOMPARE(f.tool.events, QList<ToolEventCode>{ToolEventCode::Release});
+    }
+
+    void readOnlyBackToEditable_data()
+    {
+        QTest::addColumn<bool>("stillLocked");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("file released") << false << true << Title;
+        QTest::newRow("file still held") << true << true << "(" + Title + ")";
+        QTest::newRow("file gone") << false << false << Title + " - (untitled)";
+    }
+    void readOnlyBackToEditable()
+    {
+        QFETCH(bool, stillLocked);
+        QFETCH(bool, readable);
+        QFETCH(QString, caption);
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        f.editor.ReadOnlyCommand();
+        QVERIFY(f.editor.readOnlyMode);
+        f.tool.lockedByOther = stillLocked;
+        f.tool.readable = readable;
+        f.editor.ReadOnlyCommand();
+        QVERIFY(!f.tool.lastReadAskedReadOnly);
+        QCOMPARE(f.window.windowTitle(), caption);
+        QCOMPARE(f.editor.readOnlyMode, stillLocked || !readable);
+        QCOMPARE(f.enter->isEnabled(), readable && !stillLocked);
+    }
+
+    void readOnlyWithoutDocumentDoesNothing()
+    {
+        FrameworkFixture f(FrameworkFixture::named({"A"}), false);
+        f.editor.CloseDocument();
+        f.tool.events.clear();
+        const int reads = f.tool.reads;
+        f.editor.ReadOnlyCommand();
+        QCOMPARE(f.tool.reads, reads);
+        QVERIFY(f.tool.events.isEmpty());
+    }
+
+    void closeAsksToSaveAndCancelKeepsTheDocument()
+    {
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        editObject(f);
+        MessageSeam::queueAnswer(ButtonCancel);
+        f.editor.CloseDocument();
+        QCOMPARE(f.editor.objects.count, 1);
+        QVERIFY(f.editor.modified);
+        QVERIFY(f.tool.events.isEmpty());
+        MessageSeam::queueAnswer(ButtonNo);
+        f.editor.CloseDocument();
+        QCOMPARE(f.editor.objects.count, 0);
+        QVERIFY(!f.editor.modified);
+        QCOMPARE(f.editor.documentPath, MixedValue);
+    }
+};
+
+QTEST_MAIN(TestDocument)
+#include "tst_document.moc"

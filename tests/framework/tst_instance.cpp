@@ -1,0 +1,176 @@
+// One editor per document: a second editor process finds the running one by its
+// window caption, brings it to the front and hands over.
+#include "FrameworkFixture.h"
+
+#include "framework/VEZeziInstance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Title = QStringLiteral("Zaderadododar Ezaz");
+const QString ReadOnlyTitle = QStringLiteral("(Zaderadododar Ezaz)");
+constexpr int Bound = 15000;
+
+// A running editor in another process; it is stopped when the test ends.
+class Helper {
+public:
+    explicit Helper(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.start(QStringLiteral(ZEZ_INSTANCE_HELPER), args);
+    }
+    ~Helper()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(Bound)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    QProcess &process() { return m_process; }
+    // Output read so far, line by line.
+    QStringList lines()
+    {
+        m_output += QString::fromLatin1(m_process.readAllStandardOutput());
+        return m_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+
+// The exit code of `instance_helper ask title`, run to its end.
+int ask(const QString &title, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    Helper helper({QStringLiteral("ask"), title}, env);
+    QProcess &p = helper.process();
+    // This process has to answer meanwhile, so its events keep running.
+    if (!QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, Bound))
+        return -2;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// A socket file such as an editor that was killed leaves behind: bound, never
+// listened on, not removed.
+bool leaveStaleSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    if (fd < 0 || size_t(bytes.size()) >= sizeof address.sun_path)
+        return false;
+    std::copy(bytes.begin(), bytes.end(), address.sun_path);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+} // namespace
+
+class TestInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+
+    void runningEditorAnswersUnderItsCaption_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("otherCaption");
+        QTest::newRow("editable") << "0" << Title << ReadOnlyTitle;
+        QTest::newRow("read-only") << "1" << ReadOnlyTitle << Title;
+    }
+    void runningEditorAnswersUnderItsCaption()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, caption);
+        QFETCH(QString, otherCaption);
+        TestSupport::Folders folders;
+        Helper helper({QStringLiteral("serve"), mode});
+        QTRY_VERIFY_WITH_TIMEOUT(helper.lines().contains("ready"), Bound);
+        QVERIFY(!ActivateWindowTitled(otherCaption));
+        QVERIFY(!helper.lines().contains("restored"));
+        QVERIFY(ActivateWindowTitled(caption));
+        QTRY_VERIFY_WITH_TIMEOUT(helper.lines().contains("restored"), Bound);
+    }
+
+    // At start-up an editor looks for the document's caption in both modes.
+    void secondEditorHandsOver_data()
+    {
+        QTest::addColumn<QString>("runningMode");
+        QTest::newRow("running one editable") << "0";
+        QTest::newRow("running one read-only") << "1";
+    }
+    void secondEditorHandsOver()
+    {
+        QFETCH(QString, runningMode);
+        FrameworkFixture f(FrameworkFixture::named({"A"}), false);
+        Helper helper({QStringLiteral("serve"), runningMode});
+        QTRY_VERIFY_WITH_TIMEOUT(helper.lines().contains("ready"), Bound);
+        QSignalSpy exit(&f.editor, &VEZezi::exitRequested);
+        bool readOnly = false;
+        QVERIFY(!f.editor.OpenDocument(FrameworkFixture::Document, readOnly));
+        QCOMPARE(exit.count(), 1);
+        QVERIFY(f.editor.instanceHandedOver);
+        QCOMPARE(f.tool.reads, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(helper.lines().contains("restored"), Bound);
+    }
+
+    void editorWithADocumentAnswersAnotherProcess()
+    {
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        QCOMPARE(f.editor.instanceCaption(), Title);
+        f.window.showMinimized();
+        QCOMPARE(ask(ReadOnlyTitle), 1);
+        QVERIFY(f.window.isMinimized());
+        QCOMPARE(ask(Title), 0);
+        QVERIFY(!f.window.isMinimized());
+
+        // An editor for another Win: folder edits another file and does not meet it.
+        QProcessEnvironment elsewhere = QProcessEnvironment::systemEnvironment();
+        elsewhere.insert(QStringLiteral("VELMORA_WIN"), f.folders.win() + QStringLiteral("/other"));
+        QCOMPARE(ask(Title, elsewhere), 1);
+
+        // The caption follows the read-only switch.
+        f.editor.ReadOnlyCommand();
+        QCOMPARE(ask(Title), 1);
+        QCOMPARE(ask(ReadOnlyTitle), 0);
+
+        // Without a document the editor takes no part.
+        f.editor.CloseDocument();
+        QVERIFY(f.editor.instanceCaption().isEmpty());
+        QCOMPARE(ask(ReadOnlyTitle), 1);
+        QCOMPARE(ask(Title + QStringLiteral(" - (untitled)")), 1);
+    }
+
+    void socketLeftByAKilledEditorIsTakenOver()
+    {
+        FrameworkFixture f(FrameworkFixture::named({"A"}), false);
+        const QString path = QDir::tempPath() + QLatin1Char('/') + InstanceServerName(Title);
+        QFile::remove(path);
+        QVERIFY(leaveStaleSocket(path));
+        QVERIFY(QFileInfo::exists(path));
+        bool readOnly = false;
+        QVERIFY(f.editor.OpenDocument(FrameworkFixture::Document, readOnly));
+        QCOMPARE(f.tool.reads, 1);
+        QCOMPARE(ask(Title), 0);
+        f.editor.CloseDocument();
+        QVERIFY(!QFileInfo::exists(path));
+    }
+};
+
+QTEST_MAIN(TestInstance)
+#include "tst_instance.moc"
