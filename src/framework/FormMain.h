@@ -13,6 +13,7 @@
 #include "framework/ObjectListBox.h"
 #include "framework/VEZezi.h"
 #include "framework/VEZeziStartup.h"
+#include "grid/VEZeziSpread.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -80,7 +81,7 @@ public:
     QComboBox *CtrlAttrType = nullptr;
     QLabel *Label1 = nullptr;
     QPlainTextEdit *CtrlAttrDescription = nullptr;
-    QWidget *CtrlAttrSpread = nullptr;
+    VEZeziSpread *CtrlAttrSpread = nullptr;
     QPushButton *ButtonEnter = nullptr;
     QPushButton *ButtonUndo = nullptr;
     QPushButton *ButtonSetAsDefault = nullptr;

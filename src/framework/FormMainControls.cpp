@@ -5,6 +5,7 @@
 // the tool when it dresses the window.
 #include "framework/FormMain.h"
 
+#include "grid/VEZeziSpreadKeys.h"
 #include "lib/GenSub1.h"
 
 #include <QAbstractItemView>
@@ -89,6 +90,7 @@ void FormMain::createControls()
 
     CtrlAttrType = place(new QComboBox(CtrlAttrPane), "CtrlAttrType", 1215, 405, 2500, 315);
     CtrlAttrType->setEditable(false);
+    ListOnlyKeyFilter::install(CtrlAttrType);
     LabelAttrType = place(label(CtrlAttrPane, "LabelAttrType", tr("T&ype:"), CtrlAttrType),
                           "LabelAttrType", 90, 450, 1080, 240);
 
@@ -99,11 +101,7 @@ void FormMain::createControls()
     Label1 = place(label(CtrlAttrPane, "Label1", tr("&Description:"), CtrlAttrDescription),
                    "Label1", 90, 810, 1080, 270);
 
-    // The attribute grid's position.
-    auto *grid = new QFrame(CtrlAttrPane);
-    grid->setFrameShape(QFrame::StyledPanel);
-    grid->setFocusPolicy(Qt::StrongFocus);
-    CtrlAttrSpread = place(grid, "CtrlAttrSpread", 75, 1530, 3630, 1365);
+    CtrlAttrSpread = place(new VEZeziSpread(CtrlAttrPane), "CtrlAttrSpread", 75, 1530, 3630, 1365);
 
     // The caption and tool tip of ButtonEnter follow the edit mode; the first
     // SetEditMode sets them.

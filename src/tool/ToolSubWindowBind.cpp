@@ -25,6 +25,7 @@ ToolControls ControlsOf(FormMain &window)
     c.buttonEnter = window.ButtonEnter;
     c.statusLine = window.CtrlStatusLine;
     c.attrName = window.CtrlAttrName;
+    c.attrSpread = window.CtrlAttrSpread;
     c.menuDelete = window.MenuDelete;
     c.menuPrint = window.MenuPrint;
     c.menuEdit = window.MenuEdit;

@@ -121,6 +121,8 @@ private slots:
         QCOMPARE(editor->CtrlAttrPane->geometry(), TwipsToPixels(1485, 405, 3840, 3030));
         QCOMPARE(editor->CtrlAttrDescription->geometry(), TwipsToPixels(1215, 765, 2500, 675));
         QCOMPARE(editor->ButtonRoutingTool->geometry(), TwipsToPixels(2745, 45, 1260, 330));
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
         QCOMPARE(editor->centralWidget()->size(), FormMain::DesignClientSize());
         // The list hides its label.
         QVERIFY(editor->CtrlObjList->geometry().contains(editor->LabelObjList->geometry()));
@@ -266,10 +268,11 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list->visualItemRect(list->item(2)).center());
         QCOMPARE(editor->ezi().selectedCount, 2);
-        QCOMPARE(editor->CtrlAttrName->text(), MixedValue);
-        QCOMPARE(editor->CtrlAttrDescription->toPlainText(), MixedValue);
+        const PaneRecord &pane = editor->ezi().pane;
+        QCOMPARE(pane[ObjectRecord::Name], MixedValue);
+        QCOMPARE(pane[ObjectRecord::Description], MixedValue);
         // Both are serial ports: the type is shared.
-        QCOMPARE(editor->CtrlAttrType->currentText(), QString("Serial port"));
+        QCOMPARE(pane[ObjectRecord::Type], QString("*WinPort"));
     }
 
     void mainKeyDownHandlesTheClassicClipboardKeys_data()
@@ -343,6 +346,8 @@ private slots:
         QFETCH(bool, shown);
         Editor editor;
         editor.start(withDocument ? QString() : QStringLiteral("/D=\" \""));
+        // At the screen's top, so that the pop-up has room below the list.
+        editor->move(0, 0);
         editor->show();
         QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
         editor->CtrlObjList->setFocus();
@@ -370,7 +375,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(3)).center());
         QTRY_VERIFY(editor->MenuEdit->isVisible());
         editor->MenuEdit->close();
-        QCOMPARE(editor->CtrlAttrName->text(), QString("TCP/IP"));
+        QCOMPARE(editor->ezi().pane[ObjectRecord::Name], QString("TCP/IP"));
     }
 
     void escapePressesUndoOnlyWhileEnabled()
