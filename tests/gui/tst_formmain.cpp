@@ -53,6 +53,18 @@ struct Editor {
     FormMain *operator->() { return window.get(); }
     void start(const QString &commandLine = QString()) { window->Load(commandLine); }
     QString configFile() const { return folders.win() + QStringLiteral("/VEZuzi.Ini"); }
+    // Puts the recording stand-in at Prod:\System\Rovantel.Exe; returns the file
+    // it will record its arguments in.
+    QString installRoutingStandIn() const
+    {
+        const QString program = folders.prod() + "/System/Rovantel.Exe";
+        QDir().mkpath(folders.prod() + "/System");
+        QFile::copy(TestSupport::fixture("record-args.sh"), program);
+        QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+        const QString record = folders.win() + "/record.txt";
+        qputenv("ZEZ_RECORD", record.toLocal8Bit());
+        return record;
+    }
 };
 
 bool usable(const QObject *control)
@@ -504,12 +516,7 @@ private slots:
         QFETCH(QString, minimize);
         QFETCH(bool, minimized);
         Editor editor;
-        const QString program = editor.folders.prod() + "/System/Rovantel.Exe";
-        QVERIFY(QDir().mkpath(editor.folders.prod() + "/System"));
-        QVERIFY(QFile::copy(TestSupport::fixture("record-args.sh"), program));
-        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
-        const QString record = editor.folders.win() + "/record.txt";
-        qputenv("ZEZ_RECORD", record.toLocal8Bit());
+        const QString record = editor.installRoutingStandIn();
         if (!minimize.isEmpty())
             TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", minimize);
         editor.start();
@@ -527,11 +534,7 @@ private slots:
     void routingToolWaitsForTheSaveQuestion()
     {
         Editor editor;
-        const QString program = editor.folders.prod() + "/System/Rovantel.Exe";
-        QVERIFY(QDir().mkpath(editor.folders.prod() + "/System"));
-        QVERIFY(QFile::copy(TestSupport::fixture("record-args.sh"), program));
-        const QString record = editor.folders.win() + "/record.txt";
-        qputenv("ZEZ_RECORD", record.toLocal8Bit());
+        const QString record = editor.installRoutingStandIn();
         editor.start();
         editor->ezi().modified = true;
         MessageSeam::queueAnswer(ButtonCancel);
