@@ -107,6 +107,7 @@ void VEZeziSpread::SpreadReadValues()
 
 void VEZeziSpread::SpreadFocusRow(int row)
 {
+    setActiveRowQuietly(row);
     FocusSelectAll(this);
     if (row >= 1 && row <= rowCount())
         activateRow(row, Qt::OtherFocusReason);

@@ -150,6 +150,7 @@ private:
     void setColumnWidths();
     void fitValueColumn();
     bool cellKeyPress(int row, QWidget *cell, QKeyEvent *event);
+    void setActiveRowQuietly(int row);
     void activateRow(int row, Qt::FocusReason reason);
     QWidget *tabNeighbour(bool forward) const;
     bool hasFocusWithin() const;

@@ -39,7 +39,12 @@ void VEZeziSpread::setUpTitleCells()
 
 void VEZeziSpread::buildRows(const TypeDef &type)
 {
+    // A focused cell is about to go: the grid holds the focus meanwhile and hands
+    // it to the new active cell afterwards.
+    const bool hadFocus = hasFocusWithin();
     m_building = true;
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
     cancelTip();
     setRowCount(0);
     const int count = std::clamp(type.attributeCount, 0, TypeDef::MaxAttributes);
@@ -55,6 +60,8 @@ void VEZeziSpread::buildRows(const TypeDef &type)
         setCellWidget(row - 1, m_valueColumn, makeValueCell(attr, row));
     }
     m_building = false;
+    if (hadFocus)
+        SpreadFocusReceived();
 }
 
 QWidget *VEZeziSpread::makeValueCell(const AttrDef &attr, int row)
@@ -133,9 +140,19 @@ void VEZeziSpread::focusInEvent(QFocusEvent *event)
 
 void VEZeziSpread::SpreadFocusReceived(Qt::FocusReason reason)
 {
-    if (rowCount() == 0)
+    if (m_building || rowCount() == 0)
         return;
     activateRow(std::max(activeRow(), 1), reason);
+}
+
+// Makes the value cell of `row` the active cell without moving the focus.
+void VEZeziSpread::setActiveRowQuietly(int row)
+{
+    if (row < 1 || row > rowCount())
+        return;
+    m_followFocus = false;
+    setCurrentCell(row - 1, m_valueColumn);
+    m_followFocus = true;
 }
 
 // Makes the value cell of `row` the active cell and, when the grid is visible,
@@ -145,9 +162,7 @@ void VEZeziSpread::activateRow(int row, Qt::FocusReason reason)
     QWidget *cell = valueCell(row);
     if (!cell)
         return;
-    m_followFocus = false;
-    setCurrentCell(row - 1, m_valueColumn);
-    m_followFocus = true;
+    setActiveRowQuietly(row);
     if (isVisible() && cell->isEnabled())
         cell->setFocus(reason);
     FocusSelectAll(cell);
@@ -191,7 +206,7 @@ void VEZeziSpread::SpreadDropDownChanged(int row)
 
 void VEZeziSpread::reportChange(QWidget *cell)
 {
-    if (filling())
+    if (m_building || filling())
         return;
     SetFieldTextGrey(cell, false);
     emit fieldChanged(this);
@@ -265,11 +280,7 @@ bool VEZeziSpread::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
 void VEZeziSpread::SpreadAdvanceOut(bool forward)
 {
     const int row = forward ? 1 : rowCount();
-    if (row >= 1) {
-        m_followFocus = false;
-        setCurrentCell(row - 1, m_valueColumn);
-        m_followFocus = true;
-    }
+    setActiveRowQuietly(row);
     if (QWidget *next = tabNeighbour(forward))
         FocusSelectAll(next);
     else

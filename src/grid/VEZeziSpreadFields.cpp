@@ -10,8 +10,6 @@
 
 namespace {
 
-const char *const GreyProperty = "zezGreyText";
-
 // The grid stands for its active value cell.
 QWidget *resolved(QWidget *control)
 {
@@ -57,7 +55,10 @@ void SetFieldText(QWidget *control, const QString &text)
         line->home(false);   // a long value shows its beginning
     } else if (auto combo = qobject_cast<QComboBox *>(control)) {
         if (combo->isEditable()) {
+            // The entry of the same text becomes current, so that leaving the
+            // list does not pick it (and report an edit) by itself.
             fitLimit(combo->lineEdit(), text);
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
             combo->setEditText(text);
             combo->lineEdit()->home(false);
         } else {
@@ -73,21 +74,23 @@ void SetFieldText(QWidget *control, const QString &text)
 bool FieldTextIsGrey(const QWidget *control)
 {
     control = resolved(control);
-    return control && control->property(GreyProperty).toBool();
+    if (!control)
+        return false;
+    const QPalette &palette = control->palette();
+    return palette.color(QPalette::Active, QPalette::Text) == palette.color(QPalette::Active, QPalette::PlaceholderText);
 }
 
 void SetFieldTextGrey(QWidget *control, bool grey)
 {
     control = resolved(control);
-    if (!control || FieldTextIsGrey(control) == grey)
+    if (!control)
         return;
-    control->setProperty(GreyProperty, grey);
     if (grey) {
         QPalette palette = control->palette();
         for (auto group : {QPalette::Active, QPalette::Inactive})
             palette.setBrush(group, QPalette::Text, palette.brush(group, QPalette::PlaceholderText));
         control->setPalette(palette);
-    } else {
+    } else if (FieldTextIsGrey(control)) {
         // Back to the palette the field inherits: its normal text colour, and
         // whatever the window's palette becomes later.
         control->setPalette(QPalette());

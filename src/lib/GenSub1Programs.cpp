@@ -3,6 +3,7 @@
 // in it can do no harm.
 #include "lib/GenSub1.h"
 #include "lib/TAVfile.h"
+#include "lib/TAVintp.h"
 
 #include <QCursor>
 #include <QDir>
@@ -68,27 +69,8 @@ void StartProgram(const QString &command, const QString &arguments)
     TAVfileStartApplication(withoutQuotes(program), SplitArguments(argumentText), QDir::currentPath());
 }
 
+// A program's arguments are split as the editor's own command line is.
 QStringList SplitArguments(const QString &arguments)
 {
-    QStringList result;
-    QString current;
-    bool inQuotes = false;
-    bool started = false;   // a word has begun (also an empty "" one)
-    for (const QChar c : arguments) {
-        if (c == QLatin1Char('"')) {
-            inQuotes = !inQuotes;
-            started = true;
-        } else if (!inQuotes && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
-            if (started)
-                result << current;
-            current.clear();
-            started = false;
-        } else {
-            current += c;
-            started = true;
-        }
-    }
-    if (started)
-        result << current;
-    return result;
+    return TAVintpSplitCmdLine(arguments);
 }

@@ -199,6 +199,10 @@ private:
 // argument "/Name=value" or "/Name" is an option; when an option is given twice
 // the last one counts. Other arguments are kept as entries with an empty name.
 CommandLine TAVintpReadCmdLineString(const QString &commandLine);
+// The arguments of a command-line text, split as TAVintpReadCmdLineString splits
+// them: blanks separate, quotation marks group and are dropped, "" is an empty
+// argument.
+QStringList TAVintpSplitCmdLine(const QString &commandLine);
 // The command-line text for TAVintpReadCmdLineString from the program's
 // arguments as QCoreApplication::arguments() gives them (program first, skipped);
 // an argument holding a blank, or an empty one, is put in quotation marks.

@@ -2,11 +2,9 @@
 // allowed.
 #include "lib/TAVintp.h"
 
-namespace {
-
 // Splits at blanks outside quotation marks; the marks themselves are dropped.
 // An argument given as "" is an empty argument.
-QStringList splitCommandLine(const QString &text)
+QStringList TAVintpSplitCmdLine(const QString &text)
 {
     QStringList args;
     QString current;
@@ -31,12 +29,10 @@ QStringList splitCommandLine(const QString &text)
     return args;
 }
 
-} // namespace
-
 CommandLine TAVintpReadCmdLineString(const QString &commandLine)
 {
     CommandLine result;
-    for (const QString &arg : splitCommandLine(commandLine)) {
+    for (const QString &arg : TAVintpSplitCmdLine(commandLine)) {
         if (arg.size() < 2 || !arg.startsWith(u'/')) {
             result.m_entries.push_back(CommandLine::Entry{QString(), arg});
             continue;

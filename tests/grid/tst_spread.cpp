@@ -53,6 +53,27 @@ private slots:
         }
     }
 
+    void columnsEitherWayRound()
+    {
+        Fixture f;
+        SpreadBinding binding;
+        binding.pane = &f.pane;
+        binding.catalogue = &f.types;
+        binding.titleColumn = 2;
+        binding.valueColumn = 1;
+        VEZeziSpread grid;
+        grid.SpreadSetUp(binding);
+        f.pane[5] = "80";
+        grid.SpreadShowType(2);
+        grid.SpreadShowValues();
+        QCOMPARE(grid.item(1, 1)->text(), QString("Port (IP port number)"));
+        QCOMPARE(grid.cellWidget(1, 0), grid.valueCell(2));
+        QCOMPARE(FieldText(grid.valueCell(2)), QString("80"));
+        QString tip;
+        QVERIFY(grid.SpreadTextTip(2, 2, tip));
+        QVERIFY(!grid.SpreadTextTip(1, 2, tip));
+    }
+
     void choiceListEntriesAreTheTabSeparatedList()
     {
         Fixture f;
@@ -126,6 +147,16 @@ private slots:
         f.showValues(2, {"host", ""});
         QVERIFY(!FieldTextIsGrey(f.grid->valueCell(1)));
         QCOMPARE(f.grid->valueCell(1)->palette().color(QPalette::Text), f.window.palette().color(QPalette::Text));
+
+        // Recoloured by someone else, the cell still turns grey for the next placeholder.
+        f.showValues(2, {"", ""});
+        QWidget *cell = f.grid->valueCell(1);
+        QPalette normal = cell->palette();
+        normal.setColor(QPalette::Text, f.window.palette().color(QPalette::Text));
+        cell->setPalette(normal);
+        QVERIFY(!FieldTextIsGrey(cell));
+        f.showValues(2, {"", ""});
+        QVERIFY(FieldTextIsGrey(cell));
     }
 
     void cellTextReadsBack_data()

@@ -1,4 +1,5 @@
 // Profile files: parsing, lookups, encodings, round trips and the atomic write.
+#include "lib/TAVfile.h"
 #include "lib/TAVintp.h"
 #include "support/TestSupport.h"
 
@@ -224,6 +225,21 @@ private slots:
             "comment:;[Other]",
             "comment:;Key=Value",
         }));
+    }
+
+    void readsAnOpenFileAndRemembersItsPathAndEncoding()
+    {
+        TestSupport::Folders folders;
+        const QString path = folders.seedWin("ProfileUtf8Bom.Ini", "Velmora.Ini");
+        TAVfileOpenResult opened = TAVfileOpenReadLock(path);
+        QVERIFY(opened.ok());
+        std::optional<ProfileTree> tree = TAVintpReadProfileFile(opened.handle);
+        QVERIFY(tree);
+        QCOMPARE(tree->path(), path);
+        QCOMPARE(tree->encoding(), ProfileEncoding::Utf8Bom);
+        QCOMPARE(sectionNames(*tree), (QStringList{"Velmora", "PrinterFont"}));
+        // Read a second time from the same handle: the whole file again.
+        QCOMPARE(sectionNames(*TAVintpReadProfileFile(opened.handle)), sectionNames(*tree));
     }
 
     void writeToFileReplacesTheFile()
