@@ -1,9 +1,11 @@
 // The editor's entry point: the options every desktop program answers, then the
 // application object, the main window and the event loop.
-#include "lib/TAVlibDLL.h"
+#include "framework/FormMain.h"
+#include "lib/TAVintp.h"
+#include "tool/ToolSub.h"
+#include "tool/ToolSubWindow.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <cstdio>
 
 namespace {
@@ -37,9 +39,13 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    TAVlibRegister(QStringLiteral("Zaderadododar Ezaz"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zaderadododar Ezaz"));
+    FormMain window;
+    ToolSub tool(window.ezi());
+    BindWindow(tool, window);
+    window.Load(TAVintpCommandLineText(QCoreApplication::arguments()));
+    // Another instance took over, or the start-up ended the program.
+    if (window.startup().ended())
+        return 0;
     window.show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 // The framework's shared services: message wrappers and prompts, file and process
 // utilities, settings access and the shared text constants.
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -88,3 +89,5 @@ QString CopyrightLine();
 // logical DPI, and back.
 int TwipsToPixels(int twips);
 int PixelsToTwips(int pixels);
+// A design rectangle (left, top, width, height in twips) in pixels.
+QRect TwipsToPixels(int left, int top, int width, int height);

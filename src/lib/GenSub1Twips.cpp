@@ -23,3 +23,8 @@ int PixelsToTwips(int pixels)
 {
     return int(std::lround(pixels * 1440.0 / logicalDpi()));
 }
+
+QRect TwipsToPixels(int left, int top, int width, int height)
+{
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
