@@ -22,6 +22,17 @@ const char *const Usage =
     "\n"
     "The Win: and Prod: folders are taken from VELMORA_WIN and VELMORA_PROD.\n";
 
+// Without a display Qt would abort with a long message; say it in one line.
+bool displayAvailable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -36,6 +47,12 @@ int main(int argc, char *argv[])
             std::printf("zaderadododar-ezaz %s\n", ZEZ_VERSION);
             return 0;
         }
+    }
+
+    if (!displayAvailable()) {
+        std::fputs("zaderadododar-ezaz: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                   "start it from a desktop session.\n", stderr);
+        return 1;
     }
 
     QApplication app(argc, argv);

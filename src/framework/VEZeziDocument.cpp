@@ -1,7 +1,7 @@
 // The document: opening, closing, saving, the read-only switch, the save
 // question, and the enable rules and caption of each document state.
 #include "framework/VEZezi.h"
-#include "framework/VEZeziCursor.h"
+#include "lib/WaitCursor.h"
 #include "framework/VEZeziInstance.h"
 #include "lib/GenSub1.h"
 #include "lib/TAVlibDLL.h"

@@ -1,7 +1,7 @@
 // The selection: the flags the commands act on, the list control's own selected
 // rows, and the pane merged from the selected objects.
 #include "framework/VEZezi.h"
-#include "framework/VEZeziCursor.h"
+#include "lib/WaitCursor.h"
 
 #include <QListWidget>
 

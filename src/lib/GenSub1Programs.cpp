@@ -4,32 +4,11 @@
 #include "lib/GenSub1.h"
 #include "lib/TAVfile.h"
 #include "lib/TAVintp.h"
+#include "lib/WaitCursor.h"
 
-#include <QCursor>
 #include <QDir>
-#include <QGuiApplication>
 
 namespace {
-
-// The hourglass for the life of the object, in a program with a screen.
-class WaitCursor {
-public:
-    WaitCursor() : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-private:
-    bool m_shown;
-};
 
 constexpr quint32 ProgramPath = 0x80000001;
 
