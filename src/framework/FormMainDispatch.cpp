@@ -88,6 +88,8 @@ void FormMain::connectCommands()
     connect(CtrlAttrName, &QLineEdit::textChanged, this, [this] { m_ezi.NameChanged(); });
     connect(CtrlAttrDescription, &QPlainTextEdit::textChanged, this,
             [this] { m_ezi.FieldChanged(CtrlAttrDescription); });
+    connect(CtrlAttrSpread, &VEZeziSpread::fieldChanged, this,
+            [this](QWidget *control) { m_ezi.FieldChanged(control); });
 }
 
 void FormMain::closeEvent(QCloseEvent *event)

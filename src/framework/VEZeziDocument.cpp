@@ -98,6 +98,16 @@ void VEZezi::SaveCommand()
 
 void VEZezi::ReadOnlyCommand()
 {
+    // The menu item toggles its check mark by itself when chosen; the mark shows
+    // the mode the document is in once the command is done, also when cancelled.
+    struct CheckMark {
+        VEZezi &e;
+        ~CheckMark()
+        {
+            if (e.controls.menuReadOnly && e.controls.menuReadOnly->isCheckable())
+                e.controls.menuReadOnly->setChecked(e.readOnlyMode);
+        }
+    } checkMark{*this};
     if (documentPath == MixedValue)
         return;
     const QString path = documentPath;

@@ -66,7 +66,9 @@ void VEZeziStartup::StartEditor()
 
     if (m_ezi.documentPath != MixedValue) {
         bool readOnly = false;
-        if (!m_ezi.OpenDocument(m_ezi.documentPath, readOnly))
+        // Another instance may have taken over: the program has ended then, and
+        // there is nothing left to close.
+        if (!m_ezi.OpenDocument(m_ezi.documentPath, readOnly) && !m_ended)
             m_ezi.CloseDocument();
     } else {
         m_ezi.CloseDocument();

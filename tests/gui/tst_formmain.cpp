@@ -1,7 +1,7 @@
 // The real main window with the channel layer, started on a temporary Win: folder:
 // its controls and menus, the document states, the keyboard rules, the save
 // question at close and the start of the routing tool.
-#include "framework/FormMain.h"
+#include "GuiEditor.h"
 #include "lib/GenSub1.h"
 #include "lib/KeyCodes.h"
 #include "lib/MessageSeam.h"
@@ -29,30 +29,11 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Zaderadododar Ezaz");
+const QString Title = Gui::Title;
 
-// One editor as the program builds it, on its own Win: and Prod: folders.
-struct Editor {
-    TestSupport::Folders folders;
-    std::unique_ptr<FormMain> window = std::make_unique<FormMain>();
-    std::unique_ptr<ToolSub> tool = std::make_unique<ToolSub>(window->ezi());
-
-    explicit Editor(const QString &fixtureName = QStringLiteral("GuiChannels.Ini"))
-    {
-        if (!fixtureName.isEmpty())
-            folders.seedWin(fixtureName);
-        BindWindow(*tool, *window);
-    }
-    ~Editor()
-    {
-        // The tool refers to the window's framework object: it goes first.
-        tool.reset();
-        window.reset();
-    }
-    FormMain &operator*() { return *window; }
-    FormMain *operator->() { return window.get(); }
-    void start(const QString &commandLine = QString()) { window->Load(commandLine); }
-    QString configFile() const { return folders.win() + QStringLiteral("/VEZuzi.Ini"); }
+// The editor with the recording stand-in of the routing tool.
+struct Editor : Gui::Editor {
+    using Gui::Editor::Editor;
     // Puts the recording stand-in at Prod:\System\Rovantel.Exe; returns the file
     // it will record its arguments in.
     QString installRoutingStandIn() const

@@ -1,0 +1,119 @@
+#pragma once
+// The real main window with the channel layer, as the program builds it, on a
+// temporary Win: folder; and the clicks and keys the GUI tests drive it with.
+
+#include "framework/FormMain.h"
+#include "support/TestSupport.h"
+#include "tool/ProfileContent.h"
+#include "tool/ToolSub.h"
+#include "tool/ToolSubWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+#include <memory>
+
+namespace Gui {
+
+inline const QString Title = QStringLiteral("Zaderadododar Ezaz");
+
+// One editor on its own Win: and Prod: folders.
+struct Editor {
+    TestSupport::Folders folders;
+    std::unique_ptr<FormMain> window = std::make_unique<FormMain>();
+    std::unique_ptr<ToolSub> tool = std::make_unique<ToolSub>(window->ezi());
+
+    explicit Editor(const QString &fixtureName = QStringLiteral("GuiChannels.Ini"))
+    {
+        if (!fixtureName.isEmpty())
+            folders.seedWin(fixtureName);
+        BindWindow(*tool, *window);
+    }
+    ~Editor()
+    {
+        // The tool refers to the window's framework object: it goes first.
+        tool.reset();
+        window.reset();
+    }
+    FormMain &operator*() { return *window; }
+    FormMain *operator->() { return window.get(); }
+    VEZezi &ezi() { return window->ezi(); }
+    void start(const QString &commandLine = QString()) { window->Load(commandLine); }
+    // Starts and shows the window, active, so that clicks, keys and shortcuts reach it.
+    bool startShown(const QString &commandLine = QString())
+    {
+        start(commandLine);
+        window->show();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+    QString configFile() const { return folders.win() + QStringLiteral("/VEZuzi.Ini"); }
+
+    // ---- Mouse and keys ----
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QListWidget *list = window->CtrlObjList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                          list->visualItemRect(list->item(row)).center());
+    }
+    // Appended to a field's text as a user does it: a click into the field, End,
+    // and the keys, which go wherever the click put the focus.
+    void typeInto(QWidget *field, const QString &text, int erase = 0)
+    {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() / 2, 6));
+        press(Qt::Key_End);
+        for (int i = 0; i < erase; ++i)
+            press(Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    // A key pressed wherever the focus is.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // ---- What the window shows ----
+    QStringList rows() const
+    {
+        QStringList result;
+        for (int i = 0; i < window->CtrlObjList->count(); ++i)
+            result << window->CtrlObjList->item(i)->text();
+        return result;
+    }
+    QList<int> selectedRows() const
+    {
+        QList<int> result;
+        for (int i = 0; i < window->CtrlObjList->count(); ++i)
+            if (window->CtrlObjList->item(i)->isSelected())
+                result << i;
+        return result;
+    }
+    // The channel names in the configuration file, in their order.
+    QStringList savedNames() const
+    {
+        QStringList names;
+        for (const QString &line : contentOf(configFile()))
+            if (line.startsWith(QLatin1String("Name=")))
+                names << line.mid(5);
+        return names;
+    }
+    // The parameters of the saved channel with the name, "Key=Value" in order.
+    QStringList savedChannel(const QString &name) const
+    {
+        QStringList result;
+        bool inside = false;
+        for (const QString &line : contentOf(configFile())) {
+            if (line.startsWith(QLatin1Char('[')))
+                inside = false;
+            else if (line == QLatin1String("Name=") + name)
+                inside = true;
+            else if (inside)
+                result << line;
+        }
+        return result;
+    }
+};
+
+} // namespace Gui

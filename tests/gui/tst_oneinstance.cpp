@@ -1,0 +1,112 @@
+// One editor per configuration, with the real program started twice: the second
+// start hands over to the running editor and ends by itself; a running editor
+// without a document takes no part.
+#include "framework/VEZeziInstance.h"
+#include "lib/TAVfile.h"
+#include "support/TestSupport.h"
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr int Bound = 20000;
+const QString Title = QStringLiteral("Zaderadododar Ezaz");
+
+// The editor program running in its own process on the test's folders; killed at
+// the end of the test if it is still running.
+class Program {
+public:
+    explicit Program(const QStringList &arguments = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(env);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral(ZEZ_APP_BINARY), arguments);
+    }
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(Bound);
+        }
+    }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    bool ended() const { return m_process.state() == QProcess::NotRunning; }
+    bool endedNormally() const
+    {
+        return ended() && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
+private:
+    QProcess m_process;
+};
+
+// True when an editor answers under the caption for the test's Win: folder.
+bool answering(const QString &caption)
+{
+    QLocalSocket probe;
+    probe.connectToServer(InstanceServerName(caption));
+    return probe.waitForConnected(1000);
+}
+
+} // namespace
+
+class TestOneInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(QFile::exists(QStringLiteral(ZEZ_APP_BINARY))); }
+
+    void secondStartHandsOverToTheRunningEditor_data()
+    {
+        QTest::addColumn<QString>("first");   // how the first editor runs
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("editable") << "editable" << Title;
+        QTest::newRow("read-only") << "locked" << "(" + Title + ")";
+    }
+    void secondStartHandsOverToTheRunningEditor()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, caption);
+        TestSupport::Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("GuiChannels.Ini"));
+        TAVfileOpenResult held;
+        if (first == "locked")
+            held = TAVfileOpenReadLock(file);
+
+        Program running;
+        QTRY_VERIFY_WITH_TIMEOUT(answering(caption), Bound);
+        // It ends by itself, before it would show its window and wait for the user.
+        Program second;
+        QTRY_VERIFY_WITH_TIMEOUT(second.ended(), Bound);
+        QVERIFY(second.endedNormally());
+        QVERIFY(running.running());
+        QVERIFY(answering(caption));
+    }
+
+    void editorWithoutADocumentTakesNoPart()
+    {
+        TestSupport::Folders folders;
+        folders.seedWin(QStringLiteral("GuiChannels.Ini"));
+        Program empty({QStringLiteral("/D= ")});
+        QTRY_VERIFY_WITH_TIMEOUT(empty.running(), Bound);
+        Program second;
+        // The second opens the document and answers for it; the first stays as well.
+        QTRY_VERIFY_WITH_TIMEOUT(answering(Title), Bound);
+        QVERIFY(second.running());
+        QVERIFY(empty.running());
+        // A third start finds the second, not the one without a document.
+        Program third;
+        QTRY_VERIFY_WITH_TIMEOUT(third.ended(), Bound);
+        QVERIFY(third.endedNormally());
+        QVERIFY(second.running());
+        QVERIFY(empty.running());
+    }
+};
+
+QTEST_MAIN(TestOneInstance)
+#include "tst_oneinstance.moc"

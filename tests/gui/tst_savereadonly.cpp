@@ -1,0 +1,200 @@
+// Saving and the read-only switch on the real window: Ctrl+S writes the file even
+// without changes and asks about a pending edit first; Ctrl+Q switches between
+// editable and read-only with the save question, and hands the file's lock on.
+#include "GuiEditor.h"
+
+#include "lib/MessageSeam.h"
+#include "lib/TAVfile.h"
+#include "lib/TAVlibDLL.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using Gui::Editor;
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("Do you wish to save the current configuration ?");
+const QString KeepChange = QStringLiteral("Do you wish to keep the ongoing Change.");
+
+int button(const QString &answer)
+{
+    return answer == "Yes" ? ButtonYes : answer == "No" ? ButtonNo : ButtonCancel;
+}
+
+// True when another program could take the file's lock now.
+bool lockFree(const QString &path)
+{
+    TAVfileOpenResult probe = TAVfileOpenReadLock(path);
+    return probe.ok() && !probe.readOnly;
+}
+
+// What the window shows of its document state; empty when it is consistent with
+// the mode, otherwise what is wrong.
+QString stateMismatch(Editor &editor, bool readOnly)
+{
+    const QString caption = readOnly ? "(" + Gui::Title + ")" : Gui::Title;
+    if (editor->windowTitle() != caption)
+        return "caption " + editor->windowTitle();
+    if (editor->MenuReadOnly->isChecked() != readOnly)
+        return QStringLiteral("check mark");
+    for (QObject *control : QList<QObject *>{editor->MenuSave, editor->MenuDelete, editor->MenuRename,
+                                             editor->CtrlParaServer, editor->ButtonEnter}) {
+        const bool on = qobject_cast<QAction *>(control) ? qobject_cast<QAction *>(control)->isEnabled()
+                                                          : qobject_cast<QWidget *>(control)->isEnabled();
+        if (on == readOnly)
+            return control->objectName();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestSaveReadOnly : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+    void init() { MessageSeam::clear(); }
+    void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
+
+    void ctrlSWritesTheFile_data()
+    {
+        QTest::addColumn<QString>("pending");   // answer to the keep question; empty: no edit
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("description");   // Line's description in the file
+        QTest::newRow("nothing changed") << "" << true << "Dial-up line";
+        QTest::newRow("pending change, Yes") << "Yes" << true << "Dial-up line!";
+        QTest::newRow("pending change, No") << "No" << true << "Dial-up line";
+        QTest::newRow("pending change, Cancel") << "Cancel" << false << "Dial-up line";
+    }
+    void ctrlSWritesTheFile()
+    {
+        QFETCH(QString, pending);
+        QFETCH(bool, written);
+        QFETCH(QString, description);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        const QByteArray seeded = TestSupport::readFile(editor.configFile());
+        QVERIFY(!seeded.contains('\r'));
+        QVERIFY(editor.startShown());
+        if (!pending.isEmpty()) {
+            editor.clickRow(2);
+            editor.typeInto(editor->CtrlAttrDescription, "!");
+            MessageSeam::queueAnswer(button(pending));
+        }
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+
+        QCOMPARE(MessageSeam::shown(), pending.isEmpty() ? QStringList{} : QStringList{KeepChange});
+        // A written file has the driver's line ends, whatever it had before.
+        const QByteArray now = TestSupport::readFile(editor.configFile());
+        QCOMPARE(now != seeded, written);
+        QCOMPARE(now.contains("\r\n"), written);
+        QVERIFY(contentOf(editor.configFile()).contains("Description=" + description));
+        QCOMPARE(editor.ezi().modified, false);
+        QCOMPARE(editor->ButtonEnter->text(), pending == "Cancel" ? QString("Change") : QString("New"));
+        // The file stays this editor's.
+        QVERIFY(!lockFree(editor.configFile()));
+    }
+
+    void readOnlyFromEditable_data()
+    {
+        QTest::addColumn<QString>("edit");      // "", "stored" (confirmed), "pending" (not confirmed)
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("inFile");     // the change reached the file
+        QTest::addColumn<bool>("inMemory");   // the change is still shown
+        const QStringList save{SaveQuestion};
+        QTest::newRow("nothing to save") << "" << QStringList{} << QStringList{} << true << false << false;
+        QTest::newRow("saved") << "stored" << QStringList{"Yes"} << save << true << true << true;
+        QTest::newRow("not saved") << "stored" << QStringList{"No"} << save << true << false << false;
+        QTest::newRow("cancelled") << "stored" << QStringList{"Cancel"} << save << false << false << true;
+        QTest::newRow("pending edit cancelled")
+            << "pending" << QStringList{"Cancel"} << QStringList{KeepChange} << false << false << true;
+        QTest::newRow("pending edit kept and saved")
+            << "pending" << QStringList{"Yes", "Yes"} << QStringList{KeepChange, SaveQuestion} << true << true
+            << true;
+    }
+    void readOnlyFromEditable()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, inFile);
+        QFETCH(bool, inMemory);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        QCOMPARE(stateMismatch(editor, false), QString());
+        if (!edit.isEmpty()) {
+            editor.clickRow(2);
+            editor.typeInto(editor->CtrlAttrDescription, "!");
+            if (edit == "stored")
+                editor.press(Qt::Key_Return);
+        }
+        for (const QString &answer : answers)
+            MessageSeam::queueAnswer(button(answer));
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+
+        QCOMPARE(MessageSeam::shown(), asked);
+        QCOMPARE(stateMismatch(editor, readOnly), QString());
+        QCOMPARE(editor.ezi().readOnlyMode, readOnly);
+        QCOMPARE(TestSupport::readFile(editor.configFile()).contains("Dial-up line!"), inFile);
+        const bool shown = editor.ezi().objects[2][ObjectRecord::Description] == "Dial-up line!"
+                           || editor->CtrlAttrDescription->toPlainText() == "Dial-up line!";
+        QCOMPARE(shown, inMemory);
+        // Read-only, the editor lets go of the file; editable, it keeps it.
+        QCOMPARE(lockFree(editor.configFile()), readOnly);
+        if (!readOnly)
+            return;
+
+        // And back: the file is read again, editable.
+        MessageSeam::clear();
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(MessageSeam::shown().isEmpty());
+        QCOMPARE(stateMismatch(editor, false), QString());
+        QCOMPARE(editor.ezi().objects[2][ObjectRecord::Description] == "Dial-up line!", inFile);
+        QVERIFY(!editor.ezi().modified);
+        QVERIFY(!lockFree(editor.configFile()));
+        QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Net"}));
+    }
+
+    void readOnlyStaysWhileAnotherProgramHoldsTheFile()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        auto held = std::make_unique<TAVfileOpenResult>(TAVfileOpenReadLock(editor.configFile()));
+        QVERIFY(held->ok() && !held->readOnly);
+        QVERIFY(editor.startShown());
+        QCOMPARE(stateMismatch(editor, true), QString());
+
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(stateMismatch(editor, true), QString());
+        QCOMPARE(editor.ezi().objects.count, 4);
+
+        // The other program lets go: the next Read Only makes the document editable.
+        held.reset();
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(stateMismatch(editor, false), QString());
+        QVERIFY(!lockFree(editor.configFile()));
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    void noDocumentLeavesReadOnlyAndSaveAlone()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown(QStringLiteral("/D=\" \"")));
+        const QByteArray before = TestSupport::readFile(editor.configFile());
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        editor.ezi().ReadOnlyCommand();
+        editor.ezi().SaveCommand();
+        QCOMPARE(editor->windowTitle(), Gui::Title + " - (untitled)");
+        QCOMPARE(editor.ezi().documentPath, MixedValue);
+        QCOMPARE(TestSupport::readFile(editor.configFile()), before);
+        QVERIFY(lockFree(editor.configFile()));
+    }
+};
+
+QTEST_MAIN(TestSaveReadOnly)
+#include "tst_savereadonly.moc"
