@@ -1,0 +1,102 @@
+// Time of the document's file work and of a Change over a full list, with the real
+// window and channel layer on a temporary Win: folder holding 100 channels:
+// reading the configuration, writing it (Save), and Enter in change mode with all
+// 100 channels selected and a new bit rate typed in the grid.
+//
+// Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_document
+#include "framework/FormMain.h"
+#include "support/TestSupport.h"
+#include "tool/ToolSub.h"
+#include "tool/ToolSubWindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QByteArray hundredChannels()
+{
+    QByteArray text = "[VEZuzi]\r\nDefault=Channel1\r\nTrace=Fails\r\nIncomingTCPIP=No\r\nAutoCheck=4\r\n";
+    for (int i = 1; i <= ObjectList::Capacity; ++i) {
+        text += "[Device]\r\nName=Channel" + QByteArray::number(i) + "\r\nType=*WinPort\r\n"
+                "Description=Line " + QByteArray::number(i) + "\r\nPort=Com" + QByteArray::number(i % 12 + 1)
+                + "\r\nBitRate=9600\r\nHandshake=HardWare\r\nMessageTimeOut=600\r\n";
+    }
+    return text;
+}
+
+struct Editor {
+    TestSupport::Folders folders;
+    std::unique_ptr<FormMain> window = std::make_unique<FormMain>();
+    std::unique_ptr<ToolSub> tool = std::make_unique<ToolSub>(window->ezi());
+    Editor()
+    {
+        TestSupport::writeFile(folders.win() + QStringLiteral("/VEZuzi.Ini"), hundredChannels());
+        BindWindow(*tool, *window);
+        window->Load(QString());
+    }
+    ~Editor()
+    {
+        tool.reset();
+        window.reset();
+    }
+};
+
+} // namespace
+
+class BenchDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+
+    void readHundredChannels()
+    {
+        Editor editor;
+        QCOMPARE(editor.window->ezi().objects.count, ObjectList::Capacity);
+        QBENCHMARK {
+            bool readOnly = false;
+            editor.tool->ReadConfiguration(editor.window->ezi().documentPath, readOnly);
+        }
+        QCOMPARE(editor.window->ezi().objects.count, ObjectList::Capacity);
+        QVERIFY(editor.tool->KeptHandleOpen());
+    }
+
+    void writeHundredChannels()
+    {
+        Editor editor;
+        QString path = editor.window->ezi().documentPath;
+        QBENCHMARK {
+            QCOMPARE(editor.tool->ToolEvent(ToolEventCode::Write, path), int(EventYes));
+        }
+        QCOMPARE(TestSupport::readFile(editor.tool->ConfigPath()).count("[Device]"), ObjectList::Capacity);
+    }
+
+    void changeHundredSelectedInTheGrid()
+    {
+        Editor editor;
+        VEZezi &ezi = editor.window->ezi();
+        ezi.SelectAllCommand();
+        QCOMPARE(ezi.selectedCount, ObjectList::Capacity);
+        auto *bitRate = qobject_cast<QComboBox *>(editor.window->CtrlAttrSpread->valueCell(2));
+        QVERIFY(bitRate);
+        int round = 0;
+        QBENCHMARK {
+            const QString rate = (++round % 2) ? QStringLiteral("19200") : QStringLiteral("38400");
+            bitRate->setEditText(rate);
+            ezi.FieldChanged(editor.window->CtrlAttrSpread);
+            ezi.EnterCommand();
+        }
+        QCOMPARE(ezi.editMode, EditMode::New);
+        QCOMPARE(ezi.selectedCount, ObjectList::Capacity);
+        const QString last = (round % 2) ? QStringLiteral("19200") : QStringLiteral("38400");
+        QCOMPARE(ezi.objects[1][ObjectRecord::FirstAttribute + 1], last);
+        QCOMPARE(ezi.objects[100][ObjectRecord::FirstAttribute + 1], last);
+        // Each channel keeps its own port.
+        QCOMPARE(ezi.objects[100][ObjectRecord::FirstAttribute], QStringLiteral("Com5"));
+    }
+};
+
+QTEST_MAIN(BenchDocument)
+#include "bench_document.moc"
