@@ -155,12 +155,15 @@ private slots:
         QTest::addColumn<QString>("newName");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("defaultChannel");
+        QTest::addColumn<bool>("typedOver");   // the old name erased in the field, no Ctrl+R
         QTest::newRow("letter case only") << 2 << "LINE" << QStringList{"", "* Channel1", "LINE", "Radio", "Net"}
-                                          << "Channel1";
+                                          << "Channel1" << false;
         QTest::newRow("another name") << 3 << "Backup" << QStringList{"", "* Channel1", "Line", "Backup", "Net"}
-                                      << "Channel1";
+                                      << "Channel1" << false;
         QTest::newRow("the default channel") << 1 << "Main" << QStringList{"", "* Main", "Line", "Radio", "Net"}
-                                             << "Main";
+                                             << "Main" << false;
+        QTest::newRow("typed over in the name field")
+            << 3 << "Backup" << QStringList{"", "* Channel1", "Line", "Backup", "Net"} << "Channel1" << true;
     }
     void renameKeepsThePlace()
     {
@@ -168,15 +171,21 @@ private slots:
         QFETCH(QString, newName);
         QFETCH(QStringList, rows);
         QFETCH(QString, defaultChannel);
+        QFETCH(bool, typedOver);
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         editor.clickRow(row);
-        editor.press(Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrName));
+        if (typedOver) {
+            editor.typeInto(editor->CtrlAttrName, newName, int(editor->CtrlAttrName->text().size()));
+        } else {
+            editor.press(Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrName));
+            QCOMPARE(editor->CtrlAttrName->selectedText(), editor.ezi().objects[row][ObjectRecord::Name]);
+            QTest::keyClicks(editor->CtrlAttrName, newName);
+        }
         QCOMPARE(editor->ButtonEnter->text(), QString("Rename"));
         QCOMPARE(editor->ButtonEnter->toolTip(),
                  "Confirm the new name and changes to the selected " + Kind + " (Enter)");
-        QTest::keyClicks(editor->CtrlAttrName, newName);
         editor.press(Qt::Key_Return);
 
         // No question for any of these.
@@ -204,6 +213,22 @@ private slots:
                  QStringList{"The " + Kind + " radio already exists. Do you wish to use the name radio1 instead?"});
         // The channel keeps its place at the end.
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "radio1"}));
+    }
+
+    void aNameTypedOverSeveralChannelsIsRefused()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        editor.clickRow(2);
+        editor.clickRow(3, Qt::ControlModifier);
+        QCOMPARE(editor->CtrlAttrName->text(), MixedValue);
+        // Each change of the text says it again; the mode stays.
+        queueAnswers({"Ok", "Ok"});
+        editor.typeInto(editor->CtrlAttrName, "ab");
+        const QString one = "Exactly one " + Kind + " must be selected.";
+        QCOMPARE(MessageSeam::shown(), (QStringList{one, one}));
+        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
+        QVERIFY(!editor->ButtonUndo->isEnabled());
     }
 
     void aFullListRefusesAddAndRename()
