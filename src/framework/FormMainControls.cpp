@@ -84,7 +84,10 @@ void FormMain::createControls()
 
     CtrlAttrPane = place(new QWidget(client), "CtrlAttrPane", 1485, 405, 3840, 3030);
 
+    // The name and the description show "..." for a mixed selection; the first
+    // key typed replaces the marker instead of adding to it.
     CtrlAttrName = place(new QLineEdit(CtrlAttrPane), "CtrlAttrName", 1215, 45, 2500, 315);
+    PlaceholderKeyFilter::install(CtrlAttrName);
     LabelAttr = place(label(CtrlAttrPane, "LabelAttr", tr("&Name:"), CtrlAttrName),
                       "LabelAttr", 90, 90, 1080, 240);
 
@@ -98,6 +101,7 @@ void FormMain::createControls()
                                 1215, 765, 2500, 675);
     CtrlAttrDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CtrlAttrDescription->setTabChangesFocus(true);
+    PlaceholderKeyFilter::install(CtrlAttrDescription);
     Label1 = place(label(CtrlAttrPane, "Label1", tr("&Description:"), CtrlAttrDescription),
                    "Label1", 90, 810, 1080, 270);
 

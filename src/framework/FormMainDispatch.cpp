@@ -88,6 +88,7 @@ void FormMain::connectCommands()
     connect(CtrlAttrName, &QLineEdit::textChanged, this, [this] { m_ezi.NameChanged(); });
     connect(CtrlAttrDescription, &QPlainTextEdit::textChanged, this,
             [this] { m_ezi.FieldChanged(CtrlAttrDescription); });
+    connect(CtrlAttrSpread, &VEZeziSpread::fieldChanged, this, [this](QWidget *grid) { m_ezi.FieldChanged(grid); });
 }
 
 void FormMain::closeEvent(QCloseEvent *event)

@@ -34,6 +34,9 @@ void ToolSub::SetUpGrid()
     binding.filling = [this] { return m_ezi.editMode == EditMode::Filling; };
     binding.titleColumn = m_ezi.descriptor.gridLabelColumn;
     binding.valueColumn = m_ezi.descriptor.gridValueColumn;
+    // Tab out of the grid goes on to the list, Shift+Tab back to the description.
+    binding.advanceForward = m_controls.objList;
+    binding.advanceBackward = m_controls.attrDescription;
     grid->SpreadSetUp(binding);
 }
 
