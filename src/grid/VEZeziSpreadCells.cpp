@@ -17,7 +17,7 @@ namespace {
 const char *const RowProperty = "zezSpreadRow";
 constexpr int ColumnMarginTwips = 100;
 // Above and below a row's text.
-constexpr int RowPaddingTwips = 90;
+constexpr int RowPaddingTwips = 75;
 
 // Title cells are static text in the button face colours of the palette.
 class TitleCellDelegate : public QStyledItemDelegate {
@@ -132,8 +132,10 @@ int VEZeziSpread::rowHeight() const
 
 void VEZeziSpread::fitValueColumn()
 {
-    const int rest = width() - columnWidth(m_titleColumn) - TwipsToPixels(ColumnMarginTwips);
-    setColumnWidth(m_valueColumn, std::max(rest, 0));
+    const int title = columnWidth(m_titleColumn);
+    const int rest = width() - title - TwipsToPixels(ColumnMarginTwips);
+    // Never under the vertical scroll bar, where the cell's list button would hide.
+    setColumnWidth(m_valueColumn, std::max(std::min(rest, viewport()->width() - title), 0));
 }
 
 // The window lays the grid out anew when it is resized; the value column follows

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 // Type 1's message time-out, whose default follows the flow control shown.
@@ -89,6 +91,13 @@ void ToolSub::ShowTypeText(const QString &text)
     const int entry = text.isEmpty() ? -1 : types->findText(text);
     types->setCurrentIndex(entry);
     types->setPlaceholderText(entry < 0 ? text : QString());
+    // A text wider than the field (a long type name in a wide font) can still be
+    // read in full over the field.
+    QStyleOptionComboBox option;
+    option.initFrom(types);
+    const QRect room = types->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, types);
+    types->setToolTip(types->fontMetrics().horizontalAdvance(text) > room.width() ? text : QString());
 }
 
 QString ToolSub::TypeText() const
