@@ -143,6 +143,13 @@ bool ToolSub::ApplyPane(int index)
 {
     ReadTextField(ObjectRecord::Name, m_controls.attrName);
     ReadTextField(ObjectRecord::Description, m_controls.attrDescription);
+    // The description field wraps long texts over several lines, but the file keeps
+    // one line per value: a line break pasted into it becomes a blank
+    // now, so that the channel holds what a save will write.
+    QString &description = m_ezi.pane[ObjectRecord::Description];
+    description.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    description.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    description.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (VEZeziSpread *grid = m_controls.attrSpread) {
         const int shown = grid->shownType();
         m_ezi.pane[ObjectRecord::Type] = shown != 0 ? m_ezi.catalogue[shown].key : MixedValue;

@@ -372,6 +372,24 @@ private slots:
         QCOMPARE(editor.field(PlantRoom, ObjectRecord::FirstAttribute + 2), QString("hardware"));
         QCOMPARE(editor.field(PlantRoom, ObjectRecord::Name), QString("PlantRoom"));
     }
+
+    // The file holds one line per value: a line break pasted into the description
+    // is stored as the blank that a save would write anyway.
+    void aLineBreakInTheDescriptionIsStoredAsABlank()
+    {
+        Editor editor;
+        QVERIFY(editor.show());
+        editor.select({Service});
+        QPlainTextEdit *description = editor->CtrlAttrDescription;
+        description->setFocus();
+        description->moveCursor(QTextCursor::End);
+        // What a paste of two lines from the field's context menu does.
+        description->insertPlainText("\nrack 2");
+        QCOMPARE(description->toPlainText(), QString("Service port\nrack 2"));
+        QTest::keyClick(description, Qt::Key_Return);
+        QCOMPARE(editor.field(Service, ObjectRecord::Description), QString("Service port rack 2"));
+        QCOMPARE(description->toPlainText(), QString("Service port rack 2"));
+    }
 };
 
 QTEST_MAIN(TestPresentationGui)
