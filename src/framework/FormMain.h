@@ -70,6 +70,8 @@ public:
     static void setCaption(QWidget *control, const QString &caption, const QString &toolTip = {});
     // The client area's design size in pixels.
     static QSize DesignClientSize();
+    // Widens a control to its caption, keeping it inside its parent's design area.
+    static void fitCaptionInside(QWidget *control);
 
     // ---- Controls (object names as in the design) ----
     QLabel *LabelObjList = nullptr;

@@ -84,7 +84,10 @@ void FormMain::createControls()
 
     CtrlAttrPane = place(new QWidget(client), "CtrlAttrPane", 1485, 405, 3840, 3030);
 
+    // The name and the description show "..." for a mixed selection; the first
+    // key typed replaces the marker instead of adding to it.
     CtrlAttrName = place(new QLineEdit(CtrlAttrPane), "CtrlAttrName", 1215, 45, 2500, 315);
+    PlaceholderKeyFilter::install(CtrlAttrName);
     LabelAttr = place(label(CtrlAttrPane, "LabelAttr", tr("&Name:"), CtrlAttrName),
                       "LabelAttr", 90, 90, 1080, 240);
 
@@ -98,6 +101,7 @@ void FormMain::createControls()
                                 1215, 765, 2500, 675);
     CtrlAttrDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CtrlAttrDescription->setTabChangesFocus(true);
+    PlaceholderKeyFilter::install(CtrlAttrDescription);
     Label1 = place(label(CtrlAttrPane, "Label1", tr("&Description:"), CtrlAttrDescription),
                    "Label1", 90, 810, 1080, 270);
 
@@ -133,6 +137,23 @@ void FormMain::setTabOrder()
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
+// A check box's caption runs to its right: in a font wider than the design's it
+// would pass the client area's edge and be cut. The box grows to its caption and,
+// where that passes the edge, moves left by as much.
+void FormMain::fitCaptionInside(QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    if (!parent)
+        return;
+    const int right = parent->objectName() == QLatin1String("FormMainClient") ? DesignClientSize().width()
+                                                                                 : parent->width();
+    QRect box = control->geometry();
+    box.setWidth(std::max(box.width(), control->sizeHint().width()));
+    if (box.right() >= right)
+        box.moveRight(right - 1);
+    control->setGeometry(box);
+}
+
 void FormMain::setCaption(QWidget *control, const QString &caption, const QString &toolTip)
 {
     if (auto *button = qobject_cast<QAbstractButton *>(control))
@@ -140,6 +161,8 @@ void FormMain::setCaption(QWidget *control, const QString &caption, const QStrin
     else if (auto *text = qobject_cast<QLabel *>(control))
         text->setText(caption);
     control->setToolTip(toolTip);
+    if (qobject_cast<QCheckBox *>(control))
+        fitCaptionInside(control);
     const QString name = withoutAccessKey(caption);
     control->setAccessibleName(name);
     if (auto *text = qobject_cast<QLabel *>(control); text && text->buddy())

@@ -35,6 +35,9 @@ void VEZeziSpread::SpreadSetUp(const SpreadBinding &binding)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setTabKeyNavigation(false);   // Tab is handled per value cell
     verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(rowHeight());
+    verticalHeader()->setDefaultSectionSize(rowHeight());
     horizontalHeader()->hide();
     setColumnCount(2);
     setUpTitleCells();

@@ -26,6 +26,7 @@
 #include <QModelIndex>
 #include <QPersistentModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
@@ -45,6 +46,11 @@ struct SpreadBinding {
     // TitleColumn and ValueColumn (1 and 2, either way round); 0 keeps the default.
     int titleColumn = 0;
     int valueColumn = 0;
+    // Where Tab out of the last value cell and Shift+Tab out of the first one go
+    // (the object list and the description field). Unset: the next or previous
+    // control of the window's tab chain.
+    QPointer<QWidget> advanceForward;
+    QPointer<QWidget> advanceBackward;
 };
 
 // The labelled-line print routine: prints one line under its skip rules.
@@ -149,6 +155,9 @@ private:
     QWidget *makeValueCell(const AttrDef &attr, int row);
     void setColumnWidths();
     void fitValueColumn();
+    int titleTextMargins() const;
+    int rowHeight() const;
+    void typedIntoCell(int row);
     bool cellKeyPress(int row, QWidget *cell, QKeyEvent *event);
     void setActiveRowQuietly(int row);
     void activateRow(int row, Qt::FocusReason reason);
@@ -174,6 +183,7 @@ private:
     QString m_editStartText;
     bool m_building = false;       // rows are being rebuilt
     bool m_followFocus = true;     // a new active cell takes the focus
+    bool m_typingReported = false; // the key being typed has reported its change
 
     QTimer m_tipTimer;
     QPersistentModelIndex m_tipCell;

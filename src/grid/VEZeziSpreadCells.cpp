@@ -9,12 +9,15 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace {
 
 const char *const RowProperty = "zezSpreadRow";
 constexpr int ColumnMarginTwips = 100;
+// Above and below a row's text.
+constexpr int RowPaddingTwips = 75;
 
 // Title cells are static text in the button face colours of the palette.
 class TitleCellDelegate : public QStyledItemDelegate {
@@ -76,11 +79,13 @@ QWidget *VEZeziSpread::makeValueCell(const AttrDef &attr, int row)
         list->addItems(attr.choiceList.split(Tab, Qt::SkipEmptyParts));
         list->lineEdit()->setMaxLength(MaxCellLength);
         connect(list, &QComboBox::activated, this, [this, row] { SpreadDropDownChanged(row); });
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, row] { typedIntoCell(row); });
         cell = list;
     } else {
         auto line = new QLineEdit;
         line->setFrame(false);
         line->setMaxLength(MaxCellLength);
+        connect(line, &QLineEdit::textEdited, this, [this, row] { typedIntoCell(row); });
         cell = line;
     }
     // The grid takes Tab focus and hands it to the active cell; the cells are
@@ -108,14 +113,29 @@ void VEZeziSpread::setColumnWidths()
         if (const QTableWidgetItem *title = item(row, m_titleColumn))
             widest = std::max(widest, fontMetrics().horizontalAdvance(title->text()));
     }
-    setColumnWidth(m_titleColumn, widest + TwipsToPixels(ColumnMarginTwips));
+    setColumnWidth(m_titleColumn, widest + titleTextMargins() + TwipsToPixels(ColumnMarginTwips));
     fitValueColumn();
+}
+
+// The room a cell keeps on either side of its text; a title column narrower
+// than its text plus these would cut the widest title short.
+int VEZeziSpread::titleTextMargins() const
+{
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+}
+
+// One line of text in the grid's font, with room for a value cell's edit field.
+int VEZeziSpread::rowHeight() const
+{
+    return fontMetrics().height() + TwipsToPixels(RowPaddingTwips);
 }
 
 void VEZeziSpread::fitValueColumn()
 {
-    const int rest = width() - columnWidth(m_titleColumn) - TwipsToPixels(ColumnMarginTwips);
-    setColumnWidth(m_valueColumn, std::max(rest, 0));
+    const int title = columnWidth(m_titleColumn);
+    const int rest = width() - title - TwipsToPixels(ColumnMarginTwips);
+    // Never under the vertical scroll bar, where the cell's list button would hide.
+    setColumnWidth(m_valueColumn, std::max(std::min(rest, viewport()->width() - title), 0));
 }
 
 // The window lays the grid out anew when it is resized; the value column follows
@@ -198,6 +218,18 @@ void VEZeziSpread::SpreadKeyUp()
         reportChange(cell);
 }
 
+// The text of a cell changed under the user's typing. Key up reports it too, but
+// a key still held when Enter is pressed has not come up yet; the change must be
+// known before the Enter button acts on the pane.
+void VEZeziSpread::typedIntoCell(int row)
+{
+    if (row != activeRow())
+        return;
+    SpreadKeyUp();
+    // The key's own key up need not report the same change again.
+    m_typingReported = true;
+}
+
 void VEZeziSpread::SpreadDropDownChanged(int row)
 {
     if (QWidget *cell = valueCell(row))
@@ -224,7 +256,9 @@ bool VEZeziSpread::eventFilter(QObject *watched, QEvent *event)
             return true;
         break;
     case QEvent::KeyRelease:
-        SpreadKeyUp();
+        if (!m_typingReported)
+            SpreadKeyUp();
+        m_typingReported = false;
         break;
     case QEvent::FocusIn: {
         const bool handled = QTableWidget::eventFilter(watched, event);   // makes the cell active
@@ -281,8 +315,11 @@ void VEZeziSpread::SpreadAdvanceOut(bool forward)
 {
     const int row = forward ? 1 : rowCount();
     setActiveRowQuietly(row);
-    if (QWidget *next = tabNeighbour(forward))
-        FocusSelectAll(next);
+    QWidget *target = forward ? m_binding.advanceForward.data() : m_binding.advanceBackward.data();
+    if (!target || !target->isEnabled() || !target->isVisibleTo(window()))
+        target = tabNeighbour(forward);
+    if (target)
+        FocusSelectAll(target);
     else
         activateRow(row, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

@@ -6,6 +6,9 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace {
 
@@ -32,6 +35,28 @@ bool startsEntry(int keyCode)
         || keyCode == KeyCode::Back || keyCode == KeyCode::Space || keyCode > LastLockKey;
 }
 
+// Selects all of a text control's text, so that the key on its way replaces it in
+// one edit. False for a control without editable text.
+bool selectAllForReplace(QWidget *control)
+{
+    QLineEdit *line = qobject_cast<QLineEdit *>(control);
+    if (auto combo = qobject_cast<QComboBox *>(control))
+        line = combo->lineEdit();
+    if (line) {
+        line->selectAll();
+        return true;
+    }
+    if (auto plain = qobject_cast<QPlainTextEdit *>(control)) {
+        plain->selectAll();
+        return true;
+    }
+    if (auto rich = qobject_cast<QTextEdit *>(control)) {
+        rich->selectAll();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void ListOnlyKeyDown(int &keyCode, int shiftState)
@@ -55,8 +80,13 @@ void ClearPlaceholderOnKey(QWidget *control, int keyCode, int shiftState)
         return;
     if (isLetter(keyCode) && ctrlOrAlt(shiftState))
         return;   // Ctrl+C and the like leave the placeholder in place
-    SetFieldText(control, QString());
     SetFieldTextGrey(control, false);
+    // A key that types (or deletes) replaces the selected placeholder: the field
+    // then changes once, with the typed text, instead of once when it is emptied and
+    // again when the character arrives.
+    if (!ctrlOrAlt(shiftState) && selectAllForReplace(control))
+        return;
+    SetFieldText(control, QString());
 }
 
 std::optional<int> DesignCharacter(const QKeyEvent &event)

@@ -21,6 +21,10 @@ bool VEZeziSpread::SpreadTextTip(int column, int row, QString &tipText) const
 bool VEZeziSpread::viewportEvent(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Resize:
+        // The vertical scroll bar came or went: the value column follows.
+        fitValueColumn();
+        break;
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         hoverAt(mouse->position().toPoint(), mouse->globalPosition().toPoint());

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 // Type 1's message time-out, whose default follows the flow control shown.
@@ -34,6 +36,9 @@ void ToolSub::SetUpGrid()
     binding.filling = [this] { return m_ezi.editMode == EditMode::Filling; };
     binding.titleColumn = m_ezi.descriptor.gridLabelColumn;
     binding.valueColumn = m_ezi.descriptor.gridValueColumn;
+    // Tab out of the grid goes on to the list, Shift+Tab back to the description.
+    binding.advanceForward = m_controls.objList;
+    binding.advanceBackward = m_controls.attrDescription;
     grid->SpreadSetUp(binding);
 }
 
@@ -86,6 +91,13 @@ void ToolSub::ShowTypeText(const QString &text)
     const int entry = text.isEmpty() ? -1 : types->findText(text);
     types->setCurrentIndex(entry);
     types->setPlaceholderText(entry < 0 ? text : QString());
+    // A text wider than the field (a long type name in a wide font) can still be
+    // read in full over the field.
+    QStyleOptionComboBox option;
+    option.initFrom(types);
+    const QRect room = types->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, types);
+    types->setToolTip(types->fontMetrics().horizontalAdvance(text) > room.width() ? text : QString());
 }
 
 QString ToolSub::TypeText() const
@@ -131,6 +143,13 @@ bool ToolSub::ApplyPane(int index)
 {
     ReadTextField(ObjectRecord::Name, m_controls.attrName);
     ReadTextField(ObjectRecord::Description, m_controls.attrDescription);
+    // The description field wraps long texts over several lines, but the file keeps
+    // one line per value: a line break pasted into it becomes a blank
+    // now, so that the channel holds what a save will write.
+    QString &description = m_ezi.pane[ObjectRecord::Description];
+    description.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    description.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    description.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (VEZeziSpread *grid = m_controls.attrSpread) {
         const int shown = grid->shownType();
         m_ezi.pane[ObjectRecord::Type] = shown != 0 ? m_ezi.catalogue[shown].key : MixedValue;

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QStyle>
 
 using SpreadTest::Fixture;
 
@@ -286,7 +287,10 @@ private slots:
         QVERIFY(f.show());
         f.grid->SpreadShowType(1);
         const QFontMetrics metrics = f.grid->fontMetrics();
-        const int title = metrics.horizontalAdvance("Character time-out (ms)") + TwipsToPixels(100);
+        // The widest title, the room the style keeps beside a cell's text (so that
+        // the title is not cut short), and 100 twips.
+        const int textMargins = 2 * (f.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.grid) + 1);
+        const int title = metrics.horizontalAdvance("Character time-out (ms)") + textMargins + TwipsToPixels(100);
         QCOMPARE(f.grid->columnWidth(0), title);
         QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - TwipsToPixels(100));
 
