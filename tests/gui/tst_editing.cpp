@@ -3,6 +3,7 @@
 // keep question when the user moves on, and edits in read-only mode.
 #include "GuiEditor.h"
 
+#include "grid/VEZeziSpreadFields.h"
 #include "lib/MessageSeam.h"
 #include "lib/TAVfile.h"
 #include "lib/TAVlibDLL.h"
@@ -22,17 +23,6 @@ const QString KeepChange = QStringLiteral("Do you wish to keep the ongoing Chang
 const QString Full = QStringLiteral("Can not add more Communication Channels. "
                                     "The maximum number of Communication Channels is 100.");
 
-// Answers for the boxes to come: "Yes", "No", "Cancel", "Ok", or "text:..." for a prompt.
-void queueAnswers(const QStringList &answers)
-{
-    for (const QString &a : answers) {
-        if (a.startsWith(QLatin1String("text:")))
-            MessageSeam::queueText(a.mid(5));
-        else
-            MessageSeam::queueAnswer(a == "Yes" ? ButtonYes : a == "No" ? ButtonNo : a == "Ok" ? ButtonOk : ButtonCancel);
-    }
-}
-
 // A configuration with channels Ch1 .. Ch<count>.
 QByteArray channels(int count)
 {
@@ -49,13 +39,6 @@ QLineEdit *bitRateCell(Editor &editor)
     return cell ? cell->lineEdit() : nullptr;
 }
 
-QString cellText(Editor &editor, int row)
-{
-    QWidget *cell = editor->CtrlAttrSpread->valueCell(row);
-    if (auto *list = qobject_cast<QComboBox *>(cell))
-        return list->currentText();
-    return qobject_cast<QLineEdit *>(cell)->text();
-}
 
 } // namespace
 
@@ -127,7 +110,7 @@ private slots:
         editor.typeInto(editor->CtrlAttrName, typed);
         QCOMPARE(editor->ButtonEnter->text(), QString("Add"));
 
-        queueAnswers(answers);
+        TestSupport::queueAnswers(answers);
         editor.press(Qt::Key_Return);
         const QStringList expectedBoxes{
             "The " + Kind + " channel1 already exists. Do you wish to use the name channel2 instead?",
@@ -207,7 +190,7 @@ private slots:
         editor.clickRow(4);
         editor.press(Qt::Key_R, Qt::ControlModifier);
         QTest::keyClicks(editor->CtrlAttrName, "radio");
-        queueAnswers({"Yes"});
+        TestSupport::queueAnswers({"Yes"});
         editor.press(Qt::Key_Return);
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"The " + Kind + " radio already exists. Do you wish to use the name radio1 instead?"});
@@ -223,7 +206,7 @@ private slots:
         editor.clickRow(3, Qt::ControlModifier);
         QCOMPARE(editor->CtrlAttrName->text(), MixedValue);
         // Each change of the text says it again; the mode stays.
-        queueAnswers({"Ok", "Ok"});
+        TestSupport::queueAnswers({"Ok", "Ok"});
         editor.typeInto(editor->CtrlAttrName, "ab");
         const QString one = "Exactly one " + Kind + " must be selected.";
         QCOMPARE(MessageSeam::shown(), (QStringList{one, one}));
@@ -241,7 +224,7 @@ private slots:
 
         // Enter twice: the copy of Ch5 is refused and the edit goes on.
         editor.press(Qt::Key_Return);
-        queueAnswers({"Ok"});
+        TestSupport::queueAnswers({"Ok"});
         editor.press(Qt::Key_Return);
         QCOMPARE(MessageSeam::shown(), QStringList{Full});
         QCOMPARE(editor.ezi().objects.count, 100);
@@ -254,7 +237,7 @@ private slots:
         MessageSeam::clear();
         editor.press(Qt::Key_R, Qt::ControlModifier);
         QTest::keyClicks(editor->CtrlAttrName, "Other");
-        queueAnswers({"Ok"});
+        TestSupport::queueAnswers({"Ok"});
         editor.press(Qt::Key_Return);
         QCOMPARE(MessageSeam::shown(), QStringList{Full});
         QCOMPARE(editor->CtrlObjList->item(5)->text(), QString("Ch5"));
@@ -278,8 +261,8 @@ private slots:
         editor.clickRow(1);
         editor.clickRow(3, Qt::ShiftModifier);
         QCOMPARE(editor.ezi().selectedCount, 3);
-        QCOMPARE(cellText(editor, 1), MixedValue);
-        QCOMPARE(cellText(editor, 2), MixedValue);
+        QCOMPARE(FieldText(editor->CtrlAttrSpread->valueCell(1)), MixedValue);
+        QCOMPARE(FieldText(editor->CtrlAttrSpread->valueCell(2)), MixedValue);
 
         QLineEdit *bitRate = bitRateCell(editor);
         QVERIFY(bitRate);
@@ -290,8 +273,8 @@ private slots:
         editor.press(Qt::Key_Return);
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
         QCOMPARE(editor.selectedRows(), (QList<int>{1, 2, 3}));
-        QCOMPARE(cellText(editor, 1), MixedValue);
-        QCOMPARE(cellText(editor, 2), QString("38400"));
+        QCOMPARE(FieldText(editor->CtrlAttrSpread->valueCell(1)), MixedValue);
+        QCOMPARE(FieldText(editor->CtrlAttrSpread->valueCell(2)), QString("38400"));
         editor.press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(editor.savedChannel("Channel1"),
                  (QStringList{"Type=*WinPort", "Description=Boiler house", "Port=Com1", "BitRate=38400"}));
@@ -349,7 +332,7 @@ private slots:
         QVERIFY(editor.startShown());
         editor.clickRow(2);
         editor.typeInto(editor->CtrlAttrDescription, "!");
-        queueAnswers({answer});
+        TestSupport::queueAnswers({answer});
         editor.clickRow(3);
         QCOMPARE(MessageSeam::shown(), QStringList{KeepChange});
         QCOMPARE(editor.ezi().objects[2][ObjectRecord::Description], stored);
@@ -368,7 +351,7 @@ private slots:
         QVERIFY(editor.startShown());
         editor.clickRow(2);
         editor.typeInto(editor->CtrlAttrDescription, "!");
-        queueAnswers({"Yes"});
+        TestSupport::queueAnswers({"Yes"});
         editor.clickRow(4, Qt::ShiftModifier);
         QCOMPARE(editor.ezi().objects[2][ObjectRecord::Description], QString("Dial-up line!"));
         QCOMPARE(editor.ezi().objects[3][ObjectRecord::Description], QString());
@@ -401,7 +384,7 @@ private slots:
         editor.clickRow(2);
 
         // The notice comes once, at the first key.
-        queueAnswers({"Ok"});
+        TestSupport::queueAnswers({"Ok"});
         editor.typeInto(editor->CtrlAttrDescription, "abc");
         QCOMPARE(MessageSeam::shown(), QStringList{"Changes made when in read-only mode can not be saved."});
         QCOMPARE(editor->ButtonEnter->text(), QString("Change"));

@@ -19,11 +19,6 @@ namespace {
 const QString SaveQuestion = QStringLiteral("Do you wish to save the current configuration ?");
 const QString KeepChange = QStringLiteral("Do you wish to keep the ongoing Change.");
 
-int button(const QString &answer)
-{
-    return answer == "Yes" ? ButtonYes : answer == "No" ? ButtonNo : ButtonCancel;
-}
-
 // True when another program could take the file's lock now.
 bool lockFree(const QString &path)
 {
@@ -81,7 +76,7 @@ private slots:
         if (!pending.isEmpty()) {
             editor.clickRow(2);
             editor.typeInto(editor->CtrlAttrDescription, "!");
-            MessageSeam::queueAnswer(button(pending));
+            TestSupport::queueAnswers({pending});
         }
         editor.press(Qt::Key_S, Qt::ControlModifier);
 
@@ -133,8 +128,7 @@ private slots:
             if (edit == "stored")
                 editor.press(Qt::Key_Return);
         }
-        for (const QString &answer : answers)
-            MessageSeam::queueAnswer(button(answer));
+        TestSupport::queueAnswers(answers);
         editor.press(Qt::Key_Q, Qt::ControlModifier);
 
         QCOMPARE(MessageSeam::shown(), asked);

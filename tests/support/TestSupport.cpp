@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "lib/MessageSeam.h"
+#include "lib/TAVlibDLL.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,19 @@ void scriptMessages()
     MessageSeam::setUnexpectedHandler([](const QString &text) {
         QTest::qFail(qPrintable(text), __FILE__, __LINE__);
     });
+}
+
+void queueAnswers(const QStringList &answers)
+{
+    for (const QString &a : answers) {
+        if (a.startsWith(QLatin1String("text:"))) {
+            MessageSeam::queueText(a.mid(5));
+            continue;
+        }
+        const int code = a == "Yes" ? ButtonYes : a == "No" ? ButtonNo : a == "Ok" ? ButtonOk
+                       : a == "Retry" ? ButtonRetry : ButtonCancel;
+        MessageSeam::queueAnswer(code);
+    }
 }
 
 QString fixture(const QString &name)

@@ -11,6 +11,10 @@ namespace TestSupport {
 // executable: an unexpected box fails the running test with its text.
 void scriptMessages();
 
+// Queues the answers for the boxes to come, by the button's name: "Yes", "No",
+// "Cancel", "Ok" or "Retry"; "text:..." answers a prompt with the text after the colon.
+void queueAnswers(const QStringList &answers);
+
 // The fixture file's path in the source tree.
 QString fixture(const QString &name);
 
