@@ -2,6 +2,10 @@
 // bound list widget and the generic test tool.
 #include "framework/FrameworkFixture.h"
 
+#include "EditMode.h"
+#include "ObjectList.h"
+#include "ObjectRecord.h"
+
 #include <QTest>
 
 class BenchChange : public QObject {
@@ -16,17 +20,17 @@ private slots:
             records << TestTool::record(QStringLiteral("Channel%1").arg(i),
                                         {"*WinPort", "", QStringLiteral("Com%1").arg(i % 12 + 1), "9600"});
         FrameworkFixture f(records);
-        f.editor.SelectAllCommand();
-        QCOMPARE(f.editor.selectedCount, ObjectList::Capacity);
+        f.editor.selection().SelectAllCommand();
+        QCOMPARE(f.editor.selection().selectedCount(), ObjectList::Capacity);
         int round = 0;
         QBENCHMARK {
             f.editor.pane[ObjectRecord::FirstAttribute + 1] = QString::number(1200 + ++round);
-            f.editor.FieldChanged(nullptr);
-            f.editor.EnterCommand();
+            f.editor.editCycle().FieldChanged(nullptr);
+            f.editor.editCycle().EnterCommand();
         }
-        QCOMPARE(f.editor.editMode, EditMode::New);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
         QCOMPARE(f.editor.objects[100][ObjectRecord::FirstAttribute + 1], QString::number(1200 + round));
-        QCOMPARE(f.editor.selectedCount, ObjectList::Capacity);
+        QCOMPARE(f.editor.selection().selectedCount(), ObjectList::Capacity);
     }
 };
 

@@ -4,10 +4,14 @@
 // 100 channels selected and a new bit rate typed in the grid.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_document
-#include "framework/FormMain.h"
+#include "MainWindow.h"
+#include "ChannelTool.h"
+#include "ChannelWindowBinding.h"
+#include "EditMode.h"
+#include "ObjectList.h"
+#include "ObjectRecord.h"
+#include "ToolHooks.h"
 #include "support/TestSupport.h"
-#include "tool/ToolSub.h"
-#include "tool/ToolSubWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,8 +33,8 @@ QByteArray hundredChannels()
 
 struct Editor {
     TestSupport::Folders folders;
-    std::unique_ptr<FormMain> window = std::make_unique<FormMain>();
-    std::unique_ptr<ToolSub> tool = std::make_unique<ToolSub>(window->ezi());
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
+    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->editor());
     Editor()
     {
         TestSupport::writeFile(folders.win() + QStringLiteral("/VEZuzi.Ini"), hundredChannels());
@@ -54,19 +58,19 @@ private slots:
     void readHundredChannels()
     {
         Editor editor;
-        QCOMPARE(editor.window->ezi().objects.count, ObjectList::Capacity);
+        QCOMPARE(editor.window->editor().objects.count, ObjectList::Capacity);
         QBENCHMARK {
             bool readOnly = false;
-            editor.tool->ReadConfiguration(editor.window->ezi().documentPath, readOnly);
+            editor.tool->ReadConfiguration(editor.window->editor().document().path(), readOnly);
         }
-        QCOMPARE(editor.window->ezi().objects.count, ObjectList::Capacity);
+        QCOMPARE(editor.window->editor().objects.count, ObjectList::Capacity);
         QVERIFY(editor.tool->KeptHandleOpen());
     }
 
     void writeHundredChannels()
     {
         Editor editor;
-        QString path = editor.window->ezi().documentPath;
+        QString path = editor.window->editor().document().path();
         QBENCHMARK {
             QCOMPARE(editor.tool->ToolEvent(ToolEventCode::Write, path), int(EventYes));
         }
@@ -76,25 +80,25 @@ private slots:
     void changeHundredSelectedInTheGrid()
     {
         Editor editor;
-        VEZezi &ezi = editor.window->ezi();
-        ezi.SelectAllCommand();
-        QCOMPARE(ezi.selectedCount, ObjectList::Capacity);
+        ObjectEditor &framework = editor.window->editor();
+        framework.selection().SelectAllCommand();
+        QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
         auto *bitRate = qobject_cast<QComboBox *>(editor.window->CtrlAttrSpread->valueCell(2));
         QVERIFY(bitRate);
         int round = 0;
         QBENCHMARK {
             const QString rate = (++round % 2) ? QStringLiteral("19200") : QStringLiteral("38400");
             bitRate->setEditText(rate);
-            ezi.FieldChanged(editor.window->CtrlAttrSpread);
-            ezi.EnterCommand();
+            framework.editCycle().FieldChanged(editor.window->CtrlAttrSpread);
+            framework.editCycle().EnterCommand();
         }
-        QCOMPARE(ezi.editMode, EditMode::New);
-        QCOMPARE(ezi.selectedCount, ObjectList::Capacity);
+        QCOMPARE(framework.editCycle().mode(), EditMode::New);
+        QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
         const QString last = (round % 2) ? QStringLiteral("19200") : QStringLiteral("38400");
-        QCOMPARE(ezi.objects[1][ObjectRecord::FirstAttribute + 1], last);
-        QCOMPARE(ezi.objects[100][ObjectRecord::FirstAttribute + 1], last);
+        QCOMPARE(framework.objects[1][ObjectRecord::FirstAttribute + 1], last);
+        QCOMPARE(framework.objects[100][ObjectRecord::FirstAttribute + 1], last);
         // Each channel keeps its own port.
-        QCOMPARE(ezi.objects[100][ObjectRecord::FirstAttribute], QStringLiteral("Com5"));
+        QCOMPARE(framework.objects[100][ObjectRecord::FirstAttribute], QStringLiteral("Com5"));
     }
 };
 

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the profile parser and checks the round trip: the tree
 // written and read back has the same sections, parameters and kept lines in the
 // same order, in the same encoding, and writing it again gives the same bytes.
-#include "lib/TAVintp.h"
+#include "ProfileTree.h"
+#include "ProfileSection.h"
+#include "ProfileText.h"
 
 #include <cstdio>
 #include <cstdlib>

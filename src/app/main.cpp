@@ -1,9 +1,9 @@
 // The editor's entry point: the options every desktop program answers, then the
 // application object, the main window and the event loop.
-#include "framework/FormMain.h"
-#include "lib/TAVintp.h"
-#include "tool/ToolSub.h"
-#include "tool/ToolSubWindow.h"
+#include "MainWindow.h"
+#include "ChannelTool.h"
+#include "ChannelWindowBinding.h"
+#include "CommandLine.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -56,12 +56,12 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    FormMain window;
-    ToolSub tool(window.ezi());
+    MainWindow window;
+    ChannelTool tool(window.editor());
     BindWindow(tool, window);
     window.Load(TAVintpCommandLineText(QCoreApplication::arguments()));
     // Another instance took over, or the start-up ended the program.
-    if (window.startup().ended())
+    if (window.lifecycle().ended())
         return 0;
     window.show();
     return app.exec();

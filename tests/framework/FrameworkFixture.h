@@ -1,10 +1,14 @@
 #pragma once
 // An editor bound to bare widgets, with the test tool and a document of objects.
 
+#include "ObjectEditor.h"
 #include "TestTool.h"
 
-#include "framework/VEZezi.h"
-#include "lib/MessageSeam.h"
+#include "Document.h"
+#include "EditMode.h"
+#include "FrameworkControls.h"
+#include "MessageSeam.h"
+#include "ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -26,7 +30,7 @@ struct FrameworkFixture {
     QPushButton *setAsDefault = new QPushButton(&window);
     QAction statusLine, menuUndo, menuReadOnly, menuPrint, menuSave, menuDelete, menuRename;
     QMenu menuEdit, menuTools;
-    VEZezi editor;
+    ObjectEditor editor;
     TestTool tool{editor};
 
     static constexpr const char *Document = "Win:\\VEZuzi.Ini";
@@ -54,12 +58,12 @@ struct FrameworkFixture {
         c.documentList = {&menuEdit, &menuTools};
         c.writeList = {&menuDelete, &menuRename, &menuSave, setAsDefault};
         window.setWindowTitle(QStringLiteral("Zaderadododar Ezaz"));
-        editor.ClearObjectList();
-        editor.SetEditMode(EditMode::New);
+        editor.selection().ClearObjectList();
+        editor.editCycle().SetEditMode(EditMode::New);
         tool.document = objects;
         if (open) {
             bool readOnly = false;
-            editor.OpenDocument(QString::fromLatin1(Document), readOnly);
+            editor.document().OpenDocument(QString::fromLatin1(Document), readOnly);
         }
         tool.events.clear();
         tool.eventTexts.clear();
@@ -95,7 +99,7 @@ struct FrameworkFixture {
     {
         QList<int> rows;
         for (int i = 0; i <= editor.objects.count; ++i) {
-            if (editor.selectionFlags.at(size_t(i)))
+            if (editor.selection().isSelected(i))
                 rows << i;
         }
         return rows;
@@ -109,9 +113,9 @@ struct FrameworkFixture {
         for (int r : rows)
             list->item(r)->setSelected(true);
         list->setCurrentRow(focus, QItemSelectionModel::NoUpdate);
-        if (editor.ResolvePendingEdit())
+        if (editor.editCycle().ResolvePendingEdit())
             return false;
-        editor.ReadListSelection();
+        editor.selection().ReadListSelection();
         return true;
     }
 

@@ -3,8 +3,9 @@
 // channels, and records every hook call so that a test can see what the framework
 // asked for and in which order.
 
-#include "framework/ToolHooks.h"
-#include "framework/VEZezi.h"
+#include "ObjectEditor.h"
+#include "ObjectRecord.h"
+#include "ToolHooks.h"
 
 #include <QList>
 #include <QMap>
@@ -12,7 +13,7 @@
 
 class TestTool : public ToolHooks {
 public:
-    explicit TestTool(VEZezi &editor) : m_editor(editor) { editor.setTool(this); }
+    explicit TestTool(ObjectEditor &editor) : m_editor(editor) { editor.setTool(this); }
 
     // The document as ReadConfiguration finds it.
     QList<ObjectRecord> document;
@@ -47,11 +48,11 @@ public:
         lastReadAskedReadOnly = readOnly;
         if (!readable)
             return false;
-        m_editor.ClearObjectList();
+        m_editor.selection().ClearObjectList();
         for (const ObjectRecord &record : document) {
             m_editor.objects.count += 1;
             m_editor.objects[m_editor.objects.count] = record;
-            m_editor.AddListRow(record[ObjectRecord::Name]);
+            m_editor.selection().AddListRow(record[ObjectRecord::Name]);
         }
         readOnly = readOnly || lockedByOther;
         return true;
@@ -81,7 +82,7 @@ public:
         eventTexts << text;
         if (code == ToolEventCode::ProposeName) {
             QString &name = m_editor.pane[ObjectRecord::Name];
-            name = m_editor.UniqueName(name, QStringLiteral("Channel1"));
+            name = m_editor.objectOps().UniqueName(name, QStringLiteral("Channel1"));
         }
         return results.value(code, EventYes);
     }
@@ -97,5 +98,5 @@ public:
     }
 
 private:
-    VEZezi &m_editor;
+    ObjectEditor &m_editor;
 };

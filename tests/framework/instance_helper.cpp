@@ -6,7 +6,8 @@
 //                               another instance brought its window back;
 //                               ends when its standard input is closed
 //   instance_helper ask TITLE   exits with 0 when an editor answered under TITLE
-#include "framework/VEZezi.h"
+
+#include "ObjectEditor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -44,10 +45,10 @@ int main(int argc, char *argv[])
     RestoreWatch watch;
     window.installEventFilter(&watch);
     window.showMinimized();
-    VEZezi editor;
+    ObjectEditor editor;
     editor.descriptor.toolTitle = QStringLiteral("Zaderadododar Ezaz");
     editor.controls.mainWindow = &window;
-    editor.SetDocumentState(args.at(2) == QLatin1String("1"), QStringLiteral("Win:\\VEZuzi.Ini"));
+    editor.document().SetDocumentState(args.at(2) == QLatin1String("1"), QStringLiteral("Win:\\VEZuzi.Ini"));
     // Ends like an editor that is closed, so that its socket goes away with it.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&app, &input] {

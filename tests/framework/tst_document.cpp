@@ -2,7 +2,12 @@
 // save command and the save question.
 #include "FrameworkFixture.h"
 
-#include "lib/TAVlibDLL.h"
+#include "ApplicationRegistration.h"
+#include "Document.h"
+#include "MessageBoxes.h"
+#include "MessageSeam.h"
+#include "ObjectRecord.h"
+#include "ToolHooks.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -17,7 +22,7 @@ void editObject(FrameworkFixture &f)
 {
     f.editor.pane = f.editor.objects[1];
     f.editor.pane[ObjectRecord::Description] = "edited";
-    f.editor.StoreObject(1);
+    f.editor.objectOps().StoreObject(1);
 }
 
 } // namespace
@@ -49,13 +54,13 @@ private slots:
         FrameworkFixture f(FrameworkFixture::named({"A", "B"}), false);
         f.tool.readable = readable;
         f.tool.lockedByOther = locked;
-        f.editor.documentPath = FrameworkFixture::Document;
+        f.editor.document().setPath(FrameworkFixture::Document);
         bool readOnly = false;
-        QCOMPARE(f.editor.OpenDocument(FrameworkFixture::Document, readOnly), readable);
+        QCOMPARE(f.editor.document().OpenDocument(FrameworkFixture::Document, readOnly), readable);
         QCOMPARE(f.window.windowTitle(), caption);
         QCOMPARE(TAVlibApplicationTitle(), caption);
-        QCOMPARE(f.editor.readOnlyMode, !writeCommands);
-        QCOMPARE(f.editor.documentPath, readable ? QString(FrameworkFixture::Document) : MixedValue);
+        QCOMPARE(f.editor.document().isReadOnly(), !writeCommands);
+        QCOMPARE(f.editor.document().path(), readable ? QString(FrameworkFixture::Document) : MixedValue);
         QCOMPARE(f.menuEdit.menuAction()->isEnabled(), documentCommands);
         QCOMPARE(f.menuTools.menuAction()->isEnabled(), documentCommands);
         QCOMPARE(f.menuReadOnly.isEnabled(), documentCommands);
@@ -68,7 +73,7 @@ private slots:
         QCOMPARE(f.enter->isEnabled(), writeCommands);
         QCOMPARE(f.rows().size(), readable ? 3 : 1);
         QCOMPARE(f.listSelection(), QList<int>{0});
-        QVERIFY(!f.editor.modified);
+        QVERIFY(!f.editor.document().isModified());
         if (!readable)
             QCOMPARE(f.tool.events, (QList<ToolEventCode>{ToolEventCode::Unload, ToolEventCode::Release,
                                                            ToolEventCode::Closed}));
@@ -90,20 +95,20 @@ private slots:
         if (changed)
             editObject(f);
         f.tool.results[ToolEventCode::Write] = written ? EventYes : EventNo;
-        f.editor.SaveCommand();
+        f.editor.document().SaveCommand();
         QCOMPARE(f.tool.events, QList<ToolEventCode>{ToolEventCode::Write});
         QCOMPARE(f.tool.eventTexts, QStringList{FrameworkFixture::Document});
-        QCOMPARE(f.editor.modified, changed && !written);
+        QCOMPARE(f.editor.document().isModified(), changed && !written);
         QVERIFY(MessageSeam::shown().isEmpty());
     }
 
     void saveIsRefusedWithoutAWritableDocument()
     {
         FrameworkFixture f(FrameworkFixture::named({"A"}));
-        f.editor.SetDocumentState(true, FrameworkFixture::Document);
-        f.editor.SaveCommand();
-        f.editor.SetDocumentState(true, QString());
-        f.editor.SaveCommand();
+        f.editor.document().SetDocumentState(true, FrameworkFixture::Document);
+        f.editor.document().SaveCommand();
+        f.editor.document().SetDocumentState(true, QString());
+        f.editor.document().SaveCommand();
         QVERIFY(!f.tool.events.contains(ToolEventCode::Write));
     }
 
@@ -112,15 +117,15 @@ private slots:
         FrameworkFixture f(FrameworkFixture::named({"A"}));
         f.select({1});
         f.editor.pane[ObjectRecord::Description] = "typed";
-        f.editor.FieldChanged(nullptr);
+        f.editor.editCycle().FieldChanged(nullptr);
         MessageSeam::queueAnswer(ButtonCancel);
-        f.editor.SaveCommand();
+        f.editor.document().SaveCommand();
         QVERIFY(f.tool.events.isEmpty());
         MessageSeam::queueAnswer(ButtonYes);
-        f.editor.SaveCommand();
+        f.editor.document().SaveCommand();
         QCOMPARE(f.editor.objects[1][ObjectRecord::Description], QString("typed"));
         QCOMPARE(f.tool.events.last(), ToolEventCode::Write);
-        QVERIFY(!f.editor.modified);
+        QVERIFY(!f.editor.document().isModified());
     }
 
     void askToSave_data()
@@ -149,10 +154,10 @@ private slots:
         if (answer)
             MessageSeam::queueAnswer(answer);
         f.tool.results[ToolEventCode::Write] = written ? EventYes : EventNo;
-        QCOMPARE(f.editor.AskToSave(), result);
+        QCOMPARE(f.editor.document().AskToSave(), result);
         QCOMPARE(MessageSeam::shown(), answer ? QStringList{SaveQuestion} : QStringList{});
         QCOMPARE(f.tool.count(ToolEventCode::Write), answer == ButtonYes ? 1 : 0);
-        QCOMPARE(f.editor.modified, stillModified);
+        QCOMPARE(f.editor.document().isModified(), stillModified);
     }
 
     void readOnlyFromEditable_data()
@@ -175,8 +180,8 @@ private slots:
         editObject(f);
         const int reads = f.tool.reads;
         MessageSeam::queueAnswer(answer);
-        f.editor.ReadOnlyCommand();
-        QCOMPARE(f.editor.readOnlyMode, readOnly);
+        f.editor.document().ReadOnlyCommand();
+        QCOMPARE(f.editor.document().isReadOnly(), readOnly);
         QCOMPARE(f.window.windowTitle(), readOnly ? "(" + Title + ")" : Title);
         QCOMPARE(f.menuReadOnly.isChecked(), readOnly);
         QCOMPARE(f.menuSave.isEnabled(), !readOnly);
@@ -185,14 +190,14 @@ private slots:
             QVERIFY(f.tool.lastReadAskedReadOnly);
         QCOMPARE(f.editor.objects[1][ObjectRecord::Description], description);
         QCOMPARE(f.tool.count(ToolEventCode::Release), answer == ButtonYes ? 1 : 0);
-        QCOMPARE(f.editor.documentPath, QString(FrameworkFixture::Document));
+        QCOMPARE(f.editor.document().path(), QString(FrameworkFixture::Document));
     }
 
     void readOnlyWithoutChangesAsksNothing()
     {
         FrameworkFixture f(FrameworkFixture::named({"A"}));
-        f.editor.ReadOnlyCommand();
-        QVERIFY(f.editor.readOnlyMode);
+        f.editor.document().ReadOnlyCommand();
+        QVERIFY(f.editor.document().isReadOnly());
         QVERIFY(MessageSeam::shown().isEmpty());
         QCOMPARE(f.tool.events, QList<ToolEventCode>{ToolEventCode::Release});
     }
@@ -212,24 +217,24 @@ private slots:
         QFETCH(bool, readable);
         QFETCH(QString, caption);
         FrameworkFixture f(FrameworkFixture::named({"A"}));
-        f.editor.ReadOnlyCommand();
-        QVERIFY(f.editor.readOnlyMode);
+        f.editor.document().ReadOnlyCommand();
+        QVERIFY(f.editor.document().isReadOnly());
         f.tool.lockedByOther = stillLocked;
         f.tool.readable = readable;
-        f.editor.ReadOnlyCommand();
+        f.editor.document().ReadOnlyCommand();
         QVERIFY(!f.tool.lastReadAskedReadOnly);
         QCOMPARE(f.window.windowTitle(), caption);
-        QCOMPARE(f.editor.readOnlyMode, stillLocked || !readable);
+        QCOMPARE(f.editor.document().isReadOnly(), stillLocked || !readable);
         QCOMPARE(f.enter->isEnabled(), readable && !stillLocked);
     }
 
     void readOnlyWithoutDocumentDoesNothing()
     {
         FrameworkFixture f(FrameworkFixture::named({"A"}), false);
-        f.editor.CloseDocument();
+        f.editor.document().CloseDocument();
         f.tool.events.clear();
         const int reads = f.tool.reads;
-        f.editor.ReadOnlyCommand();
+        f.editor.document().ReadOnlyCommand();
         QCOMPARE(f.tool.reads, reads);
         QVERIFY(f.tool.events.isEmpty());
     }
@@ -239,15 +244,15 @@ private slots:
         FrameworkFixture f(FrameworkFixture::named({"A"}));
         editObject(f);
         MessageSeam::queueAnswer(ButtonCancel);
-        f.editor.CloseDocument();
+        f.editor.document().CloseDocument();
         QCOMPARE(f.editor.objects.count, 1);
-        QVERIFY(f.editor.modified);
+        QVERIFY(f.editor.document().isModified());
         QVERIFY(f.tool.events.isEmpty());
         MessageSeam::queueAnswer(ButtonNo);
-        f.editor.CloseDocument();
+        f.editor.document().CloseDocument();
         QCOMPARE(f.editor.objects.count, 0);
-        QVERIFY(!f.editor.modified);
-        QCOMPARE(f.editor.documentPath, MixedValue);
+        QVERIFY(!f.editor.document().isModified());
+        QCOMPARE(f.editor.document().path(), MixedValue);
     }
 };
 

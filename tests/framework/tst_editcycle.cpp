@@ -2,7 +2,13 @@
 // objects, the capacity, and the question that protects a pending edit.
 #include "FrameworkFixture.h"
 
-#include "lib/TAVlibDLL.h"
+#include "Document.h"
+#include "EditMode.h"
+#include "MessageBoxes.h"
+#include "MessageSeam.h"
+#include "ObjectList.h"
+#include "ObjectRecord.h"
+#include "ToolHooks.h"
 
 #include <QTest>
 
@@ -53,14 +59,14 @@ private slots:
         QFETCH(QString, toolTip);
         QFETCH(bool, undo);
         FrameworkFixture f(FrameworkFixture::named({"A"}));
-        f.editor.SetEditMode(EditMode(mode));
+        f.editor.editCycle().SetEditMode(EditMode(mode));
         QCOMPARE(f.enter->text(), caption);
         QCOMPARE(f.enter->toolTip(), toolTip);
         QVERIFY(f.enter->isEnabled());
         QCOMPARE(f.undo->isEnabled(), undo);
         QCOMPARE(f.menuUndo.isEnabled(), undo);
         // Filling the pane leaves the button as it was and disables Undo.
-        f.editor.SetEditMode(EditMode::Filling);
+        f.editor.editCycle().SetEditMode(EditMode::Filling);
         QCOMPARE(f.enter->text(), caption);
         QVERIFY(!f.undo->isEnabled());
     }
@@ -69,16 +75,16 @@ private slots:
     {
         FrameworkFixture f(ports({"Channel1", "Main"}));
         f.select({1});
-        f.editor.EnterCommand();
-        QCOMPARE(f.editor.editMode, EditMode::Add);
-        f.editor.EnterCommand();
+        f.editor.editCycle().EnterCommand();
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::Add);
+        f.editor.editCycle().EnterCommand();
         QCOMPARE(f.rows(), (QStringList{"", "Channel1", "Channel2", "Main"}));
         QCOMPARE(f.name->text(), QString("Channel2"));
         QCOMPARE(f.editor.objects[2][PortField], QString("Com1"));
         QCOMPARE(f.listSelection(), Rows{2});
         QCOMPARE(f.flagged(), Rows{2});
-        QVERIFY(f.editor.modified);
-        QCOMPARE(f.editor.editMode, EditMode::New);
+        QVERIFY(f.editor.document().isModified());
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
         QCOMPARE(f.tool.events, (QList<ToolEventCode>{ToolEventCode::ProposeName, ToolEventCode::Add,
                                                        ToolEventCode::ObjectsChanged}));
         QCOMPARE(f.tool.applied, Rows{0});
@@ -89,9 +95,9 @@ private slots:
         FrameworkFixture f(ports({"Alpha", "Beta"}));
         f.select({0});
         f.editor.pane[ObjectRecord::Name] = "Main";
-        f.editor.NameChanged();
-        QCOMPARE(f.editor.editMode, EditMode::Add);
-        f.editor.EnterCommand();
+        f.editor.editCycle().NameChanged();
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::Add);
+        f.editor.editCycle().EnterCommand();
         QCOMPARE(f.rows(), (QStringList{"", "Main", "Alpha", "Beta"}));
         QCOMPARE(f.flagged(), Rows{1});
         QVERIFY(!f.tool.events.contains(ToolEventCode::ProposeName));
@@ -117,20 +123,20 @@ private slots:
         FrameworkFixture f(ports({"Main"}));
         f.select({0});
         f.editor.pane[ObjectRecord::Name] = "main";
-        f.editor.NameChanged();
+        f.editor.editCycle().NameChanged();
         for (int a : answers)
             MessageSeam::queueAnswer(a);
         if (answers.last() == ButtonNo)
             MessageSeam::queueText(typed);
-        f.editor.EnterCommand();
+        f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown().first(),
                  "The " + Kind + " main already exists. Do you wish to use the name main1 instead?");
         if (answers.last() == ButtonNo)
             QCOMPARE(MessageSeam::shown().at(1),
                      "Enter a new " + Kind + " name.\r\n\r\n(Original name: main)");
         QCOMPARE(f.rows(), rows);
-        QCOMPARE(int(f.editor.editMode), mode);
-        QCOMPARE(f.editor.modified, rows.size() > 2);
+        QCOMPARE(int(f.editor.editCycle().mode()), mode);
+        QCOMPARE(f.editor.document().isModified(), rows.size() > 2);
     }
 
     void renameInLetterCaseAsksNothing()
@@ -138,15 +144,15 @@ private slots:
         FrameworkFixture f(ports({"A", "B"}));
         f.select({1});
         f.editor.pane[ObjectRecord::Name] = "a";
-        f.editor.NameChanged();
-        QCOMPARE(f.editor.editMode, EditMode::Rename);
-        f.editor.EnterCommand();
+        f.editor.editCycle().NameChanged();
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::Rename);
+        f.editor.editCycle().EnterCommand();
         QCOMPARE(f.rows(), (QStringList{"", "a", "B"}));
         QCOMPARE(f.editor.objects[1][PortField], QString("Com1"));
         QCOMPARE(f.flagged(), Rows{1});
         QCOMPARE(f.tool.eventTexts.at(f.tool.events.indexOf(ToolEventCode::Rename)), QString("A"));
         QVERIFY(MessageSeam::shown().isEmpty());
-        QCOMPARE(f.editor.editMode, EditMode::New);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
     }
 
     void renameToAnotherObjectsNameAsks()
@@ -154,9 +160,9 @@ private slots:
         FrameworkFixture f(ports({"A", "B", "C"}));
         f.select({3});
         f.editor.pane[ObjectRecord::Name] = "b";
-        f.editor.NameChanged();
+        f.editor.editCycle().NameChanged();
         MessageSeam::queueAnswer(ButtonYes);
-        f.editor.EnterCommand();
+        f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown(), QStringList{"The " + Kind + " b already exists. Do you wish to use the name b1 instead?"});
         QCOMPARE(f.rows(), (QStringList{"", "A", "B", "b1"}));
         QCOMPARE(f.editor.objects[3][PortField], QString("Com3"));
@@ -171,23 +177,23 @@ private slots:
         const QString refusal = "Can not add more " + Kind + "s. The maximum number of " + Kind + "s is 100.";
 
         f.select({5});
-        f.editor.EnterCommand();
+        f.editor.editCycle().EnterCommand();
         MessageSeam::queueAnswer(ButtonOk);
-        f.editor.EnterCommand();
+        f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown(), QStringList{refusal});
         QCOMPARE(f.editor.objects.count, 100);
-        QCOMPARE(f.editor.editMode, EditMode::Add);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::Add);
 
         MessageSeam::clear();
-        f.editor.UndoCommand();
+        f.editor.editCycle().UndoCommand();
         f.editor.pane[ObjectRecord::Name] = "Spare";
-        f.editor.NameChanged();
+        f.editor.editCycle().NameChanged();
         MessageSeam::queueAnswer(ButtonOk);
-        f.editor.EnterCommand();
+        f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown(), QStringList{refusal});
         QCOMPARE(name(f, 5), QString("Channel5"));
-        QCOMPARE(f.editor.editMode, EditMode::Rename);
-        QVERIFY(!f.editor.modified);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::Rename);
+        QVERIFY(!f.editor.document().isModified());
     }
 
     void changeKeepsEachObjectsOwnValueWhereMixed()
@@ -196,9 +202,9 @@ private slots:
         f.select({1, 2, 4});
         QCOMPARE(f.editor.pane[PortField], MixedValue);
         f.editor.pane[RateField] = "19200";
-        f.editor.FieldChanged(nullptr);
-        QCOMPARE(f.editor.editMode, EditMode::Change);
-        f.editor.EnterCommand();
+        f.editor.editCycle().FieldChanged(nullptr);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::Change);
+        f.editor.editCycle().EnterCommand();
         for (int i : {1, 2, 4})
             QCOMPARE(f.editor.objects[i][RateField], QString("19200"));
         QCOMPARE(f.editor.objects[3][RateField], QString("9600"));
@@ -207,7 +213,7 @@ private slots:
         QCOMPARE(f.editor.objects[4][PortField], QString("Com4"));
         QCOMPARE(f.flagged(), (Rows{1, 2, 4}));
         QCOMPARE(f.tool.count(ToolEventCode::Change), 3);
-        QCOMPARE(f.editor.editMode, EditMode::New);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
         QVERIFY(f.list->updatesEnabled());
     }
 
@@ -216,13 +222,13 @@ private slots:
         FrameworkFixture f(ports({"A", "B", "C"}));
         f.select({1, 2, 3});
         f.editor.pane[RateField] = "19200";
-        f.editor.FieldChanged(nullptr);
+        f.editor.editCycle().FieldChanged(nullptr);
         f.tool.refuseApplyFor = 2;
-        f.editor.EnterCommand();
+        f.editor.editCycle().EnterCommand();
         QCOMPARE(f.editor.objects[1][RateField], QString("19200"));
         QCOMPARE(f.editor.objects[2][RateField], QString("9600"));
         QCOMPARE(f.editor.objects[3][RateField], QString("9600"));
-        QCOMPARE(f.editor.editMode, EditMode::Change);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::Change);
         QVERIFY(!f.tool.events.contains(ToolEventCode::ObjectsChanged));
         QVERIFY(f.list->updatesEnabled());
     }
@@ -231,12 +237,12 @@ private slots:
     {
         FrameworkFixture f(ports({"A"}));
         f.select({1});
-        f.editor.FieldChanged(nullptr);
-        f.editor.selectedCount = 0;   // the pane shows an object no longer selected
+        f.editor.editCycle().FieldChanged(nullptr);
+        f.editor.selection().setSelectedCount(0);   // the pane shows an object no longer selected
         MessageSeam::queueAnswer(ButtonOk);
-        f.editor.EnterCommand();
+        f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown(), QStringList{"One or more " + Kind + "s must be selected."});
-        QVERIFY(!f.editor.modified);
+        QVERIFY(!f.editor.document().isModified());
     }
 
     void selectNextAtChange_data()
@@ -257,8 +263,8 @@ private slots:
         f.editor.options.optionChangeSelNext = option;
         f.select({row});
         f.editor.pane[RateField] = "300";
-        f.editor.FieldChanged(nullptr);
-        f.editor.EnterCommand();
+        f.editor.editCycle().FieldChanged(nullptr);
+        f.editor.editCycle().EnterCommand();
         QCOMPARE(f.editor.objects[row][RateField], QString("300"));
         QCOMPARE(f.listSelection(), Rows{after});
         QCOMPARE(f.editor.pane[ObjectRecord::Name], name(f, after));
@@ -283,14 +289,14 @@ private slots:
         FrameworkFixture f(ports({"A", "B", "C"}));
         f.select({1});
         f.editor.pane[RateField] = "300";
-        f.editor.FieldChanged(nullptr);
+        f.editor.editCycle().FieldChanged(nullptr);
         MessageSeam::queueAnswer(answer);
         f.click({3}, 3);
         QCOMPARE(MessageSeam::shown(), QStringList{"Do you wish to keep the ongoing Change."});
         QCOMPARE(f.editor.objects[1][RateField], stored);
         QCOMPARE(f.listSelection(), selection);
         QCOMPARE(f.flagged(), selection);
-        QCOMPARE(int(f.editor.editMode), mode);
+        QCOMPARE(int(f.editor.editCycle().mode()), mode);
         QCOMPARE(f.editor.pane[RateField], mode == 2 ? QString("300") : QString("9600"));
         QCOMPARE(f.editor.pane[ObjectRecord::Name], mode == 2 ? QString("A") : QString("C"));
     }
@@ -300,11 +306,11 @@ private slots:
         FrameworkFixture f(ports({"A", "B"}));
         f.select({1});
         f.editor.pane[RateField] = "300";
-        f.editor.FieldChanged(nullptr);
+        f.editor.editCycle().FieldChanged(nullptr);
         f.tool.refuseApplyFor = 1;
         MessageSeam::queueAnswer(ButtonYes);
         QVERIFY(!f.click({2}, 2));
-        QCOMPARE(f.editor.editMode, EditMode::Change);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::Change);
         QCOMPARE(f.listSelection(), Rows{1});
     }
 
@@ -313,20 +319,20 @@ private slots:
         FrameworkFixture f(ports({"A", "B"}));
         f.tool.lockedByOther = true;
         bool readOnly = false;
-        f.editor.OpenDocument(FrameworkFixture::Document, readOnly);
+        f.editor.document().OpenDocument(FrameworkFixture::Document, readOnly);
         QVERIFY(readOnly);
         f.select({1});
         MessageSeam::queueAnswer(ButtonOk);
         f.editor.pane[RateField] = "300";
-        f.editor.FieldChanged(f.name);
-        f.editor.FieldChanged(f.name);
+        f.editor.editCycle().FieldChanged(f.name);
+        f.editor.editCycle().FieldChanged(f.name);
         QCOMPARE(MessageSeam::shown(), QStringList{"Changes made when in read-only mode can not be saved."});
         QVERIFY(!f.enter->isEnabled());
         QVERIFY(f.undo->isEnabled());
         QVERIFY(f.click({2}, 2));
         QCOMPARE(MessageSeam::shown().size(), 1);
         QCOMPARE(f.editor.objects[1][RateField], QString("9600"));
-        QCOMPARE(f.editor.editMode, EditMode::New);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
     }
 
     void nameTypedWithSeveralSelectedIsRefused()
@@ -334,9 +340,9 @@ private slots:
         FrameworkFixture f(ports({"A", "B"}));
         f.select({1, 2});
         MessageSeam::queueAnswer(ButtonOk);
-        f.editor.NameChanged();
+        f.editor.editCycle().NameChanged();
         QCOMPARE(MessageSeam::shown(), QStringList{"Exactly one " + Kind + " must be selected."});
-        QCOMPARE(f.editor.editMode, EditMode::New);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
     }
 
     void undoDropsTheEdit()
@@ -344,12 +350,12 @@ private slots:
         FrameworkFixture f(ports({"A"}));
         f.select({1});
         f.editor.pane[RateField] = "300";
-        f.editor.FieldChanged(nullptr);
-        f.editor.UndoCommand();
+        f.editor.editCycle().FieldChanged(nullptr);
+        f.editor.editCycle().UndoCommand();
         QCOMPARE(f.editor.pane[RateField], QString("9600"));
-        QCOMPARE(f.editor.editMode, EditMode::New);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
         QVERIFY(!f.undo->isEnabled());
-        QVERIFY(!f.editor.modified);
+        QVERIFY(!f.editor.document().isModified());
     }
 };
 

@@ -2,7 +2,8 @@
 // window caption, brings it to the front and hands over.
 #include "FrameworkFixture.h"
 
-#include "framework/VEZeziInstance.h"
+#include "Document.h"
+#include "SingleInstance.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,11 +121,11 @@ private slots:
         FrameworkFixture f(FrameworkFixture::named({"A"}), false);
         Helper helper({QStringLiteral("serve"), runningMode});
         QTRY_VERIFY_WITH_TIMEOUT(helper.lines().contains("ready"), Bound);
-        QSignalSpy exit(&f.editor, &VEZezi::exitRequested);
+        QSignalSpy exit(&f.editor, &ObjectEditor::exitRequested);
         bool readOnly = false;
-        QVERIFY(!f.editor.OpenDocument(FrameworkFixture::Document, readOnly));
+        QVERIFY(!f.editor.document().OpenDocument(FrameworkFixture::Document, readOnly));
         QCOMPARE(exit.count(), 1);
-        QVERIFY(f.editor.instanceHandedOver);
+        QVERIFY(f.editor.document().handedOver());
         QCOMPARE(f.tool.reads, 0);
         QTRY_VERIFY_WITH_TIMEOUT(helper.lines().contains("restored"), Bound);
     }
@@ -132,7 +133,7 @@ private slots:
     void editorWithADocumentAnswersAnotherProcess()
     {
         FrameworkFixture f(FrameworkFixture::named({"A"}));
-        QCOMPARE(f.editor.instanceCaption(), Title);
+        QCOMPARE(f.editor.document().instanceCaption(), Title);
         f.window.showMinimized();
         QCOMPARE(ask(ReadOnlyTitle), 1);
         QVERIFY(f.window.isMinimized());
@@ -145,13 +146,13 @@ private slots:
         QCOMPARE(ask(Title, elsewhere), 1);
 
         // The caption follows the read-only switch.
-        f.editor.ReadOnlyCommand();
+        f.editor.document().ReadOnlyCommand();
         QCOMPARE(ask(Title), 1);
         QCOMPARE(ask(ReadOnlyTitle), 0);
 
         // Without a document the editor takes no part.
-        f.editor.CloseDocument();
-        QVERIFY(f.editor.instanceCaption().isEmpty());
+        f.editor.document().CloseDocument();
+        QVERIFY(f.editor.document().instanceCaption().isEmpty());
         QCOMPARE(ask(ReadOnlyTitle), 1);
         QCOMPARE(ask(Title + QStringLiteral(" - (untitled)")), 1);
     }
@@ -164,10 +165,10 @@ private slots:
         QVERIFY(leaveStaleSocket(path));
         QVERIFY(QFileInfo::exists(path));
         bool readOnly = false;
-        QVERIFY(f.editor.OpenDocument(FrameworkFixture::Document, readOnly));
+        QVERIFY(f.editor.document().OpenDocument(FrameworkFixture::Document, readOnly));
         QCOMPARE(f.tool.reads, 1);
         QCOMPARE(ask(Title), 0);
-        f.editor.CloseDocument();
+        f.editor.document().CloseDocument();
         QVERIFY(!QFileInfo::exists(path));
     }
 };

@@ -1,6 +1,7 @@
 // Object operations of the framework: names found and made unique, objects
 // inserted and removed with list rows and slots kept in step.
-#include "framework/VEZezi.h"
+#include "ObjectEditor.h"
+#include "ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QListWidget>
@@ -10,19 +11,19 @@ namespace {
 
 // A framework with a bound list holding the given object names.
 struct Fixture {
-    VEZezi editor;
+    ObjectEditor editor;
     QListWidget list;
     explicit Fixture(const QStringList &names)
     {
         editor.descriptor.proposeDefaultNames = 1;
         editor.controls.objList = &list;
-        editor.ClearObjectList();
+        editor.selection().ClearObjectList();
         for (const QString &name : names) {
             editor.objects.count += 1;
             editor.objects[editor.objects.count][ObjectRecord::Name] = name;
-            editor.AddListRow(name);
+            editor.selection().AddListRow(name);
         }
-        editor.setFocusRow(0);
+        editor.selection().setFocusRow(0);
     }
     QStringList rows() const
     {
@@ -62,51 +63,51 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, expected);
         Fixture f(existing);
-        QCOMPARE(f.editor.UniqueName(name, "Channel1"), expected);
+        QCOMPARE(f.editor.objectOps().UniqueName(name, "Channel1"), expected);
     }
 
     void findNameGivesIndexOrInsertPosition()
     {
         Fixture f({"Alpha", "Beta", "Gamma"});
-        QCOMPARE(f.editor.FindName("beta"), 2);
-        f.editor.setFocusRow(0);
-        QCOMPARE(f.editor.FindName("Delta"), -1);
-        f.editor.setFocusRow(2);
-        QCOMPARE(f.editor.FindName("Delta"), -3);
+        QCOMPARE(f.editor.objectOps().FindName("beta"), 2);
+        f.editor.selection().setFocusRow(0);
+        QCOMPARE(f.editor.objectOps().FindName("Delta"), -1);
+        f.editor.selection().setFocusRow(2);
+        QCOMPARE(f.editor.objectOps().FindName("Delta"), -3);
         f.editor.descriptor.proposeDefaultNames = 0;
-        QCOMPARE(f.editor.FindName("Beta"), -3);
+        QCOMPARE(f.editor.objectOps().FindName("Beta"), -3);
     }
 
     void insertAndRemoveKeepRowsAndSlotsTogether()
     {
         Fixture f({"Alpha", "Gamma"});
         f.editor.pane[ObjectRecord::Name] = "Beta";
-        f.editor.InsertObject(2);
+        f.editor.objectOps().InsertObject(2);
         QCOMPARE(f.editor.objects.count, 3);
         QCOMPARE(f.rows(), (QStringList{"", "Alpha", "Beta", "Gamma"}));
         QCOMPARE(f.editor.objects[3][ObjectRecord::Name], QString("Gamma"));
-        QCOMPARE(f.editor.focusRow(), 2);
-        QVERIFY(f.editor.modified);
+        QCOMPARE(f.editor.selection().focusRow(), 2);
+        QVERIFY(f.editor.document().isModified());
 
-        f.editor.modified = false;
-        f.editor.setFocusRow(3);
-        f.editor.RemoveObject(1);
+        f.editor.document().setModified(false);
+        f.editor.selection().setFocusRow(3);
+        f.editor.objectOps().RemoveObject(1);
         QCOMPARE(f.editor.objects.count, 2);
         QCOMPARE(f.rows(), (QStringList{"", "Beta", "Gamma"}));
         QCOMPARE(f.editor.objects[2][ObjectRecord::Name], QString("Gamma"));
         QVERIFY(f.editor.objects[3][ObjectRecord::Name].isEmpty());
-        QCOMPARE(f.editor.focusRow(), 2);
-        QVERIFY(f.editor.modified);
+        QCOMPARE(f.editor.selection().focusRow(), 2);
+        QVERIFY(f.editor.document().isModified());
     }
 
     void clearLeavesTheEmptyRow()
     {
         Fixture f({"Alpha"});
-        f.editor.selectionFlags[1] = true;
-        f.editor.ClearObjectList();
+        f.editor.selection().SelectRow(1);
+        f.editor.selection().ClearObjectList();
         QCOMPARE(f.rows(), QStringList{""});
         QCOMPARE(f.editor.objects.count, 0);
-        QVERIFY(!f.editor.selectionFlags[1]);
+        QVERIFY(!f.editor.selection().isSelected(1));
     }
 };
 

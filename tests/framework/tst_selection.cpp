@@ -60,11 +60,11 @@ private slots:
         QFETCH(QString, shown);
         FrameworkFixture f(withDescriptions(descriptions));
         f.select(selected);
-        QCOMPARE(f.editor.selectedCount, count);
+        QCOMPARE(f.editor.selection().selectedCount(), count);
         QCOMPARE(f.editor.pane[ObjectRecord::Description], shown);
         QCOMPARE(f.editor.pane[ObjectRecord::Type], count ? QString("*T") : QString());
         QCOMPARE(f.flagged(), selected);
-        QCOMPARE(f.editor.editMode, EditMode::New);
+        QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
         QVERIFY(f.tool.shows > 0);
     }
 
@@ -82,11 +82,11 @@ private slots:
     {
         FrameworkFixture f(FrameworkFixture::named({"A", "B", "C", "D", "E"}));
         f.click({0, 3}, 3);
-        f.editor.SelectAllCommand();
+        f.editor.selection().SelectAllCommand();
         QCOMPARE(f.listSelection(), (Rows{1, 2, 3, 4, 5}));
         QCOMPARE(f.flagged(), (Rows{1, 2, 3, 4, 5}));
         QCOMPARE(f.list->currentRow(), 3);
-        QCOMPARE(f.editor.selectedCount, 5);
+        QCOMPARE(f.editor.selection().selectedCount(), 5);
         QVERIFY(f.list->updatesEnabled());
     }
 
@@ -117,37 +117,36 @@ private slots:
         f.click(start, focus);
         const int shows = f.tool.shows;
         if (next)
-            f.editor.SelectNextCommand();
+            f.editor.selection().SelectNextCommand();
         else
-            f.editor.SelectPreviousCommand();
+            f.editor.selection().SelectPreviousCommand();
         QCOMPARE(f.listSelection(), expected);
         QCOMPARE(f.flagged(), expected);
         QCOMPARE(f.list->currentRow(), expectedFocus);
         QCOMPARE(f.tool.shows > shows, paneShown);
-        QCOMPARE(f.editor.selectedCount, int(expected.size()) - (expected.contains(0) ? 1 : 0));
+        QCOMPARE(f.editor.selection().selectedCount(), int(expected.size()) - (expected.contains(0) ? 1 : 0));
     }
 
     void statusLineGoesOnUntilAStopIsAsked()
     {
         FrameworkFixture f;
         f.statusLine.setVisible(false);
-        f.editor.abortRequested = true;
-        f.editor.StatusShow();
+        f.editor.status().StatusShow();
         QVERIFY(f.statusLine.isVisible());
         QVERIFY(f.statusLine.text().isEmpty());
-        QVERIFY(f.editor.busy);
-        QVERIFY(f.editor.StatusText("Copying A"));
+        QVERIFY(f.editor.status().isBusy());
+        QVERIFY(f.editor.status().StatusText("Copying A"));
         QCOMPARE(f.statusLine.text(), QString("Copying A"));
-        f.editor.RequestAbort();
-        QVERIFY(!f.editor.StatusText("Copying B"));
-        f.editor.StatusHide();
+        f.editor.status().RequestAbort();
+        QVERIFY(!f.editor.status().StatusText("Copying B"));
+        f.editor.status().StatusHide();
         QVERIFY(!f.statusLine.isVisible());
         QVERIFY(f.statusLine.text().isEmpty());
-        QVERIFY(!f.editor.busy);
-        f.editor.RequestAbort();   // no operation runs: nothing to stop
-        f.editor.StatusShow();
-        QVERIFY(f.editor.StatusText("again"));
-        f.editor.StatusHide();
+        QVERIFY(!f.editor.status().isBusy());
+        f.editor.status().RequestAbort();   // no operation runs: nothing to stop
+        f.editor.status().StatusShow();
+        QVERIFY(f.editor.status().StatusText("again"));
+        f.editor.status().StatusHide();
     }
 
     // While a long operation lets events run, Esc in the window stops it and no
@@ -157,13 +156,13 @@ private slots:
         FrameworkFixture f;
         auto *other = new QPushButton("Other", &f.window);
         QSignalSpy clicked(other, &QPushButton::clicked);
-        f.editor.StatusShow();
+        f.editor.status().StatusShow();
         postClick(other);
-        QVERIFY(f.editor.StatusText("step 1"));
+        QVERIFY(f.editor.status().StatusText("step 1"));
         QCOMPARE(clicked.count(), 0);
         QCoreApplication::postEvent(f.list, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-        QVERIFY(!f.editor.StatusText("step 2"));
-        f.editor.StatusHide();
+        QVERIFY(!f.editor.status().StatusText("step 2"));
+        f.editor.status().StatusHide();
 
         postClick(other);
         QCoreApplication::processEvents();

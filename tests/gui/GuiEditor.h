@@ -2,11 +2,12 @@
 // The real main window with the channel layer, as the program builds it, on a
 // temporary Win: folder; and the clicks and keys the GUI tests drive it with.
 
-#include "framework/FormMain.h"
+#include "MainWindow.h"
+#include "ChannelTool.h"
+#include "ChannelWindowBinding.h"
+#include "KeyCodes.h"
 #include "support/TestSupport.h"
-#include "tool/ProfileContent.h"
-#include "tool/ToolSub.h"
-#include "tool/ToolSubWindow.h"
+#include "channels/ProfileContent.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,8 +23,8 @@ inline const QString Title = QStringLiteral("Zaderadododar Ezaz");
 // One editor on its own Win: and Prod: folders.
 struct Editor {
     TestSupport::Folders folders;
-    std::unique_ptr<FormMain> window = std::make_unique<FormMain>();
-    std::unique_ptr<ToolSub> tool = std::make_unique<ToolSub>(window->ezi());
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
+    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->editor());
 
     explicit Editor(const QString &fixtureName = QStringLiteral("GuiChannels.Ini"))
     {
@@ -37,9 +38,9 @@ struct Editor {
         tool.reset();
         window.reset();
     }
-    FormMain &operator*() { return *window; }
-    FormMain *operator->() { return window.get(); }
-    VEZezi &ezi() { return window->ezi(); }
+    MainWindow &operator*() { return *window; }
+    MainWindow *operator->() { return window.get(); }
+    ObjectEditor &framework() { return window->editor(); }
     void start(const QString &commandLine = QString()) { window->Load(commandLine); }
     // Starts and shows the window, active, so that clicks, keys and shortcuts reach it.
     bool startShown(const QString &commandLine = QString())

@@ -3,10 +3,12 @@
 // keep question when the user moves on, and edits in read-only mode.
 #include "GuiEditor.h"
 
-#include "grid/VEZeziSpreadFields.h"
-#include "lib/MessageSeam.h"
-#include "lib/TAVfile.h"
-#include "lib/TAVlibDLL.h"
+#include "ChannelConstants.h"
+#include "FileHandle.h"
+#include "KeyCodes.h"
+#include "MessageSeam.h"
+#include "ObjectRecord.h"
+#include "PaneFieldText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -66,7 +68,7 @@ private slots:
         QVERIFY(editor->CtrlAttrType->isEnabled());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrName));
         QCOMPARE(editor->CtrlAttrName->selectedText(), QString("Channel1"));
-        QVERIFY(!editor.ezi().modified);
+        QVERIFY(!editor.framework().document().isModified());
 
         editor.press(Qt::Key_Return);
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Channel2", "Line", "Radio", "Net"}));
@@ -74,10 +76,10 @@ private slots:
         QCOMPARE(editor->CtrlAttrName->text(), QString("Channel2"));
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
         QVERIFY(!editor->ButtonUndo->isEnabled());
-        QVERIFY(editor.ezi().modified);
+        QVERIFY(editor.framework().document().isModified());
 
         editor.press(Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!editor.ezi().modified);
+        QVERIFY(!editor.framework().document().isModified());
         QCOMPARE(editor.savedNames(), (QStringList{"Channel1", "Channel2", "Line", "Radio", "Net"}));
         QCOMPARE(editor.savedChannel("Channel2"), editor.savedChannel("Channel1"));
         QCOMPARE(editor.savedChannel("Channel2"),
@@ -121,14 +123,14 @@ private slots:
         if (added.isEmpty()) {
             QCOMPARE(editor.rows(), before);
             QCOMPARE(editor->ButtonEnter->text(), QString("Add"));
-            QVERIFY(!editor.ezi().modified);
+            QVERIFY(!editor.framework().document().isModified());
             return;
         }
         QStringList after = before;
         after.insert(1, added);
         QCOMPARE(editor.rows(), after);
         QCOMPARE(editor.selectedRows(), QList<int>{1});
-        QCOMPARE(editor.ezi().objects[1][ObjectRecord::Type], QString("*WinPort"));
+        QCOMPARE(editor.framework().objects[1][ObjectRecord::Type], QString("*WinPort"));
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
     }
 
@@ -163,7 +165,7 @@ private slots:
         } else {
             editor.press(Qt::Key_R, Qt::ControlModifier);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrName));
-            QCOMPARE(editor->CtrlAttrName->selectedText(), editor.ezi().objects[row][ObjectRecord::Name]);
+            QCOMPARE(editor->CtrlAttrName->selectedText(), editor.framework().objects[row][ObjectRecord::Name]);
             QTest::keyClicks(editor->CtrlAttrName, newName);
         }
         QCOMPARE(editor->ButtonEnter->text(), QString("Rename"));
@@ -219,7 +221,7 @@ private slots:
         Editor editor{QString()};
         QVERIFY(TestSupport::writeFile(editor.configFile(), channels(100)));
         QVERIFY(editor.startShown());
-        QCOMPARE(editor.ezi().objects.count, 100);
+        QCOMPARE(editor.framework().objects.count, 100);
         editor.clickRow(5);
 
         // Enter twice: the copy of Ch5 is refused and the edit goes on.
@@ -227,7 +229,7 @@ private slots:
         TestSupport::queueAnswers({"Ok"});
         editor.press(Qt::Key_Return);
         QCOMPARE(MessageSeam::shown(), QStringList{Full});
-        QCOMPARE(editor.ezi().objects.count, 100);
+        QCOMPARE(editor.framework().objects.count, 100);
         QCOMPARE(editor->CtrlObjList->count(), 101);
         QCOMPARE(editor->ButtonEnter->text(), QString("Add"));
         editor.press(Qt::Key_Escape);
@@ -251,7 +253,7 @@ private slots:
         editor.press(Qt::Key_Return);
         QVERIFY(MessageSeam::shown().isEmpty());
         QCOMPARE(editor->CtrlObjList->item(5)->text(), QString("CH5"));
-        QCOMPARE(editor.ezi().objects.count, 100);
+        QCOMPARE(editor.framework().objects.count, 100);
     }
 
     void bitRateOfThreeChannelsKeepsEachPort()
@@ -260,7 +262,7 @@ private slots:
         QVERIFY(editor.startShown());
         editor.clickRow(1);
         editor.clickRow(3, Qt::ShiftModifier);
-        QCOMPARE(editor.ezi().selectedCount, 3);
+        QCOMPARE(editor.framework().selection().selectedCount(), 3);
         QCOMPARE(FieldText(editor->CtrlAttrSpread->valueCell(1)), MixedValue);
         QCOMPARE(FieldText(editor->CtrlAttrSpread->valueCell(2)), MixedValue);
 
@@ -300,15 +302,15 @@ private slots:
         QFETCH(int, selectedAfter);
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
-        editor.ezi().options.optionChangeSelNext = selectNext;
+        editor.framework().options.optionChangeSelNext = selectNext;
         editor.clickRow(row);
         const QString name = editor->CtrlAttrName->text();
         editor.typeInto(editor->CtrlAttrDescription, "x");
         editor.press(Qt::Key_Return);
         QCOMPARE(editor.selectedRows(), QList<int>{selectedAfter});
-        QCOMPARE(editor->CtrlAttrName->text(), editor.ezi().objects[selectedAfter][ObjectRecord::Name]);
-        QVERIFY(editor.ezi().objects[row][ObjectRecord::Description].endsWith('x'));
-        QCOMPARE(editor.ezi().objects[row][ObjectRecord::Name], name);
+        QCOMPARE(editor->CtrlAttrName->text(), editor.framework().objects[selectedAfter][ObjectRecord::Name]);
+        QVERIFY(editor.framework().objects[row][ObjectRecord::Description].endsWith('x'));
+        QCOMPARE(editor.framework().objects[row][ObjectRecord::Name], name);
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
     }
 
@@ -335,10 +337,10 @@ private slots:
         TestSupport::queueAnswers({answer});
         editor.clickRow(3);
         QCOMPARE(MessageSeam::shown(), QStringList{KeepChange});
-        QCOMPARE(editor.ezi().objects[2][ObjectRecord::Description], stored);
+        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description], stored);
         QCOMPARE(editor.selectedRows(), QList<int>{selected});
         QCOMPARE(editor->ButtonEnter->text(), mode);
-        QCOMPARE(editor.ezi().modified, answer == "Yes");
+        QCOMPARE(editor.framework().document().isModified(), answer == "Yes");
         // Cancel keeps the user's input in the pane; otherwise the clicked channel shows.
         QCOMPARE(editor->CtrlAttrName->text(), selected == 2 ? QString("Line") : QString("Radio"));
         if (answer == "Cancel")
@@ -353,10 +355,10 @@ private slots:
         editor.typeInto(editor->CtrlAttrDescription, "!");
         TestSupport::queueAnswers({"Yes"});
         editor.clickRow(4, Qt::ShiftModifier);
-        QCOMPARE(editor.ezi().objects[2][ObjectRecord::Description], QString("Dial-up line!"));
-        QCOMPARE(editor.ezi().objects[3][ObjectRecord::Description], QString());
+        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description], QString("Dial-up line!"));
+        QCOMPARE(editor.framework().objects[3][ObjectRecord::Description], QString());
         QCOMPARE(editor.selectedRows(), (QList<int>{2, 3, 4}));
-        QCOMPARE(editor.ezi().selectedCount, 3);
+        QCOMPARE(editor.framework().selection().selectedCount(), 3);
     }
 
     void escapeDropsTheEdit()
@@ -371,7 +373,7 @@ private slots:
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
         QVERIFY(!editor->ButtonUndo->isEnabled());
         QVERIFY(!editor->MenuUndo->isEnabled());
-        QVERIFY(!editor.ezi().modified);
+        QVERIFY(!editor.framework().document().isModified());
     }
 
     void readOnlyEditsAreDroppedWithoutAQuestion()
@@ -380,7 +382,7 @@ private slots:
         TAVfileOpenResult held = TAVfileOpenReadLock(editor.configFile());
         QVERIFY(held.ok());
         QVERIFY(editor.startShown());
-        QVERIFY(editor.ezi().readOnlyMode);
+        QVERIFY(editor.framework().document().isReadOnly());
         editor.clickRow(2);
 
         // The notice comes once, at the first key.
@@ -398,8 +400,8 @@ private slots:
         QCOMPARE(MessageSeam::shown().size(), 1);
         QCOMPARE(editor.selectedRows(), QList<int>{3});
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
-        QCOMPARE(editor.ezi().objects[2][ObjectRecord::Description], QString("Dial-up line"));
-        QVERIFY(!editor.ezi().modified);
+        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description], QString("Dial-up line"));
+        QVERIFY(!editor.framework().document().isModified());
     }
 };
 

@@ -2,12 +2,14 @@
 // the pane, the attribute grid's rows, placeholders and tips, the list-only keys,
 // Tab out of the grid, the selection commands' shortcuts, and typing into the grid
 // turning Enter into Change without losing what was typed.
-#include "framework/FormMain.h"
-#include "grid/VEZeziSpreadFields.h"
-#include "lib/MessageSeam.h"
+#include "MainWindow.h"
+#include "ChannelTool.h"
+#include "ChannelWindowBinding.h"
+#include "KeyCodes.h"
+#include "MessageSeam.h"
+#include "ObjectRecord.h"
+#include "PaneFieldText.h"
 #include "support/TestSupport.h"
-#include "tool/ToolSub.h"
-#include "tool/ToolSubWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,8 +28,8 @@ enum Row { Empty = 0, PlantRoom = 1, ModemLine = 2, Office = 3, Service = 4, Leg
 
 struct Editor {
     TestSupport::Folders folders;
-    std::unique_ptr<FormMain> window = std::make_unique<FormMain>();
-    std::unique_ptr<ToolSub> tool = std::make_unique<ToolSub>(window->ezi());
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
+    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->editor());
 
     Editor()
     {
@@ -40,8 +42,8 @@ struct Editor {
         tool.reset();
         window.reset();
     }
-    FormMain *operator->() { return window.get(); }
-    VEZezi &ezi() { return window->ezi(); }
+    MainWindow *operator->() { return window.get(); }
+    ObjectEditor &framework() { return window->editor(); }
     bool show()
     {
         window->move(0, 0);
@@ -75,7 +77,7 @@ struct Editor {
     QStringList titles() const
     {
         QStringList texts;
-        VEZeziSpread *grid = window->CtrlAttrSpread;
+        AttributeGrid *grid = window->CtrlAttrSpread;
         for (int row = 0; row < grid->rowCount(); ++row)
             texts << grid->item(row, grid->titleColumn() - 1)->text();
         return texts;
@@ -83,12 +85,12 @@ struct Editor {
     QList<int> selectedRows() const
     {
         QList<int> rows;
-        for (int row = 0; row <= window->ezi().objects.count; ++row)
-            if (window->ezi().selectionFlags.at(size_t(row)))
+        for (int row = 0; row <= window->editor().objects.count; ++row)
+            if (window->editor().selection().isSelected(row))
                 rows << row;
         return rows;
     }
-    const QString &field(int object, int field) { return ezi().objects[object][field]; }
+    const QString &field(int object, int field) { return framework().objects[object][field]; }
 };
 
 QWidget *focused()
@@ -164,7 +166,7 @@ private slots:
         QVERIFY(editor.show());
         editor.select(rows);
 
-        QCOMPARE(editor.ezi().selectedCount, int(rows.size() - rows.count(Empty)));
+        QCOMPARE(editor.framework().selection().selectedCount(), int(rows.size() - rows.count(Empty)));
         QCOMPARE(editor->CtrlAttrName->text(), name);
         QCOMPARE(editor.typeText(), type);
         QVERIFY(!editor->CtrlAttrType->isEnabled());
@@ -206,7 +208,7 @@ private slots:
         editor.select({listRow});
         QCOMPARE(editor.titles(), titles);
 
-        VEZeziSpread *grid = editor->CtrlAttrSpread;
+        AttributeGrid *grid = editor->CtrlAttrSpread;
         const int titleColumn = grid->titleColumn() - 1;
         // Every title is shown whole: its column is wider than its text.
         for (int row = 0; row < grid->rowCount(); ++row)
@@ -256,7 +258,7 @@ private slots:
         QTest::keyClick(type, Qt::Key_Down);
         QCOMPARE(editor.titles(), (QStringList{"Host (IP address)", "Port (IP port number)"}));
         QCOMPARE(editor.cellTexts(), (QStringList{"(Default: No)", "(Default: 26486)"}));
-        QCOMPARE(editor.ezi().pane[ObjectRecord::FirstAttribute], QString());
+        QCOMPARE(editor.framework().pane[ObjectRecord::FirstAttribute], QString());
         QTest::mouseClick(editor->ButtonUndo, Qt::LeftButton);
     }
 
@@ -314,13 +316,13 @@ private slots:
         Editor editor;
         QVERIFY(editor.show());
         editor.select(start);
-        const int focusRow = editor.ezi().focusRow();
+        const int focusRow = editor.framework().selection().focusRow();
         const QKeyCombination pressed = QKeyCombination::fromCombined(key);
         QTest::keyClick(editor->CtrlObjList, pressed.key(), pressed.keyboardModifiers());
         QCOMPARE(editor.selectedRows(), selected);
         QCOMPARE(editor->CtrlAttrName->text(), name);
         if (pressed.key() == Qt::Key_A)
-            QCOMPARE(editor.ezi().focusRow(), focusRow);
+            QCOMPARE(editor.framework().selection().focusRow(), focusRow);
         for (int row = 0; row < editor->CtrlObjList->count(); ++row)
             QCOMPARE(editor->CtrlObjList->item(row)->isSelected(), selected.contains(row));
     }
@@ -345,7 +347,7 @@ private slots:
 
         QCOMPARE(editor.field(Office, ObjectRecord::FirstAttribute + 1), QString("7"));
         QCOMPARE(editor.field(Office, ObjectRecord::FirstAttribute), QString("192.168.1.2"));
-        QVERIFY(editor.ezi().modified);
+        QVERIFY(editor.framework().document().isModified());
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
         QCOMPARE(editor->CtrlObjList->count(), 6);
         QVERIFY(MessageSeam::shown().isEmpty());

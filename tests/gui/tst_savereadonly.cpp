@@ -3,9 +3,10 @@
 // editable and read-only with the save question, and hands the file's lock on.
 #include "GuiEditor.h"
 
-#include "lib/MessageSeam.h"
-#include "lib/TAVfile.h"
-#include "lib/TAVlibDLL.h"
+#include "FileHandle.h"
+#include "KeyCodes.h"
+#include "MessageSeam.h"
+#include "ObjectRecord.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(now != seeded, written);
         QCOMPARE(now.contains("\r\n"), written);
         QVERIFY(contentOf(editor.configFile()).contains("Description=" + description));
-        QCOMPARE(editor.ezi().modified, false);
+        QCOMPARE(editor.framework().document().isModified(), false);
         QCOMPARE(editor->ButtonEnter->text(), pending == "Cancel" ? QString("Change") : QString("New"));
         // The file stays this editor's.
         QVERIFY(!lockFree(editor.configFile()));
@@ -133,9 +134,9 @@ private slots:
 
         QCOMPARE(MessageSeam::shown(), asked);
         QCOMPARE(stateMismatch(editor, readOnly), QString());
-        QCOMPARE(editor.ezi().readOnlyMode, readOnly);
+        QCOMPARE(editor.framework().document().isReadOnly(), readOnly);
         QCOMPARE(TestSupport::readFile(editor.configFile()).contains("Dial-up line!"), inFile);
-        const bool shown = editor.ezi().objects[2][ObjectRecord::Description] == "Dial-up line!"
+        const bool shown = editor.framework().objects[2][ObjectRecord::Description] == "Dial-up line!"
                            || editor->CtrlAttrDescription->toPlainText() == "Dial-up line!";
         QCOMPARE(shown, inMemory);
         // Read-only, the editor lets go of the file; editable, it keeps it.
@@ -148,8 +149,8 @@ private slots:
         editor.press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(MessageSeam::shown().isEmpty());
         QCOMPARE(stateMismatch(editor, false), QString());
-        QCOMPARE(editor.ezi().objects[2][ObjectRecord::Description] == "Dial-up line!", inFile);
-        QVERIFY(!editor.ezi().modified);
+        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description] == "Dial-up line!", inFile);
+        QVERIFY(!editor.framework().document().isModified());
         QVERIFY(!lockFree(editor.configFile()));
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Net"}));
     }
@@ -164,7 +165,7 @@ private slots:
 
         editor.press(Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(stateMismatch(editor, true), QString());
-        QCOMPARE(editor.ezi().objects.count, 4);
+        QCOMPARE(editor.framework().objects.count, 4);
 
         // The other program lets go: the next Read Only makes the document editable.
         held.reset();
@@ -181,10 +182,10 @@ private slots:
         const QByteArray before = TestSupport::readFile(editor.configFile());
         editor.press(Qt::Key_Q, Qt::ControlModifier);
         editor.press(Qt::Key_S, Qt::ControlModifier);
-        editor.ezi().ReadOnlyCommand();
-        editor.ezi().SaveCommand();
+        editor.framework().document().ReadOnlyCommand();
+        editor.framework().document().SaveCommand();
         QCOMPARE(editor->windowTitle(), Gui::Title + " - (untitled)");
-        QCOMPARE(editor.ezi().documentPath, MixedValue);
+        QCOMPARE(editor.framework().document().path(), MixedValue);
         QCOMPARE(TestSupport::readFile(editor.configFile()), before);
         QVERIFY(lockFree(editor.configFile()));
     }

@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
-#include "lib/MessageSeam.h"
-#include "lib/TAVlibDLL.h"
+#include "MessageBoxes.h"
+#include "MessageSeam.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,194 @@
+#pragma once
+// The attribute grid, CtrlAttrSpread: a two-column table in the attribute pane
+// with one row per attribute of the shown object type, the attribute's title on
+// the left and its value on the right. The grid knows no object types: rows,
+// titles, defaults, choice lists and help texts all come from the TypeCatalogue.
+//
+// The grid moves values between its value cells and the framework's PaneRecord
+// (attribute row r is pane field r + 3), shows unset values as grey
+// "(Default: ...)" placeholders, offers help texts as tips over the titles,
+// restricts typing in list-only attributes, and reports the user's edits with
+// fieldChanged(). It never calls the framework: the framework hands it its
+// records once (SpreadSetUp) and listens to the signal.
+//
+// Value cells stay in edit mode: each is a QLineEdit, or an editable QComboBox
+// when the attribute has a choice list. Rows and columns in this interface are
+// counted from 1, as in the catalogue.
+//
+// Field operations (ShowFieldValue, ReadFieldValue) take any pane control: the
+// grid itself (meaning its active value cell), one of its value cells, or a
+// text field of the pane (see PaneFieldText.h).
+
+#include "ObjectList.h"
+#include "ObjectRecord.h"
+#include "TypeCatalogue.h"
+#include "PaneFieldText.h"
+#include "ListOnlyKeyFilter.h"
+#include "PlaceholderKeyFilter.h"
+
+#include <QModelIndex>
+#include <QPersistentModelIndex>
+#include <QPoint>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+
+// What the grid reads and writes; the framework owns all of it and keeps it
+// alive as long as the grid.
+struct SpreadBinding {
+    PaneRecord *pane = nullptr;
+    const TypeCatalogue *catalogue = nullptr;
+    const ObjectList *objects = nullptr;
+    // SelectedCount: with nothing selected an unset value shows no placeholder.
+    // Unset: counts as one selected object.
+    std::function<int()> selectedCount;
+    // True while the edit cycle is in its Filling mode: edits are then neither
+    // reported nor recoloured. Unset: never filling.
+    std::function<bool()> filling;
+    // TitleColumn and ValueColumn (1 and 2, either way round); 0 keeps the default.
+    int titleColumn = 0;
+    int valueColumn = 0;
+    // Where Tab out of the last value cell and Shift+Tab out of the first one go
+    // (the object list and the description field). Unset: the next or previous
+    // control of the window's tab chain.
+    QPointer<QWidget> advanceForward;
+    QPointer<QWidget> advanceBackward;
+};
+
+// The labelled-line print routine: prints one line under its skip rules.
+using PrintFieldFunction = std::function<void(const QString &label, const QString &value)>;
+
+class AttributeGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // Typing limit of a value cell.
+    static constexpr int MaxCellLength = 250;
+    // Pause before a help text tip is shown, in milliseconds.
+    static constexpr int TipDelay = 200;
+
+    // The grid, named "CtrlAttrSpread". It shows nothing until SpreadSetUp.
+    explicit AttributeGrid(QWidget *parent = nullptr);
+
+    // ---- Operations -----------------------------------------------------------
+    // One-time configuration: keeps the binding, sets the columns, colours and
+    // behaviour; the grid has two columns and no rows (shown type 0).
+    void SpreadSetUp(const SpreadBinding &binding);
+    // Rebuilds the rows for catalogue type `typeIndex` (0: no rows) unless that
+    // type is already shown; then rows, values and column widths stay.
+    void SpreadShowType(int typeIndex);
+    // Shows pane fields 4.. in the value cells of the shown type.
+    void SpreadShowValues();
+    // Type change: shows type `typeIndex`, empties every attribute field of the
+    // pane for it and shows each cell at its default.
+    void SpreadClearValues(int typeIndex);
+    // Copies the value cells back into the pane; with no type shown, fields 4..9
+    // become "..." (each object keeps its own values).
+    void SpreadReadValues();
+    // Focus into the grid with row `row`'s value cell active and its text selected.
+    void SpreadFocusRow(int row);
+    // Hands title-or-key and value of each attribute of type `typeIndex`, for
+    // object `objectIndex` of the object list, to `printField`.
+    void SpreadPrintAttributes(int objectIndex, int typeIndex, const PrintFieldFunction &printField) const;
+
+    // Shows pane field `field` (0..9) in `control`: the field's text in window text
+    // colour, or the grey placeholder of `defaultValue` when the field is empty,
+    // a default exists and at least one object is selected.
+    void ShowFieldValue(int field, QWidget *control, const QString &defaultValue);
+    // Reads `control`'s text into pane field `field`; a placeholder reads as empty.
+    void ReadFieldValue(int field, QWidget *control);
+    // Replaces each "..." among pane fields 1..9 by object `objectIndex`'s own value.
+    void ResolveMixedValues(int objectIndex);
+
+    // ---- Notification handlers -----------------------------------------------
+    // The grid wires these to its own events; they are public so that a caller
+    // can drive them without synthesising events.
+    //
+    // The grid got the focus: the active cell moves into the value column of the
+    // active row (row 1 when there is none) and that cell takes the focus.
+    void SpreadFocusReceived(Qt::FocusReason reason = Qt::OtherFocusReason);
+    // A value cell entered edit mode: its text becomes the edit start text.
+    void SpreadEditModeChanged(int row);
+    // A key was released in the active cell: a text that differs from the edit
+    // start text reports a change.
+    void SpreadKeyUp();
+    // An entry was picked from a value cell's list: reports a change.
+    void SpreadDropDownChanged(int row);
+    // Tip over cell (column, row): the help text (lines joined by "\n") of a title
+    // cell; false (no tip) over value cells and for attributes without help.
+    bool SpreadTextTip(int column, int row, QString &tipText) const;
+    // Tab left the last value cell (forward) or Shift+Tab the first: row 1 or the
+    // last row becomes active and the focus moves to the next or previous control
+    // in the window's tab chain.
+    void SpreadAdvanceOut(bool forward);
+
+    // ---- State ---------------------------------------------------------------
+    // Catalogue index of the type whose rows are shown; 0 for none.
+    int shownType() const { return m_shownType; }
+    // Number of attribute rows shown.
+    int shownRows() const { return rowCount(); }
+    // Row (1..) of the active cell; 0 when there is none.
+    int activeRow() const { return currentRow() + 1; }
+    // The value cell of row `row` (1..): a QLineEdit or a QComboBox; null when
+    // the row does not exist.
+    QWidget *valueCell(int row) const;
+    // The text of the cell that last entered edit mode.
+    const QString &editStartText() const { return m_editStartText; }
+    // Column numbers (1..) in use.
+    int titleColumn() const { return m_titleColumn + 1; }
+    int valueColumn() const { return m_valueColumn + 1; }
+
+signals:
+    // FieldChanged: the user edited a value cell (typed a key that changed its
+    // text, or picked a list entry). `control` is the grid; the edited cell is
+    // its active cell and already has the window text colour.
+    void fieldChanged(QWidget *control);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    // Rows and cells (AttributeGridCells.cpp).
+    void setUpTitleCells();
+    void buildRows(const TypeDef &type);
+    QWidget *makeValueCell(const AttrDef &attr, int row);
+    void setColumnWidths();
+    void fitValueColumn();
+    int titleTextMargins() const;
+    int rowHeight() const;
+    void typedIntoCell(int row);
+    bool cellKeyPress(int row, QWidget *cell, QKeyEvent *event);
+    void setActiveRowQuietly(int row);
+    void activateRow(int row, Qt::FocusReason reason);
+    QWidget *tabNeighbour(bool forward) const;
+    bool hasFocusWithin() const;
+
+    // Tips (AttributeGridTips.cpp).
+    void hoverAt(const QPoint &viewportPos, const QPoint &globalPos);
+    void cancelTip();
+    void showPendingTip();
+
+    // Helpers.
+    const TypeDef *typeAt(int typeIndex) const;
+    const AttrDef *attrOfRow(int row) const;
+    int selectedCount() const;
+    bool filling() const;
+    void reportChange(QWidget *cell);
+
+    SpreadBinding m_binding;
+    int m_shownType = 0;
+    int m_titleColumn = 0;   // Qt column numbers
+    int m_valueColumn = 1;
+    QString m_editStartText;
+    bool m_building = false;       // rows are being rebuilt
+    bool m_followFocus = true;     // a new active cell takes the focus
+    bool m_typingReported = false; // the key being typed has reported its change
+
+    QTimer m_tipTimer;
+    QPersistentModelIndex m_tipCell;
+    QPoint m_tipGlobalPos;
+};

@@ -1,0 +1,344 @@
+// The grid's rows and value cells: building them for a type, column widths,
+// the active cell and focus, and the keys of a value cell.
+#include "AttributeGrid.h"
+#include "FocusHelpers.h"
+#include "SharedTexts.h"
+#include "Twips.h"
+#include "KeyCodes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace {
+
+const char *const RowProperty = "zezSpreadRow";
+constexpr int ColumnMarginTwips = 100;
+// Above and below a row's text.
+constexpr int RowPaddingTwips = 75;
+
+// Title cells are static text in the button face colours of the palette.
+class TitleCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->backgroundBrush = option->palette.brush(QPalette::Button);
+        option->palette.setBrush(QPalette::Text, option->palette.brush(QPalette::ButtonText));
+    }
+};
+
+} // namespace
+
+void AttributeGrid::setUpTitleCells()
+{
+    setItemDelegateForColumn(m_titleColumn, new TitleCellDelegate(this));
+}
+
+void AttributeGrid::buildRows(const TypeDef &type)
+{
+    // A focused cell is about to go: the grid holds the focus meanwhile and hands
+    // it to the new active cell afterwards.
+    const bool hadFocus = hasFocusWithin();
+    m_building = true;
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+    cancelTip();
+    setRowCount(0);
+    const int count = std::clamp(type.attributeCount, 0, TypeDef::MaxAttributes);
+    setRowCount(count);
+    for (int row = 1; row <= count; ++row) {
+        const AttrDef &attr = type.attr[size_t(row)];
+        auto title = new QTableWidgetItem(attr.shownTitle());
+        title->setFlags(Qt::ItemIsEnabled);
+        setItem(row - 1, m_titleColumn, title);
+        auto value = new QTableWidgetItem;
+        value->setFlags(Qt::ItemIsEnabled);
+        setItem(row - 1, m_valueColumn, value);
+        setCellWidget(row - 1, m_valueColumn, makeValueCell(attr, row));
+    }
+    m_building = false;
+    if (hadFocus)
+        SpreadFocusReceived();
+}
+
+QWidget *AttributeGrid::makeValueCell(const AttrDef &attr, int row)
+{
+    QWidget *cell = nullptr;
+    if (!attr.choiceList.isEmpty()) {
+        auto list = new QComboBox;
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);   // typed text never joins the list
+        list->setCompleter(nullptr);
+        list->setFrame(false);
+        list->addItems(attr.choiceList.split(Tab, Qt::SkipEmptyParts));
+        list->lineEdit()->setMaxLength(MaxCellLength);
+        connect(list, &QComboBox::activated, this, [this, row] { SpreadDropDownChanged(row); });
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, row] { typedIntoCell(row); });
+        cell = list;
+    } else {
+        auto line = new QLineEdit;
+        line->setFrame(false);
+        line->setMaxLength(MaxCellLength);
+        connect(line, &QLineEdit::textEdited, this, [this, row] { typedIntoCell(row); });
+        cell = line;
+    }
+    // The grid takes Tab focus and hands it to the active cell; the cells are
+    // left out of the window's tab chain.
+    cell->setFocusPolicy(Qt::ClickFocus);
+    cell->setProperty(RowProperty, row);
+    cell->setAccessibleName(attr.shownTitle());
+    cell->installEventFilter(this);
+    return cell;
+}
+
+QWidget *AttributeGrid::valueCell(int row) const
+{
+    if (row < 1 || row > rowCount())
+        return nullptr;
+    return cellWidget(row - 1, m_valueColumn);
+}
+
+// Title column: the widest title + 100 twips; value column: the rest of the
+// grid's width less another 100 twips.
+void AttributeGrid::setColumnWidths()
+{
+    int widest = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (const QTableWidgetItem *title = item(row, m_titleColumn))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(title->text()));
+    }
+    setColumnWidth(m_titleColumn, widest + titleTextMargins() + TwipsToPixels(ColumnMarginTwips));
+    fitValueColumn();
+}
+
+// The room a cell keeps on either side of its text; a title column narrower
+// than its text plus these would cut the widest title short.
+int AttributeGrid::titleTextMargins() const
+{
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+}
+
+// One line of text in the grid's font, with room for a value cell's edit field.
+int AttributeGrid::rowHeight() const
+{
+    return fontMetrics().height() + TwipsToPixels(RowPaddingTwips);
+}
+
+void AttributeGrid::fitValueColumn()
+{
+    const int title = columnWidth(m_titleColumn);
+    const int rest = width() - title - TwipsToPixels(ColumnMarginTwips);
+    // Never under the vertical scroll bar, where the cell's list button would hide.
+    setColumnWidth(m_valueColumn, std::max(std::min(rest, viewport()->width() - title), 0));
+}
+
+// The window lays the grid out anew when it is resized; the value column follows
+// the grid's width, the title column keeps its width.
+void AttributeGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    fitValueColumn();
+}
+
+bool AttributeGrid::hasFocusWithin() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+void AttributeGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableWidget::focusInEvent(event);
+    SpreadFocusReceived(event->reason());
+}
+
+void AttributeGrid::SpreadFocusReceived(Qt::FocusReason reason)
+{
+    if (m_building || rowCount() == 0)
+        return;
+    activateRow(std::max(activeRow(), 1), reason);
+}
+
+// Makes the value cell of `row` the active cell without moving the focus.
+void AttributeGrid::setActiveRowQuietly(int row)
+{
+    if (row < 1 || row > rowCount())
+        return;
+    m_followFocus = false;
+    setCurrentCell(row - 1, m_valueColumn);
+    m_followFocus = true;
+}
+
+// Makes the value cell of `row` the active cell and, when the grid is visible,
+// gives it the focus with its whole text selected (the cell enters edit mode).
+void AttributeGrid::activateRow(int row, Qt::FocusReason reason)
+{
+    QWidget *cell = valueCell(row);
+    if (!cell)
+        return;
+    setActiveRowQuietly(row);
+    if (isVisible() && cell->isEnabled())
+        cell->setFocus(reason);
+    FocusSelectAll(cell);
+    SpreadEditModeChanged(row);
+}
+
+// The active cell stays in the value column; when the grid has the focus, a new
+// active cell takes it (arrow keys and clicks move between rows).
+void AttributeGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    if (m_building || !current.isValid())
+        return;
+    if (current.column() != m_valueColumn) {
+        setCurrentCell(current.row(), m_valueColumn);
+        return;
+    }
+    QWidget *cell = valueCell(current.row() + 1);
+    if (m_followFocus && cell && hasFocusWithin() && !cell->hasFocus())
+        activateRow(current.row() + 1, Qt::OtherFocusReason);
+}
+
+void AttributeGrid::SpreadEditModeChanged(int row)
+{
+    if (QWidget *cell = valueCell(row))
+        m_editStartText = FieldText(cell);
+}
+
+void AttributeGrid::SpreadKeyUp()
+{
+    QWidget *cell = valueCell(activeRow());
+    if (cell && FieldText(cell) != m_editStartText)
+        reportChange(cell);
+}
+
+// The text of a cell changed under the user's typing. Key up reports it too, but
+// a key still held when Enter is pressed has not come up yet; the change must be
+// known before the Enter button acts on the pane.
+void AttributeGrid::typedIntoCell(int row)
+{
+    if (row != activeRow())
+        return;
+    SpreadKeyUp();
+    // The key's own key up need not report the same change again.
+    m_typingReported = true;
+}
+
+void AttributeGrid::SpreadDropDownChanged(int row)
+{
+    if (QWidget *cell = valueCell(row))
+        reportChange(cell);
+}
+
+void AttributeGrid::reportChange(QWidget *cell)
+{
+    if (m_building || filling())
+        return;
+    SetFieldTextGrey(cell, false);
+    emit fieldChanged(this);
+}
+
+bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *cell = qobject_cast<QWidget *>(watched);
+    const int row = watched->property(RowProperty).toInt();
+    if (!cell || row < 1 || valueCell(row) != cell)
+        return QTableWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (cellKeyPress(row, cell, static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::KeyRelease:
+        if (!m_typingReported)
+            SpreadKeyUp();
+        m_typingReported = false;
+        break;
+    case QEvent::FocusIn: {
+        const bool handled = QTableWidget::eventFilter(watched, event);   // makes the cell active
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+            FocusSelectAll(cell);
+        SpreadEditModeChanged(row);
+        return handled;
+    }
+    case QEvent::Enter:
+        cancelTip();
+        break;
+    default:
+        break;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+// Key down and key press of a value cell. True when the key is used up here.
+bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool forward = event->key() == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier);
+        const int next = forward ? row + 1 : row - 1;
+        if (next >= 1 && next <= rowCount())
+            activateRow(next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        else
+            SpreadAdvanceOut(forward);
+        return true;
+    }
+    int keyCode = DesignKeyCode(event->key(), modifiers);
+    const int shiftState = DesignShiftState(modifiers);
+    const AttrDef *attr = attrOfRow(row);
+    const bool listOnly = attr && attr->listOnly;
+    if (listOnly) {
+        ListOnlyKeyDown(keyCode, shiftState);
+        if (keyCode == KeyCode::None)
+            return true;
+    }
+    ClearPlaceholderOnKey(cell, keyCode, shiftState);
+    if (listOnly) {
+        if (auto character = DesignCharacter(*event)) {
+            int kept = *character;
+            ListOnlyKeyPress(kept);
+            if (kept == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+void AttributeGrid::SpreadAdvanceOut(bool forward)
+{
+    const int row = forward ? 1 : rowCount();
+    setActiveRowQuietly(row);
+    QWidget *target = forward ? m_binding.advanceForward.data() : m_binding.advanceBackward.data();
+    if (!target || !target->isEnabled() || !target->isVisibleTo(window()))
+        target = tabNeighbour(forward);
+    if (target)
+        FocusSelectAll(target);
+    else
+        activateRow(row, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// The next (or previous) control outside the grid that takes Tab focus in the
+// window's tab chain; null when the grid is alone.
+QWidget *AttributeGrid::tabNeighbour(bool forward) const
+{
+    QWidget *candidate = const_cast<AttributeGrid *>(this);
+    for (;;) {
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (!candidate || candidate == this)
+            return nullptr;
+        if (isAncestorOf(candidate) || candidate->focusProxy())
+            continue;
+        if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled()
+            && candidate->isVisibleTo(window()) && candidate->window() == window())
+            return candidate;
+    }
+}

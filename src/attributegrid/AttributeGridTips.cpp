@@ -1,0 +1,77 @@
+// Help texts as tips over the title cells, shown after a short pause beside the
+// mouse pointer.
+#include "AttributeGrid.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+bool AttributeGrid::SpreadTextTip(int column, int row, QString &tipText) const
+{
+    tipText.clear();
+    const AttrDef *attr = attrOfRow(row);
+    if (column != titleColumn() || !attr || attr->helpText.isEmpty())
+        return false;
+    tipText = attr->helpText;
+    tipText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    tipText.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return true;
+}
+
+bool AttributeGrid::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        // The vertical scroll bar came or went: the value column follows.
+        fitValueColumn();
+        break;
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        hoverAt(mouse->position().toPoint(), mouse->globalPosition().toPoint());
+        break;
+    }
+    case QEvent::ToolTip: {
+        // The platform's own, later tip request: answer it at once.
+        const auto *help = static_cast<QHelpEvent *>(event);
+        hoverAt(help->pos(), help->globalPos());
+        showPendingTip();
+        return true;
+    }
+    case QEvent::Leave:
+        cancelTip();
+        break;
+    default:
+        break;
+    }
+    return QTableWidget::viewportEvent(event);
+}
+
+void AttributeGrid::hoverAt(const QPoint &viewportPos, const QPoint &globalPos)
+{
+    m_tipGlobalPos = globalPos;
+    const QModelIndex cell = indexAt(viewportPos);
+    if (cell == m_tipCell)
+        return;
+    cancelTip();
+    m_tipCell = cell;
+    if (cell.isValid())
+        m_tipTimer.start();
+}
+
+void AttributeGrid::cancelTip()
+{
+    m_tipTimer.stop();
+    m_tipCell = QPersistentModelIndex();
+    QToolTip::hideText();
+}
+
+void AttributeGrid::showPendingTip()
+{
+    m_tipTimer.stop();
+    QString tip;
+    if (!m_tipCell.isValid() || !SpreadTextTip(m_tipCell.column() + 1, m_tipCell.row() + 1, tip)) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(m_tipGlobalPos, tip, viewport(), visualRect(m_tipCell));
+}

@@ -1,0 +1,79 @@
+// The list-only key rules and the event filter that applies them to a drop-down list.
+#include "ListOnlyKeyFilter.h"
+
+#include "KeyCodes.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int CtrlC = 3;
+constexpr int CtrlV = 22;
+constexpr int CtrlX = 24;
+
+} // namespace
+
+void ListOnlyKeyDown(int &keyCode, int shiftState)
+{
+    const bool navigation = keyCode >= KeyCode::PageUp && keyCode <= KeyCode::Down;
+    if (keyCode == KeyCode::Tab || keyCode == KeyCode::Return || navigation || CtrlOrAltHeld(shiftState))
+        return;
+    keyCode = KeyCode::None;
+}
+
+void ListOnlyKeyPress(int &character)
+{
+    if (character == CtrlC || character == CtrlV || character == CtrlX || character == KeyCode::Tab)
+        return;
+    character = 0;
+}
+
+std::optional<int> DesignCharacter(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const int keyCode = DesignKeyCode(event.key(), modifiers);
+    if (modifiers.testFlag(Qt::AltModifier))
+        return std::nullopt;
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        if (IsLetterKey(keyCode))
+            return keyCode - KeyCode::LetterA + 1;   // Ctrl+A is 1 ... Ctrl+Z 26
+        return std::nullopt;
+    }
+    if (keyCode == KeyCode::Tab)
+        return KeyCode::Tab;
+    // Enter and Escape act as keys (default and cancel buttons), not as typing.
+    if (keyCode == KeyCode::Return || keyCode == KeyCode::Escape || keyCode == KeyCode::Back)
+        return std::nullopt;
+    const QString text = event.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return std::nullopt;
+    return int(text.at(0).unicode());
+}
+
+bool ListOnlyDiscards(const QKeyEvent &event)
+{
+    int keyCode = DesignKeyCode(event.key(), event.modifiers());
+    ListOnlyKeyDown(keyCode, DesignShiftState(event.modifiers()));
+    if (keyCode == KeyCode::None)
+        return true;
+    if (auto character = DesignCharacter(event)) {
+        int kept = *character;
+        ListOnlyKeyPress(kept);
+        return kept == 0;
+    }
+    return false;
+}
+
+void ListOnlyKeyFilter::install(QComboBox *list)
+{
+    if (list)
+        list->installEventFilter(new ListOnlyKeyFilter(list));
+}
+
+bool ListOnlyKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && ListOnlyDiscards(*static_cast<QKeyEvent *>(event)))
+        return true;
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,113 @@
+// A pane field's text and colour, for text fields, drop-down lists and the grid.
+#include "PaneFieldText.h"
+#include "AttributeGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+// The grid stands for its active value cell.
+QWidget *resolved(QWidget *control)
+{
+    if (auto grid = qobject_cast<AttributeGrid *>(control))
+        return grid->valueCell(grid->activeRow());
+    return control;
+}
+
+const QWidget *resolved(const QWidget *control)
+{
+    return resolved(const_cast<QWidget *>(control));
+}
+
+// Raises a line's typing limit so that a longer text is shown whole.
+void fitLimit(QLineEdit *line, const QString &text)
+{
+    if (line && line->maxLength() < text.size())
+        line->setMaxLength(text.size());
+}
+
+} // namespace
+
+QString FieldText(const QWidget *control)
+{
+    control = resolved(control);
+    if (auto line = qobject_cast<const QLineEdit *>(control))
+        return line->text();
+    if (auto combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentText();
+    if (auto plain = qobject_cast<const QPlainTextEdit *>(control))
+        return plain->toPlainText();
+    if (auto rich = qobject_cast<const QTextEdit *>(control))
+        return rich->toPlainText();
+    return QString();
+}
+
+void SetFieldText(QWidget *control, const QString &text)
+{
+    control = resolved(control);
+    if (auto line = qobject_cast<QLineEdit *>(control)) {
+        fitLimit(line, text);
+        line->setText(text);
+        line->home(false);   // a long value shows its beginning
+    } else if (auto combo = qobject_cast<QComboBox *>(control)) {
+        if (combo->isEditable()) {
+            // The entry of the same text becomes current, so that leaving the
+            // list does not pick it (and report an edit) by itself.
+            fitLimit(combo->lineEdit(), text);
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            combo->setEditText(text);
+            combo->lineEdit()->home(false);
+        } else {
+            combo->setCurrentIndex(combo->findText(text));
+        }
+    } else if (auto plain = qobject_cast<QPlainTextEdit *>(control)) {
+        plain->setPlainText(text);
+    } else if (auto rich = qobject_cast<QTextEdit *>(control)) {
+        rich->setPlainText(text);
+    }
+}
+
+bool FieldTextIsGrey(const QWidget *control)
+{
+    control = resolved(control);
+    if (!control)
+        return false;
+    const QPalette &palette = control->palette();
+    return palette.color(QPalette::Active, QPalette::Text) == palette.color(QPalette::Active, QPalette::PlaceholderText);
+}
+
+void SetFieldTextGrey(QWidget *control, bool grey)
+{
+    control = resolved(control);
+    if (!control)
+        return;
+    if (grey) {
+        QPalette palette = control->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setBrush(group, QPalette::Text, palette.brush(group, QPalette::PlaceholderText));
+        control->setPalette(palette);
+    } else if (FieldTextIsGrey(control)) {
+        // Back to the palette the field inherits: its normal text colour, and
+        // whatever the window's palette becomes later.
+        control->setPalette(QPalette());
+    }
+}
+
+QString DefaultPlaceholder(const QString &defaultValue)
+{
+    return QStringLiteral("(Default: ") + defaultValue + QLatin1Char(')');
+}
+
+bool IsDefaultPlaceholder(const QString &text)
+{
+    return text.left(8).toLower() == QLatin1String("(default");
+}
+
+bool ShowsPlaceholder(const QString &text)
+{
+    return text.left(9).toLower() == QLatin1String("(default:") || text == MixedValue;
+}

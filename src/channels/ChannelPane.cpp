@@ -1,0 +1,189 @@
+// How the selection is shown in the pane and collected back from it, the type
+// picked for a new channel, and the Set as default command. The grid does the
+// attribute rows; without a grid (no window) only the pane's records are used.
+#include "ChannelTool.h"
+
+#include "ObjectEditor.h"
+#include "AttributeGrid.h"
+#include "PaneFieldText.h"
+#include "FocusHelpers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+namespace {
+// Type 1's message time-out, whose default follows the flow control shown.
+constexpr int SerialType = 1;
+constexpr int HandshakeSlot = 3;
+constexpr int MessageTimeOutSlot = 4;
+} // namespace
+
+void ChannelTool::SetUpGrid()
+{
+    AttributeGrid *grid = m_controls.attrSpread;
+    if (!grid)
+        return;
+    SpreadBinding binding;
+    binding.pane = &m_editor.pane;
+    binding.catalogue = &m_editor.catalogue;
+    binding.objects = &m_editor.objects;
+    binding.selectedCount = [this] { return m_editor.selection().selectedCount(); };
+    binding.filling = [this] { return m_editor.editCycle().mode() == EditMode::Filling; };
+    binding.titleColumn = m_editor.descriptor.gridLabelColumn;
+    binding.valueColumn = m_editor.descriptor.gridValueColumn;
+    // Tab out of the grid goes on to the list, Shift+Tab back to the description.
+    binding.advanceForward = m_controls.objList;
+    binding.advanceBackward = m_controls.attrDescription;
+    grid->SpreadSetUp(binding);
+}
+
+void ChannelTool::FocusRow(int row)
+{
+    m_refusedRow = row;
+    if (AttributeGrid *grid = m_controls.attrSpread)
+        grid->SpreadFocusRow(row);
+}
+
+void ChannelTool::PrintAttributes(int index, int type)
+{
+    if (AttributeGrid *grid = m_controls.attrSpread)
+        grid->SpreadPrintAttributes(index, type, m_print);
+}
+
+// A pane text field shown as it is, without a placeholder.
+void ChannelTool::ShowTextField(int field, QWidget *control)
+{
+    if (!control)
+        return;
+    if (AttributeGrid *grid = m_controls.attrSpread) {
+        grid->ShowFieldValue(field, control, QString());
+    } else {
+        SetFieldText(control, m_editor.pane[field]);
+        SetFieldTextGrey(control, false);
+    }
+}
+
+void ChannelTool::ReadTextField(int field, QWidget *control)
+{
+    if (!control)
+        return;
+    if (AttributeGrid *grid = m_controls.attrSpread) {
+        grid->ReadFieldValue(field, control);
+    } else {
+        const QString text = FieldText(control);
+        m_editor.pane[field] = IsDefaultPlaceholder(text) ? QString() : text;
+    }
+}
+
+// The type field shows an entry of its list, or any other text (an unknown or
+// mixed type, a type that cannot be picked) as the list's placeholder.
+void ChannelTool::ShowTypeText(const QString &text)
+{
+    QComboBox *types = m_controls.attrType;
+    if (!types)
+        return;
+    const QSignalBlocker quiet(types);
+    const int entry = text.isEmpty() ? -1 : types->findText(text);
+    types->setCurrentIndex(entry);
+    types->setPlaceholderText(entry < 0 ? text : QString());
+    // A text wider than the field (a long type name in a wide font) can still be
+    // read in full over the field.
+    QStyleOptionComboBox option;
+    option.initFrom(types);
+    const QRect room = types->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, types);
+    types->setToolTip(types->fontMetrics().horizontalAdvance(text) > room.width() ? text : QString());
+}
+
+QString ChannelTool::TypeText() const
+{
+    QComboBox *types = m_controls.attrType;
+    if (!types)
+        return QString();
+    return types->currentIndex() < 0 ? types->placeholderText() : types->currentText();
+}
+
+void ChannelTool::ShowObject()
+{
+    PaneRecord &pane = m_editor.pane;
+    ShowTextField(ObjectRecord::Name, m_controls.attrName);
+    ShowTextField(ObjectRecord::Description, m_controls.attrDescription);
+
+    const QString &key = pane[ObjectRecord::Type];
+    const int type = LookupTypeIndex(m_editor.catalogue, key);
+    if (key.isEmpty() || key == MixedValue)
+        ShowTypeText(key);
+    else if (type != 0)
+        ShowTypeText(m_editor.catalogue[type].displayName);
+    else
+        ShowTypeText(QStringLiteral("(Unknown: ") + key + QLatin1Char(')'));
+    if (m_controls.attrType)
+        m_controls.attrType->setEnabled(false);
+
+    AttributeGrid *grid = m_controls.attrSpread;
+    if (grid)
+        grid->SpreadShowType(type);
+    if (type == SerialType) {
+        // The driver waits longer for an answer when it uses hardware flow control.
+        const bool hardware = pane[ObjectRecord::FirstAttribute + HandshakeSlot - 1].compare(
+                                  QStringLiteral("HardWare"), Qt::CaseInsensitive) == 0;
+        m_editor.catalogue[SerialType].attr[MessageTimeOutSlot].defaultValue =
+            hardware ? QStringLiteral("600") : QStringLiteral("100");
+    }
+    if (grid)
+        grid->SpreadShowValues();
+}
+
+bool ChannelTool::ApplyPane(int index)
+{
+    ReadTextField(ObjectRecord::Name, m_controls.attrName);
+    ReadTextField(ObjectRecord::Description, m_controls.attrDescription);
+    // The description field wraps long texts over several lines, but the file keeps
+    // one line per value: a line break pasted into it becomes a blank
+    // now, so that the channel holds what a save will write.
+    QString &description = m_editor.pane[ObjectRecord::Description];
+    description.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    description.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    description.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (AttributeGrid *grid = m_controls.attrSpread) {
+        const int shown = grid->shownType();
+        m_editor.pane[ObjectRecord::Type] = shown != 0 ? m_editor.catalogue[shown].key : MixedValue;
+        grid->SpreadReadValues();
+        grid->ResolveMixedValues(index);
+    }
+    return ValidatePane(index);
+}
+
+void ChannelTool::TypeChange(int entry)
+{
+    if (AttributeGrid *grid = m_controls.attrSpread)
+        grid->SpreadClearValues(entry);
+}
+
+void ChannelTool::EnterStep()
+{
+    m_editor.editCycle().EnterCommand();
+    if (m_editor.editCycle().mode() == EditMode::Add && m_controls.attrType)
+        m_controls.attrType->setEnabled(true);
+}
+
+void ChannelTool::SetAsDefault()
+{
+    if (m_editor.editCycle().CheckSelectionCount(2) != 1)
+        return;
+    int index = 1;
+    while (index <= m_editor.objects.count && !m_editor.selection().isSelected(index))
+        ++index;
+    if (index > m_editor.objects.count)
+        return;
+    m_editor.settings.value[1] = m_editor.objects[index][ObjectRecord::Name];
+    m_editor.document().setModified(true);
+    for (int row = 1; row <= m_editor.objects.count; ++row)
+        m_editor.selection().SetListRow(row, ObjectListText(row));
+    FocusSelectAll(m_controls.objList);
+}

@@ -1,0 +1,112 @@
+// The framework's hooks that are neither file, check nor presentation: the event
+// hook, the object list's line text and the binding of the window's controls.
+#include "ChannelTool.h"
+
+#include "ChannelConstants.h"
+#include "ObjectEditor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+ChannelTool::ChannelTool(ObjectEditor &editor) : m_editor(editor)
+{
+}
+
+ChannelTool::~ChannelTool() = default;
+
+void ChannelTool::BindControls()
+{
+    FrameworkControls &f = m_editor.controls;
+    const ChannelControls &c = m_controls;
+    f.mainWindow = c.mainWindow;
+    f.formOptions = c.formOptions;
+    f.objList = c.objList;
+    f.buttonEnter = c.buttonEnter;
+    f.statusLine = c.statusLine;
+    f.attrName = c.attrName;
+    f.attrSpread = c.attrSpread;
+    f.menuDelete = c.menuDelete;
+    f.menuPrint = c.menuPrint;
+    f.menuEdit = c.menuEdit;
+    f.menuReadOnly = c.menuReadOnly;
+
+    // The enable lists name only controls that exist; their order is kept.
+    const auto fill = [](QList<QPointer<QObject>> &list, std::initializer_list<QObject *> entries) {
+        list.clear();
+        for (QObject *entry : entries)
+            if (entry)
+                list.append(entry);
+    };
+    fill(f.documentList, {c.menuEdit.data(), c.menuTools.data()});
+    fill(f.writeList, {c.menuDelete.data(), c.menuCut.data(), c.menuDuplicate.data(),
+                       c.menuPaste.data(), c.menuPasteSpecial.data(), c.menuRename.data(),
+                       c.menuSave.data(), c.paraServer.data(), c.buttonSetAsDefault.data(),
+                       c.menuLogCommunication.data()});
+}
+
+QString ChannelTool::ObjectListText(int index) const
+{
+    const QString &name = m_editor.objects[index][ObjectRecord::Name];
+    if (name.compare(m_editor.settings.value[1], Qt::CaseInsensitive) == 0)
+        return QStringLiteral("* ") + name;
+    return name;
+}
+
+int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
+{
+    QString &defaultChannel = m_editor.settings.value[1];
+    switch (code) {
+    case ToolEventCode::Delete: {
+        const int current = m_editor.currentObject;
+        if (current >= 1 && current <= m_editor.objects.count
+            && m_editor.objects[current][ObjectRecord::Name].compare(defaultChannel,
+                                                                  Qt::CaseInsensitive) == 0)
+            defaultChannel.clear();
+        return EventYes;
+    }
+    case ToolEventCode::Rename:
+        if (text.compare(defaultChannel, Qt::CaseInsensitive) == 0)
+            defaultChannel = m_editor.pane[ObjectRecord::Name];
+        return EventYes;
+    case ToolEventCode::Write:
+        return WriteConfiguration() ? EventYes : EventNo;
+    case ToolEventCode::Release:
+    case ToolEventCode::Unload:
+        ReleaseFile();
+        return EventYes;
+    case ToolEventCode::ProposeName:
+        m_editor.pane[ObjectRecord::Name] =
+            m_editor.objectOps().UniqueName(m_editor.pane[ObjectRecord::Name], Channels::NameFallback);
+        return EventYes;
+    case ToolEventCode::PrintObject: {
+        bool ok = false;
+        const int index = text.trimmed().toInt(&ok);
+        if (ok && index >= 1 && index <= m_editor.objects.count)
+            PrintObject(index);
+        return EventYes;
+    }
+    case ToolEventCode::ForeignSection:
+        // Clipboard data of another kind is refused with the framework's message.
+        return EventYes;
+    default:
+        // Change, Add, Cut, Paste, ObjectsChanged, Closed, Copied, Revisions and the
+        // handle events need nothing from this tool; unknown codes let the framework go on.
+        return EventYes;
+    }
+}
+
+void ChannelTool::PrintObject(int index)
+{
+    if (!m_print)
+        return;
+    const ObjectRecord &object = m_editor.objects[index];
+    const auto &title = m_editor.descriptor.columnTitle;
+    const int type = LookupTypeIndex(m_editor.catalogue, object[ObjectRecord::Type]);
+    m_print(title[1], object[ObjectRecord::Name]);
+    m_print(title[2], m_editor.catalogue[type].displayName);
+    m_print(title[3], object[ObjectRecord::Description]);
+    PrintAttributes(index, type);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The channel layer: what makes the generic editor a channel configuration editor.
+// It fills the framework's descriptor and type catalogue, reads and writes the
+// driver's configuration file, checks and presents channels, and answers the
+// framework's events.
+//
+// Split by concern:
+//   ChannelCatalogue.cpp   descriptor, driver-setting keys, type catalogue, InitTool
+//   ChannelTool.cpp        the event hook, list texts, the control binding
+//   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock
+//   ChannelValidation.cpp  ValidatePane
+//   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
+
+#include "ChannelControls.h"
+#include "FileHandle.h"
+#include "ProfileTree.h"
+#include "ToolHooks.h"
+
+#include "DriverSettings.h"
+#include "ObjectRecord.h"
+#include "ToolDescriptor.h"
+#include "TypeCatalogue.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class ObjectEditor;
+
+class ChannelTool : public ToolHooks {
+public:
+    // The print routine of the framework: one labelled line of a printout.
+    using LabelledLine = std::function<void(const QString &label, const QString &value)>;
+
+    explicit ChannelTool(ObjectEditor &editor);
+    ~ChannelTool() override;
+
+    // The window's controls; set before InitTool (BindControls hands them on).
+    void setControls(const ChannelControls &controls) { m_controls = controls; }
+    const ChannelControls &controls() const { return m_controls; }
+    // Where event 11 and the grid print their lines.
+    void setLabelledLine(LabelledLine print) { m_print = std::move(print); }
+
+    // ---- Hooks ----
+    void InitTool() override;
+    void BindControls() override;
+    QString ObjectListText(int index) const override;
+    bool ReadConfiguration(const QString &document, bool &readOnly) override;
+    void ShowObject() override;
+    bool ApplyPane(int index) override;
+    bool ValidatePane(int index) override;
+    int ToolEvent(ToolEventCode code, QString &text) override;
+
+    // ---- Configuration file ----
+    bool WriteConfiguration();
+    const QString &ConfigPath() const { return m_configPath; }
+    // InitTool resolves it; a test may point the tool at another file.
+    void setConfigPath(const QString &physicalPath) { m_configPath = physicalPath; }
+    bool KeptHandleOpen() const { return m_keptHandle.isOpen(); }
+    const QString &LoadedLogMode() const { return m_loadedLogMode; }
+    void setLoadedLogMode(const QString &mode) { m_loadedLogMode = mode; }
+
+    // ---- Presentation commands ----
+    void TypeChange(int entry);
+    void EnterStep();
+    void SetAsDefault();
+
+    // What the type field shows: its picked entry, or the text shown in its place.
+    QString TypeText() const;
+
+    // The attribute row that the last refused value sent the focus to; 0 when the
+    // last check refused nothing in the grid.
+    int RefusedRow() const { return m_refusedRow; }
+
+    // Filling of the shared records (InitTool's steps, usable on their own).
+    static void FillDescriptor(ToolDescriptor &descriptor);
+    static void FillDriverSettingKeys(DriverSettings &settings);
+    static void BuildTypeCatalogue(TypeCatalogue &catalogue);
+
+private:
+    void ReleaseFile();
+    void SetUpGrid();
+    void FocusRow(int row);
+    bool CheckNameField(PaneRecord &pane);
+    bool CheckSerialChannel(PaneRecord &pane, int type);
+    bool CheckNetworkChannel(PaneRecord &pane);
+    bool RangeCheck(PaneRecord &pane, int slot, int low, int high, const QString &message);
+    void PrintObject(int index);
+    void PrintAttributes(int index, int type);
+    bool FileChangedSinceRead();
+    void ShowServerState(const QString &value);
+    void ShowTextField(int field, QWidget *control);
+    void ReadTextField(int field, QWidget *control);
+    void ShowTypeText(const QString &text);
+
+    ObjectEditor &m_editor;
+    ChannelControls m_controls;
+    LabelledLine m_print;
+
+    QString m_configPath;
+    TAVfileHandle m_keptHandle;
+    QString m_loadedLogMode;
+    // What the file held when it was last read or written, to notice a change made
+    // behind the lock's back (the lock is advisory).
+    std::optional<QByteArray> m_loadedDigest;
+    ProfileEncoding m_loadedEncoding = ProfileEncoding::Windows1252;
+    // Channels of the last read that did not fit into the object list.
+    int m_unreadChannels = 0;
+    int m_refusedRow = 0;
+};

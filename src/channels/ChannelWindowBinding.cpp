@@ -1,0 +1,68 @@
+// The binding of the main window to the channel layer: the control references the
+// tool hands to the framework, and the tool's own controls connected to its commands.
+#include "ChannelTool.h"
+#include "ChannelWindowBinding.h"
+
+#include "MainWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+const QString RoutingTool = QStringLiteral("Prod:\\System\\Rovantel.Exe");
+}
+
+ChannelControls ControlsOf(MainWindow &window)
+{
+    ChannelControls c;
+    c.mainWindow = &window;
+    c.objList = window.CtrlObjList;
+    c.buttonEnter = window.ButtonEnter;
+    c.statusLine = window.CtrlStatusLine;
+    c.attrName = window.CtrlAttrName;
+    c.attrSpread = window.CtrlAttrSpread;
+    c.menuDelete = window.MenuDelete;
+    c.menuPrint = window.MenuPrint;
+    c.menuEdit = window.MenuEdit;
+    c.menuReadOnly = window.MenuReadOnly;
+    c.menuTools = window.MenuTools;
+    c.menuCut = window.MenuCut;
+    c.menuDuplicate = window.MenuDuplicate;
+    c.menuPaste = window.MenuPaste;
+    c.menuPasteSpecial = window.MenuPasteSpecial;
+    c.menuRename = window.MenuRename;
+    c.menuSave = window.MenuSave;
+    c.buttonSetAsDefault = window.ButtonSetAsDefault;
+    c.menuLogCommunication = window.MenuLogCommunication;
+    c.attrType = window.CtrlAttrType;
+    c.attrDescription = window.CtrlAttrDescription;
+    c.paraServer = window.CtrlParaServer;
+    return c;
+}
+
+void BindWindow(ChannelTool &tool, MainWindow &window)
+{
+    DressWindow(window);
+    tool.setControls(ControlsOf(window));
+    window.setTool(&tool);
+
+    window.connectCommand(window.ButtonEnter, [&tool] { tool.EnterStep(); });
+    window.connectCommand(window.ButtonSetAsDefault, [&tool] { tool.SetAsDefault(); });
+    window.connectCommand(window.ButtonRoutingTool,
+                          [&window] { RoutingToolCommand(window.lifecycle(), window.editor()); });
+    QObject::connect(window.CtrlAttrType, qOverload<int>(&QComboBox::activated), &window,
+                     [&tool](int index) { tool.TypeChange(index + 1); });
+    // The server setting of CtrlParaServer comes with the driver settings.
+}
+
+void RoutingToolCommand(EditorLifecycle &startup, ObjectEditor &editor)
+{
+    if (editor.document().AskToSave() == 0)
+        return;
+    startup.StartCompanion(RoutingTool, QString());
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Files by path: existence, identity, raw opening, deletion and file times, with
+// the platform's error numbers.
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QFile;
+
+// True when the path names a file (anything but a folder).
+bool TAVfileFileExists(const QString &physicalPath);
+// True when both paths name the same file on disk (also through links).
+bool TAVfileSameFile(const QString &first, const QString &second);
+
+// The platform's error number of a failed file operation, with what the callers
+// need to know of it. Number 0 is success.
+struct TAVfileError {
+    int number = 0;
+    bool failed() const { return number != 0; }
+    // Access denied, or the path can not be used as a file (a folder, a read-only
+    // file system, a program that is running): the user may free it and retry.
+    bool writeProtected() const;
+    QString text() const;   // the platform's message text
+};
+
+// Opens a file for its raw bytes.
+enum class TAVfileAccess {
+    Read,      // reading only; the file must exist
+    Update,    // reading and writing; the file must exist and keeps its content
+    Replace,   // reading and writing; created when missing, emptied when it exists,
+               // so that what is written replaces the old content wholly
+};
+std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess access,
+                                      TAVfileError &error);
+// Deletes a file (never a folder).
+TAVfileError TAVfileDelete(const QString &physicalPath);
+
+// File times (ordinals 2021, 2022): seconds since the epoch; nothing when the
+// file cannot be read.
+std::optional<qint64> TAVfileGetFileTime(const QString &physicalPath);
+bool TAVfileSetFileTime(const QString &physicalPath, qint64 time);

@@ -1,0 +1,75 @@
+// The tool's and the family's settings and the reading of option values.
+#include "ProductSettings.h"
+
+#include "NumberReading.h"
+#include "SettingsFiles.h"
+
+namespace {
+
+const QString SharedFile = QStringLiteral("Velmora.Ini");
+const QString SharedSection = QStringLiteral("Velmora");
+
+// Where the tool keeps its own settings; set once at start-up.
+struct ToolSettingsLocation {
+    QString fileName;
+    QString section;
+};
+
+ToolSettingsLocation &toolLocation()
+{
+    static ToolSettingsLocation location;
+    return location;
+}
+
+} // namespace
+
+void SetToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle)
+{
+    toolLocation() = ToolSettingsLocation{settingsFileName, toolTitle};
+}
+
+QString ReadToolSetting(const QString &key, const QString &defaultValue)
+{
+    const ToolSettingsLocation &at = toolLocation();
+    if (at.fileName.isEmpty())
+        return defaultValue;
+    return TAVintpGetProfileString(at.fileName, at.section, key, defaultValue);
+}
+
+void WriteToolSetting(const QString &key, const QString &value)
+{
+    const ToolSettingsLocation &at = toolLocation();
+    if (!at.fileName.isEmpty())
+        TAVintpSetProfileString(at.fileName, at.section, key, value);
+}
+
+QString ReadSharedSetting(const QString &key, const QString &defaultValue)
+{
+    return TAVintpGetProfileString(SharedFile, SharedSection, key, defaultValue);
+}
+
+void WriteSharedSetting(const QString &key, const QString &value)
+{
+    TAVintpSetProfileString(SharedFile, SharedSection, key, value);
+}
+
+QString ReadSetting(const QString &section, const QString &key, const QString &defaultValue,
+                    const QString &fileName)
+{
+    return TAVintpGetProfileString(fileName, section, key, defaultValue);
+}
+
+int OptionNumber(const QString &text)
+{
+    return ReadOptionNumber(text);
+}
+
+bool OptionIsOn(const QString &text)
+{
+    return OptionNumber(text) != 0;
+}
+
+QString OptionText(bool on)
+{
+    return on ? QStringLiteral(" 1") : QStringLiteral(" 0");
+}

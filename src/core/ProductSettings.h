@@ -1,0 +1,25 @@
+#pragma once
+// The tool's own settings (its section of the product settings file) and the
+// family's shared settings (Velmora.Ini), both in the Win: folder. A missing
+// file, section or key reads as the default; a write creates what is missing.
+// The tool's own settings file and section are set once at start-up; until then
+// the tool's settings read as their defaults and are not written.
+
+#include <QString>
+
+void SetToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle);
+QString ReadToolSetting(const QString &key, const QString &defaultValue);
+void WriteToolSetting(const QString &key, const QString &value);
+QString ReadSharedSetting(const QString &key, const QString &defaultValue);
+void WriteSharedSetting(const QString &key, const QString &value);
+QString ReadSetting(const QString &section, const QString &key, const QString &defaultValue,
+                    const QString &fileName);
+
+// An option value as the settings hold it: leading blanks skipped, the decimal
+// number (sign, digits, fraction, exponent) read up to the first character that
+// does not belong to it, rounded to an integer (halves to even) and held within
+// the 16-bit range; no number is 0. Any non-zero value is on.
+int OptionNumber(const QString &text);
+bool OptionIsOn(const QString &text);
+// The form in which the options dialog writes a check box state: " 1" or " 0".
+QString OptionText(bool on);

@@ -1,0 +1,143 @@
+// Profile text: parsing lines into a tree and writing a tree back to lines, and
+// the byte form on disk (Windows-1252, or UTF-8 after a byte-order mark).
+#include "ProfileText.h"
+
+#include "Windows1252.h"
+
+namespace {
+
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+// Splits at CR LF, LF and lone CR. A line break at the very end ends the last
+// line and does not start an empty one.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+// The section name of a header line, or nothing when the line is none.
+std::optional<QString> sectionName(const QString &line)
+{
+    const QString t = line.trimmed();
+    if (t.size() < 2 || !t.startsWith(u'[') || !t.endsWith(u']'))
+        return std::nullopt;
+    return t.mid(1, t.size() - 2).trimmed();
+}
+
+bool isComment(const QString &line)
+{
+    return line.trimmed().startsWith(u';');
+}
+
+// What a line that was not given to a section or parameter reads back as.
+bool readsAsCommentLine(const QString &line)
+{
+    return isComment(line) || (!sectionName(line) && !line.contains(u'='));
+}
+
+// A line break set by a caller would split the written line.
+QString oneLine(const QString &text)
+{
+    QString t = text;
+    t.replace(u'\r', u' ');
+    t.replace(u'\n', u' ');
+    return t;
+}
+
+QString commentLine(const QString &text)
+{
+    const QString line = oneLine(text);
+    return readsAsCommentLine(line) ? line : QStringLiteral(";") + line;
+}
+
+// Before the first section only a section header would change the meaning.
+QString leadingLine(const QString &text)
+{
+    const QString line = oneLine(text);
+    return sectionName(line) ? QStringLiteral(";") + line : line;
+}
+
+} // namespace
+
+ProfileTree TAVintpReadProfileString(const QString &text)
+{
+    ProfileTree tree;
+    ProfileSection *current = nullptr;
+    for (const QString &line : splitLines(text)) {
+        if (const auto name = sectionName(line)) {
+            current = &tree.appendSection(*name);
+            continue;
+        }
+        if (!current) {
+            tree.leadingLines().append(line);
+            continue;
+        }
+        // Lines are stored in the order read: a kept line stands before the
+        // parameter that follows it.
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0 || isComment(line))
+            current->m_comments.push_back(ProfileComment{int(current->m_params.size()), line});
+        else
+            current->m_params.push_back(ProfileParam{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+    }
+    return tree;
+}
+
+ProfileTree TAVintpReadProfileBytes(const QByteArray &bytes)
+{
+    if (bytes.startsWith(Utf8Bom)) {
+        ProfileTree tree = TAVintpReadProfileString(QString::fromUtf8(bytes.mid(Utf8Bom.size())));
+        tree.setEncoding(ProfileEncoding::Utf8Bom);
+        return tree;
+    }
+    return TAVintpReadProfileString(Windows1252::decode(bytes));
+}
+
+QString TAVintpWriteToString(const ProfileTree &tree)
+{
+    QString text;
+    const auto line = [&text](const QString &l) {
+        text += l;
+        text += QLatin1String("\r\n");
+    };
+    for (const QString &l : tree.leadingLines())
+        line(leadingLine(l));
+    for (int s = 0; s < tree.sectionCount(); ++s) {
+        const ProfileSection &section = tree.section(s);
+        line(QLatin1Char('[') + oneLine(section.name()).trimmed() + QLatin1Char(']'));
+        const auto &params = section.params();
+        auto comment = section.comments().begin();
+        const auto end = section.comments().end();
+        for (size_t p = 0; p <= params.size(); ++p) {
+            // Comments stand before the parameter they were read before; those
+            // beyond the last parameter stand at the end.
+            for (; comment != end && (size_t(comment->beforeParam) <= p || p == params.size()); ++comment)
+                line(commentLine(comment->text));
+            if (p < params.size())
+                line(oneLine(params[p].name).trimmed() + QLatin1Char('=') + oneLine(params[p].value).trimmed());
+        }
+    }
+    return text;
+}
+
+QByteArray TAVintpWriteToBytes(const ProfileTree &tree)
+{
+    const QString text = TAVintpWriteToString(tree);
+    if (tree.encoding() == ProfileEncoding::Utf8Bom)
+        return Utf8Bom + text.toUtf8();
+    return Windows1252::encode(text);
+}

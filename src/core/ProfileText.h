@@ -1,0 +1,46 @@
+#pragma once
+// The text and byte forms of a profile.
+//
+// Syntax read and written, line by line (a line ends at CR LF, LF or a lone CR):
+//   [Name]        a line that, blanks trimmed, begins with '[' and ends with ']'
+//                 starts a section; the name is the text between, blanks trimmed
+//                 (it may be empty and may hold brackets)
+//   Key=Value     a parameter of the current section; the first '=' splits,
+//                 blanks around key and value trimmed ("=x" is a parameter with
+//                 an empty name)
+//   ;text         a comment line, kept where it stood
+// Every other line is kept verbatim as a comment line and written back where it
+// stood: blank lines, text without '=', an unclosed '[', and every line before the
+// first section (ProfileTree::leadingLines). NUL bytes, control characters and
+// very long lines are ordinary text; no input makes parsing fail.
+//
+// Encoding: a file is Windows-1252 (Windows1252.h), unless it begins with the UTF-8
+// byte-order mark; then it is UTF-8 (invalid sequences read as U+FFFD) and is
+// written back as UTF-8 with the mark. Writing a Windows-1252 tree puts '?' for a
+// character the code page cannot hold. Every line is written with CR LF.
+//
+// What a caller builds is written so that it cannot break the file's structure:
+// a line break inside a name, value or comment is written as a blank, and a
+// comment that would read back as a section or parameter gets a leading ';'.
+// Parameters are written as "Key=Value"; blanks around names and values are not
+// written (they would not be read back). A parameter name that holds '=' or
+// begins with ';' or '[' does not survive a write and read. Everything the parser
+// produced does: a tree written and read back has the same sections, parameters
+// and comment lines in the same order, and writing it again gives the same bytes.
+
+#include "ProfileTree.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Parsing never fails on content: every byte sequence gives a tree. A text that
+// is no profile text gives a tree without sections (sectionCount() == 0).
+// TAVintpReadProfileString
+ProfileTree TAVintpReadProfileString(const QString &text);
+// Decodes raw file bytes (Windows-1252, or UTF-8 after a byte-order mark).
+ProfileTree TAVintpReadProfileBytes(const QByteArray &bytes);
+
+// TAVintpWriteToString: the profile text with CR LF line ends.
+QString TAVintpWriteToString(const ProfileTree &tree);
+// The bytes written to disk in the tree's encoding.
+QByteArray TAVintpWriteToBytes(const ProfileTree &tree);

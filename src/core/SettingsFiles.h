@@ -1,0 +1,19 @@
+#pragma once
+// Settings by bare file name, looked up in the Win: folder (a name with an alias
+// or an absolute path is taken as it is). The first section of that name counts.
+// A missing file, section or key yields the default; a file that cannot be read
+// counts as missing. A write creates what is missing (the Win: folder, the file,
+// the section, the key), keeps the rest of the file as it was, and replaces the
+// file atomically; it returns false, and changes nothing, when the file exists but
+// cannot be read or the new file cannot be written.
+
+#include <QString>
+
+QString TAVintpGetProfileString(const QString &fileName, const QString &section,
+                                const QString &key, const QString &defaultValue);
+// The number at the start of the value (blanks skipped, an optional sign, digits);
+// the default when the key is missing or its value does not begin with a number.
+int TAVintpGetProfileInt(const QString &fileName, const QString &section,
+                         const QString &key, int defaultValue);
+bool TAVintpSetProfileString(const QString &fileName, const QString &section,
+                             const QString &key, const QString &value);

@@ -1,0 +1,41 @@
+// The application's registration with the library: title, revision and
+// the two shutdown steps.
+#include "ApplicationRegistration.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString g_title;
+} // namespace
+
+void TAVlibSetApplicationTitle(const QString &title)
+{
+    g_title = title;
+    if (QCoreApplication::instance())
+        QCoreApplication::setApplicationName(title);
+}
+
+QString TAVlibApplicationTitle()
+{
+    return g_title;
+}
+
+QString TAVlibRevision()
+{
+    return QStringLiteral("Library revision %1 (Qt %2)").arg(QStringLiteral(ZEZ_VERSION), QString::fromLatin1(qVersion()));
+}
+
+void TAVlibRegister(const QString &applicationName)
+{
+    if (g_title.isEmpty())
+        g_title = applicationName;
+}
+
+void TAVlibPrepareShutdown()
+{
+}
+
+void TAVlibShutdown()
+{
+    g_title.clear();
+}

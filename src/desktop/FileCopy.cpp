@@ -1,0 +1,162 @@
+// Copying one file with an overwrite policy, the two opens of a copy and deleting
+// a file that is to be replaced. A write-protected file lets the user free it and
+// retry; every other failure is reported once, where it happens.
+#include "FileCopy.h"
+
+#include "MessageBoxes.h"
+#include "FileOperations.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int CopyReplace = 2;
+constexpr int CopyOnlyWhenNewer = 4;
+
+QString writeProtectedText(const QString &path)
+{
+    return QStringLiteral("The file ") + path + QStringLiteral(" is write-protected.");
+}
+
+QString cannotOpenText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Can not open the file ") + path + QStringLiteral(": ") + reason;
+}
+
+// Moves the source's bytes into the destination piece by piece. False, with the
+// reason, when a read or a write falls short (a disk that is full, a file that
+// shrank under us).
+bool moveContent(QFile &source, QFile &destination, const std::function<void(qint64)> &chunkCopied,
+                 QString &reason)
+{
+    qint64 left = source.size();
+    while (left > 0) {
+        const qint64 chunk = std::min(left, CopyChunkBytes);
+        const QByteArray bytes = source.read(chunk);
+        if (bytes.size() != chunk) {
+            reason = source.errorString();
+            return false;
+        }
+        if (destination.write(bytes) != chunk) {
+            reason = destination.errorString();
+            return false;
+        }
+        left -= chunk;
+        if (chunkCopied)
+            chunkCopied(chunk);
+    }
+    if (!destination.flush()) {
+        reason = destination.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool FileExists(const QString &physicalPath)
+{
+    return TAVfileFileExists(physicalPath);
+}
+
+bool CopyOneFile(const QString &source, const QString &destination, int flags)
+{
+    return CopyOneFile(source, destination, flags, {});
+}
+
+bool CopyOneFile(const QString &source, const QString &destination, int flags,
+                 const std::function<void(qint64)> &chunkCopied)
+{
+    // A file copied onto itself, also by another spelling of its path, stays as it is:
+    // replacing it would delete the source first.
+    if (source.compare(destination, Qt::CaseInsensitive) == 0 || TAVfileSameFile(source, destination))
+        return true;
+    if (!FileExists(source)) {
+        MsgNotice(QStringLiteral("The file ") + source + QStringLiteral(" does not exist."));
+        return false;
+    }
+    const std::optional<qint64> sourceTime = TAVfileGetFileTime(source);
+
+    if (FileExists(destination)) {
+        const qint64 destinationTime = TAVfileGetFileTime(destination).value_or(0);
+        if ((flags & CopyOnlyWhenNewer) && destinationTime >= sourceTime.value_or(0))
+            return true;
+        if (!(flags & CopyReplace))
+            return true;
+        if (!DeleteFileRetry(destination))
+            return false;
+    }
+
+    std::unique_ptr<QFile> from = OpenForCopyRead(source);
+    if (!from)
+        return false;
+    std::unique_ptr<QFile> to = OpenForCopyWrite(destination);
+    if (!to)
+        return false;
+
+    QString reason;
+    if (!moveContent(*from, *to, chunkCopied, reason)) {
+        // Half a file is worse than none: the destination goes.
+        to.reset();
+        TAVfileDelete(destination);
+        MsgNotice(QStringLiteral("The file ") + destination + QStringLiteral(" can not be written: ") + reason);
+        return false;
+    }
+    from.reset();
+    to.reset();
+    if (sourceTime)
+        TAVfileSetFileTime(destination, *sourceTime);
+    return true;
+}
+
+std::unique_ptr<QFile> OpenForCopyRead(const QString &physicalPath)
+{
+    TAVfileError error;
+    std::unique_ptr<QFile> file = TAVfileOpenRaw(physicalPath, TAVfileAccess::Read, error);
+    if (!file)
+        MsgNotice(cannotOpenText(physicalPath, error.text()));
+    return file;
+}
+
+std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath)
+{
+    for (;;) {
+        TAVfileError error;
+        std::unique_ptr<QFile> file = TAVfileOpenRaw(physicalPath, TAVfileAccess::Replace, error);
+        if (file)
+            return file;
+        if (!error.writeProtected()) {
+            MsgNotice(cannotOpenText(physicalPath, error.text()));
+            return nullptr;
+        }
+        if (!MsgRetryCancel(writeProtectedText(physicalPath)))
+            return nullptr;
+    }
+}
+
+bool DeleteFileRetry(const QString &physicalPath)
+{
+    for (;;) {
+        const bool existed = FileExists(physicalPath);
+        TAVfileError error = TAVfileDelete(physicalPath);
+        if (!error.failed())
+            return true;
+        if (existed) {
+            // Opening the file shows whether the file itself is protected; when it
+            // opens, the delete's own error is the one worth telling.
+            TAVfileError probe;
+            if (!TAVfileOpenRaw(physicalPath, TAVfileAccess::Update, probe))
+                error = probe;
+        }
+        QString question;
+        if (error.writeProtected())
+            question = writeProtectedText(physicalPath);
+        else if (!existed)
+            return true;   // a file that is not there counts as deleted
+        else
+            question = QStringLiteral("The file(s) ") + physicalPath + QStringLiteral(" can not be deleted: ")
+                + error.text();
+        if (!MsgRetryCancel(question))
+            return false;
+    }
+}

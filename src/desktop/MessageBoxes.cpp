@@ -1,0 +1,94 @@
+// Message boxes and the information box. No icon is shown for questions and
+// notices; the application's title is the caption of every box.
+#include "MessageBoxes.h"
+
+#include "ApplicationRegistration.h"
+#include "MessageSeam.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+struct ButtonSet {
+    QList<QMessageBox::StandardButton> buttons;   // in the order shown
+};
+
+ButtonSet buttonsForStyle(int style)
+{
+    switch (style & 0xF) {
+    case 1: return {{QMessageBox::Ok, QMessageBox::Cancel}};
+    case 3: return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}};
+    case 4: return {{QMessageBox::Yes, QMessageBox::No}};
+    case 5: return {{QMessageBox::Retry, QMessageBox::Cancel}};
+    default: return {{QMessageBox::Ok}};
+    }
+}
+
+int codeOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return ButtonOk;
+    case QMessageBox::Cancel: return ButtonCancel;
+    case QMessageBox::Retry: return ButtonRetry;
+    case QMessageBox::Yes: return ButtonYes;
+    case QMessageBox::No: return ButtonNo;
+    default: return ButtonCancel;
+    }
+}
+
+// What a box answers when it is closed without a button, or met unexpectedly in a
+// test: the cautious choice of its button set.
+int cautiousCode(int style)
+{
+    switch (style & 0xF) {
+    case 0: return ButtonOk;
+    case 4: return ButtonNo;
+    default: return ButtonCancel;
+    }
+}
+
+QString caption()
+{
+    const QString title = TAVlibApplicationTitle();
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+} // namespace
+
+int TAVlibMessageBox(const QString &text, int style)
+{
+    int answer = 0;
+    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, cautiousCode(style), answer))
+        return answer;
+
+    const ButtonSet set = buttonsForStyle(style);
+    QMessageBox box(QMessageBox::NoIcon, caption(), text, QMessageBox::NoButton, QApplication::activeWindow());
+    for (QMessageBox::StandardButton b : set.buttons)
+        box.addButton(b);
+    const int defaultIndex = (style & 0x100) && set.buttons.size() > 1 ? 1 : 0;
+    box.setDefaultButton(set.buttons.at(defaultIndex));
+    if (set.buttons.contains(QMessageBox::Cancel))
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (set.buttons.contains(QMessageBox::No))
+        box.setEscapeButton(QMessageBox::No);
+    const int result = box.exec();
+    const auto pressed = static_cast<QMessageBox::StandardButton>(result);
+    return set.buttons.contains(pressed) ? codeOf(pressed) : cautiousCode(style);
+}
+
+void TAVlibNotice(const QString &text)
+{
+    TAVlibMessageBox(text, 0);
+}
+
+void TAVlibInformation(const QString &title, const QString &text)
+{
+    int answer = 0;
+    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, ButtonOk, answer))
+        return;
+    QMessageBox box(QMessageBox::Information, title.isEmpty() ? caption() : title, text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Message boxes (ordinals 5, 4), the information box (2007), and the wrappers
+// that fix each question's buttons, default button and meaning. Every box is
+// captioned with the application's title and goes through MessageSeam, so that
+// tests can script the answers.
+
+#include <QString>
+
+class QIcon;
+class QWidget;
+
+// Button codes as the design uses them.
+enum MessageButton { ButtonOk = 1, ButtonCancel = 2, ButtonRetry = 4, ButtonYes = 6, ButtonNo = 7 };
+
+// Style code: button set (0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No,
+// 5 Retry/Cancel) plus 0x100 when the second button is the default.
+int TAVlibMessageBox(const QString &text, int style);
+void TAVlibNotice(const QString &text);
+void TAVlibInformation(const QString &title, const QString &text);
+
+void MsgNotice(const QString &text);
+bool MsgOkCancelDefCancel(const QString &text);   // true on OK; Cancel is the default
+bool MsgRetryCancel(const QString &text);         // true on Retry; Cancel is the default
+bool MsgYesNo(const QString &text);               // true on Yes
+int MsgYesNoCancel(const QString &text);          // 6 Yes, 7 No, 2 Cancel

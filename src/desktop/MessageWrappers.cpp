@@ -1,0 +1,35 @@
+// Message wrappers: each fixes its button set, default button and the meaning of
+// the answer, so that a call reads as a plain question or notice.
+#include "MessageBoxes.h"
+
+namespace {
+constexpr int StyleOkCancelDefCancel = 0x101;
+constexpr int StyleRetryCancelDefCancel = 0x105;
+constexpr int StyleYesNo = 4;
+constexpr int StyleYesNoCancel = 3;
+} // namespace
+
+void MsgNotice(const QString &text)
+{
+    TAVlibNotice(text);
+}
+
+bool MsgOkCancelDefCancel(const QString &text)
+{
+    return TAVlibMessageBox(text, StyleOkCancelDefCancel) == ButtonOk;
+}
+
+bool MsgRetryCancel(const QString &text)
+{
+    return TAVlibMessageBox(text, StyleRetryCancelDefCancel) == ButtonRetry;
+}
+
+bool MsgYesNo(const QString &text)
+{
+    return TAVlibMessageBox(text, StyleYesNo) == ButtonYes;
+}
+
+int MsgYesNoCancel(const QString &text)
+{
+    return TAVlibMessageBox(text, StyleYesNoCancel);
+}

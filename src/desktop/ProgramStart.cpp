@@ -1,0 +1,74 @@
+// Starting another program from a command text. The program gets its arguments as
+// a list; no shell ever reads the command, so blanks, quotes and shell characters
+// in it can do no harm.
+#include "ProgramStart.h"
+
+#include "FileCopy.h"
+#include "MessageBoxes.h"
+#include "WaitCursor.h"
+#include "CommandLine.h"
+#include "LogicalPaths.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace {
+
+constexpr quint32 ProgramPath = 0x80000001;
+
+// A command whose program is not a file by itself ("prog -x", "\"a b\" -x") is split
+// at the first blank after its leading quoted part, if any.
+void splitCommand(QString &program, QString &arguments)
+{
+    int from = 0;
+    if (program.startsWith(QLatin1Char('"'))) {
+        from = program.indexOf(QLatin1Char('"'), 1);
+        if (from < 0)
+            return;   // an unclosed quote: the command stays whole
+    }
+    const int blank = program.indexOf(QLatin1Char(' '), from);
+    if (blank < 0)
+        return;
+    arguments = program.mid(blank + 1);
+    program = program.left(blank);
+}
+
+QString withoutQuotes(const QString &program)
+{
+    if (program.size() >= 2 && program.startsWith(QLatin1Char('"')) && program.endsWith(QLatin1Char('"')))
+        return program.mid(1, program.size() - 2);
+    return program;
+}
+
+} // namespace
+
+bool TAVfileStartApplication(const QString &program, const QStringList &arguments,
+                             const QString &workingFolder)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (process.startDetached())
+        return true;
+    const QString reason = process.errorString();
+    TAVlibNotice(QStringLiteral("The program ") + program + QStringLiteral(" can not be started: ") + reason);
+    return false;
+}
+
+void StartProgram(const QString &command, const QString &arguments)
+{
+    QString program = PhysicalPath(command.trimmed(), ProgramPath);
+    QString argumentText = arguments;
+    WaitCursor hourglass;
+    if (!FileExists(program) && argumentText.isEmpty())
+        splitCommand(program, argumentText);
+    TAVfileStartApplication(withoutQuotes(program), SplitArguments(argumentText), QDir::currentPath());
+}
+
+// A program's arguments are split as the editor's own command line is.
+QStringList SplitArguments(const QString &arguments)
+{
+    return TAVintpSplitCmdLine(arguments);
+}

@@ -1,0 +1,30 @@
+// Twips (1/1440 inch) to device-independent pixels at the screen's logical DPI.
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+double logicalDpi()
+{
+    if (auto screen = QGuiApplication::primaryScreen())
+        return screen->logicalDotsPerInchY();
+    return 96.0;
+}
+} // namespace
+
+int TwipsToPixels(int twips)
+{
+    return int(std::lround(twips * logicalDpi() / 1440.0));
+}
+
+int PixelsToTwips(int pixels)
+{
+    return int(std::lround(pixels * 1440.0 / logicalDpi()));
+}
+
+QRect TwipsToPixels(int left, int top, int width, int height)
+{
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}

@@ -1,0 +1,219 @@
+// The document: opening, closing, saving, the read-only switch, the save
+// question, and the enable rules and caption of each document state.
+#include "Document.h"
+
+#include "ApplicationRegistration.h"
+#include "MessageBoxes.h"
+#include "ObjectEditor.h"
+#include "WaitCursor.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+// Enables a menu (through its menu-bar entry), an action or a widget; a control
+// that is gone is skipped.
+void setControlEnabled(QObject *control, bool on)
+{
+    if (auto menu = qobject_cast<QMenu *>(control)) {
+        menu->menuAction()->setEnabled(on);
+        menu->setEnabled(on);
+    } else if (auto action = qobject_cast<QAction *>(control)) {
+        action->setEnabled(on);
+    } else if (auto widget = qobject_cast<QWidget *>(control)) {
+        widget->setEnabled(on);
+    }
+}
+
+} // namespace
+
+Document::Document(ObjectEditor &editor) : m_editor(editor), m_path(MixedValue)
+{
+    QObject::connect(&m_instance, &SingleInstance::activationRequested, &m_instance,
+                     [this] { raiseMainWindow(); });
+}
+
+// Another instance asked for this editor: its window comes to the front, restored
+// when it was minimised.
+void Document::raiseMainWindow()
+{
+    QWidget *window = m_editor.controls.mainWindow;
+    if (!window)
+        return;
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+bool Document::OpenDocument(const QString &name, bool &readOnly)
+{
+    ObjectSelection &selection = m_editor.selection();
+    WaitCursor wait;
+    selection.SetListDrawing(false);
+
+    // One instance only: another editor already showing this document in either
+    // mode takes over. The caption this editor answers under is its own.
+    const QString own = m_instance.caption();
+    const auto isOwn = [&own](const QString &caption) { return own.compare(caption, Qt::CaseInsensitive) == 0; };
+    const QString asked = DocumentCaption(name, readOnly);
+    const QString other = DocumentCaption(name, !readOnly);
+    if (!isOwn(asked) && (ActivateWindowTitled(asked) || (!isOwn(other) && ActivateWindowTitled(other)))) {
+        selection.SetListDrawing(true);
+        m_handedOver = true;
+        emit m_editor.exitRequested();
+        return false;
+    }
+
+    ToolHooks *tool = m_editor.tool();
+    const bool read = tool && tool->ReadConfiguration(name, readOnly);
+    selection.SetListDrawing(true);
+    m_modified = false;
+    if (read) {
+        SetDocumentState(readOnly, name);
+        if (selection.selectedCount() == 0)
+            selection.SelectRow(0);
+        selection.ShowSelection();
+    } else {
+        CloseDocument();
+    }
+    return read;
+}
+
+void Document::CloseDocument()
+{
+    if (AskToSave() == 0)
+        return;
+    ObjectSelection &selection = m_editor.selection();
+    const FrameworkControls &controls = m_editor.controls;
+    m_editor.toolEvent(ToolEventCode::Unload);
+    selection.ClearObjectList();
+    selection.SelectRow(0);
+    selection.ShowSelection();
+    SetDocumentState(true, QString());
+    m_editor.toolEvent(ToolEventCode::Release);
+    for (const QPointer<QObject> &control : controls.documentList)
+        setControlEnabled(control, false);
+    setControlEnabled(controls.menuReadOnly, false);
+    setControlEnabled(controls.menuPrint, false);
+    m_editor.toolEvent(ToolEventCode::Closed);
+    m_modified = false;
+}
+
+void Document::SaveCommand()
+{
+    if (m_editor.editCycle().ResolvePendingEdit())
+        return;
+    // The command is disabled then; a write must not reach a file that this
+    // editor does not hold.
+    if (m_readOnly || m_path == MixedValue)
+        return;
+    WaitCursor wait;
+    QString path = m_path;
+    if (m_editor.tool() && m_editor.toolEvent(ToolEventCode::Write, path) != EventNo)
+        m_modified = false;
+}
+
+void Document::ReadOnlyCommand()
+{
+    // The menu item toggles its check mark by itself when chosen; the mark shows
+    // the mode the document is in once the command is done, also when cancelled.
+    struct CheckMark {
+        const Document &document;
+        QAction *item;
+        ~CheckMark()
+        {
+            if (item && item->isCheckable())
+                item->setChecked(document.isReadOnly());
+        }
+    } checkMark{*this, m_editor.controls.menuReadOnly};
+    if (m_path == MixedValue)
+        return;
+    const QString path = m_path;
+    bool readOnly = false;
+    if (m_readOnly) {
+        OpenDocument(path, readOnly);
+        return;
+    }
+    switch (AskToSave()) {
+    case 1:
+    case 2: {
+        SetDocumentState(true, path);
+        m_editor.toolEvent(ToolEventCode::Release);
+        break;
+    }
+    case 3:
+        readOnly = true;
+        OpenDocument(path, readOnly);
+        break;
+    default:
+        break;
+    }
+}
+
+void Document::SetDocumentState(bool readOnly, const QString &name)
+{
+    const FrameworkControls &controls = m_editor.controls;
+    m_readOnly = readOnly;
+    for (const QPointer<QObject> &control : controls.documentList)
+        setControlEnabled(control, true);
+    setControlEnabled(controls.menuReadOnly, true);
+    setControlEnabled(controls.menuPrint, true);
+    for (const QPointer<QObject> &control : controls.writeList)
+        setControlEnabled(control, !readOnly);
+    m_editor.editCycle().UpdateEnterEnabled();
+    if (controls.menuReadOnly) {
+        controls.menuReadOnly->setCheckable(true);
+        controls.menuReadOnly->setChecked(readOnly);
+    }
+    SetDocumentName(name);
+}
+
+void Document::SetDocumentName(const QString &name)
+{
+    QString caption;
+    if (!name.isEmpty()) {
+        m_path = name;
+        caption = DocumentCaption(name, m_readOnly);
+    } else {
+        m_path = MixedValue;
+        caption = m_editor.descriptor.toolTitle + QStringLiteral(" - (untitled)");
+    }
+    if (QWidget *window = m_editor.controls.mainWindow)
+        window->setWindowTitle(caption);
+    TAVlibSetApplicationTitle(caption);
+    // Another instance finds this one under the caption of an open document.
+    if (name.isEmpty())
+        m_instance.stop();
+    else
+        m_instance.listen(caption);
+}
+
+QString Document::DocumentCaption(const QString &name, bool readOnly) const
+{
+    Q_UNUSED(name);   // the document kind is empty: the name is not shown
+    const QString &title = m_editor.descriptor.toolTitle;
+    return readOnly ? QStringLiteral("(") + title + QStringLiteral(")") : title;
+}
+
+int Document::AskToSave()
+{
+    if (m_editor.editCycle().ResolvePendingEdit())
+        return 0;
+    if (!m_modified)
+        return 1;
+    const int answer = MsgYesNoCancel(QStringLiteral("Do you wish to save the current configuration ?"));
+    if (answer == ButtonYes) {
+        WaitCursor wait;
+        QString path = m_path;
+        if (m_editor.tool() && m_editor.toolEvent(ToolEventCode::Write, path) != EventNo) {
+            m_modified = false;
+            return 2;
+        }
+        return 0;
+    }
+    if (answer == ButtonNo)
+        return 3;
+    return 0;
+}

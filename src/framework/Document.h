@@ -1,0 +1,52 @@
+#pragma once
+// The document: opening, closing, saving, the read-only switch, the save question,
+// and the enable rules and caption of each document state. The tool reads and
+// writes the file; the document decides when.
+
+#include "SingleInstance.h"
+
+#include <QString>
+
+class ObjectEditor;
+
+class Document {
+public:
+    explicit Document(ObjectEditor &editor);
+
+    // Modified: objects changed since the document was read or saved.
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+    // ReadOnlyMode: the document cannot be saved.
+    bool isReadOnly() const { return m_readOnly; }
+    // DocumentPath: the open document's name; "..." while none is open.
+    const QString &path() const { return m_path; }
+    void setPath(const QString &path) { m_path = path; }
+    // Set when OpenDocument found another instance showing the document and
+    // brought it to the front; this instance is to end (exitRequested).
+    bool handedOver() const { return m_handedOver; }
+
+    // `readOnly` in: read-only access asked for; out: read-only access obtained.
+    bool OpenDocument(const QString &name, bool &readOnly);
+    void CloseDocument();
+    void SaveCommand();
+    void ReadOnlyCommand();
+    void SetDocumentState(bool readOnly, const QString &name);
+    void SetDocumentName(const QString &name);
+    QString DocumentCaption(const QString &name, bool readOnly) const;
+    // 0 stop, 1 nothing to save, 2 saved, 3 the user chose not to save.
+    int AskToSave();
+
+    // The caption under which this editor answers another instance; empty while
+    // it does not take part (no document).
+    QString instanceCaption() const { return m_instance.caption(); }
+
+private:
+    void raiseMainWindow();
+
+    ObjectEditor &m_editor;
+    bool m_modified = false;
+    bool m_readOnly = false;
+    QString m_path;
+    bool m_handedOver = false;
+    SingleInstance m_instance;
+};

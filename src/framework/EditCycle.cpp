@@ -1,0 +1,137 @@
+// The edit cycle's state: the mode, the Enter and Undo controls that show it, and
+// the pane's change notifications that start an edit.
+#include "EditCycle.h"
+
+#include "MessageBoxes.h"
+#include "FocusHelpers.h"
+#include "ObjectEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+QString EditCycle::enterCaption(EditMode mode) const
+{
+    switch (mode) {
+    case EditMode::New: return QStringLiteral("New");
+    case EditMode::Change: return QStringLiteral("Change");
+    case EditMode::Rename: return QStringLiteral("Rename");
+    case EditMode::Add: return QStringLiteral("Add");
+    case EditMode::Filling: break;
+    }
+    return m_enterCaption;
+}
+
+void EditCycle::SetEditMode(EditMode mode)
+{
+    const QString &kind = m_editor.descriptor.kindSingular;
+    QString toolTip;
+    switch (mode) {
+    case EditMode::New:
+        toolTip = QStringLiteral("Create a new ") + kind + QStringLiteral(" (Enter)");
+        break;
+    case EditMode::Change:
+        toolTip = QStringLiteral("Confirm the changes to the selected ") + kind + QStringLiteral("(s) (Enter)");
+        break;
+    case EditMode::Rename:
+        toolTip = QStringLiteral("Confirm the new name and changes to the selected ") + kind
+                  + QStringLiteral(" (Enter)");
+        break;
+    case EditMode::Add:
+        toolTip = QStringLiteral("Confirm to add the new ") + kind + QStringLiteral(" (Enter)");
+        break;
+    case EditMode::Filling:
+        break;
+    }
+    if (mode != EditMode::Filling && !(mode == EditMode::New && m_enterCaption == enterCaption(mode))) {
+        m_enterCaption = enterCaption(mode);
+        if (QPushButton *enter = m_editor.controls.buttonEnter) {
+            enter->setText(m_enterCaption);
+            enter->setToolTip(toolTip);
+            enter->setAccessibleName(m_enterCaption);
+        }
+    }
+    if ((mode == EditMode::Change || mode == EditMode::Rename) && m_editor.document().isReadOnly())
+        MsgNotice(QStringLiteral("Changes made when in read-only mode can not be saved."));
+    if (mode == EditMode::Add)
+        m_nameTyped = false;
+
+    m_mode = mode;
+    UpdateEnterEnabled();
+    const bool undo = mode == EditMode::Change || mode == EditMode::Rename || mode == EditMode::Add;
+    if (m_editor.controls.buttonUndo)
+        m_editor.controls.buttonUndo->setEnabled(undo);
+    if (m_editor.controls.menuUndo)
+        m_editor.controls.menuUndo->setEnabled(undo);
+}
+
+void EditCycle::UpdateEnterEnabled()
+{
+    if (m_editor.controls.buttonEnter)
+        m_editor.controls.buttonEnter->setEnabled(!m_editor.document().isReadOnly());
+}
+
+void EditCycle::FieldChanged(QWidget *control)
+{
+    if (m_mode == EditMode::New && m_editor.selection().selectedCount() > 0)
+        SetEditMode(EditMode::Change);
+    if (!control || m_mode == EditMode::Filling)
+        return;
+    // A field that showed a grey placeholder turns normal once edited.
+    const QColor normal = QApplication::palette(control).color(QPalette::Text);
+    if (control->palette().color(QPalette::Text) != normal) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Text, normal);
+        control->setPalette(palette);
+    }
+}
+
+void EditCycle::NameChanged()
+{
+    switch (m_mode) {
+    case EditMode::Rename:
+    case EditMode::Filling:
+        return;
+    case EditMode::Add:
+        m_nameTyped = true;
+        return;
+    case EditMode::New:
+    case EditMode::Change:
+        break;
+    }
+    const int selected = m_editor.selection().selectedCount();
+    if (selected == 0) {
+        SetEditMode(EditMode::Add);
+        m_nameTyped = true;
+    } else if (selected == 1) {
+        SetEditMode(EditMode::Rename);
+    } else {
+        MsgNotice(QStringLiteral("Exactly one ") + m_editor.descriptor.kindSingular
+                  + QStringLiteral(" must be selected."));
+    }
+}
+
+void EditCycle::RenameCommand()
+{
+    FocusSelectAll(m_editor.controls.attrName);
+    NameChanged();
+}
+
+void EditCycle::UndoCommand()
+{
+    if (m_mode != EditMode::New)
+        m_editor.selection().ShowSelection();
+}
+
+int EditCycle::CheckSelectionCount(int kind)
+{
+    const QString &name = m_editor.descriptor.kindSingular;
+    const int selectedCount = m_editor.selection().selectedCount();
+    if (kind == 1 && selectedCount == 0)
+        MsgNotice(QStringLiteral("One or more ") + name + QStringLiteral("s") + QStringLiteral(" must be selected."));
+    else if (kind == 2 && selectedCount != 1)
+        MsgNotice(QStringLiteral("Exactly one ") + name + QStringLiteral(" must be selected."));
+    return selectedCount;
+}

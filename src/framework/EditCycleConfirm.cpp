@@ -1,0 +1,169 @@
+// Confirming an edit: Enter in each mode, and the question that protects a
+// pending edit.
+#include "EditCycle.h"
+
+#include "FocusHelpers.h"
+#include "MessageBoxes.h"
+#include "ObjectEditor.h"
+
+#include <QLineEdit>
+
+// Change: the pane goes to every selected object; each one keeps its own value
+// where the pane shows the mixed-value marker.
+bool EditCycle::applyToSelected()
+{
+    ObjectEditor &e = m_editor;
+    ObjectSelection &selection = e.selection();
+    ToolHooks *tool = e.tool();
+    const PaneRecord edited = e.pane;
+    for (int i = 1; i <= e.objects.count; ++i) {
+        if (!selection.isSelected(i))
+            continue;
+        // The tool reads the pane back and resolves the marker for object i; it
+        // starts from the pane as edited, not as completed for the object before.
+        e.pane = edited;
+        if (tool && !tool->ApplyPane(i))
+            return false;
+        e.currentObject = i;
+        if (e.toolEvent(ToolEventCode::Change) == EventNo)
+            return false;
+        e.objectOps().StoreObject(i);
+        selection.SetListRow(i, e.listText(i));
+        selection.SelectRow(i);
+    }
+    return true;
+}
+
+// The end of a rename or an add: the row selected and shown, the list drawn again.
+void EditCycle::finishStored(int row)
+{
+    ObjectSelection &selection = m_editor.selection();
+    selection.SelectRow(row);
+    m_editor.toolEvent(ToolEventCode::ObjectsChanged);
+    selection.ShowSelection();
+    selection.SetListDrawing(true);
+}
+
+void EditCycle::EnterCommand()
+{
+    ObjectEditor &e = m_editor;
+    ObjectSelection &selection = e.selection();
+    ObjectOperations &ops = e.objectOps();
+    ToolHooks *tool = e.tool();
+    switch (m_mode) {
+    case EditMode::New: {
+        if (selection.selectedCount() != 1) {
+            selection.DeselectAll();
+            selection.SelectRow(qMax(selection.focusRow(), 0));
+            selection.ShowSelection();
+        }
+        FocusSelectAll(e.controls.attrName);
+        SetEditMode(EditMode::Add);
+        return;
+    }
+    case EditMode::Change: {
+        if (CheckSelectionCount(1) < 1)
+            return;
+        selection.SetListDrawing(false);
+        const bool ok = applyToSelected();
+        selection.SetListDrawing(true);
+        if (!ok)
+            return;
+        if (e.toolEvent(ToolEventCode::ObjectsChanged) == EventNo)
+            return;
+        SetEditMode(EditMode::New);
+        if (selection.listSelectedCount() == 1 && e.options.optionChangeSelNext)
+            selection.SelectNextCommand();
+        else
+            selection.ShowSelection();
+        return;
+    }
+    case EditMode::Rename: {
+        if (CheckSelectionCount(2) != 1)
+            return;
+        int i = 1;
+        while (i <= e.objects.count && !selection.isSelected(i))
+            ++i;
+        if (i > e.objects.count)
+            return;
+        if (tool && !tool->ApplyPane(i))
+            return;
+        QString oldName = e.objects[i][ObjectRecord::Name];
+        if (oldName.compare(e.pane[ObjectRecord::Name], Qt::CaseInsensitive) != 0 && ops.NewObjectName() < 1)
+            return;
+        const int p = i;   // the object keeps its place in the list
+        e.currentObject = p;
+        if (e.toolEvent(ToolEventCode::Rename, oldName) == EventNo)
+            return;
+        selection.SetListDrawing(false);
+        ops.RemoveObject(i);
+        i = i + 1;
+        ops.InsertObject(p);
+        finishStored(e.options.optionChangeSelNext ? qMin(i, e.objects.count) : p);
+        return;
+    }
+    case EditMode::Add: {
+        if (e.descriptor.proposeDefaultNames >= 1 && !m_nameTyped) {
+            SetEditMode(EditMode::Filling);
+            e.toolEvent(ToolEventCode::ProposeName);
+            if (e.controls.attrName)
+                e.controls.attrName->setText(e.pane[ObjectRecord::Name]);
+            SetEditMode(EditMode::Add);
+            m_nameTyped = true;
+        }
+        if (tool && !tool->ApplyPane(0))
+            return;
+        const int p = ops.NewObjectName();
+        e.currentObject = p;
+        if (p == 0)
+            return;
+        if (e.toolEvent(ToolEventCode::Add) == EventNo)
+            return;
+        selection.SetListDrawing(false);
+        ops.InsertObject(p);
+        selection.DeselectAll();
+        finishStored(p);
+        return;
+    }
+    case EditMode::Filling:
+        return;
+    }
+}
+
+bool EditCycle::ResolvePendingEdit()
+{
+    ObjectEditor &e = m_editor;
+    ObjectSelection &selection = e.selection();
+    if (m_mode == EditMode::New || e.document().isReadOnly())
+        return false;
+    const int answer = MsgYesNoCancel(QStringLiteral("Do you wish to keep the ongoing ") + m_enterCaption
+                                      + QStringLiteral("."));
+    if (answer == ButtonYes) {
+        // Confirm the edit on the selection it belongs to; afterwards a Change
+        // gives the user's new selection back.
+        const EditMode mode = m_mode;
+        const int focus = selection.focusRow();
+        std::array<bool, ObjectList::Capacity + 1> shown{};
+        const int rows = e.objects.count;
+        for (int row = 0; row <= rows; ++row) {
+            shown.at(size_t(row)) = selection.listRowSelected(row);
+            selection.setListRowSelected(row, selection.isSelected(row));
+        }
+        EnterCommand();
+        if (m_mode != EditMode::New)
+            return true;
+        if (mode == EditMode::Change) {
+            selection.setFocusRow(focus);
+            for (int row = 0; row <= rows; ++row)
+                selection.setListRowSelected(row, shown.at(size_t(row)));
+        }
+        return false;
+    }
+    if (answer == ButtonNo) {
+        UndoCommand();
+        return false;
+    }
+    for (int row = 0; row <= e.objects.count; ++row)
+        selection.setListRowSelected(row, selection.isSelected(row));
+    return true;
+}

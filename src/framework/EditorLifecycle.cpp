@@ -1,0 +1,179 @@
+// Start-up and shutdown: the load of the main window, the placement and the first
+// document, the save question at a close request, the program's end, and the
+// start of companion programs.
+#include "EditorLifecycle.h"
+
+#include "ApplicationRegistration.h"
+#include "LogicalPaths.h"
+#include "ObjectEditor.h"
+#include "ProductSettings.h"
+#include "ProgramStart.h"
+#include "ScreenPlacement.h"
+#include "WaitCursor.h"
+#include "WindowActivation.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+const QString HelpDateKey = QStringLiteral("HelpDate");
+const QString DocumentOption = QStringLiteral("D");
+const QString WindowOption = QStringLiteral("W");
+// Days the help waits before it opens by itself again.
+constexpr int HelpInterval = 50;
+
+} // namespace
+
+void EditorLifecycle::StartUp(const QString &commandLine)
+{
+    WaitCursor hourglass;
+    InitFramework(commandLine);
+    if (ToolHooks *tool = m_editor.tool())
+        tool->InitTool();
+    StartEditor();
+}
+
+void EditorLifecycle::InitFramework(const QString &commandLine)
+{
+    // The records and the shared constants exist with the framework's object.
+    TAVlibRegister(QCoreApplication::applicationName());
+    m_commandLine = TAVintpReadCmdLineString(commandLine);
+}
+
+void EditorLifecycle::StartEditor()
+{
+    Document &document = m_editor.document();
+    SetToolSettingsLocation(m_editor.descriptor.settingsFile, m_editor.descriptor.toolTitle);
+    // The saved window size and the options are restored by the window layout.
+    PlaceAtRandom(m_window);
+    FitOnScreen(m_window);
+    if (m_editor.controls.statusLine)
+        m_editor.controls.statusLine->setVisible(false);
+    m_editor.editCycle().SetEditMode(EditMode::New);
+
+    document.setPath(m_editor.descriptor.documentFile);
+    // An empty value names no document at all; it is taken as if the option
+    // were not given rather than opening the file under an empty name.
+    if (const auto option = m_commandLine.entry(DocumentOption); option && !option->isEmpty())
+        document.setPath(*option == QLatin1String(" ") ? MixedValue : PhysicalPath(*option, 0));
+
+    if (document.path() != MixedValue) {
+        bool readOnly = false;
+        // Another instance may have taken over: the program has ended then, and
+        // there is nothing left to close.
+        if (!document.OpenDocument(document.path(), readOnly) && !m_ended)
+            document.CloseDocument();
+    } else {
+        document.CloseDocument();
+    }
+    if (m_ended)
+        return;
+
+    // The help object opens the help file by itself while the help date has
+    // passed; the help command shows it when it exists.
+    m_helpDueAtStart = HelpDue();
+}
+
+bool EditorLifecycle::CloseQuery()
+{
+    Document &document = m_editor.document();
+    if (document.AskToSave() == 0)
+        return true;
+    document.setModified(false);
+    return false;
+}
+
+void EditorLifecycle::ExitCommand()
+{
+    if (m_window)
+        m_window->close();
+}
+
+void EditorLifecycle::EndProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_editor.toolEvent(ToolEventCode::Unload);
+    // No help object has been created in this run: the help waits its interval.
+    if (!m_editor.descriptor.helpFile.isEmpty())
+        WriteToolSetting(HelpDateKey, DayNumberText(QDateTime::currentDateTime().addDays(HelpInterval)));
+    RaiseCallingWindow();
+    TAVlibPrepareShutdown();
+    m_commandLine = CommandLine();
+    TAVlibShutdown();
+    QCoreApplication::quit();
+}
+
+bool EditorLifecycle::StartCompanion(const QString &program, const QString &arguments)
+{
+    if (m_editor.document().AskToSave() == 0)
+        return false;
+    const QString windowId = m_window ? QString::number(m_window->winId()) : QString();
+    const QString commandLine = arguments + QStringLiteral(" /W=\"") + windowId + QLatin1Char('"');
+    WaitCursor hourglass;
+    StartProgram(program, commandLine);
+    if (m_window && OptionIsOn(ReadSharedSetting(QStringLiteral("OptionMinimizeOnUse"), QStringLiteral("1"))))
+        m_window->showMinimized();
+    return true;
+}
+
+void EditorLifecycle::FitOnScreen(QWidget *window)
+{
+    if (!window)
+        return;
+    const QRect placed = TAVlibFitOnScreen(window->frameGeometry());
+    window->move(placed.topLeft());
+}
+
+void EditorLifecycle::PlaceAtRandom(QWidget *window)
+{
+    if (!window)
+        return;
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    QRandomGenerator *random = QRandomGenerator::global();
+    const int left = int(random->generateDouble() * std::max(0, room.width() - size.width()));
+    const int top = int(random->generateDouble() * std::max(0, room.height() - size.height()));
+    window->move(room.x() + left, room.y() + top);
+}
+
+double EditorLifecycle::DayNumber(const QDateTime &time)
+{
+    static const QDate dayZero(1899, 12, 30);
+    const QTime clock = time.time();
+    return double(dayZero.daysTo(time.date())) + clock.msecsSinceStartOfDay() / 86400000.0;
+}
+
+QString EditorLifecycle::DayNumberText(const QDateTime &time)
+{
+    return QString::number(DayNumber(time), 'f', 6);
+}
+
+bool EditorLifecycle::HelpDue() const
+{
+    if (m_editor.descriptor.helpFile.isEmpty())
+        return false;
+    bool ok = false;
+    const double helpDate = ReadToolSetting(HelpDateKey, QStringLiteral("0")).trimmed().toDouble(&ok);
+    return DayNumber(QDateTime::currentDateTime()) > (ok ? helpDate : 0.0);
+}
+
+void EditorLifecycle::RaiseCallingWindow()
+{
+    const auto value = m_commandLine.entry(WindowOption);
+    if (!value)
+        return;
+    bool ok = false;
+    const quint64 windowId = value->trimmed().toULongLong(&ok);
+    if (ok && windowId != 0)
+        BringWindowToFront(windowId);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Start-up and shutdown of the editor: the order in which it comes up, how the
+// window is placed and the document opened, the save question at a close request,
+// the last steps before the process ends, and the start of companion programs.
+
+#include "CommandLine.h"
+
+#include <QDateTime>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+class ObjectEditor;
+
+class EditorLifecycle {
+public:
+    EditorLifecycle(ObjectEditor &editor, QWidget *mainWindow) : m_editor(editor), m_window(mainWindow) {}
+
+    // The load of the main window: hourglass, InitFramework, the tool's InitTool,
+    // StartEditor, default pointer.
+    void StartUp(const QString &commandLine);
+    // Shared constants, registration with the library, the command line.
+    void InitFramework(const QString &commandLine);
+    // Placement, EditMode New, the option "D", the document, the help date.
+    void StartEditor();
+    // The answer to a request to close the main window: true keeps it open.
+    bool CloseQuery();
+    // Closes the main window; the close request and, unless it is cancelled, the
+    // program's end follow.
+    void ExitCommand();
+    // The last steps when the main window unloads.
+    void EndProgram();
+    // Starts a program of the product on behalf of the tool after the save
+    // question; the argument text gets " /W=" and the main window's id in
+    // quotation marks. False when the save question was cancelled.
+    bool StartCompanion(const QString &program, const QString &arguments);
+    // Moves a window so that it lies wholly on the screen, keeping its size.
+    static void FitOnScreen(QWidget *window);
+
+    const CommandLine &commandLine() const { return m_commandLine; }
+    // True once EndProgram has run: the main window is gone.
+    bool ended() const { return m_ended; }
+    // The help date had passed at start-up: the help is due to open by itself.
+    bool helpDueAtStart() const { return m_helpDueAtStart; }
+
+    // "HelpDate" as the settings hold it: days since 30 December 1899, the
+    // fraction being the time of day.
+    static double DayNumber(const QDateTime &time);
+    static QString DayNumberText(const QDateTime &time);
+
+private:
+    void PlaceAtRandom(QWidget *window);
+    bool HelpDue() const;
+    void RaiseCallingWindow();
+
+    ObjectEditor &m_editor;
+    QWidget *m_window;
+    CommandLine m_commandLine;
+    bool m_helpDueAtStart = false;
+    bool m_ended = false;
+};

@@ -1,0 +1,104 @@
+// The dispatch table: every control and menu event calls exactly one operation.
+// The tool's own controls (the Enter step, Set as default, the routing tool, the
+// server setting, the type field) are connected by the tool when it binds them.
+#include "MainWindow.h"
+
+#include "KeyCodes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), m_lifecycle(m_editor, this)
+{
+    setObjectName(QStringLiteral("FormMain"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/FormMain16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/FormMain32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+    createControls();
+    createMenus();
+    const QSize client = DesignClientSize();
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    bindFrameworkControls();
+    connectCommands();
+
+    // The window sees every key before the focused control.
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::bindFrameworkControls()
+{
+    m_editor.controls.buttonUndo = ButtonUndo;
+    m_editor.controls.menuUndo = MenuUndo;
+}
+
+void MainWindow::connectCommand(QAction *item, std::function<void()> command)
+{
+    connect(item, &QAction::triggered, this, [this, command = std::move(command)] {
+        if (!m_editor.status().isBusy())
+            command();
+    });
+    m_commandItems.append(item);
+}
+
+void MainWindow::connectCommand(QAbstractButton *button, std::function<void()> command)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, command = std::move(command)] {
+        if (!m_editor.status().isBusy())
+            command();
+    });
+}
+
+void MainWindow::connectCommands()
+{
+    connectCommand(MenuSave, [this] { m_editor.document().SaveCommand(); });
+    connectCommand(MenuReadOnly, [this] { m_editor.document().ReadOnlyCommand(); });
+    connectCommand(MenuExit, [this] { m_lifecycle.ExitCommand(); });
+    connectCommand(MenuUndo, [this] { m_editor.editCycle().UndoCommand(); });
+    connectCommand(MenuSelectAll, [this] { m_editor.selection().SelectAllCommand(); });
+    connectCommand(MenuSelectPrevious, [this] { m_editor.selection().SelectPreviousCommand(); });
+    connectCommand(MenuSelectNext, [this] { m_editor.selection().SelectNextCommand(); });
+    connectCommand(MenuRename, [this] { m_editor.editCycle().RenameCommand(); });
+    // The commands of MenuPrint, MenuCut, MenuCopy, MenuPaste, MenuPasteSpecial,
+    // MenuDelete, MenuDuplicate, MenuFind, MenuFindNext, MenuOptions,
+    // MenuLogCommunication, MenuViewLog, MenuHelpCmd, MenuAbout and MenuRevisions
+    // come with their operations; until then the items do nothing.
+
+    connect(CtrlObjList, &ObjectListBox::keyReleased, this, [this](QKeyEvent *key) {
+        ListKeyUp(DesignKeyCode(key->key(), key->modifiers()), DesignShiftState(key->modifiers()));
+    });
+    connect(CtrlObjList, &ObjectListBox::mousePressed, this, [this](Qt::MouseButton b) { ListMouseDown(b); });
+    connect(CtrlObjList, &ObjectListBox::mouseReleased, this, [this](Qt::MouseButton b) { ListMouseUp(b); });
+    connectCommand(ButtonUndo, [this] { m_editor.editCycle().UndoCommand(); });
+    // Another instance took over the document: this one ends.
+    connect(&m_editor, &ObjectEditor::exitRequested, this, [this] { m_lifecycle.ExitCommand(); });
+    connect(CtrlAttrName, &QLineEdit::textChanged, this, [this] { m_editor.editCycle().NameChanged(); });
+    connect(CtrlAttrDescription, &QPlainTextEdit::textChanged, this,
+            [this] { m_editor.editCycle().FieldChanged(CtrlAttrDescription); });
+    connect(CtrlAttrSpread, &AttributeGrid::fieldChanged, this,
+            [this](QWidget *control) { m_editor.editCycle().FieldChanged(control); });
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_lifecycle.CloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The unload that follows an accepted close request.
+    m_lifecycle.EndProgram();
+}

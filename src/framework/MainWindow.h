@@ -1,0 +1,157 @@
+#pragma once
+// The editor's main window: the object list on the left, the attribute pane on the
+// right, the edit buttons above them and the menu bar. Its handlers do no work of
+// their own: each forwards to one operation of the framework, and the tool's own
+// controls are connected by the tool when it binds them.
+//
+// Split by concern:
+//   MainWindowControls.cpp  controls, captions, tool tips, access keys, tab order, layout
+//   MainWindowMenus.cpp     the menu bar, its items and the status line
+//   MainWindow.cpp          the dispatch table: control and menu events to operations
+//   MainWindowKeys.cpp      the key preview, the list's keys and mouse, the pop-up menu
+
+#include "AttributeGrid.h"
+#include "EditorLifecycle.h"
+#include "ObjectEditor.h"
+#include "ObjectListBox.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    ObjectEditor &editor() { return m_editor; }
+    EditorLifecycle &lifecycle() { return m_lifecycle; }
+    // The tool that makes the framework an editor of something; set before Load.
+    void setTool(ToolHooks *tool) { m_editor.setTool(tool); }
+
+    // The load of the window: the start-up sequence. `commandLine` is the program's
+    // command-line text without the program name.
+    void Load(const QString &commandLine) { m_lifecycle.StartUp(commandLine); }
+
+    // ---- Keyboard and mouse ----
+    // Sees every key pressed in the window before the focused control. Sets the
+    // key code to 0 when the key is not to be passed on.
+    void MainKeyDown(int &keyCode, int shift);
+    // A key released in the object list, after the list moved its selection.
+    void ListKeyUp(int keyCode, int shift);
+    void ListMouseDown(Qt::MouseButton button);
+    void ListMouseUp(Qt::MouseButton button);
+    // The Edit menu as the object list's pop-up menu.
+    void ShowEditMenu();
+
+    // Connects a menu item to its command. A shortcut of a connected item takes
+    // precedence over the focused control's own use of the key while the item can
+    // be reached, as menu accelerators do.
+    void connectCommand(QAction *item, std::function<void()> command);
+    // Connects a button's click to its command. Neither kind starts while a long
+    // operation runs.
+    void connectCommand(QAbstractButton *button, std::function<void()> command);
+
+    // Sets a label's, button's or check box's caption and tool tip; the caption
+    // without its access-key mark becomes the accessible name (for a label, also
+    // that of the control it names).
+    static void setCaption(QWidget *control, const QString &caption, const QString &toolTip = {});
+    // The client area's design size in pixels.
+    static QSize DesignClientSize();
+    // Widens a control to its caption, keeping it inside its parent's design area.
+    static void fitCaptionInside(QWidget *control);
+
+    // ---- Controls (object names as in the design) ----
+    QLabel *LabelObjList = nullptr;
+    ObjectListBox *CtrlObjList = nullptr;
+    QWidget *CtrlAttrPane = nullptr;
+    QLabel *LabelAttr = nullptr;
+    QLineEdit *CtrlAttrName = nullptr;
+    QLabel *LabelAttrType = nullptr;
+    QComboBox *CtrlAttrType = nullptr;
+    QLabel *Label1 = nullptr;
+    QPlainTextEdit *CtrlAttrDescription = nullptr;
+    AttributeGrid *CtrlAttrSpread = nullptr;
+    QPushButton *ButtonEnter = nullptr;
+    QPushButton *ButtonUndo = nullptr;
+    QPushButton *ButtonSetAsDefault = nullptr;
+    QPushButton *ButtonRoutingTool = nullptr;
+    QCheckBox *CtrlParaServer = nullptr;
+    QFrame *Frame1 = nullptr;
+
+    // ---- Menus ----
+    QMenu *MenuFile = nullptr;
+    QAction *MenuSave = nullptr;
+    QAction *MenuReadOnly = nullptr;
+    QAction *MenuFileBar1 = nullptr;
+    QAction *MenuPrint = nullptr;
+    QAction *MenuFileBar2 = nullptr;
+    QAction *MenuExit = nullptr;
+
+    QMenu *MenuEdit = nullptr;
+    QAction *MenuUndo = nullptr;
+    QAction *MenuEditBar1 = nullptr;
+    QAction *MenuCut = nullptr;
+    QAction *MenuCopy = nullptr;
+    QAction *MenuPaste = nullptr;
+    QAction *MenuPasteSpecial = nullptr;
+    QAction *MenuDelete = nullptr;
+    QAction *MenuDuplicate = nullptr;
+    QAction *MenuEditBar2 = nullptr;
+    QAction *MenuSelectAll = nullptr;
+    QAction *MenuSelectPrevious = nullptr;
+    QAction *MenuSelectNext = nullptr;
+    QAction *MenuEditBar3 = nullptr;
+    QAction *MenuFind = nullptr;
+    QAction *MenuFindNext = nullptr;
+    QAction *MenuRename = nullptr;
+
+    QMenu *MenuTools = nullptr;
+    QAction *MenuOptions = nullptr;
+    QAction *MenuToolsBar2 = nullptr;
+    QAction *MenuLogCommunication = nullptr;
+    QAction *MenuViewLog = nullptr;
+
+    QMenu *MenuHelp = nullptr;
+    QAction *MenuHelpCmd = nullptr;
+    QAction *MenuHelpBar1 = nullptr;
+    QAction *MenuAbout = nullptr;
+    QAction *MenuRevisions = nullptr;
+
+    QAction *CtrlStatusLine = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void setTabOrder();
+    void createMenus();
+    void connectCommands();
+    // The framework's references to the controls it drives that are no tool's
+    // to hand over (the Undo controls, addressed by name).
+    void bindFrameworkControls();
+
+    bool previewKeyPress(QKeyEvent *event);
+    bool menuShortcutTakesKey(QKeyEvent *event) const;
+    bool pressDefaultOrCancelButton(QKeyEvent *event);
+
+    ObjectEditor m_editor;
+    EditorLifecycle m_lifecycle;
+    QList<QAction *> m_commandItems;
+    // A mouse press began in the object list.
+    bool m_listMousePressed = false;
+};

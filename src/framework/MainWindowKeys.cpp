@@ -1,0 +1,153 @@
+// The window's keyboard and mouse handling: the key preview (MainKeyDown), the
+// default and cancel buttons, the precedence of menu shortcuts, the object list's
+// key and mouse rules and the Edit menu as its pop-up menu.
+#include "MainWindow.h"
+
+#include "KeyCodes.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+bool enabled(const QObject *control)
+{
+    if (auto *action = qobject_cast<const QAction *>(control))
+        return action->isEnabled();
+    if (auto *widget = qobject_cast<const QWidget *>(control))
+        return widget->isEnabled();
+    return false;
+}
+
+} // namespace
+
+void MainWindow::MainKeyDown(int &keyCode, int shift)
+{
+    // The classic alternatives to Ctrl+X, Ctrl+V and Ctrl+C act like the menu
+    // items, and only while the items can be used.
+    QAction *command = nullptr;
+    if (shift == ShiftState::Shift && keyCode == KeyCode::Delete)
+        command = MenuCut;
+    else if (shift == ShiftState::Shift && keyCode == KeyCode::Insert)
+        command = MenuPaste;
+    else if (shift == ShiftState::Ctrl && keyCode == KeyCode::Insert)
+        command = MenuCopy;
+
+    if (command) {
+        if (enabled(MenuEdit) && enabled(command)) {
+            keyCode = KeyCode::None;
+            command->trigger();
+        }
+        return;
+    }
+    if (shift == ShiftState::Shift && keyCode == KeyCode::F10) {
+        keyCode = KeyCode::None;
+        QApplication::beep();
+    }
+}
+
+void MainWindow::ListKeyUp(int keyCode, int shift)
+{
+    if (keyCode == KeyCode::F11 || keyCode == KeyCode::Apps) {
+        ShowEditMenu();
+        return;
+    }
+    const bool moves = shift == 0 ? (keyCode >= KeyCode::Space && keyCode <= 111) || keyCode >= 128
+                                  : keyCode >= KeyCode::Space && keyCode <= KeyCode::Down;
+    if (moves && !m_editor.editCycle().ResolvePendingEdit())
+        m_editor.selection().ReadListSelection();
+    if (shift != 0 && keyCode == KeyCode::F10)
+        ShowEditMenu();
+}
+
+void MainWindow::ListMouseDown(Qt::MouseButton)
+{
+    m_listMousePressed = true;
+}
+
+void MainWindow::ListMouseUp(Qt::MouseButton button)
+{
+    if (m_listMousePressed) {
+        if (m_editor.editCycle().ResolvePendingEdit())
+            return;
+        m_editor.selection().ReadListSelection();
+        m_listMousePressed = false;
+    }
+    if (button == Qt::RightButton)
+        ShowEditMenu();
+}
+
+void MainWindow::ShowEditMenu()
+{
+    QMenu *menu = m_editor.controls.menuEdit;
+    QListWidget *list = m_editor.controls.objList;
+    if (!menu || !menu->isEnabled() || !list)
+        return;
+    const QPoint corner(list->x() + list->width() / 2, list->y() + TwipsToPixels(100));
+    menu->popup(list->parentWidget()->mapToGlobal(corner));
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return QMainWindow::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (type == QEvent::ShortcutOverride)
+        return menuShortcutTakesKey(key);
+    return previewKeyPress(key);
+}
+
+bool MainWindow::previewKeyPress(QKeyEvent *event)
+{
+    int keyCode = DesignKeyCode(event->key(), event->modifiers());
+    if (keyCode != KeyCode::None) {
+        MainKeyDown(keyCode, DesignShiftState(event->modifiers()));
+        if (keyCode == KeyCode::None)
+            return true;
+    }
+    return pressDefaultOrCancelButton(event);
+}
+
+// Returning true refuses the focused control's claim on the key, so that the
+// shortcut of an enabled menu item wins, as a menu accelerator does.
+bool MainWindow::menuShortcutTakesKey(QKeyEvent *event) const
+{
+    const QKeySequence pressed(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier,
+                                               Qt::Key(event->key())));
+    for (QAction *item : m_commandItems) {
+        auto *menu = qobject_cast<QMenu *>(item->parent());
+        if (item->isEnabled() && (!menu || menu->isEnabled()) && item->shortcut() == pressed)
+            return true;
+    }
+    return false;
+}
+
+// Enter presses the default button ButtonEnter (or the focused button itself);
+// Esc presses the cancel button ButtonUndo while it is enabled.
+bool MainWindow::pressDefaultOrCancelButton(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(held & (Qt::ControlModifier | Qt::AltModifier))) {
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QPushButton *button = focused && focused->window() == this ? focused : ButtonEnter;
+        if (!button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+    if (key == Qt::Key_Escape && held == Qt::NoModifier && ButtonUndo->isEnabled()) {
+        ButtonUndo->click();
+        return true;
+    }
+    return false;
+}

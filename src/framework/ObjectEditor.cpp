@@ -1,0 +1,23 @@
+#include "ObjectEditor.h"
+
+ObjectEditor::ObjectEditor(QObject *parent) : QObject(parent)
+{
+}
+
+ObjectEditor::~ObjectEditor() = default;
+
+int ObjectEditor::toolEvent(ToolEventCode code, QString &text)
+{
+    return m_tool ? m_tool->ToolEvent(code, text) : int(EventYes);
+}
+
+int ObjectEditor::toolEvent(ToolEventCode code)
+{
+    QString text;
+    return toolEvent(code, text);
+}
+
+QString ObjectEditor::listText(int index) const
+{
+    return m_tool ? m_tool->ObjectListText(index) : objects[index][ObjectRecord::Name];
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The generic editor behind the main window: the document's records, shared with
+// the tool, and the objects that work on them, one per concern. One per editor;
+// the main window owns it, and a test can build a fresh one.
+//
+// The framework edits "objects" and knows nothing about what they are: the tool
+// plugs in through ToolHooks and fills the descriptor and the catalogue.
+//
+//   ObjectSelection   the object list control and the selection, merged into the pane
+//   ObjectOperations  finding, naming, storing, inserting and removing objects
+//   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
+//   Document          open, close, save, read-only, the save question
+//   StatusLine        progress of long operations and their stop request
+
+#include "Document.h"
+#include "EditCycle.h"
+#include "EditorOptions.h"
+#include "FrameworkControls.h"
+#include "ObjectOperations.h"
+#include "ObjectSelection.h"
+#include "StatusLine.h"
+#include "ToolHooks.h"
+
+#include "DriverSettings.h"
+#include "ObjectList.h"
+#include "ObjectRecord.h"
+#include "ToolDescriptor.h"
+#include "TypeCatalogue.h"
+
+#include <QObject>
+
+class ObjectEditor : public QObject {
+    Q_OBJECT
+public:
+    explicit ObjectEditor(QObject *parent = nullptr);
+    ~ObjectEditor() override;
+
+    void setTool(ToolHooks *tool) { m_tool = tool; }
+    ToolHooks *tool() const { return m_tool; }
+
+    // ---- Plain records shared with the tool, which reads and writes them ----
+    ToolDescriptor descriptor;
+    DriverSettings settings;
+    ObjectList objects;
+    PaneRecord pane;
+    TypeCatalogue catalogue;
+    FrameworkControls controls;
+    EditorOptions options;
+    // The object the running command works on (change, delete, print, ...).
+    int currentObject = 0;
+
+    // ---- The concerns ----
+    ObjectSelection &selection() { return m_selection; }
+    const ObjectSelection &selection() const { return m_selection; }
+    ObjectOperations &objectOps() { return m_objectOps; }
+    const ObjectOperations &objectOps() const { return m_objectOps; }
+    EditCycle &editCycle() { return m_editCycle; }
+    const EditCycle &editCycle() const { return m_editCycle; }
+    Document &document() { return m_document; }
+    const Document &document() const { return m_document; }
+    StatusLine &status() { return m_status; }
+    const StatusLine &status() const { return m_status; }
+
+    // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
+    // framework goes on without one.
+    int toolEvent(ToolEventCode code, QString &text);
+    int toolEvent(ToolEventCode code);
+    // The tool's list text of an object; its name while no tool is plugged in.
+    QString listText(int index) const;
+
+signals:
+    // Another instance took over the document (OpenDocument): the window ends.
+    void exitRequested();
+
+private:
+    ToolHooks *m_tool = nullptr;
+    ObjectSelection m_selection{*this};
+    ObjectOperations m_objectOps{*this};
+    EditCycle m_editCycle{*this};
+    Document m_document{*this};
+    StatusLine m_status{*this};
+};

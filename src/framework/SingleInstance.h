@@ -1,0 +1,47 @@
+#pragma once
+// How one running editor hears from another: each editor with an open document
+// answers on a local socket named after its window caption, for the same user
+// only. A second editor asks it to come to the front and then ends.
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+// The socket name for a window caption: a hash of the caption and of the Win:
+// folder in use (editors of different folders edit different files), and the
+// user id.
+QString InstanceServerName(const QString &caption);
+
+// One editor's part in the one-instance rule: it answers under its caption while
+// a document is open.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // Answers under the caption from now on (a new caption replaces the old one).
+    void listen(const QString &caption);
+    // Takes part no more.
+    void stop();
+    // The caption this editor answers under; empty while it does not take part.
+    QString caption() const { return m_caption; }
+    bool isListening() const;
+
+signals:
+    // Another editor asked this one to come to the front.
+    void activationRequested();
+
+private:
+    void accept();
+    void answer(QLocalSocket *socket);
+
+    QLocalServer *m_server = nullptr;
+    QString m_caption;
+};
+
+// Looks for a running editor of this user whose window has the title; when one
+// answers, it restores and raises its window and the result is true.
+bool ActivateWindowTitled(const QString &title);

@@ -1,0 +1,104 @@
+// The status line of long operations: progress text, pending events let run, a
+// stop request by Esc, and no second command while one runs.
+#include "StatusLine.h"
+
+#include "ObjectEditor.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+StatusLine::~StatusLine()
+{
+    if (m_busy)
+        StatusHide();
+}
+
+void StatusLine::StatusShow()
+{
+    m_abortRequested = false;
+    if (m_editor.controls.statusLine) {
+        m_editor.controls.statusLine->setText(QString());
+        m_editor.controls.statusLine->setVisible(true);
+    }
+    if (!m_busy && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+    m_busy = true;
+}
+
+bool StatusLine::StatusText(const QString &text)
+{
+    if (m_editor.controls.statusLine)
+        m_editor.controls.statusLine->setText(text);
+    QCoreApplication::processEvents();
+    return !m_abortRequested;
+}
+
+void StatusLine::StatusHide()
+{
+    if (m_editor.controls.statusLine) {
+        m_editor.controls.statusLine->setText(QString());
+        m_editor.controls.statusLine->setVisible(false);
+    }
+    if (m_busy && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    m_busy = false;
+}
+
+void StatusLine::RequestAbort()
+{
+    if (m_busy)
+        m_abortRequested = true;
+}
+
+// While a long operation lets events run, the main window takes no input: Esc
+// asks the operation to stop, every other key, click and shortcut is dropped so
+// that no second command starts. Other windows (a message box the operation
+// shows) are not touched.
+bool StatusLine::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_busy || !isUserInput(event->type()))
+        return QObject::eventFilter(watched, event);
+    const auto inMainWindow = [this](const QObject *object) {
+        auto widget = qobject_cast<const QWidget *>(object);
+        return widget && m_editor.controls.mainWindow && widget->window() == m_editor.controls.mainWindow;
+    };
+    bool ours = inMainWindow(watched);
+    if (auto action = qobject_cast<QAction *>(watched)) {
+        const QList<QObject *> owners = action->associatedObjects();
+        ours = std::any_of(owners.begin(), owners.end(), inMainWindow);
+    } else if (auto shortcut = qobject_cast<QShortcut *>(watched)) {
+        ours = inMainWindow(shortcut->parent());
+    }
+    if (!ours)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        RequestAbort();
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The status line of long operations (copy, paste, print): progress text, pending
+// events let run, a stop request by Esc, and no second command while one runs.
+
+#include <QObject>
+#include <QString>
+
+class ObjectEditor;
+
+class StatusLine : public QObject {
+    Q_OBJECT
+public:
+    explicit StatusLine(ObjectEditor &editor) : m_editor(editor) {}
+    ~StatusLine() override;
+
+    // True while a long operation runs (between StatusShow and StatusHide): the
+    // window's handlers start no other command meanwhile.
+    bool isBusy() const { return m_busy; }
+    // AbortRequested: the user asked the running operation to stop.
+    bool abortRequested() const { return m_abortRequested; }
+
+    void StatusShow();
+    // Shows progress and lets pending events run; false once a stop was asked for.
+    bool StatusText(const QString &text);
+    void StatusHide();
+    // Asks a running long operation to stop (Esc while the status line shows).
+    void RequestAbort();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ObjectEditor &m_editor;
+    bool m_busy = false;
+    bool m_abortRequested = false;
+};

@@ -1,0 +1,370 @@
+// The attribute grid's rows, values, column widths, printing and mixed values.
+#include "GridFixture.h"
+#include "AttributeGrid.h"
+#include "MessageSeam.h"
+#include "ObjectRecord.h"
+#include "PaneFieldText.h"
+#include "Twips.h"
+#include "support/TestSupport.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QStyle>
+
+using SpreadTest::Fixture;
+
+class TestAttributeGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+
+    void setUpLeavesAnEmptyTwoColumnGrid()
+    {
+        Fixture f;
+        QCOMPARE(f.grid->objectName(), QString("CtrlAttrSpread"));
+        QCOMPARE(f.grid->columnCount(), 2);
+        QCOMPARE(f.grid->rowCount(), 0);
+        QCOMPARE(f.grid->shownType(), 0);
+        QVERIFY(!f.grid->horizontalHeader()->isVisible());
+        QVERIFY(!f.grid->verticalHeader()->isVisible());
+    }
+
+    void rowsFollowTheType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("choice lists, a title-less key") << 1
+            << QStringList{"Port", "Bit rate (bps)", "Flow control", "Character time-out (ms)"}
+            << QStringList{"list", "list", "list", "line"};
+        QTest::newRow("plain attributes") << 2 << QStringList{"Host (IP address)", "Port (IP port number)"}
+                                          << QStringList{"line", "line"};
+        QTest::newRow("no type") << 0 << QStringList{} << QStringList{};
+        QTest::newRow("beyond the catalogue: none") << 7 << QStringList{} << QStringList{};
+    }
+    void rowsFollowTheType()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, kinds);
+        Fixture f;
+        f.grid->SpreadShowType(2);   // something else first, so every row is built
+        f.grid->SpreadShowType(type);
+        QCOMPARE(f.titles(), titles);
+        for (int row = 1; row <= kinds.size(); ++row) {
+            const bool isList = f.list(row) != nullptr;
+            QCOMPARE(isList ? "list" : "line", kinds.at(row - 1));
+            QCOMPARE(f.line(row) ? f.line(row)->maxLength() : f.list(row)->lineEdit()->maxLength(), 250);
+        }
+    }
+
+    void columnsEitherWayRound()
+    {
+        Fixture f;
+        SpreadBinding binding;
+        binding.pane = &f.pane;
+        binding.catalogue = &f.types;
+        binding.titleColumn = 2;
+        binding.valueColumn = 1;
+        AttributeGrid grid;
+        grid.SpreadSetUp(binding);
+        f.pane[5] = "80";
+        grid.SpreadShowType(2);
+        grid.SpreadShowValues();
+        QCOMPARE(grid.item(1, 1)->text(), QString("Port (IP port number)"));
+        QCOMPARE(grid.cellWidget(1, 0), grid.valueCell(2));
+        QCOMPARE(FieldText(grid.valueCell(2)), QString("80"));
+        QString tip;
+        QVERIFY(grid.SpreadTextTip(2, 2, tip));
+        QVERIFY(!grid.SpreadTextTip(1, 2, tip));
+    }
+
+    void choiceListEntriesAreTheTabSeparatedList()
+    {
+        Fixture f;
+        f.grid->SpreadShowType(1);
+        QComboBox *port = f.list(1);
+        QStringList entries;
+        for (int i = 0; i < port->count(); ++i)
+            entries << port->itemText(i);
+        QCOMPARE(entries, (QStringList{"Com1", "Com2", "Com3", "(Default: Com1)"}));
+    }
+
+    void rowsAreRebuiltOnlyWhenTheTypeChanges()
+    {
+        Fixture f;
+        f.showValues(1, {"Com2", "", "", ""});
+        QWidget *cell = f.grid->valueCell(1);
+        f.grid->setColumnWidth(0, 31);   // as if the user had dragged it
+        f.pane[4] = "Com3";
+        f.grid->SpreadShowType(1);
+        f.grid->SpreadShowValues();
+        QCOMPARE(f.grid->valueCell(1), cell);
+        QCOMPARE(f.grid->columnWidth(0), 31);
+        QCOMPARE(f.cellText(1), QString("Com3"));
+
+        f.grid->SpreadShowType(2);
+        QCOMPARE(f.grid->rowCount(), 2);
+        f.grid->SpreadShowType(1);
+        QVERIFY(f.grid->columnWidth(0) != 31);
+    }
+
+    void placeholdersAndColours_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("grey");
+        QTest::newRow("unset shows its default") << 2 << "" << 1 << "(Default: 26486)" << true;
+        QTest::newRow("a value as it is") << 2 << "1234" << 1 << "1234" << false;
+        QTest::newRow("mixed values") << 2 << "..." << 3 << "..." << false;
+        QTest::newRow("nothing selected: empty") << 2 << "" << 0 << "" << false;
+        QTest::newRow("no default: empty") << 3 << "" << 1 << "" << false;
+        QTest::newRow("list cell") << 1 << "" << 1 << "(Default: 9600)" << true;
+    }
+    void placeholdersAndColours()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, value);
+        QFETCH(int, selected);
+        QFETCH(QString, shown);
+        QFETCH(bool, grey);
+        Fixture f;
+        f.selected = selected;
+        const int row = type == 3 ? 1 : 2;
+        f.pane[3 + row] = value;
+        f.grid->SpreadShowType(type);
+        f.grid->SpreadShowValues();
+        QWidget *cell = f.grid->valueCell(row);
+        QCOMPARE(FieldText(cell), shown);
+        QCOMPARE(FieldTextIsGrey(cell), grey);
+        const QPalette::ColorRole role = grey ? QPalette::PlaceholderText : QPalette::Text;
+        QCOMPARE(cell->palette().color(QPalette::Text), f.window.palette().color(role));
+    }
+
+    // Showing a value over a placeholder gives the cell its normal colour back.
+    void aValueAfterAPlaceholderIsNotGrey()
+    {
+        Fixture f;
+        f.showValues(2, {"", ""});
+        QVERIFY(FieldTextIsGrey(f.grid->valueCell(1)));
+        f.showValues(2, {"host", ""});
+        QVERIFY(!FieldTextIsGrey(f.grid->valueCell(1)));
+        QCOMPARE(f.grid->valueCell(1)->palette().color(QPalette::Text), f.window.palette().color(QPalette::Text));
+
+        // Recoloured by someone else, the cell still turns grey for the next placeholder.
+        f.showValues(2, {"", ""});
+        QWidget *cell = f.grid->valueCell(1);
+        QPalette normal = cell->palette();
+        normal.setColor(QPalette::Text, f.window.palette().color(QPalette::Text));
+        cell->setPalette(normal);
+        QVERIFY(!FieldTextIsGrey(cell));
+        f.showValues(2, {"", ""});
+        QVERIFY(FieldTextIsGrey(cell));
+    }
+
+    void cellTextReadsBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("value") << "19200" << "19200";
+        QTest::newRow("placeholder") << "(Default: 9600)" << "";
+        QTest::newRow("any letter case, anything after") << "(DEFAULTs are fine" << "";
+        QTest::newRow("mixed kept") << "..." << "...";
+        QTest::newRow("a blank before it is a value") << " (default" << " (default";
+        QTest::newRow("too short for the marker") << "(defaul" << "(defaul";
+    }
+    void cellTextReadsBack()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        Fixture f;
+        f.grid->SpreadShowType(1);
+        SetFieldText(f.grid->valueCell(2), text);
+        SetFieldText(f.grid->valueCell(4), text);
+        f.pane[5] = f.pane[7] = "old";
+        f.grid->SpreadReadValues();
+        QCOMPARE(f.pane[5], read);
+        QCOMPARE(f.pane[7], read);
+    }
+
+    void valuesRoundTripThroughTheGrid()
+    {
+        Fixture f;
+        const QStringList values{"Com2", "...", "", "15"};
+        f.showValues(1, values);
+        f.pane[4] = f.pane[5] = f.pane[6] = f.pane[7] = "overwritten";
+        f.pane[8] = "beyond the rows";
+        f.grid->SpreadReadValues();
+        QCOMPARE((QStringList{f.pane[4], f.pane[5], f.pane[6], f.pane[7]}), values);
+        QCOMPARE(f.pane[8], QString("beyond the rows"));
+    }
+
+    // A value longer than a cell's typing limit comes back whole.
+    void aLongValueIsNotCut()
+    {
+        Fixture f;
+        const QString longValue(300, QLatin1Char('7'));
+        f.showValues(1, {longValue, "", "", longValue});
+        f.grid->SpreadReadValues();
+        QCOMPARE(f.pane[4], longValue);
+        QCOMPARE(f.pane[7], longValue);
+    }
+
+    void readingWithNoTypeLeavesEveryAttributeMixed()
+    {
+        Fixture f;
+        f.pane[4] = "Com2";
+        f.pane[1] = "Main";
+        f.grid->SpreadShowType(0);
+        f.grid->SpreadReadValues();
+        for (int field = 4; field <= 9; ++field)
+            QCOMPARE(f.pane[field], QString("..."));
+        QCOMPARE(f.pane[1], QString("Main"));
+    }
+
+    void clearValuesEmptiesTheNewTypesFields()
+    {
+        Fixture f;
+        f.pane[3] = "desc";
+        f.showValues(1, {"Com2", "19200", "Hardware", "5", "", "keep"});
+        f.grid->SpreadClearValues(2);
+        QCOMPARE(f.titles(), (QStringList{"Host (IP address)", "Port (IP port number)"}));
+        QCOMPARE(f.pane[4], QString());
+        QCOMPARE(f.pane[5], QString());
+        QCOMPARE(f.pane[6], QString("Hardware"));
+        QCOMPARE(f.pane[9], QString("keep"));
+        QCOMPARE(f.pane[3], QString("desc"));
+        QCOMPARE(f.cellText(1), QString("(Default: No)"));
+        QCOMPARE(f.cellText(2), QString("(Default: 26486)"));
+        QVERIFY(FieldTextIsGrey(f.grid->valueCell(2)));
+    }
+
+    void fieldValuesInTextFields_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("line") << "line";
+        QTest::newRow("plain text") << "plain";
+    }
+    void fieldValuesInTextFields()
+    {
+        QFETCH(QString, kind);
+        Fixture f;
+        std::unique_ptr<QWidget> field;
+        if (kind == "line")
+            field = std::make_unique<QLineEdit>();
+        else
+            field = std::make_unique<QPlainTextEdit>();
+        f.pane[3] = "";
+        f.grid->ShowFieldValue(3, field.get(), "none");
+        QCOMPARE(FieldText(field.get()), QString("(Default: none)"));
+        QVERIFY(FieldTextIsGrey(field.get()));
+        f.grid->ReadFieldValue(3, field.get());
+        QCOMPARE(f.pane[3], QString());
+
+        f.pane[3] = "Line one";
+        f.grid->ShowFieldValue(3, field.get(), QString());
+        QVERIFY(!FieldTextIsGrey(field.get()));
+        SetFieldText(field.get(), "Typed");
+        f.grid->ReadFieldValue(3, field.get());
+        QCOMPARE(f.pane[3], QString("Typed"));
+    }
+
+    // The grid as a control stands for its active value cell.
+    void theGridAsAControlIsItsActiveCell()
+    {
+        Fixture f;
+        f.showValues(2, {"host", "80"});
+        f.grid->setCurrentCell(1, 1);
+        f.grid->ReadFieldValue(1, f.grid);
+        QCOMPARE(f.pane[1], QString("80"));
+        f.pane[1] = "8080";
+        f.grid->ShowFieldValue(1, f.grid, "26486");
+        QCOMPARE(f.cellText(2), QString("8080"));
+        QCOMPARE(f.cellText(1), QString("host"));
+    }
+
+    void columnWidthsComeFromTwips()
+    {
+        Fixture f;
+        QVERIFY(f.show());
+        f.grid->SpreadShowType(1);
+        const QFontMetrics metrics = f.grid->fontMetrics();
+        // The widest title, the room the style keeps beside a cell's text (so that
+        // the title is not cut short), and 100 twips.
+        const int textMargins = 2 * (f.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.grid) + 1);
+        const int title = metrics.horizontalAdvance("Character time-out (ms)") + textMargins + TwipsToPixels(100);
+        QCOMPARE(f.grid->columnWidth(0), title);
+        QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - TwipsToPixels(100));
+
+        const int before = f.grid->width();
+        f.window.resize(f.window.width() + 150, f.window.height());
+        QTRY_COMPARE(f.grid->width(), before + 150);
+        QCOMPARE(f.grid->columnWidth(0), title);
+        QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - TwipsToPixels(100));
+    }
+
+    void printingHandsTitleOrKeyAndValuePerSlot()
+    {
+        Fixture f;
+        f.objects.count = 2;
+        f.objects[2][4] = "Com3";
+        f.objects[2][6] = "Hardware";
+        f.objects[2][8] = "not an attribute of the type";
+        QList<QPair<QString, QString>> lines;
+        const PrintFieldFunction print = [&](const QString &label, const QString &value) { lines.append({label, value}); };
+        f.grid->SpreadPrintAttributes(2, 1, print);
+        const QList<QPair<QString, QString>> expected{
+            {"Port", "Com3"}, {"Bit rate (bps)", ""}, {"Flow control", "Hardware"}, {"Character time-out (ms)", ""}};
+        QCOMPARE(lines, expected);
+        QCOMPARE(f.grid->shownType(), 0);   // printing does not touch the grid
+
+        lines.clear();
+        f.grid->SpreadPrintAttributes(2, 0, print);
+        QVERIFY(lines.isEmpty());
+    }
+
+    void mixedValuesTakeTheObjectsOwn()
+    {
+        Fixture f;
+        f.objects.count = 1;
+        for (int field = 0; field < ObjectRecord::FieldCount; ++field)
+            f.objects[1][field] = QString("own%1").arg(field);
+        f.pane[0] = "...";
+        f.pane[1] = "...";
+        f.pane[2] = "*TCP/IP";
+        f.pane[3] = "";
+        f.pane[5] = "...";
+        f.pane[9] = "....";
+        f.grid->ResolveMixedValues(1);
+        QCOMPARE(f.pane[0], QString("..."));
+        QCOMPARE(f.pane[1], QString("own1"));
+        QCOMPARE(f.pane[2], QString("*TCP/IP"));
+        QCOMPARE(f.pane[3], QString());
+        QCOMPARE(f.pane[4], QString());
+        QCOMPARE(f.pane[5], QString("own5"));
+        QCOMPARE(f.pane[9], QString("...."));
+    }
+
+    // Title cells in the palette's button colours, so a dark palette stays readable.
+    void titleCellsUseTheButtonColours()
+    {
+        Fixture f;
+        QPalette dark = f.window.palette();
+        dark.setColor(QPalette::Button, QColor(40, 44, 52));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(20, 20, 20));
+        dark.setColor(QPalette::Text, QColor(240, 240, 240));
+        f.window.setPalette(dark);
+        QVERIFY(f.show());
+        f.showValues(2, {"", ""});
+        const QImage image = f.grid->viewport()->grab().toImage();
+        const QRect title = f.grid->visualItemRect(f.grid->item(0, 0));
+        QCOMPARE(image.pixelColor(title.left() + 1, title.top() + 1), QColor(40, 44, 52));
+        QCOMPARE(f.grid->valueCell(1)->palette().color(QPalette::Text), dark.color(QPalette::PlaceholderText));
+    }
+};
+
+QTEST_MAIN(TestAttributeGrid)
+#include "tst_attributegrid.moc"

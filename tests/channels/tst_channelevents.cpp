@@ -1,0 +1,219 @@
+// The event hook, the object list's line texts and the control binding.
+#include "ObjectEditor.h"
+#include "ChannelTool.h"
+#include "AttributeGrid.h"
+#include "KeyCodes.h"
+#include "ObjectList.h"
+#include "ObjectRecord.h"
+#include "ToolHooks.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct Editor {
+    ObjectEditor editor;
+    ChannelTool tool{editor};
+    Editor(const QStringList &names, const QString &defaultChannel)
+    {
+        editor.setTool(&tool);
+        ChannelTool::FillDescriptor(editor.descriptor);
+        ChannelTool::FillDriverSettingKeys(editor.settings);
+        ChannelTool::BuildTypeCatalogue(editor.catalogue);
+        editor.settings.value[1] = defaultChannel;
+        for (const QString &name : names) {
+            ObjectRecord &o = editor.objects[++editor.objects.count];
+            o[ObjectRecord::Name] = name;
+            o[ObjectRecord::Type] = "*WinPort";
+        }
+    }
+    int event(ToolEventCode code, QString text = {}) { return tool.ToolEvent(code, text); }
+};
+
+} // namespace
+
+class TestChannelEvents : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+
+    void listTextMarksTheDefaultWhateverItsCase()
+    {
+        Editor e({"Main", "Spare", "Main2"}, "MAIN");
+        QCOMPARE(e.tool.ObjectListText(1), QString("* Main"));
+        QCOMPARE(e.tool.ObjectListText(2), QString("Spare"));
+        QCOMPARE(e.tool.ObjectListText(3), QString("Main2"));
+    }
+
+    void deletingTheDefaultEmptiesIt_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("defaultAfter");
+        QTest::newRow("the default") << 2 << "";
+        QTest::newRow("another channel") << 1 << "spare";
+    }
+    void deletingTheDefaultEmptiesIt()
+    {
+        QFETCH(int, current);
+        QFETCH(QString, defaultAfter);
+        Editor e({"Main", "Spare"}, "spare");
+        e.editor.currentObject = current;
+        QCOMPARE(e.event(ToolEventCode::Delete), int(EventYes));
+        QCOMPARE(e.editor.settings.value[1], defaultAfter);
+    }
+
+    void renameCarriesTheDefault_data()
+    {
+        QTest::addColumn<QString>("oldName");
+        QTest::addColumn<QString>("defaultAfter");
+        QTest::newRow("default renamed, old name in lower case") << "a" << "B";
+        QTest::newRow("other channel renamed") << "C" << "A";
+    }
+    void renameCarriesTheDefault()
+    {
+        QFETCH(QString, oldName);
+        QFETCH(QString, defaultAfter);
+        Editor e({"A", "C"}, "A");
+        e.editor.pane[ObjectRecord::Name] = "B";
+        QCOMPARE(e.event(ToolEventCode::Rename, oldName), int(EventYes));
+        QCOMPARE(e.editor.settings.value[1], defaultAfter);
+    }
+
+    void proposedNameIsFree_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("paneName");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("empty, Channel1 free") << QStringList{"Main"} << "" << "Channel1";
+        QTest::newRow("empty, Channel1 taken") << QStringList{"channel1"} << "" << "Channel2";
+        QTest::newRow("own name free") << QStringList{"Main"} << "Line7" << "Line7";
+        QTest::newRow("own name taken") << QStringList{"Line7", "Line8"} << "Line7" << "Line9";
+    }
+    void proposedNameIsFree()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, paneName);
+        QFETCH(QString, proposed);
+        Editor e(names, QString());
+        e.editor.pane[ObjectRecord::Name] = paneName;
+        QCOMPARE(e.event(ToolEventCode::ProposeName), int(EventYes));
+        QCOMPARE(e.editor.pane[ObjectRecord::Name], proposed);
+    }
+
+    // Event 11 hands name, type, description and, through the grid, the attributes
+    // of the object's type, labelled, to the print routine; an unknown type prints
+    // no attributes.
+    void printingAnObjectGivesItsLabelledLines_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("network")
+            << "*tcp/ip"
+            << QStringList{"Name|Gate", "Type|TCP/IP Network", "Description|Front door",
+                           "Host (IP address)|10.0.0.1", "Port (IP port number)|"};
+        QTest::newRow("direct serial")
+            << "*LocalPort"
+            << QStringList{"Name|Gate", "Type|Serial port (Hardware directly)",
+                           "Description|Front door", "Port|10.0.0.1", "Bit rate (bps)|"};
+        QTest::newRow("unknown type")
+            << "*Modem" << QStringList{"Name|Gate", "Type|", "Description|Front door"};
+    }
+    void printingAnObjectGivesItsLabelledLines()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, lines);
+        TestSupport::Folders folders;
+        Editor e({"Main", "Gate"}, "Main");
+        AttributeGrid grid;
+        ChannelControls c;
+        c.attrSpread = &grid;
+        e.tool.setControls(c);
+        e.tool.InitTool();
+        ObjectRecord &o = e.editor.objects[2];
+        o[ObjectRecord::Type] = type;
+        o[ObjectRecord::Description] = "Front door";
+        o[4] = "10.0.0.1";
+        o[6] = "stale";
+        QStringList printed;
+        e.tool.setLabelledLine([&](const QString &label, const QString &value) { printed << label + "|" + value; });
+        QCOMPARE(e.event(ToolEventCode::PrintObject, "2"), int(EventYes));
+        QCOMPARE(printed, lines);
+    }
+
+    void foreignClipboardSectionsAreRefused()
+    {
+        Editor e({}, QString());
+        QCOMPARE(e.event(ToolEventCode::ForeignSection, "CopyFile"), int(EventYes));
+    }
+
+    void otherAndUnknownCodesLetTheFrameworkGoOn_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code : {2, 4, 5, 6, 8, 12, 13, 15, 16, 18, 19, 20, 99, 0, -3})
+            QTest::addRow("code %d", code) << code;
+    }
+    void otherAndUnknownCodesLetTheFrameworkGoOn()
+    {
+        QFETCH(int, code);
+        Editor e({"Main"}, "Main");
+        const ObjectList before = e.editor.objects;
+        QString text = "[Communication Device]\r\nName=Main\r\n";
+        const QString textBefore = text;
+        QCOMPARE(e.tool.ToolEvent(ToolEventCode(code), text), int(EventYes));
+        QCOMPARE(text, textBefore);   // event 13 leaves the clipboard text alone
+        QCOMPARE(e.editor.settings.value[1], QString("Main"));
+        QCOMPARE(e.editor.objects[1], before[1]);
+    }
+
+    void bindingHandsTheControlsAndEnableListsOn()
+    {
+        ObjectEditor editor;
+        ChannelTool tool(editor);
+        QWidget window;
+        QListWidget list;
+        QMenu edit, tools;
+        QAction del, cut, dup, paste, pasteSpecial, rename, save, log, print, readOnly;
+        QPushButton setDefault;
+        QCheckBox server;
+        ChannelControls c;
+        c.mainWindow = &window;
+        c.objList = &list;
+        c.menuEdit = &edit;
+        c.menuTools = &tools;
+        c.menuDelete = &del;
+        c.menuCut = &cut;
+        c.menuDuplicate = &dup;
+        c.menuPaste = &paste;
+        c.menuPasteSpecial = &pasteSpecial;
+        c.menuRename = &rename;
+        c.menuSave = &save;
+        c.menuLogCommunication = &log;
+        c.menuPrint = &print;
+        c.menuReadOnly = &readOnly;
+        c.buttonSetAsDefault = &setDefault;
+        c.paraServer = &server;
+        tool.setControls(c);
+        tool.BindControls();
+        QCOMPARE(editor.controls.mainWindow.data(), &window);
+        QCOMPARE(editor.controls.objList.data(), &list);
+        QCOMPARE(editor.controls.menuPrint.data(), &print);
+        QCOMPARE(editor.controls.menuReadOnly.data(), &readOnly);
+        const QList<QObject *> documentList{&edit, &tools};
+        const QList<QObject *> writeList{&del, &cut, &dup, &paste, &pasteSpecial, &rename,
+                                         &save, &server, &setDefault, &log};
+        QList<QObject *> docs, writes;
+        for (const auto &p : editor.controls.documentList) docs << p.data();
+        for (const auto &p : editor.controls.writeList) writes << p.data();
+        QCOMPARE(docs, documentList);
+        QCOMPARE(writes, writeList);
+    }
+};
+
+QTEST_MAIN(TestChannelEvents)
+#include "tst_channelevents.moc"

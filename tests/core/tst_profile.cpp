@@ -1,0 +1,315 @@
+// Profile files: parsing, lookups, encodings, round trips and the atomic write.
+#include "FileHandle.h"
+#include "ProfileFile.h"
+#include "ProfileSection.h"
+#include "ProfileText.h"
+#include "ProfileTree.h"
+#include "Windows1252.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// The whole tree in reading order, one entry per line that it stands for.
+QStringList dump(const ProfileTree &tree)
+{
+    QStringList out;
+    for (const QString &l : tree.leadingLines())
+        out << QStringLiteral("lead:") + l;
+    for (int s = 0; s < tree.sectionCount(); ++s) {
+        const ProfileSection &section = tree.section(s);
+        out << QStringLiteral("section:") + section.name();
+        const auto &params = section.params();
+        auto comment = section.comments().begin();
+        for (size_t p = 0; p <= params.size(); ++p) {
+            for (; comment != section.comments().end() && (size_t(comment->beforeParam) <= p || p == params.size()); ++comment)
+                out << QStringLiteral("comment:") + comment->text;
+            if (p < params.size())
+                out << QStringLiteral("param:") + params[p].name + QLatin1Char('|') + params[p].value;
+        }
+    }
+    return out;
+}
+
+QStringList sectionNames(const ProfileTree &tree)
+{
+    QStringList names;
+    for (int s = 0; s < tree.sectionCount(); ++s)
+        names << tree.section(s).name();
+    return names;
+}
+
+} // namespace
+
+class TestProfile : public QObject {
+    Q_OBJECT
+private slots:
+    void parsesSectionsParametersAndKeptLines()
+    {
+        const ProfileTree tree = TAVintpReadProfileBytes(TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini")));
+        QCOMPARE(tree.encoding(), ProfileEncoding::Windows1252);
+        QCOMPARE(dump(tree), (QStringList{
+            "lead:; Settings of the communication driver",
+            "lead:Written by hand=yes",
+            "lead:",
+            "section:VEZuzi",
+            "param:Default|Skærm",
+            "param:Trace|Off",
+            "comment:",
+            "section:Device",
+            "comment:; the first line",
+            "param:Name|Skærm",
+            "param:Type|*WinPort",
+            "param:Description|Port \u2026 \u20AC 5",
+            "section:Other",
+            "param:Key|a=b",
+            "section:device",
+            "param:Name|Network",
+            "param:Type|*TCP/IP",
+            "comment:just text",
+            "comment:[unclosed",
+            "param:Host|plant.example",
+            "comment:",
+        }));
+    }
+
+    void lookupsIgnoreLetterCase()
+    {
+        ProfileTree tree = TAVintpReadProfileBytes(TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini")));
+        ProfileSection *s = tree.findSection("vezuzi");
+        QVERIFY(s);
+        QCOMPARE(s->value("TRACE"), std::optional<QString>("Off"));
+        QCOMPARE(s->value("Missing"), std::nullopt);
+        s->setValue("trace", "On");
+        s->setValue("AutoCheck", "4");
+        // The new parameter goes before the blank line that ends the section.
+        QCOMPARE(dump(tree).mid(3, 6), (QStringList{"section:VEZuzi", "param:Default|Skærm", "param:Trace|On",
+                                                    "param:AutoCheck|4", "comment:", "section:Device"}));
+    }
+
+    void nextSectionByNameWalksSectionsOfThatName()
+    {
+        ProfileTree tree = TAVintpReadProfileString("[Device]\nName=A\n[VEZuzi]\n[DEVICE]\nName=B\n[device]\nName=C\n");
+        QCOMPARE(tree.nextSectionByName("Device")->value("Name"), std::optional<QString>("A"));
+        QCOMPARE(tree.nextSectionByName("device")->value("Name"), std::optional<QString>("B"));
+        // Asking for another name starts over; so does asking again after that.
+        QCOMPARE(tree.nextSectionByName("VEZuzi")->name(), QString("VEZuzi"));
+        QCOMPARE(tree.nextSectionByName("Device")->value("Name"), std::optional<QString>("A"));
+        QCOMPARE(tree.nextSectionByName("Device")->value("Name"), std::optional<QString>("B"));
+        QCOMPARE(tree.nextSectionByName("Device")->value("Name"), std::optional<QString>("C"));
+        QCOMPARE(tree.nextSectionByName("Device"), nullptr);
+        // After the end the walk begins again.
+        QCOMPARE(tree.nextSectionByName("Device")->value("Name"), std::optional<QString>("A"));
+        // Removing a section already passed keeps the walk on the next one.
+        QVERIFY(tree.removeAt(0));
+        QCOMPARE(tree.nextSectionByName("Device")->value("Name"), std::optional<QString>("B"));
+        QCOMPARE(tree.nextSectionByName("Nothing"), nullptr);
+    }
+
+    void nextSectionWalksInFileOrder()
+    {
+        ProfileTree tree = TAVintpReadProfileString("[A]\n[B]\n[C]\n");
+        int position = 0;
+        QStringList seen;
+        while (ProfileSection *s = tree.nextSection(position)) {
+            seen << s->name();
+            if (s->name() == "B")
+                QCOMPARE(tree.removeAt(--position)->name(), QString("B"));
+        }
+        QCOMPARE(seen, (QStringList{"A", "B", "C"}));
+        QCOMPARE(sectionNames(tree), (QStringList{"A", "C"}));
+        QCOMPARE(tree.removeAt(5), nullptr);
+    }
+
+    // What each kind of line becomes, when it stands inside a section.
+    void malformedLines_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no equals sign") << QByteArray("just words") << QStringList{"comment:just words"};
+        QTest::newRow("unclosed bracket") << QByteArray("[Device") << QStringList{"comment:[Device"};
+        QTest::newRow("unclosed bracket with =") << QByteArray("[Device=x") << QStringList{"param:[Device|x"};
+        QTest::newRow("empty key") << QByteArray(" = value") << QStringList{"param:|value"};
+        QTest::newRow("empty value") << QByteArray("Key=") << QStringList{"param:Key|"};
+        QTest::newRow("blanks trimmed") << QByteArray("\t Key \t=  a b \t") << QStringList{"param:Key|a b"};
+        QTest::newRow("comment with =") << QByteArray("  ;Key=Value") << QStringList{"comment:  ;Key=Value"};
+        QTest::newRow("blank line") << QByteArray("   ") << QStringList{"comment:   "};
+        QTest::newRow("empty section name") << QByteArray("[ ]") << QStringList{"section:"};
+        QTest::newRow("brackets in name") << QByteArray(" [a]b] ") << QStringList{"section:a]b"};
+        QTest::newRow("NUL bytes") << QByteArray("K\0y=v\0", 6) << QStringList{QString("param:K") + QChar(0) + "y|v" + QChar(0)};
+        QTest::newRow("lone CR splits") << QByteArray("A=1\rB=2") << QStringList{"param:A|1", "param:B|2"};
+        QTest::newRow("undefined byte") << QByteArray("K=\x81\x9d") << QStringList{QString("param:K|") + QChar(0x81) + QChar(0x9d)};
+    }
+    void malformedLines()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, expected);
+        const ProfileTree tree = TAVintpReadProfileBytes("[S]\r\n" + line + "\r\n");
+        QCOMPARE(dump(tree).mid(1), expected);
+    }
+
+    // Written and read back, a parsed tree is the same, and a second write gives
+    // the same bytes.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Windows-1252 fixture") << TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini"));
+        QTest::newRow("UTF-8 fixture") << TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
+        QTest::newRow("LF only, no final line break") << QByteArray("[A]\nK=V\n\n[A]\nK=W");
+        QTest::newRow("mixed line ends") << QByteArray("x\r\r\n[A]\rK=1\n\rL=2\r\n");
+        QTest::newRow("invalid UTF-8") << QByteArray("\xEF\xBB\xBF[A]\nK=\xC3\x28\xFF\n");
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
+        QTest::newRow("every byte") << QByteArray("[S]\n" + all + "\n=" + all);
+        QTest::newRow("long line") << QByteArray("[S]\nK=" + QByteArray(1 << 20, 'x') + "\n");
+        QTest::newRow("brackets and equals") << QByteArray("[[x]]\n[a=b]\n=[c]\n[d=e\n");
+    }
+    void roundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        const ProfileTree first = TAVintpReadProfileBytes(bytes);
+        const QByteArray written = TAVintpWriteToBytes(first);
+        const ProfileTree second = TAVintpReadProfileBytes(written);
+        QCOMPARE(second.encoding(), first.encoding());
+        QCOMPARE(dump(second), dump(first));
+        QCOMPARE(TAVintpWriteToBytes(second), written);
+    }
+
+    void writesWindows1252WithCrLf()
+    {
+        ProfileTree tree = TAVintpReadProfileBytes("[Device]\nName = Sk\xE6rm\n;note\nDescription=\x85\n");
+        QCOMPARE(TAVintpWriteToBytes(tree), QByteArray("[Device]\r\nName=Sk\xE6rm\r\n;note\r\nDescription=\x85\r\n"));
+        QCOMPARE(TAVintpWriteToString(tree), QString("[Device]\r\nName=Skærm\r\n;note\r\nDescription=\u2026\r\n"));
+    }
+
+    void charactersWindows1252CannotHoldBecomeQuestionMarks()
+    {
+        ProfileTree tree;
+        tree.appendSection("S").appendParam("K", QString::fromUtf8("a\u65E5\u672C\U0001F600b\u20AC"));
+        QCOMPARE(TAVintpWriteToBytes(tree), QByteArray("[S]\r\nK=a???b\x80\r\n"));
+    }
+
+    void utf8WithMarkIsKeptAsUtf8()
+    {
+        const QByteArray bytes = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
+        ProfileTree tree = TAVintpReadProfileBytes(bytes);
+        QCOMPARE(tree.encoding(), ProfileEncoding::Utf8Bom);
+        QCOMPARE(tree.findSection("Velmora")->value("Owner"), std::optional<QString>(QString::fromUtf8("Skærm … Œuvre ✓")));
+        QByteArray expected = bytes;
+        expected.replace("\n", "\r\n");
+        QCOMPARE(TAVintpWriteToBytes(tree), expected);
+    }
+
+    void whatACallerBuildsCannotBreakTheFile()
+    {
+        ProfileTree tree;
+        ProfileSection &s = tree.appendSection("Device");
+        s.appendParam("Name", "x\r\n[Evil]\nType=*TCP/IP");
+        s.appendParam(" Port ", " COM1 ");
+        s.appendComment("[Other]");
+        s.appendComment("Key=Value");
+        tree.leadingLines() << "[Lead]" << "line\nbreak";
+        const QString text = TAVintpWriteToString(tree);
+        QVERIFY2(text.contains("\r\nPort=COM1\r\n"), qPrintable(text));
+        const ProfileTree back = TAVintpReadProfileString(text);
+        QCOMPARE(dump(back), (QStringList{
+            "lead:;[Lead]",
+            "lead:line break",
+            "section:Device",
+            "param:Name|x  [Evil] Type=*TCP/IP",
+            "param:Port|COM1",
+            "comment:;[Other]",
+            "comment:;Key=Value",
+        }));
+    }
+
+    void readsAnOpenFileAndRemembersItsPathAndEncoding()
+    {
+        TestSupport::Folders folders;
+        const QString path = folders.seedWin("ProfileUtf8Bom.Ini", "Velmora.Ini");
+        TAVfileOpenResult opened = TAVfileOpenReadLock(path);
+        QVERIFY(opened.ok());
+        std::optional<ProfileTree> tree = TAVintpReadProfileFile(opened.handle);
+        QVERIFY(tree);
+        QCOMPARE(tree->path(), path);
+        QCOMPARE(tree->encoding(), ProfileEncoding::Utf8Bom);
+        QCOMPARE(sectionNames(*tree), (QStringList{"Velmora", "PrinterFont"}));
+        // Read a second time from the same handle: the whole file again.
+        QCOMPARE(sectionNames(*TAVintpReadProfileFile(opened.handle)), sectionNames(*tree));
+    }
+
+    void writeToFileReplacesTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("VEZuzi.Ini");
+        QVERIFY(TestSupport::writeFile(path, "[Old]\r\nA=1\r\n"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        ProfileTree tree = TAVintpReadProfileString("[New]\nB=2\n");
+        const WriteResult result = TAVintpWriteToFile(tree, path);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(TestSupport::readFile(path), QByteArray("[New]\r\nB=2\r\n"));
+        const QFile::Permissions ownerGroupOther = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+            | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(path) & ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"VEZuzi.Ini"});
+    }
+
+    void writeToFileFailureLeavesTheTarget_data()
+    {
+        QTest::addColumn<QString>("target");   // below the temporary folder
+        QTest::newRow("folder missing") << QString("Missing/VEZuzi.Ini");
+        QTest::newRow("target is a folder") << QString("Folder");
+    }
+    void writeToFileFailureLeavesTheTarget()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("Folder"));
+        QVERIFY(TestSupport::writeFile(dir.filePath("Folder/Inside.txt"), "kept"));
+        const QString path = dir.filePath(target);
+        const WriteResult result = TAVintpWriteToFile(TAVintpReadProfileString("[S]\n"), path);
+        QVERIFY(!result.ok);
+        QVERIFY(!result);
+        QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
+        QCOMPARE(TestSupport::readFile(dir.filePath("Folder/Inside.txt")), QByteArray("kept"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Folder"});
+    }
+
+    // A full disk: the file-size limit makes the write of the new content fail
+    // part way, as a full disk would; the old file stays whole.
+    void writeToFileOnFullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("VEZuzi.Ini");
+        const QByteArray old = "[Old]\r\nA=1\r\n";
+        QVERIFY(TestSupport::writeFile(path, old));
+        ProfileTree big;
+        big.appendSection("S").appendParam("K", QString(200000, 'x'));
+
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit limited = saved;
+        limited.rlim_cur = 4096;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const WriteResult result = TAVintpWriteToFile(big, path);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!result.ok);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(TestSupport::readFile(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"VEZuzi.Ini"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfile)
+#include "tst_profile.moc"

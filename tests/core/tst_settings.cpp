@@ -1,0 +1,167 @@
+// Settings by file name in the Win: folder, the tool's and the shared settings,
+// option values and the copyright line.
+#include "ProductSettings.h"
+#include "SettingsFiles.h"
+#include "SharedTexts.h"
+#include "support/TestSupport.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTest>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void readsValuesOrTheDefault_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("present") << "Velmora.Ini" << "PrinterFont" << "FontName" << "Arial";
+        QTest::newRow("other letter case everywhere") << "VELMORA.ini" << "printerfont" << "FONTNAME" << "Arial";
+        QTest::newRow("present but empty") << "Velmora.Ini" << "PrinterFont" << "Empty" << "";
+        QTest::newRow("UTF-8 value") << "Velmora.Ini" << "Velmora" << "Owner" << QString::fromUtf8("Skærm … Œuvre ✓");
+        QTest::newRow("missing key") << "Velmora.Ini" << "PrinterFont" << "FontColour" << "<default>";
+        QTest::newRow("missing section") << "Velmora.Ini" << "Nothing" << "FontName" << "<default>";
+        QTest::newRow("missing file") << "TAVsys.Ini" << "PrinterFont" << "FontName" << "<default>";
+        QTest::newRow("unreadable file") << "Folder.Ini" << "PrinterFont" << "FontName" << "<default>";
+    }
+    void readsValuesOrTheDefault()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        TestSupport::Folders folders;
+        const QByteArray bytes = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini")) + "Empty=\n";
+        QVERIFY(TestSupport::writeFile(folders.win() + "/Velmora.Ini", bytes));
+        QVERIFY(QDir(folders.win()).mkdir("Folder.Ini"));
+        QCOMPARE(TAVintpGetProfileString(file, section, key, "<default>"), expected);
+    }
+
+    void readsNumbers_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("expected");   // default 9
+        QTest::newRow("number") << "12" << 12;
+        QTest::newRow("blanks and sign") << "  -7" << -7;
+        QTest::newRow("text after the number") << "10pt" << 10;
+        QTest::newRow("no number") << "large" << 9;
+        QTest::newRow("empty") << "" << 9;
+        QTest::newRow("too large") << "99999999999" << 2147483647;
+    }
+    void readsNumbers()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, expected);
+        TestSupport::Folders folders;
+        QVERIFY(TestSupport::writeFile(folders.win() + "/Velmora.Ini", "[PrinterFont]\r\nFontSize=" + value.toLatin1() + "\r\n"));
+        QCOMPARE(TAVintpGetProfileInt("Velmora.Ini", "PrinterFont", "FontSize", 9), expected);
+        QCOMPARE(TAVintpGetProfileInt("Velmora.Ini", "PrinterFont", "Missing", 9), 9);
+    }
+
+    void writeCreatesTheFolderFileSectionAndKey()
+    {
+        TestSupport::Folders folders;
+        QVERIFY(QDir(folders.win()).removeRecursively());
+        QVERIFY(TAVintpSetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", "WindowHeight", "6000"));
+        QVERIFY(TAVintpSetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", "HelpDate", "45000"));
+        QVERIFY(TAVintpSetProfileString("tavsys.ini", "zaderadododar ezaz", "windowheight", "6500"));
+        QCOMPARE(TestSupport::readFile(folders.win() + "/TAVsys.Ini"),
+                 QByteArray("[Zaderadododar Ezaz]\r\nWindowHeight=6500\r\nHelpDate=45000\r\n"));
+    }
+
+    void writeKeepsTheRestOfTheFile()
+    {
+        TestSupport::Folders folders;
+        const QString path = folders.seedWin("ProfileUtf8Bom.Ini", "Velmora.Ini");
+        QVERIFY(TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", " 0"));
+        QVERIFY(TAVintpSetProfileString("Velmora.Ini", "New", "Key", "Œ"));
+        QByteArray expected = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
+        expected.replace("OptionMinimizeOnUse=1", "OptionMinimizeOnUse=0");   // blanks around values are not written
+        expected.replace("\n", "\r\n");
+        expected += QString("[New]\r\nKey=Œ\r\n").toUtf8();
+        QCOMPARE(TestSupport::readFile(path), expected);
+    }
+
+    void failedWriteChangesNothing()
+    {
+        TestSupport::Folders folders;
+        QVERIFY(QDir(folders.win()).mkdir("Folder.Ini"));
+        QVERIFY(!TAVintpSetProfileString("Folder.Ini", "S", "K", "V"));
+        QVERIFY(QFileInfo(folders.win() + "/Folder.Ini").isDir());
+        QCOMPARE(QDir(folders.win()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Folder.Ini"});
+    }
+
+    void toolAndSharedSettingsGoToTheirFiles()
+    {
+        TestSupport::Folders folders;
+        QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("1"));
+        WriteToolSetting("OptionDelete", " 0");   // no location yet: nothing written
+        QVERIFY(!QFileInfo::exists(folders.win() + "/TAVsys.Ini"));
+
+        SetToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
+        QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("1"));
+        WriteToolSetting("OptionDelete", OptionText(false));
+        WriteSharedSetting("OptionMinimizeOnUse", OptionText(true));
+        QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("0"));
+        QCOMPARE(ReadSharedSetting("OptionMinimizeOnUse", "0"), QString("1"));
+        QCOMPARE(ReadSharedSetting("Missing", "dflt"), QString("dflt"));
+        QCOMPARE(ReadSetting("Zaderadododar Ezaz", "OptionDelete", "x", "TAVsys.Ini"), QString("0"));
+        QCOMPARE(ReadSetting("PrinterFont", "FontName", "Arial", "Velmora.Ini"), QString("Arial"));
+        QCOMPARE(TestSupport::readFile(folders.win() + "/TAVsys.Ini"), QByteArray("[Zaderadododar Ezaz]\r\nOptionDelete=0\r\n"));
+        QCOMPARE(TestSupport::readFile(folders.win() + "/Velmora.Ini"), QByteArray("[Velmora]\r\nOptionMinimizeOnUse=1\r\n"));
+        SetToolSettingsLocation({}, {});
+    }
+
+    void optionValues_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("-1") << "-1" << -1;
+        QTest::newRow("5") << "5" << 5;
+        QTest::newRow("as the dialog writes it") << " 1" << 1;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("text") << "abc" << 0;
+        QTest::newRow("blanks only") << "   " << 0;
+        QTest::newRow("sign only") << "-" << 0;
+        QTest::newRow("stops at text") << " 12abc" << 12;
+        QTest::newRow("stops at a second sign") << "3-4" << 3;
+        QTest::newRow("fraction rounds down") << "0.4" << 0;
+        QTest::newRow("fraction rounds up") << "0.6" << 1;
+        QTest::newRow("half to even") << "2.5" << 2;
+        QTest::newRow("exponent") << "1e3" << 1000;
+        QTest::newRow("letter e without digits") << "7e" << 7;
+        QTest::newRow("beyond 16 bits") << "40000" << 32767;
+        QTest::newRow("below 16 bits") << "-1e9" << -32768;
+        QTest::newRow("huge exponent") << "1e400" << 32767;
+    }
+    void optionValues()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QCOMPARE(OptionNumber(text), number);
+        QCOMPARE(OptionIsOn(text), number != 0);
+    }
+
+    void optionTextReadsBack()
+    {
+        QCOMPARE(OptionText(true), QString(" 1"));
+        QCOMPARE(OptionText(false), QString(" 0"));
+        QVERIFY(OptionIsOn(OptionText(true)));
+        QVERIFY(!OptionIsOn(OptionText(false)));
+    }
+
+    void copyrightLineEndsWithTheCurrentYear()
+    {
+        const QString line = CopyrightLine();
+        QVERIFY2(line.startsWith("Copyright (C) "), qPrintable(line));
+        QVERIFY2(line.endsWith("-" + QString::number(QDate::currentDate().year())), qPrintable(line));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,251 @@
+// Copying one file with its overwrite policy, the opens of a copy, deleting with
+// retry, file times and path parts. Write protection is provoked with paths the
+// platform refuses even to root (a folder where a file should be).
+#include "FileCopy.h"
+#include "FileOperations.h"
+#include "MessageBoxes.h"
+#include "MessageSeam.h"
+#include "PathParts.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+namespace {
+constexpr qint64 SourceTime = 1000000000;   // 2001-09-09, a fixed past moment
+}
+
+class TestFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+    void init()
+    {
+        MessageSeam::clear();
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+    }
+    void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
+
+    // ---- CopyOneFile ------------------------------------------------------------
+
+    void copyOntoItselfLeavesTheFileAlone_data()
+    {
+        QTest::addColumn<QString>("otherSpelling");
+        QTest::newRow("other letter case") << "DATA.TXT";
+        QTest::newRow("through a dot folder") << "./Data.txt";
+    }
+    void copyOntoItselfLeavesTheFileAlone()
+    {
+        QFETCH(QString, otherSpelling);
+        const QString source = makeFile("Data.txt", "content", SourceTime);
+        QVERIFY(CopyOneFile(source, path(otherSpelling), 2));
+        QCOMPARE(TestSupport::readFile(source), QByteArray("content"));
+        QCOMPARE(TAVfileGetFileTime(source), std::optional<qint64>(SourceTime));
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    void existingDestinationFollowsTheFlags_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<qint64>("destinationAge");   // seconds the destination is newer (+) or older (-)
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("0 keeps an older one") << 0 << qint64(-100) << false;
+        QTest::newRow("2 replaces a newer one") << 2 << qint64(100) << true;
+        QTest::newRow("2 replaces an equal one") << 2 << qint64(0) << true;
+        QTest::newRow("6 keeps an equal one") << 6 << qint64(0) << false;
+        QTest::newRow("6 keeps a newer one") << 6 << qint64(1) << false;
+        QTest::newRow("6 replaces an older one") << 6 << qint64(-1) << true;
+    }
+    void existingDestinationFollowsTheFlags()
+    {
+        QFETCH(int, flags);
+        QFETCH(qint64, destinationAge);
+        QFETCH(bool, replaced);
+        const QString source = makeFile("Source.bin", "new content", SourceTime);
+        const QString destination = makeFile("Dest.bin", "old", SourceTime + destinationAge);
+        QVERIFY(CopyOneFile(source, destination, flags));
+        QCOMPARE(TestSupport::readFile(destination), replaced ? QByteArray("new content") : QByteArray("old"));
+        QCOMPARE(TAVfileGetFileTime(destination).value_or(0), replaced ? SourceTime : SourceTime + destinationAge);
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    void copyMovesChunksOfAtMost30000Bytes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<qint64>>("chunks");
+        QTest::newRow("empty") << 0 << QList<qint64>{};
+        QTest::newRow("one byte") << 1 << QList<qint64>{1};
+        QTest::newRow("30000") << 30000 << QList<qint64>{30000};
+        QTest::newRow("30001") << 30001 << QList<qint64>{30000, 1};
+        QTest::newRow("65000") << 65000 << QList<qint64>{30000, 30000, 5000};
+    }
+    void copyMovesChunksOfAtMost30000Bytes()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<qint64>, chunks);
+        QByteArray content(size, '\0');
+        for (int i = 0; i < size; ++i)
+            content[i] = char(i * 7 + i / 251);
+        const QString source = makeFile("Big.bin", content, SourceTime);
+        const QString destination = path("Copy.bin");
+        QList<qint64> moved;
+        QVERIFY(CopyOneFile(source, destination, 6, [&](qint64 chunk) { moved << chunk; }));
+        QCOMPARE(moved, chunks);
+        QCOMPARE(TestSupport::readFile(destination), content);
+        QVERIFY(FileExists(destination));
+        QCOMPARE(TAVfileGetFileTime(destination), std::optional<qint64>(SourceTime));
+    }
+
+    void replacingALongerDestinationLeavesNoTail()
+    {
+        const QString source = makeFile("Short.Ini", "[A]\r\n", SourceTime);
+        const QString destination = makeFile("Long.Ini", QByteArray(5000, 'z'), SourceTime - 10);
+        QVERIFY(CopyOneFile(source, destination, 2));
+        QCOMPARE(TestSupport::readFile(destination), QByteArray("[A]\r\n"));
+    }
+
+    void openForCopyWriteReplacesTheWholeContent()
+    {
+        const QString target = makeFile("Old.txt", "a much longer old content", SourceTime);
+        {
+            std::unique_ptr<QFile> file = OpenForCopyWrite(target);
+            QVERIFY(file);
+            QCOMPARE(file->write("new"), qint64(3));
+        }
+        QCOMPARE(TestSupport::readFile(target), QByteArray("new"));
+    }
+
+    void missingSourceIsReported()
+    {
+        const QString source = path("Nowhere.txt");
+        const QString destination = makeFile("Keep.txt", "kept", SourceTime);
+        MessageSeam::queueAnswer(ButtonOk);
+        QVERIFY(!CopyOneFile(source, destination, 2));
+        QCOMPARE(MessageSeam::shown(), QStringList{"The file " + source + " does not exist."});
+        QCOMPARE(TestSupport::readFile(destination), QByteArray("kept"));
+    }
+
+    // A folder where the destination file should be: the user is asked to retry,
+    // and each Retry tries again until Cancel.
+    void writeProtectedDestinationAsksToRetry()
+    {
+        const QString source = makeFile("Source.txt", "x", SourceTime);
+        const QString destination = path("Folder");
+        QVERIFY(QDir().mkpath(destination));
+        MessageSeam::queueAnswer(ButtonRetry);
+        MessageSeam::queueAnswer(ButtonCancel);
+        QVERIFY(!CopyOneFile(source, destination, 2));
+        const QString question = "The file " + destination + " is write-protected.";
+        QCOMPARE(MessageSeam::shown(), (QStringList{question, question}));
+        QVERIFY(QFileInfo(destination).isDir());
+    }
+
+    void unopenableDestinationIsReportedWithTheReason()
+    {
+        const QString source = makeFile("Source.txt", "x", SourceTime);
+        const QString parent = makeFile("NotAFolder", "file", SourceTime);
+        const QString destination = parent + "/Copy.txt";
+        MessageSeam::queueAnswer(ButtonOk);
+        QVERIFY(!CopyOneFile(source, destination, 2));
+        TAVfileError notADirectory{ENOTDIR};
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{"Can not open the file " + destination + ": " + notADirectory.text()});
+    }
+
+    void openForCopyReadReportsAMissingFile()
+    {
+        const QString missing = path("Gone.txt");
+        MessageSeam::queueAnswer(ButtonOk);
+        QVERIFY(!OpenForCopyRead(missing));
+        TAVfileError notThere{ENOENT};
+        QCOMPARE(MessageSeam::shown(), QStringList{"Can not open the file " + missing + ": " + notThere.text()});
+    }
+
+    // ---- DeleteFileRetry -------------------------------------------------------
+
+    void deletingWhatIsNotThereSucceedsSilently_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing file") << "Missing.txt";
+        QTest::newRow("missing folder on the way") << "NoFolder/Missing.txt";
+    }
+    void deletingWhatIsNotThereSucceedsSilently()
+    {
+        QFETCH(QString, name);
+        QVERIFY(DeleteFileRetry(path(name)));
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    void deletingAFileRemovesIt()
+    {
+        const QString target = makeFile("Old.txt", "x", SourceTime);
+        QVERIFY(DeleteFileRetry(target));
+        QVERIFY(!FileExists(target));
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    void undeletableFileAsksToRetryAndCancelFails()
+    {
+        const QString folder = path("Folder");
+        QVERIFY(QDir().mkpath(folder));
+        MessageSeam::queueAnswer(ButtonCancel);
+        QVERIFY(!DeleteFileRetry(folder));
+        QCOMPARE(MessageSeam::shown(), QStringList{"The file " + folder + " is write-protected."});
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    // ---- Facts and parts -------------------------------------------------------
+
+    void foldersAreNotFiles()
+    {
+        QVERIFY(!FileExists(m_dir->path()));
+        QVERIFY(FileExists(makeFile("A.txt", "", SourceTime)));
+        QVERIFY(!FileExists(path("B.txt")));
+        QVERIFY(!FileExists(QString()));
+        QVERIFY(!TAVfileGetFileTime(path("B.txt")));
+        QVERIFY(!TAVfileSetFileTime(path("B.txt"), SourceTime));
+    }
+
+    void pathParts_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("backslashes") << "C:\\Prod\\System\\VoduRiv.exe" << "C:\\Prod\\System" << "VoduRiv.exe";
+        QTest::newRow("slashes") << "/home/u/Win/VEZuzi.Ini" << "/home/u/Win" << "VEZuzi.Ini";
+        QTest::newRow("mixed, last wins") << "Prod:\\System/Data\\*.Ini" << "Prod:\\System/Data" << "*.Ini";
+        QTest::newRow("name only") << "VEZuzi.Ini" << "" << "VEZuzi.Ini";
+        QTest::newRow("folder with separator") << "Win:\\" << "Win:" << "";
+        QTest::newRow("in the root") << "/x" << "" << "x";
+        QTest::newRow("empty") << "" << "" << "";
+    }
+    void pathParts()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QCOMPARE(TAVfileFolderPart(path), folder);
+        QCOMPARE(TAVfileFileNamePart(path), name);
+    }
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    QString makeFile(const QString &name, const QByteArray &content, qint64 time) const
+    {
+        const QString file = path(name);
+        if (!TestSupport::writeFile(file, content) || !TAVfileSetFileTime(file, time))
+            qFatal("cannot prepare %s", qPrintable(file));
+        return file;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "tst_files.moc"

@@ -1,0 +1,532 @@
+// The real main window with the channel layer, started on a temporary Win: folder:
+// its controls and menus, the document states, the keyboard rules, the save
+// question at close and the start of the routing tool.
+#include "ChannelWindowBinding.h"
+#include "ChannelTool.h"
+#include "GuiEditor.h"
+#include "FileHandle.h"
+#include "KeyCodes.h"
+#include "MessageBoxes.h"
+#include "MessageSeam.h"
+#include "ObjectRecord.h"
+#include "SettingsFiles.h"
+#include "Twips.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString Title = Gui::Title;
+
+// The editor with the recording stand-in of the routing tool.
+struct Editor : Gui::Editor {
+    using Gui::Editor::Editor;
+    // Puts the recording stand-in at Prod:\System\Rovantel.Exe; returns the file
+    // it will record its arguments in.
+    QString installRoutingStandIn() const
+    {
+        const QString program = folders.prod() + "/System/Rovantel.Exe";
+        QDir().mkpath(folders.prod() + "/System");
+        QFile::copy(TestSupport::fixture("record-args.sh"), program);
+        QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+        const QString record = folders.win() + "/record.txt";
+        qputenv("ZEZ_RECORD", record.toLocal8Bit());
+        return record;
+    }
+};
+
+bool usable(const QObject *control)
+{
+    if (auto *action = qobject_cast<const QAction *>(control))
+        return action->isEnabled();
+    return qobject_cast<const QWidget *>(control)->isEnabled();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+    void init() { MessageSeam::clear(); }
+    void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
+
+    void controlsCarryTheirNamesCaptionsAndTips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("LabelObjList") << "LabelObjList" << "Object&s:" << "" << "Objects:";
+        QTest::newRow("LabelAttr") << "LabelAttr" << "&Name:" << "The name of the communication channel." << "Name:";
+        QTest::newRow("LabelAttrType") << "LabelAttrType" << "T&ype:" << "The type of the communication channel." << "Type:";
+        QTest::newRow("Label1") << "Label1" << "&Description:"
+                                << "The description of the communication channel (for the project designer)."
+                                << "Description:";
+        QTest::newRow("ButtonUndo") << "ButtonUndo" << "Undo" << "Undo changes (Esc)" << "Undo";
+        QTest::newRow("ButtonSetAsDefault") << "ButtonSetAsDefault" << "Set as defa&ult"
+                                            << "Sets the selected channel as the 'Default communication channel' (Alt+U)"
+                                            << "Set as default";
+        QTest::newRow("ButtonRoutingTool") << "ButtonRoutingTool" << "&Routing Tool..."
+                                           << "Starts the Communcation Routing Tool (Alt+R)" << "Routing Tool...";
+        QTest::newRow("CtrlParaServer") << "CtrlParaServer" << "Act as ser&ver"
+                                        << "Selects if this computer allows other computers to use the "
+                                           "communications channels of this computer (Alt+V)"
+                                        << "Act as server";
+        // Controls without a caption of their own are named by their label.
+        QTest::newRow("CtrlObjList") << "CtrlObjList" << "" << "" << "Objects:";
+        QTest::newRow("CtrlAttrName") << "CtrlAttrName" << "" << "" << "Name:";
+        QTest::newRow("CtrlAttrType") << "CtrlAttrType" << "" << "" << "Type:";
+        QTest::newRow("CtrlAttrDescription") << "CtrlAttrDescription" << "" << "" << "Description:";
+    }
+    void controlsCarryTheirNamesCaptionsAndTips()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, accessibleName);
+        Editor editor;
+        auto *control = editor->findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        if (!caption.isEmpty())
+            QCOMPARE(control->property("text").toString(), caption);
+        QCOMPARE(control->toolTip(), toolTip);
+        QCOMPARE(control->accessibleName(), accessibleName);
+    }
+
+    void controlsStandAtTheirDesignRectangles()
+    {
+        Editor editor;
+        QCOMPARE(editor->CtrlObjList->geometry(), TwipsToPixels(0, 405, 1455, 3030));
+        QCOMPARE(editor->CtrlAttrPane->geometry(), TwipsToPixels(1485, 405, 3840, 3030));
+        QCOMPARE(editor->CtrlAttrDescription->geometry(), TwipsToPixels(1215, 765, 2500, 675));
+        QCOMPARE(editor->ButtonRoutingTool->geometry(), TwipsToPixels(2745, 45, 1260, 330));
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
+        QCOMPARE(editor->centralWidget()->size(), MainWindow::DesignClientSize());
+        // The list hides its label.
+        QVERIFY(editor->CtrlObjList->geometry().contains(editor->LabelObjList->geometry()));
+    }
+
+    void menusHoldTheirItemsInOrder()
+    {
+        Editor editor;
+        const auto names = [](QWidget *owner) {
+            QStringList result;
+            for (QAction *a : owner->actions())
+                result << a->objectName();
+            return result;
+        };
+        QCOMPARE(names(editor->menuBar()),
+                 (QStringList{"MenuFile", "MenuEdit", "MenuTools", "MenuHelp", "CtrlStatusLine"}));
+        QCOMPARE(names(editor->MenuFile),
+                 (QStringList{"MenuSave", "MenuReadOnly", "MenuFileBar1", "MenuPrint", "MenuFileBar2", "MenuExit"}));
+        QCOMPARE(names(editor->MenuEdit),
+                 (QStringList{"MenuUndo", "MenuEditBar1", "MenuCut", "MenuCopy", "MenuPaste", "MenuPasteSpecial",
+                              "MenuDelete", "MenuDuplicate", "MenuEditBar2", "MenuSelectAll", "MenuSelectPrevious",
+                              "MenuSelectNext", "MenuEditBar3", "MenuFind", "MenuFindNext", "MenuRename"}));
+        QCOMPARE(names(editor->MenuTools),
+                 (QStringList{"MenuOptions", "MenuToolsBar2", "MenuLogCommunication", "MenuViewLog"}));
+        QCOMPARE(names(editor->MenuHelp), (QStringList{"MenuHelpCmd", "MenuHelpBar1", "MenuAbout", "MenuRevisions"}));
+        for (QAction *bar : {editor->MenuFileBar1, editor->MenuEditBar3, editor->MenuToolsBar2, editor->MenuHelpBar1})
+            QVERIFY(bar->isSeparator());
+        QCOMPARE(editor->MenuFile->title(), QString("Pr&oject"));
+        QCOMPARE(editor->MenuEdit->title(), QString("&Edit"));
+        QCOMPARE(editor->MenuTools->title(), QString("&Tools"));
+        QCOMPARE(editor->MenuHelp->title(), QString("&Help"));
+    }
+
+    void menuItemsCarryCaptionsAndShortcuts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        const QList<QStringList> rows{
+            {"MenuSave", "&Save...", "Ctrl+S"}, {"MenuReadOnly", "&Read Only", "Ctrl+Q"},
+            {"MenuPrint", "&Print...", "Ctrl+P"}, {"MenuExit", "E&xit", ""},
+            {"MenuUndo", "&Undo", "Ctrl+Z"}, {"MenuCut", "Cu&t", "Ctrl+X"}, {"MenuCopy", "&Copy", "Ctrl+C"},
+            {"MenuPaste", "&Paste", "Ctrl+V"}, {"MenuPasteSpecial", "Paste &Special...", ""},
+            {"MenuDelete", "&Delete", "Del"}, {"MenuDuplicate", "Dup&licate", "Ctrl+L"},
+            {"MenuSelectAll", "Select &All", "Ctrl+A"}, {"MenuSelectPrevious", "Select Pre&vious", "F7"},
+            {"MenuSelectNext", "Select Ne&xt", "F8"}, {"MenuFind", "&Find", "Ctrl+F"},
+            {"MenuFindNext", "Find &Next", "F3"}, {"MenuRename", "&Rename", "Ctrl+R"},
+            {"MenuOptions", "VEZezi &Options...", ""}, {"MenuLogCommunication", "&Log Communication...", "Ctrl+T"},
+            {"MenuViewLog", "&View Communication Log...", ""}, {"MenuHelpCmd", "&Help...", "F1"},
+            {"MenuAbout", "&About...", ""}, {"MenuRevisions", "&Revisions...", ""}};
+        for (const QStringList &row : rows)
+            QTest::newRow(qPrintable(row.at(0))) << row.at(0) << row.at(1) << row.at(2);
+    }
+    void menuItemsCarryCaptionsAndShortcuts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        Editor editor;
+        QAction *item = nullptr;
+        for (QAction *a : editor->findChildren<QAction *>(name))
+            if (!a->menu())
+                item = a;
+        QVERIFY2(item, qPrintable(name));
+        QCOMPARE(item->text(), caption);
+        QCOMPARE(item->shortcut().toString(QKeySequence::PortableText), shortcut);
+    }
+
+    void altSMovesTheFocusIntoTheHiddenLabelsList()
+    {
+        Editor editor;
+        editor.start();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        editor->CtrlAttrName->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrName));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlObjList));
+    }
+
+    void documentStatesSetCaptionAndEnabledCommands_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("documentOpen");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("editable") << "editable" << Title << true << true;
+        QTest::newRow("read-only") << "locked" << "(" + Title + ")" << true << false;
+        QTest::newRow("no document") << "blank" << Title + " - (untitled)" << false << false;
+    }
+    void documentStatesSetCaptionAndEnabledCommands()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, caption);
+        QFETCH(bool, documentOpen);
+        QFETCH(bool, writable);
+        Editor editor;
+        TAVfileOpenResult held;
+        if (state == "locked")
+            held = TAVfileOpenReadLock(editor.configFile());
+        editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());
+
+        QCOMPARE(editor->windowTitle(), caption);
+        QCOMPARE(editor->MenuReadOnly->isChecked(), !writable);
+        for (QObject *control : QList<QObject *>{editor->MenuEdit, editor->MenuTools, editor->MenuReadOnly,
+                                                 editor->MenuPrint})
+            QVERIFY2(usable(control) == documentOpen, qPrintable(control->objectName()));
+        for (QObject *control : QList<QObject *>{editor->MenuDelete, editor->MenuCut, editor->MenuDuplicate,
+                                                 editor->MenuPaste, editor->MenuPasteSpecial, editor->MenuRename,
+                                                 editor->MenuSave, editor->CtrlParaServer,
+                                                 editor->ButtonSetAsDefault, editor->MenuLogCommunication,
+                                                 editor->ButtonEnter})
+            QVERIFY2(usable(control) == writable, qPrintable(control->objectName()));
+        // No edit runs: Undo waits; the status line is hidden; exit, help and the
+        // routing tool stay usable in every state.
+        QVERIFY(!editor->ButtonUndo->isEnabled());
+        QVERIFY(!editor->MenuUndo->isEnabled());
+        QVERIFY(!editor->CtrlStatusLine->isVisible());
+        for (QObject *control : QList<QObject *>{editor->MenuExit, editor->MenuHelp, editor->ButtonRoutingTool})
+            QVERIFY(usable(control));
+        QCOMPARE(editor->CtrlObjList->count(), documentOpen ? 4 : 1);
+        QCOMPARE(editor->editor().document().path() == MixedValue, !documentOpen);
+    }
+
+    void listShowsTheChannelsWithTheDefaultMarked()
+    {
+        Editor editor;
+        editor.start();
+        QStringList rows;
+        for (int i = 0; i < editor->CtrlObjList->count(); ++i)
+            rows << editor->CtrlObjList->item(i)->text();
+        QCOMPARE(rows, (QStringList{"", "* Plant Room", "Modem Line", "TCP/IP"}));
+    }
+
+    void twoSelectedChannelsShowTheirDifferencesMixed()
+    {
+        Editor editor;
+        editor.start();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
+        QListWidget *list = editor->CtrlObjList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(2)).center());
+        QCOMPARE(editor->editor().selection().selectedCount(), 2);
+        const PaneRecord &pane = editor->editor().pane;
+        QCOMPARE(pane[ObjectRecord::Name], MixedValue);
+        QCOMPARE(pane[ObjectRecord::Description], MixedValue);
+        // Both are serial ports: the type is shared.
+        QCOMPARE(pane[ObjectRecord::Type], QString("*WinPort"));
+    }
+
+    void mainKeyDownHandlesTheClassicClipboardKeys_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<QString>("command");   // the menu item the key acts like; empty: none
+        QTest::newRow("Shift+Delete cuts") << "editable" << KeyCode::Delete << 1 << "MenuCut";
+        QTest::newRow("Shift+Insert pastes") << "editable" << KeyCode::Insert << 1 << "MenuPaste";
+        QTest::newRow("Ctrl+Insert copies") << "editable" << KeyCode::Insert << 2 << "MenuCopy";
+        QTest::newRow("read-only: no cut") << "locked" << KeyCode::Delete << 1 << "";
+        QTest::newRow("read-only: no paste") << "locked" << KeyCode::Insert << 1 << "";
+        QTest::newRow("read-only: copy") << "locked" << KeyCode::Insert << 2 << "MenuCopy";
+        QTest::newRow("no document: no copy") << "blank" << KeyCode::Insert << 2 << "";
+        QTest::newRow("Ctrl+Shift+Insert passes") << "editable" << KeyCode::Insert << 3 << "";
+        QTest::newRow("plain Delete passes") << "editable" << KeyCode::Delete << 0 << "";
+    }
+    void mainKeyDownHandlesTheClassicClipboardKeys()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, key);
+        QFETCH(int, shift);
+        QFETCH(QString, command);
+        Editor editor;
+        TAVfileOpenResult held;
+        if (state == "locked")
+            held = TAVfileOpenReadLock(editor.configFile());
+        editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());
+        QSignalSpy cut(editor->MenuCut, &QAction::triggered);
+        QSignalSpy paste(editor->MenuPaste, &QAction::triggered);
+        QSignalSpy copy(editor->MenuCopy, &QAction::triggered);
+
+        int keyCode = key;
+        editor->MainKeyDown(keyCode, shift);
+        QCOMPARE(keyCode, command.isEmpty() ? key : 0);
+        QCOMPARE(cut.count(), command == "MenuCut" ? 1 : 0);
+        QCOMPARE(paste.count(), command == "MenuPaste" ? 1 : 0);
+        QCOMPARE(copy.count(), command == "MenuCopy" ? 1 : 0);
+    }
+
+    void shiftF10IsNotPassedOn()
+    {
+        Editor editor;
+        editor.start();
+        int keyCode = KeyCode::F10;
+        editor->MainKeyDown(keyCode, ShiftState::Shift);
+        QCOMPARE(keyCode, 0);
+        keyCode = KeyCode::F10;
+        editor->MainKeyDown(keyCode, 0);
+        QCOMPARE(keyCode, int(KeyCode::F10));
+    }
+
+    void listKeysOpenTheEditMenuBelowTheListsMiddle_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("withDocument");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("F11") << int(Qt::Key_F11) << int(Qt::NoModifier) << true << true;
+        QTest::newRow("Application key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true << true;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true << true;
+        QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << true << false;
+        QTest::newRow("F11 without document") << int(Qt::Key_F11) << int(Qt::NoModifier) << false << false;
+    }
+    void listKeysOpenTheEditMenuBelowTheListsMiddle()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, withDocument);
+        QFETCH(bool, shown);
+        Editor editor;
+        editor.start(withDocument ? QString() : QStringLiteral("/D=\" \""));
+        // At the screen's top, so that the pop-up has room below the list.
+        editor->move(0, 0);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        editor->CtrlObjList->setFocus();
+        QTest::keyClick(editor->CtrlObjList, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QListWidget *list = editor->CtrlObjList;
+        if (shown) {
+            QTRY_VERIFY(editor->MenuEdit->isVisible());
+            const QPoint corner = list->parentWidget()->mapToGlobal(
+                QPoint(list->x() + list->width() / 2, list->y() + TwipsToPixels(100)));
+            QCOMPARE(editor->MenuEdit->pos(), corner);
+            editor->MenuEdit->close();
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY(!editor->MenuEdit->isVisible());
+        }
+    }
+
+    void rightClickOnTheListOpensTheEditMenu()
+    {
+        Editor editor;
+        editor.start();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        QListWidget *list = editor->CtrlObjList;
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(3)).center());
+        QTRY_VERIFY(editor->MenuEdit->isVisible());
+        editor->MenuEdit->close();
+        QCOMPARE(editor->editor().pane[ObjectRecord::Name], QString("TCP/IP"));
+    }
+
+    void escapePressesUndoOnlyWhileEnabled()
+    {
+        Editor editor;
+        editor.start();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        QSignalSpy undo(editor->ButtonUndo, &QPushButton::clicked);
+        editor->CtrlAttrDescription->setFocus();
+        QTest::keyClick(editor->CtrlAttrDescription, Qt::Key_Escape);
+        QCOMPARE(undo.count(), 0);
+        editor->ButtonUndo->setEnabled(true);
+        QTest::keyClick(editor->CtrlAttrDescription, Qt::Key_Escape);
+        QCOMPARE(undo.count(), 1);
+    }
+
+    void enterInAPaneFieldPressesTheEnterButton()
+    {
+        Editor editor;
+        editor.start();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        QSignalSpy enter(editor->ButtonEnter, &QPushButton::clicked);
+        for (QWidget *field : QList<QWidget *>{editor->CtrlAttrName, editor->CtrlAttrDescription}) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        QCOMPARE(enter.count(), 2);
+        QVERIFY(!editor->CtrlAttrDescription->toPlainText().contains('\n'));
+    }
+
+    void closeAsksToSaveWhenModified_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Yes") << int(ButtonYes) << true << true;
+        QTest::newRow("No") << int(ButtonNo) << true << false;
+        QTest::newRow("Cancel") << int(ButtonCancel) << false << false;
+    }
+    void closeAsksToSaveWhenModified()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+        Editor editor;
+        editor.start();
+        editor->show();
+        editor->editor().objects[2][ObjectRecord::Description] = QStringLiteral("Changed line");
+        editor->editor().document().setModified(true);
+
+        MessageSeam::queueAnswer(answer);
+        editor->close();
+        QCOMPARE(MessageSeam::shown(), QStringList{"Do you wish to save the current configuration ?"});
+        QCOMPARE(editor->lifecycle().ended(), closes);
+        QCOMPARE(editor->isVisible(), !closes);
+        QCOMPARE(editor->editor().document().isModified(), !closes);
+        QCOMPARE(TestSupport::readFile(editor.configFile()).contains("Changed line"), written);
+        if (!closes) {
+            // The next close asks again.
+            MessageSeam::queueAnswer(ButtonNo);
+            editor->close();
+            QVERIFY(editor->lifecycle().ended());
+        }
+    }
+
+    void closeWithoutChangesAsksNothingAndRecordsTheHelpDate()
+    {
+        Editor editor;
+        editor.start();
+        editor->show();
+        const double now = EditorLifecycle::DayNumber(QDateTime::currentDateTime());
+        editor->MenuExit->trigger();
+        QVERIFY(MessageSeam::shown().isEmpty());
+        QVERIFY(editor->lifecycle().ended());
+        const double helpDate =
+            TAVintpGetProfileString("TAVsys.Ini", Title, "HelpDate", "").toDouble();
+        QVERIFY2(helpDate > now + 49.99 && helpDate < now + 50.01, qPrintable(QString::number(helpDate)));
+    }
+
+    void dayNumbersCountFromTheLastDaysOf1899_data()
+    {
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<double>("dayNumber");
+        QTest::newRow("day zero") << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << 0.0;
+        QTest::newRow("noon next day") << QDateTime(QDate(1899, 12, 31), QTime(12, 0)) << 1.5;
+        QTest::newRow("2024 morning") << QDateTime(QDate(2024, 1, 1), QTime(6, 0)) << 45292.25;
+    }
+    void dayNumbersCountFromTheLastDaysOf1899()
+    {
+        QFETCH(QDateTime, time);
+        QFETCH(double, dayNumber);
+        QCOMPARE(EditorLifecycle::DayNumber(time), dayNumber);
+    }
+
+    void helpIsDueUntilItsDateHasCome_data()
+    {
+        QTest::addColumn<QString>("helpDate");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("never shown") << "" << true;
+        QTest::newRow("zero") << "0" << true;
+        QTest::newRow("in the future") << EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(3)) << false;
+        QTest::newRow("passed") << EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(-1)) << true;
+    }
+    void helpIsDueUntilItsDateHasCome()
+    {
+        QFETCH(QString, helpDate);
+        QFETCH(bool, due);
+        Editor editor;
+        if (!helpDate.isEmpty())
+            TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate", helpDate);
+        editor.start();
+        QCOMPARE(editor->lifecycle().helpDueAtStart(), due);
+    }
+
+    void routingToolStartsWithTheWindowsId_data()
+    {
+        QTest::addColumn<QString>("minimize");
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("minimise on use") << "" << true;
+        QTest::newRow("stay") << " 0" << false;
+    }
+    void routingToolStartsWithTheWindowsId()
+    {
+        QFETCH(QString, minimize);
+        QFETCH(bool, minimized);
+        Editor editor;
+        const QString record = editor.installRoutingStandIn();
+        if (!minimize.isEmpty())
+            TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", minimize);
+        editor.start();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
+
+        QTest::mouseClick(editor->ButtonRoutingTool, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+        const QStringList lines = QString::fromLocal8Bit(TestSupport::readFile(record)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.mid(1), QStringList{"/W=" + QString::number(editor->winId())});
+        QCOMPARE(editor->isMinimized(), minimized);
+        qunsetenv("ZEZ_RECORD");
+    }
+
+    void routingToolWaitsForTheSaveQuestion()
+    {
+        Editor editor;
+        const QString record = editor.installRoutingStandIn();
+        editor.start();
+        editor->editor().document().setModified(true);
+        MessageSeam::queueAnswer(ButtonCancel);
+        QVERIFY(!editor->lifecycle().StartCompanion("Prod:\\System\\Rovantel.Exe", QString()));
+        QCOMPARE(MessageSeam::shown(), QStringList{"Do you wish to save the current configuration ?"});
+        QVERIFY(editor->editor().document().isModified());
+        QVERIFY(!QFile::exists(record));
+        qunsetenv("ZEZ_RECORD");
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
