@@ -4,10 +4,10 @@
 // 100 channels selected and a new bit rate typed in the grid.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_document
-#include "MainWindow.h"
 #include "ChannelTool.h"
 #include "ChannelWindowBinding.h"
 #include "EditMode.h"
+#include "MainWindow.h"
 #include "ObjectList.h"
 #include "ObjectRecord.h"
 #include "ToolHooks.h"
@@ -24,8 +24,10 @@ QByteArray hundredChannels()
 {
     QByteArray text = "[VEZuzi]\r\nDefault=Channel1\r\nTrace=Fails\r\nIncomingTCPIP=No\r\nAutoCheck=4\r\n";
     for (int i = 1; i <= ObjectList::Capacity; ++i) {
-        text += "[Device]\r\nName=Channel" + QByteArray::number(i) + "\r\nType=*WinPort\r\n"
-                "Description=Line " + QByteArray::number(i) + "\r\nPort=Com" + QByteArray::number(i % 12 + 1)
+        text += "[Device]\r\nName=Channel" + QByteArray::number(i)
+                + "\r\nType=*WinPort\r\n"
+                  "Description=Line "
+                + QByteArray::number(i) + "\r\nPort=Com" + QByteArray::number(i % 12 + 1)
                 + "\r\nBitRate=9600\r\nHandshake=HardWare\r\nMessageTimeOut=600\r\n";
     }
     return text;
@@ -48,7 +50,7 @@ struct Editor {
     }
 };
 
-} // namespace
+}   // namespace
 
 class BenchDocument : public QObject {
     Q_OBJECT

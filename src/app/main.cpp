@@ -1,39 +1,38 @@
 // The editor's entry point: the options every desktop program answers, then the
 // application object, the main window and the event loop.
-#include "MainWindow.h"
 #include "ChannelTool.h"
 #include "ChannelWindowBinding.h"
 #include "CommandLine.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <cstdio>
 
 namespace {
 
-const char *const Usage =
-    "Usage: zaderadododar-ezaz [/D=document] [/W=window]\n"
-    "\n"
-    "Edits the communication driver's configuration file Win:\\VEZuzi.Ini.\n"
-    "\n"
-    "  /D=document  name of the document to open; /D=\" \" opens none\n"
-    "  /W=window    window to bring to the front when the editor ends\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n"
-    "\n"
-    "The Win: and Prod: folders are taken from VELMORA_WIN and VELMORA_PROD.\n";
+const char *const Usage = "Usage: zaderadododar-ezaz [/D=document] [/W=window]\n"
+                          "\n"
+                          "Edits the communication driver's configuration file Win:\\VEZuzi.Ini.\n"
+                          "\n"
+                          "  /D=document  name of the document to open; /D=\" \" opens none\n"
+                          "  /W=window    window to bring to the front when the editor ends\n"
+                          "  --help       show this help and exit\n"
+                          "  --version    show the version and exit\n"
+                          "\n"
+                          "The Win: and Prod: folders are taken from VELMORA_WIN and VELMORA_PROD.\n";
 
 // Without a display Qt would abort with a long message; say it in one line.
 bool displayAvailable()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
-        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+           || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 #else
     return true;
 #endif
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char *argv[])
 {
@@ -51,7 +50,8 @@ int main(int argc, char *argv[])
 
     if (!displayAvailable()) {
         std::fputs("zaderadododar-ezaz: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
-                   "start it from a desktop session.\n", stderr);
+                   "start it from a desktop session.\n",
+                   stderr);
         return 1;
     }
 

@@ -77,7 +77,8 @@ void AttributeGrid::SpreadShowValues()
     if (!type || !m_binding.pane)
         return;
     for (int row = 1; row <= rowCount(); ++row)
-        ShowFieldValue(ObjectRecord::FirstAttribute + row - 1, valueCell(row), type->attr[size_t(row)].defaultValue);
+        ShowFieldValue(ObjectRecord::FirstAttribute + row - 1, valueCell(row),
+                       type->attr[size_t(row)].defaultValue);
     if (hasFocusWithin())
         activateRow(activeRow(), Qt::OtherFocusReason);
 }
@@ -116,7 +117,8 @@ void AttributeGrid::SpreadFocusRow(int row)
         activateRow(row, Qt::OtherFocusReason);
 }
 
-void AttributeGrid::SpreadPrintAttributes(int objectIndex, int typeIndex, const PrintFieldFunction &printField) const
+void AttributeGrid::SpreadPrintAttributes(int objectIndex, int typeIndex,
+                                          const PrintFieldFunction &printField) const
 {
     const TypeDef *type = typeAt(typeIndex);
     if (!type || !m_binding.objects || !printField || objectIndex < 0 || objectIndex > ObjectList::Capacity)

@@ -19,12 +19,12 @@
 // grid itself (meaning its active value cell), one of its value cells, or a
 // text field of the pane (see PaneFieldText.h).
 
+#include "ListOnlyKeyFilter.h"
 #include "ObjectList.h"
 #include "ObjectRecord.h"
-#include "TypeCatalogue.h"
 #include "PaneFieldText.h"
-#include "ListOnlyKeyFilter.h"
 #include "PlaceholderKeyFilter.h"
+#include "TypeCatalogue.h"
 
 #include <QModelIndex>
 #include <QPersistentModelIndex>
@@ -184,9 +184,9 @@ private:
     int m_titleColumn = 0;   // Qt column numbers
     int m_valueColumn = 1;
     QString m_editStartText;
-    bool m_building = false;       // rows are being rebuilt
-    bool m_followFocus = true;     // a new active cell takes the focus
-    bool m_typingReported = false; // the key being typed has reported its change
+    bool m_building = false;   // rows are being rebuilt
+    bool m_followFocus = true;   // a new active cell takes the focus
+    bool m_typingReported = false;   // the key being typed has reported its change
 
     QTimer m_tipTimer;
     QPersistentModelIndex m_tipCell;

@@ -2,9 +2,9 @@
 // the active cell and focus, and the keys of a value cell.
 #include "AttributeGrid.h"
 #include "FocusHelpers.h"
+#include "KeyCodes.h"
 #include "SharedTexts.h"
 #include "Twips.h"
-#include "KeyCodes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 void AttributeGrid::setUpTitleCells()
 {
@@ -269,11 +269,8 @@ bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
         SpreadEditModeChanged(row);
         return handled;
     }
-    case QEvent::Enter:
-        cancelTip();
-        break;
-    default:
-        break;
+    case QEvent::Enter: cancelTip(); break;
+    default: break;
     }
     return QTableWidget::eventFilter(watched, event);
 }

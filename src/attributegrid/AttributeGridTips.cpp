@@ -37,11 +37,8 @@ bool AttributeGrid::viewportEvent(QEvent *event)
         showPendingTip();
         return true;
     }
-    case QEvent::Leave:
-        cancelTip();
-        break;
-    default:
-        break;
+    case QEvent::Leave: cancelTip(); break;
+    default: break;
     }
     return QTableWidget::viewportEvent(event);
 }

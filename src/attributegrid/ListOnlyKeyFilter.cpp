@@ -12,7 +12,7 @@ constexpr int CtrlC = 3;
 constexpr int CtrlV = 22;
 constexpr int CtrlX = 24;
 
-} // namespace
+}   // namespace
 
 void ListOnlyKeyDown(int &keyCode, int shiftState)
 {

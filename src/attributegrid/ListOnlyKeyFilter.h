@@ -31,7 +31,7 @@ bool ListOnlyDiscards(const QKeyEvent &event);
 class ListOnlyKeyFilter : public QObject {
     Q_OBJECT
 public:
-    explicit ListOnlyKeyFilter(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ListOnlyKeyFilter(QObject *parent = nullptr) : QObject(parent) { }
     // Installs a filter owned by the list.
     static void install(QComboBox *list);
 

@@ -30,7 +30,7 @@ void fitLimit(QLineEdit *line, const QString &text)
         line->setMaxLength(text.size());
 }
 
-} // namespace
+}   // namespace
 
 QString FieldText(const QWidget *control)
 {
@@ -77,7 +77,8 @@ bool FieldTextIsGrey(const QWidget *control)
     if (!control)
         return false;
     const QPalette &palette = control->palette();
-    return palette.color(QPalette::Active, QPalette::Text) == palette.color(QPalette::Active, QPalette::PlaceholderText);
+    return palette.color(QPalette::Active, QPalette::Text)
+           == palette.color(QPalette::Active, QPalette::PlaceholderText);
 }
 
 void SetFieldTextGrey(QWidget *control, bool grey)

@@ -16,10 +16,10 @@ namespace {
 // Keys that can begin typing a new value.
 bool startsEntry(int keyCode)
 {
-    constexpr int LastKeypadKey = 111;     // keypad "/"
-    constexpr int LastLockKey = 144;       // Num Lock; punctuation keys lie above
+    constexpr int LastKeypadKey = 111;   // keypad "/"
+    constexpr int LastLockKey = 144;   // Num Lock; punctuation keys lie above
     return keyCode == KeyCode::Delete || (keyCode >= KeyCode::Digit0 && keyCode <= LastKeypadKey)
-        || keyCode == KeyCode::Back || keyCode == KeyCode::Space || keyCode > LastLockKey;
+           || keyCode == KeyCode::Back || keyCode == KeyCode::Space || keyCode > LastLockKey;
 }
 
 // Selects all of a text control's text, so that the key on its way replaces it in
@@ -44,7 +44,7 @@ bool selectAllForReplace(QWidget *control)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 void ClearPlaceholderOnKey(QWidget *control, int keyCode, int shiftState)
 {

@@ -19,7 +19,7 @@ void ClearPlaceholderOnKey(QWidget *control, int keyCode, int shiftState);
 class PlaceholderKeyFilter : public QObject {
     Q_OBJECT
 public:
-    explicit PlaceholderKeyFilter(QObject *parent = nullptr) : QObject(parent) {}
+    explicit PlaceholderKeyFilter(QObject *parent = nullptr) : QObject(parent) { }
     // Installs a filter owned by the field.
     static void install(QWidget *field);
 

@@ -3,10 +3,10 @@
 // that puts them in place.
 #include "ChannelTool.h"
 
-#include "ObjectEditor.h"
 #include "ChannelConstants.h"
 #include "ConfigFileRepair.h"
 #include "LogicalPaths.h"
+#include "ObjectEditor.h"
 #include "SharedTexts.h"
 
 #include <QComboBox>
@@ -46,7 +46,7 @@ AttrDef attribute(const QString &key, const QString &title, const QString &defau
     return a;
 }
 
-} // namespace
+}   // namespace
 
 void ChannelTool::FillDescriptor(ToolDescriptor &d)
 {
@@ -72,10 +72,10 @@ void ChannelTool::FillDescriptor(ToolDescriptor &d)
 
 void ChannelTool::FillDriverSettingKeys(DriverSettings &s)
 {
-    static const char *const keys[] = {"Default", "Trace", "RouteTable",
+    static const char *const keys[] = {"Default",       "Trace",       "RouteTable",
                                        "IncomingTCPIP", "PublicCalls", "AutoCheck"};
-    static const char *const labels[] = {"Default channel", "Log mode", "Route table",
-                                         "Server", "Public calls", "Auto Check Revision"};
+    static const char *const labels[] = {"Default channel", "Log mode",     "Route table",
+                                         "Server",          "Public calls", "Auto Check Revision"};
     for (int k = 1; k <= DriverSettings::Count; ++k) {
         s.key.at(size_t(k)) = QString::fromLatin1(keys[k - 1]);
         s.label.at(size_t(k)) = QString::fromLatin1(labels[k - 1]);
@@ -86,8 +86,8 @@ void ChannelTool::BuildTypeCatalogue(TypeCatalogue &catalogue)
 {
     catalogue = TypeCatalogue();
 
-    const QString portHelp = QStringLiteral("The port device to use for this communication channel.")
-        + CrLf + QStringLiteral("The device names are defined in Windows.");
+    const QString portHelp = QStringLiteral("The port device to use for this communication channel.") + CrLf
+                             + QStringLiteral("The device names are defined in Windows.");
     const QString bitRateHelp =
         QStringLiteral("The communication speed to use for this communication channel.");
     const QString bitRateChoices =
@@ -100,25 +100,24 @@ void ChannelTool::BuildTypeCatalogue(TypeCatalogue &catalogue)
     winPort.key = Channels::SerialPortType;
     winPort.attr[1] = attribute("Port", QString(), "Com1", portChoices(12), portHelp);
     winPort.attr[2] = attribute("BitRate", "Bit rate (bps)", "9600", bitRateChoices, bitRateHelp);
-    winPort.attr[3] = attribute(
-        "Handshake", "Flow control", "No", choices({"No", "Hardware"}, QStringLiteral("No")),
-        QStringLiteral("Selects if handshaking with CTS shall be handled.") + CrLf
-            + QStringLiteral("This might be required by ")
-            + QStringLiteral("some communication devices to wait for the communication direction "
-                             "to change (send/receive switch-over)."),
-        true);
-    winPort.attr[4] = attribute(
-        "MessageTimeOut", "Message time-out (ms)", "100/600", QString(),
-        QStringLiteral("Time-out to wait for a communication answer.") + CrLf
-            + QStringLiteral("It might be necessary to increase this ")
-            + QStringLiteral("when using communication devices with long delays."));
-    winPort.attr[5] = attribute(
-        "CharTimeOut", "Character time-out (ms)", "0", QString(),
-        QStringLiteral("Time-out to wait between characters in a communication answer.") + CrLf
-            + QStringLiteral("It might be necessary to increase this when using communication "
-                             "devices that ")
-            + QStringLiteral("buffers the messages and sometimes creates delayes in the character "
-                             "stream."));
+    winPort.attr[3] =
+        attribute("Handshake", "Flow control", "No", choices({"No", "Hardware"}, QStringLiteral("No")),
+                  QStringLiteral("Selects if handshaking with CTS shall be handled.") + CrLf
+                      + QStringLiteral("This might be required by ")
+                      + QStringLiteral("some communication devices to wait for the communication direction "
+                                       "to change (send/receive switch-over)."),
+                  true);
+    winPort.attr[4] = attribute("MessageTimeOut", "Message time-out (ms)", "100/600", QString(),
+                                QStringLiteral("Time-out to wait for a communication answer.") + CrLf
+                                    + QStringLiteral("It might be necessary to increase this ")
+                                    + QStringLiteral("when using communication devices with long delays."));
+    winPort.attr[5] =
+        attribute("CharTimeOut", "Character time-out (ms)", "0", QString(),
+                  QStringLiteral("Time-out to wait between characters in a communication answer.") + CrLf
+                      + QStringLiteral("It might be necessary to increase this when using communication "
+                                       "devices that ")
+                      + QStringLiteral("buffers the messages and sometimes creates delayes in the character "
+                                       "stream."));
     winPort.attr[6] = attribute("CtsTimeOut", "CTS time-out (ms)", "5000", QString(),
                                 QStringLiteral("Time-out to wait for CTS (when using flow control)."));
 
@@ -126,19 +125,19 @@ void ChannelTool::BuildTypeCatalogue(TypeCatalogue &catalogue)
     network.attributeCount = 2;
     network.displayName = QStringLiteral("TCP/IP Network");
     network.key = Channels::NetworkType;
-    network.attr[1] = attribute(
-        "Host", "Host (IP address)", "No", QString(),
-        QStringLiteral("The default IP address to use for this communication channel.") + CrLf
-            + QStringLiteral("This can used when you have only ONE communication route of type "
-                             "TCP/IP Network")
-            + CrLf
-            + QStringLiteral("If you have SEVERAL communication routes, the IP adress shall be "
-                             "configured in ")
-            + QStringLiteral("Communication Routing Tool instead."));
-    network.attr[2] = attribute(
-        "Port", "Port (IP port number)", "26486", QString(),
-        QStringLiteral("The IP Port number to use.") + CrLf
-            + QStringLiteral("This can be used to be able to communicate through fire walls."));
+    network.attr[1] =
+        attribute("Host", "Host (IP address)", "No", QString(),
+                  QStringLiteral("The default IP address to use for this communication channel.") + CrLf
+                      + QStringLiteral("This can used when you have only ONE communication route of type "
+                                       "TCP/IP Network")
+                      + CrLf
+                      + QStringLiteral("If you have SEVERAL communication routes, the IP adress shall be "
+                                       "configured in ")
+                      + QStringLiteral("Communication Routing Tool instead."));
+    network.attr[2] =
+        attribute("Port", "Port (IP port number)", "26486", QString(),
+                  QStringLiteral("The IP Port number to use.") + CrLf
+                      + QStringLiteral("This can be used to be able to communicate through fire walls."));
 
     TypeDef &localPort = catalogue[3];
     localPort.attributeCount = 2;

@@ -2,9 +2,9 @@
 // it back, and the read lock held on it while it is editable.
 #include "ChannelTool.h"
 
-#include "ObjectEditor.h"
 #include "ChannelConstants.h"
 #include "MessageBoxes.h"
+#include "ObjectEditor.h"
 #include "ProfileFile.h"
 #include "ProfileText.h"
 
@@ -30,7 +30,7 @@ std::optional<QByteArray> currentBytes(const QString &path)
     return file.readAll();
 }
 
-} // namespace
+}   // namespace
 
 void ChannelTool::ReleaseFile()
 {
@@ -93,7 +93,8 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
             object = ObjectRecord();
             for (int f = ObjectRecord::Name; f <= ObjectRecord::Description; ++f)
                 object[f] = section->value(title.at(size_t(f))).value_or(QString());
-            const TypeDef &type = m_editor.catalogue[LookupTypeIndex(m_editor.catalogue, object[ObjectRecord::Type])];
+            const TypeDef &type =
+                m_editor.catalogue[LookupTypeIndex(m_editor.catalogue, object[ObjectRecord::Type])];
             for (int s = 1; s <= type.attributeCount; ++s)
                 object[s + 3] = section->value(type.attr.at(size_t(s)).key).value_or(QString());
             m_editor.selection().AddListRow(ObjectListText(n));
@@ -121,8 +122,8 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
 
 bool ChannelTool::WriteConfiguration()
 {
-    const QString failed = QStringLiteral("The file ") + m_configPath
-        + QStringLiteral(" could not be saved: ");
+    const QString failed =
+        QStringLiteral("The file ") + m_configPath + QStringLiteral(" could not be saved: ");
     if (m_unreadChannels > 0) {
         MsgNotice(failed + QString::number(m_unreadChannels)
                   + QStringLiteral(" channels of it were not read and would be lost."));
@@ -162,7 +163,8 @@ bool ChannelTool::WriteConfiguration()
         for (int f = ObjectRecord::Name; f <= ObjectRecord::Description; ++f)
             if (!object[f].isEmpty())
                 section.appendParam(title.at(size_t(f)), object[f]);
-        const TypeDef &type = m_editor.catalogue[LookupTypeIndex(m_editor.catalogue, object[ObjectRecord::Type])];
+        const TypeDef &type =
+            m_editor.catalogue[LookupTypeIndex(m_editor.catalogue, object[ObjectRecord::Type])];
         for (int s = 1; s <= type.attributeCount; ++s)
             if (!object[s + 3].isEmpty())
                 section.appendParam(type.attr.at(size_t(s)).key, object[s + 3]);
@@ -178,12 +180,10 @@ bool ChannelTool::WriteConfiguration()
 
     TAVfileOpenResult opened = TAVfileOpenReadLock(m_configPath, false);
     if (!opened.ok() || opened.readOnly) {
-        const QString reason = opened.ok()
-            ? QStringLiteral("another program holds it.") : opened.error;
+        const QString reason = opened.ok() ? QStringLiteral("another program holds it.") : opened.error;
         opened.handle.close();
         MsgNotice(QStringLiteral("The file ") + m_configPath
-                  + QStringLiteral(" was written but could not be locked again for editing: ")
-                  + reason);
+                  + QStringLiteral(" was written but could not be locked again for editing: ") + reason);
         return false;
     }
     m_keptHandle = std::move(opened.handle);

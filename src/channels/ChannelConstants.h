@@ -23,4 +23,4 @@ inline const QString NetworkType = QStringLiteral("*TCP/IP");
 inline const QString DirectPortType = QStringLiteral("*LocalPort");
 // The name proposed for a new channel when the name field is empty.
 inline const QString NameFallback = QStringLiteral("Channel1");
-} // namespace Channels
+}   // namespace Channels

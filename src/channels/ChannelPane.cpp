@@ -3,10 +3,10 @@
 // attribute rows; without a grid (no window) only the pane's records are used.
 #include "ChannelTool.h"
 
-#include "ObjectEditor.h"
 #include "AttributeGrid.h"
-#include "PaneFieldText.h"
 #include "FocusHelpers.h"
+#include "ObjectEditor.h"
+#include "PaneFieldText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,7 +21,7 @@ namespace {
 constexpr int SerialType = 1;
 constexpr int HandshakeSlot = 3;
 constexpr int MessageTimeOutSlot = 4;
-} // namespace
+}   // namespace
 
 void ChannelTool::SetUpGrid()
 {
@@ -95,8 +95,8 @@ void ChannelTool::ShowTypeText(const QString &text)
     // read in full over the field.
     QStyleOptionComboBox option;
     option.initFrom(types);
-    const QRect room = types->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                      QStyle::SC_ComboBoxEditField, types);
+    const QRect room =
+        types->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, types);
     types->setToolTip(types->fontMetrics().horizontalAdvance(text) > room.width() ? text : QString());
 }
 
@@ -130,8 +130,10 @@ void ChannelTool::ShowObject()
         grid->SpreadShowType(type);
     if (type == SerialType) {
         // The driver waits longer for an answer when it uses hardware flow control.
-        const bool hardware = pane[ObjectRecord::FirstAttribute + HandshakeSlot - 1].compare(
-                                  QStringLiteral("HardWare"), Qt::CaseInsensitive) == 0;
+        const bool hardware =
+            pane[ObjectRecord::FirstAttribute + HandshakeSlot - 1].compare(QStringLiteral("HardWare"),
+                                                                           Qt::CaseInsensitive)
+            == 0;
         m_editor.catalogue[SerialType].attr[MessageTimeOutSlot].defaultValue =
             hardware ? QStringLiteral("600") : QStringLiteral("100");
     }

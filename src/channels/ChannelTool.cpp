@@ -41,10 +41,9 @@ void ChannelTool::BindControls()
                 list.append(entry);
     };
     fill(f.documentList, {c.menuEdit.data(), c.menuTools.data()});
-    fill(f.writeList, {c.menuDelete.data(), c.menuCut.data(), c.menuDuplicate.data(),
-                       c.menuPaste.data(), c.menuPasteSpecial.data(), c.menuRename.data(),
-                       c.menuSave.data(), c.paraServer.data(), c.buttonSetAsDefault.data(),
-                       c.menuLogCommunication.data()});
+    fill(f.writeList, {c.menuDelete.data(), c.menuCut.data(), c.menuDuplicate.data(), c.menuPaste.data(),
+                       c.menuPasteSpecial.data(), c.menuRename.data(), c.menuSave.data(), c.paraServer.data(),
+                       c.buttonSetAsDefault.data(), c.menuLogCommunication.data()});
 }
 
 QString ChannelTool::ObjectListText(int index) const
@@ -62,8 +61,8 @@ int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
     case ToolEventCode::Delete: {
         const int current = m_editor.currentObject;
         if (current >= 1 && current <= m_editor.objects.count
-            && m_editor.objects[current][ObjectRecord::Name].compare(defaultChannel,
-                                                                  Qt::CaseInsensitive) == 0)
+            && m_editor.objects[current][ObjectRecord::Name].compare(defaultChannel, Qt::CaseInsensitive)
+                   == 0)
             defaultChannel.clear();
         return EventYes;
     }
@@ -71,12 +70,9 @@ int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
         if (text.compare(defaultChannel, Qt::CaseInsensitive) == 0)
             defaultChannel = m_editor.pane[ObjectRecord::Name];
         return EventYes;
-    case ToolEventCode::Write:
-        return WriteConfiguration() ? EventYes : EventNo;
+    case ToolEventCode::Write: return WriteConfiguration() ? EventYes : EventNo;
     case ToolEventCode::Release:
-    case ToolEventCode::Unload:
-        ReleaseFile();
-        return EventYes;
+    case ToolEventCode::Unload: ReleaseFile(); return EventYes;
     case ToolEventCode::ProposeName:
         m_editor.pane[ObjectRecord::Name] =
             m_editor.objectOps().UniqueName(m_editor.pane[ObjectRecord::Name], Channels::NameFallback);

@@ -2,11 +2,11 @@
 // accepted values are rewritten in.
 #include "ChannelTool.h"
 
-#include "ObjectEditor.h"
 #include "ChannelConstants.h"
 #include "FocusHelpers.h"
 #include "MessageBoxes.h"
 #include "NumberReading.h"
+#include "ObjectEditor.h"
 
 #include <QLineEdit>
 #include <QStringList>
@@ -18,8 +18,7 @@ namespace {
 bool isPermittedNameCharacter(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')
-        || u == u'_';
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'_';
 }
 
 // "COMn" (letter case ignored) with n read leniently from the rest, 1..256;
@@ -55,10 +54,10 @@ std::optional<QString> canonicalAddress(const QString &host)
 QString rangeMessage(const QString &what, const QString &range)
 {
     return QStringLiteral("The ") + what + QStringLiteral(" must be a numerical value ")
-        + QStringLiteral("between ") + range;
+           + QStringLiteral("between ") + range;
 }
 
-} // namespace
+}   // namespace
 
 bool ChannelTool::ValidatePane(int /*index*/)
 {
@@ -71,12 +70,9 @@ bool ChannelTool::ValidatePane(int /*index*/)
     const int type = LookupTypeIndex(m_editor.catalogue, pane[ObjectRecord::Type]);
     switch (type) {
     case 1:
-    case 3:
-        return CheckSerialChannel(pane, type);
-    case 2:
-        return CheckNetworkChannel(pane);
-    default:
-        return true;
+    case 3: return CheckSerialChannel(pane, type);
+    case 2: return CheckNetworkChannel(pane);
+    default: return true;
     }
 }
 
@@ -96,8 +92,8 @@ bool ChannelTool::CheckSerialChannel(PaneRecord &pane, int type)
     if (!port.isEmpty()) {
         if (const auto canonical = canonicalSerialPort(port)) {
             port = *canonical;
-        } else if (!MsgOkCancelDefCancel(QStringLiteral(
-                       "The port is not a valid Windows serial device (Com1 - Com256)."))) {
+        } else if (!MsgOkCancelDefCancel(
+                       QStringLiteral("The port is not a valid Windows serial device (Com1 - Com256)."))) {
             FocusRow(1);
             return false;
         }
@@ -111,12 +107,12 @@ bool ChannelTool::CheckSerialChannel(PaneRecord &pane, int type)
     return RangeCheck(pane, 4, 100, 2000,
                       rangeMessage(QStringLiteral("Message time-out"),
                                    QStringLiteral("100 and 2000 (milliseconds).")))
-        && RangeCheck(pane, 5, 100, 2000,
-                      rangeMessage(QStringLiteral("Character time-out"),
-                                   QStringLiteral("100 and 2000 (milliseconds).")))
-        && RangeCheck(pane, 6, 100, 10000,
-                      rangeMessage(QStringLiteral("CTS time-out"),
-                                   QStringLiteral("100 and 10 000 (milliseconds).")));
+           && RangeCheck(pane, 5, 100, 2000,
+                         rangeMessage(QStringLiteral("Character time-out"),
+                                      QStringLiteral("100 and 2000 (milliseconds).")))
+           && RangeCheck(pane, 6, 100, 10000,
+                         rangeMessage(QStringLiteral("CTS time-out"),
+                                      QStringLiteral("100 and 10 000 (milliseconds).")));
 }
 
 bool ChannelTool::CheckNetworkChannel(PaneRecord &pane)

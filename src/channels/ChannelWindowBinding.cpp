@@ -1,7 +1,7 @@
 // The binding of the main window to the channel layer: the control references the
 // tool hands to the framework, and the tool's own controls connected to its commands.
-#include "ChannelTool.h"
 #include "ChannelWindowBinding.h"
+#include "ChannelTool.h"
 
 #include "MainWindow.h"
 

@@ -38,7 +38,7 @@ bool keepBackup(const QString &path, const QByteArray &bytes)
     return backup.commit();
 }
 
-} // namespace
+}   // namespace
 
 bool StartupCheck()
 {

@@ -39,8 +39,8 @@ private:
 
 struct TAVfileOpenResult {
     TAVfileHandle handle;   // open on success
-    bool readOnly = false;  // only reading granted (the lock is held elsewhere, or was not asked for)
-    QString error;          // why the open failed
+    bool readOnly = false;   // only reading granted (the lock is held elsewhere, or was not asked for)
+    QString error;   // why the open failed
     bool ok() const { return handle.isOpen(); }
 };
 

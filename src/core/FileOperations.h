@@ -26,13 +26,12 @@ struct TAVfileError {
 
 // Opens a file for its raw bytes.
 enum class TAVfileAccess {
-    Read,      // reading only; the file must exist
-    Update,    // reading and writing; the file must exist and keeps its content
+    Read,   // reading only; the file must exist
+    Update,   // reading and writing; the file must exist and keeps its content
     Replace,   // reading and writing; created when missing, emptied when it exists,
-               // so that what is written replaces the old content wholly
+    // so that what is written replaces the old content wholly
 };
-std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess access,
-                                      TAVfileError &error);
+std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess access, TAVfileError &error);
 // Deletes a file (never a folder).
 TAVfileError TAVfileDelete(const QString &physicalPath);
 

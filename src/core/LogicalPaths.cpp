@@ -27,7 +27,8 @@ QString prodDefault()
 {
     QStringList candidates;
     if (QCoreApplication::instance())
-        candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zaderadododar-ezaz/Prod");
+        candidates << QCoreApplication::applicationDirPath()
+                          + QStringLiteral("/../share/zaderadododar-ezaz/Prod");
     candidates << QStringLiteral(ZEZ_INSTALL_DATA_DIR "/Prod");
     for (const QString &c : candidates) {
         if (QFileInfo(c).isDir())
@@ -42,8 +43,9 @@ QString matchEntry(const QString &folder, const QString &name)
 {
     if (QFileInfo::exists(folder + QLatin1Char('/') + name))
         return name;
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                       | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDir::Name);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -71,7 +73,7 @@ QString matchCase(const QString &folder, const QString &rest)
     return path;
 }
 
-} // namespace
+}   // namespace
 
 QString TAVlibAliasFolder(const QString &alias)
 {

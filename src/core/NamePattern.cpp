@@ -29,7 +29,7 @@ struct Element {
     enum Kind { Literal, AnyOne, AnyRun, Digit, List } kind = Literal;
     QChar literal;
     QList<Range> ranges;   // List only
-    bool negated = false;  // List only
+    bool negated = false;   // List only
 };
 
 bool sameLetter(QChar a, QChar b)
@@ -117,7 +117,7 @@ QList<Element> parse(const QString &pattern)
     return elements;
 }
 
-} // namespace
+}   // namespace
 
 bool TAVlibPatternMatch(const QString &text, const QString &pattern)
 {

@@ -22,9 +22,9 @@ std::optional<int> roundToInt(double value)
 // What the number at the front of a text may hold.
 struct LeadingNumberRules {
     bool blanksAnywhere = false;   // blanks, tabs and line feeds ignored everywhere;
-                                   // otherwise only blanks and tabs before the number
-    bool fraction = true;          // a '.' with digits, and an exponent
-    bool exponentD = false;        // D stands for E in the exponent
+        // otherwise only blanks and tabs before the number
+    bool fraction = true;   // a '.' with digits, and an exponent
+    bool exponentD = false;   // D stands for E in the exponent
 };
 
 bool isDigit(char16_t c)
@@ -96,7 +96,7 @@ std::optional<double> readInLocale(QLocale locale, const QString &text)
     return value;
 }
 
-} // namespace
+}   // namespace
 
 std::optional<int> ReadWholeNumber(const QString &text)
 {
@@ -129,8 +129,8 @@ std::optional<int> ReadLeadingInteger(const QString &text)
     if (number.isEmpty())
         return std::nullopt;
     const double value = number.toDouble();
-    return int(std::clamp(value, double(std::numeric_limits<int>::min()),
-                          double(std::numeric_limits<int>::max())));
+    return int(
+        std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 int ReadOptionNumber(const QString &text)

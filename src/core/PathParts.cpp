@@ -8,7 +8,7 @@ int lastSeparator(const QString &path)
 {
     return int(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
 }
-} // namespace
+}   // namespace
 
 QString TAVfileFolderPart(const QString &path)
 {

@@ -30,8 +30,7 @@ QString errorText(int number)
 }
 
 // Retries a system call that a signal interrupted.
-template <typename Call>
-auto noEintr(Call call)
+template <typename Call> auto noEintr(Call call)
 {
     decltype(call()) result;
     do {
@@ -46,7 +45,7 @@ bool statPath(const QString &path, struct stat &info)
     return !native.isEmpty() && ::stat(native.constData(), &info) == 0;
 }
 
-} // namespace
+}   // namespace
 
 // ---- The handle ----------------------------------------------------------------
 
@@ -121,7 +120,7 @@ struct TAVfileOpener {
             result.error = errorText(errno);
             return result;
         }
-        struct stat info {};
+        struct stat info { };
         const int failure = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
         if (failure != 0) {
             result.error = errorText(failure);
@@ -147,8 +146,7 @@ TAVfileOpenResult TAVfileOpenReadOnly(const QString &physicalPath)
     return TAVfileOpener::open(physicalPath, false);
 }
 
-std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess access,
-                                      TAVfileError &error)
+std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess access, TAVfileError &error)
 {
     error = {};
     const QByteArray native = nativePath(physicalPath);
@@ -167,7 +165,7 @@ std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess
         error.number = errno;
         return nullptr;
     }
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
         error.number = EISDIR;
@@ -201,10 +199,8 @@ bool TAVfileError::writeProtected() const
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY:
-        return true;
-    default:
-        return false;
+    case ETXTBSY: return true;
+    default: return false;
     }
 }
 
@@ -217,19 +213,20 @@ QString TAVfileError::text() const
 
 bool TAVfileFileExists(const QString &physicalPath)
 {
-    struct stat info {};
+    struct stat info { };
     return statPath(physicalPath, info) && !S_ISDIR(info.st_mode);
 }
 
 bool TAVfileSameFile(const QString &first, const QString &second)
 {
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     return statPath(first, a) && statPath(second, b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 std::optional<qint64> TAVfileGetFileTime(const QString &physicalPath)
 {
-    struct stat info {};
+    struct stat info { };
     if (!statPath(physicalPath, info))
         return std::nullopt;
     return qint64(info.st_mtime);

@@ -21,7 +21,7 @@ ToolSettingsLocation &toolLocation()
     return location;
 }
 
-} // namespace
+}   // namespace
 
 void SetToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle)
 {

@@ -31,7 +31,7 @@ WriteResult failed(const QString &path, const QString &reason)
     return WriteResult{false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason)};
 }
 
-} // namespace
+}   // namespace
 
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalPath)
 {

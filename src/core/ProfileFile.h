@@ -15,7 +15,7 @@ std::optional<ProfileTree> TAVintpReadProfileFile(const TAVfileHandle &file);
 
 struct WriteResult {
     bool ok = false;
-    QString error;     // the reason, for a message, when !ok
+    QString error;   // the reason, for a message, when !ok
     explicit operator bool() const { return ok; }
 };
 // TAVintpWriteToFile: atomic replace (temporary file in the same folder, flushed,

@@ -22,7 +22,7 @@ struct ProfileComment {
 
 class ProfileSection {
 public:
-    explicit ProfileSection(QString name = {}) : m_name(std::move(name)) {}
+    explicit ProfileSection(QString name = {}) : m_name(std::move(name)) { }
 
     const QString &name() const { return m_name; }
     const std::vector<ProfileParam> &params() const { return m_params; }

@@ -71,7 +71,7 @@ QString leadingLine(const QString &text)
     return sectionName(line) ? QStringLiteral(";") + line : line;
 }
 
-} // namespace
+}   // namespace
 
 ProfileTree TAVintpReadProfileString(const QString &text)
 {
@@ -128,7 +128,8 @@ QString TAVintpWriteToString(const ProfileTree &tree)
             for (; comment != end && (size_t(comment->beforeParam) <= p || p == params.size()); ++comment)
                 line(commentLine(comment->text));
             if (p < params.size())
-                line(oneLine(params[p].name).trimmed() + QLatin1Char('=') + oneLine(params[p].value).trimmed());
+                line(oneLine(params[p].name).trimmed() + QLatin1Char('=')
+                     + oneLine(params[p].value).trimmed());
         }
     }
     return text;

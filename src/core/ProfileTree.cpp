@@ -9,7 +9,7 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+}   // namespace
 
 // ---- ProfileSection ----------------------------------------------------------
 

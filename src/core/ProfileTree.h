@@ -18,7 +18,7 @@ enum class ProfileEncoding { Windows1252, Utf8Bom };
 class ProfileTree {
 public:
     ProfileTree() = default;
-    explicit ProfileTree(QString path) : m_path(std::move(path)) {}   // TAVintpNewProfileIntpHandle
+    explicit ProfileTree(QString path) : m_path(std::move(path)) { }   // TAVintpNewProfileIntpHandle
 
     const QString &path() const { return m_path; }
     void setPath(const QString &path) { m_path = path; }

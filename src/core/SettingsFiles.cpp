@@ -46,16 +46,16 @@ std::optional<QString> lookUp(const QString &fileName, const QString &section, c
     return s ? s->value(key) : std::nullopt;
 }
 
-} // namespace
+}   // namespace
 
-QString TAVintpGetProfileString(const QString &fileName, const QString &section,
-                                const QString &key, const QString &defaultValue)
+QString TAVintpGetProfileString(const QString &fileName, const QString &section, const QString &key,
+                                const QString &defaultValue)
 {
     return lookUp(fileName, section, key).value_or(defaultValue);
 }
 
-int TAVintpGetProfileInt(const QString &fileName, const QString &section,
-                         const QString &key, int defaultValue)
+int TAVintpGetProfileInt(const QString &fileName, const QString &section, const QString &key,
+                         int defaultValue)
 {
     const std::optional<QString> text = lookUp(fileName, section, key);
     if (!text)
@@ -63,8 +63,8 @@ int TAVintpGetProfileInt(const QString &fileName, const QString &section,
     return ReadLeadingInteger(*text).value_or(defaultValue);
 }
 
-bool TAVintpSetProfileString(const QString &fileName, const QString &section,
-                             const QString &key, const QString &value)
+bool TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,
+                             const QString &value)
 {
     const QString path = settingsPath(fileName);
     ProfileTree tree(path);

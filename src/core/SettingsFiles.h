@@ -9,11 +9,11 @@
 
 #include <QString>
 
-QString TAVintpGetProfileString(const QString &fileName, const QString &section,
-                                const QString &key, const QString &defaultValue);
+QString TAVintpGetProfileString(const QString &fileName, const QString &section, const QString &key,
+                                const QString &defaultValue);
 // The number at the start of the value (blanks skipped, an optional sign, digits);
 // the default when the key is missing or its value does not begin with a number.
-int TAVintpGetProfileInt(const QString &fileName, const QString &section,
-                         const QString &key, int defaultValue);
-bool TAVintpSetProfileString(const QString &fileName, const QString &section,
-                             const QString &key, const QString &value);
+int TAVintpGetProfileInt(const QString &fileName, const QString &section, const QString &key,
+                         int defaultValue);
+bool TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,
+                             const QString &value);

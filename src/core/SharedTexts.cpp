@@ -4,5 +4,6 @@
 
 QString CopyrightLine()
 {
-    return QStringLiteral("Copyright (C) Velmora Systems 1996-%1").arg(QDate::currentDate().year(), 4, 10, QLatin1Char('0'));
+    return QStringLiteral("Copyright (C) Velmora Systems 1996-%1")
+        .arg(QDate::currentDate().year(), 4, 10, QLatin1Char('0'));
 }

@@ -37,7 +37,7 @@ int byteFor(char16_t c)
     return -1;
 }
 
-} // namespace
+}   // namespace
 
 namespace Windows1252 {
 
@@ -66,4 +66,4 @@ QByteArray encode(const QString &text)
     return bytes;
 }
 
-} // namespace Windows1252
+}   // namespace Windows1252

@@ -15,4 +15,4 @@ namespace Windows1252 {
 QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &text);
 
-} // namespace Windows1252
+}   // namespace Windows1252

@@ -6,7 +6,7 @@
 
 namespace {
 QString g_title;
-} // namespace
+}   // namespace
 
 void TAVlibSetApplicationTitle(const QString &title)
 {
@@ -22,7 +22,8 @@ QString TAVlibApplicationTitle()
 
 QString TAVlibRevision()
 {
-    return QStringLiteral("Library revision %1 (Qt %2)").arg(QStringLiteral(ZEZ_VERSION), QString::fromLatin1(qVersion()));
+    return QStringLiteral("Library revision %1 (Qt %2)")
+        .arg(QStringLiteral(ZEZ_VERSION), QString::fromLatin1(qVersion()));
 }
 
 void TAVlibRegister(const QString &applicationName)

@@ -3,8 +3,8 @@
 // retry; every other failure is reported once, where it happens.
 #include "FileCopy.h"
 
-#include "MessageBoxes.h"
 #include "FileOperations.h"
+#include "MessageBoxes.h"
 
 #include <QFile>
 
@@ -52,7 +52,7 @@ bool moveContent(QFile &source, QFile &destination, const std::function<void(qin
     return true;
 }
 
-} // namespace
+}   // namespace
 
 bool FileExists(const QString &physicalPath)
 {
@@ -99,7 +99,8 @@ bool CopyOneFile(const QString &source, const QString &destination, int flags,
         // Half a file is worse than none: the destination goes.
         to.reset();
         TAVfileDelete(destination);
-        MsgNotice(QStringLiteral("The file ") + destination + QStringLiteral(" can not be written: ") + reason);
+        MsgNotice(QStringLiteral("The file ") + destination + QStringLiteral(" can not be written: ")
+                  + reason);
         return false;
     }
     from.reset();
@@ -155,7 +156,7 @@ bool DeleteFileRetry(const QString &physicalPath)
             return true;   // a file that is not there counts as deleted
         else
             question = QStringLiteral("The file(s) ") + physicalPath + QStringLiteral(" can not be deleted: ")
-                + error.text();
+                       + error.text();
         if (!MsgRetryCancel(question))
             return false;
     }

@@ -26,20 +26,20 @@ constexpr int Down = 40;
 constexpr int Insert = 45;
 constexpr int Delete = 46;
 constexpr int Digit0 = 48;   // ..57
-constexpr int LetterA = 65;  // ..90
+constexpr int LetterA = 65;   // ..90
 constexpr int Apps = 93;
-constexpr int Numpad0 = 96;  // ..105, then * + separator - . / up to 111
-constexpr int F1 = 112;      // ..F16 127
+constexpr int Numpad0 = 96;   // ..105, then * + separator - . / up to 111
+constexpr int F1 = 112;   // ..F16 127
 constexpr int F10 = 121;
 constexpr int F11 = 122;
-} // namespace KeyCode
+}   // namespace KeyCode
 
 // Shift-state bits: Shift 1, Ctrl 2, Alt 4.
 namespace ShiftState {
 constexpr int Shift = 1;
 constexpr int Ctrl = 2;
 constexpr int Alt = 4;
-} // namespace ShiftState
+}   // namespace ShiftState
 
 // True for the key codes of the letters A to Z.
 constexpr bool IsLetterKey(int keyCode)

@@ -55,7 +55,7 @@ QString caption()
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
-} // namespace
+}   // namespace
 
 int TAVlibMessageBox(const QString &text, int style)
 {
@@ -64,7 +64,8 @@ int TAVlibMessageBox(const QString &text, int style)
         return answer;
 
     const ButtonSet set = buttonsForStyle(style);
-    QMessageBox box(QMessageBox::NoIcon, caption(), text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, caption(), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     for (QMessageBox::StandardButton b : set.buttons)
         box.addButton(b);
     const int defaultIndex = (style & 0x100) && set.buttons.size() > 1 ? 1 : 0;
@@ -88,7 +89,7 @@ void TAVlibInformation(const QString &title, const QString &text)
     int answer = 0;
     if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, ButtonOk, answer))
         return;
-    QMessageBox box(QMessageBox::Information, title.isEmpty() ? caption() : title, text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Information, title.isEmpty() ? caption() : title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }

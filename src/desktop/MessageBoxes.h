@@ -20,6 +20,6 @@ void TAVlibInformation(const QString &title, const QString &text);
 
 void MsgNotice(const QString &text);
 bool MsgOkCancelDefCancel(const QString &text);   // true on OK; Cancel is the default
-bool MsgRetryCancel(const QString &text);         // true on Retry; Cancel is the default
-bool MsgYesNo(const QString &text);               // true on Yes
-int MsgYesNoCancel(const QString &text);          // 6 Yes, 7 No, 2 Cancel
+bool MsgRetryCancel(const QString &text);   // true on Retry; Cancel is the default
+bool MsgYesNo(const QString &text);   // true on Yes
+int MsgYesNoCancel(const QString &text);   // 6 Yes, 7 No, 2 Cancel

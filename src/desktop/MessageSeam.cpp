@@ -28,15 +28,36 @@ void reportUnexpected(const QString &what)
         state().unexpected(what);
 }
 
-} // namespace
+}   // namespace
 
-void setScripted(bool scripted) { state().scripted = scripted; }
-bool isScripted() { return state().scripted; }
-void queueAnswer(int buttonCode) { state().answers.emplace_back(buttonCode); }
-void queueText(const QString &text) { state().answers.emplace_back(text); }
-void queueDialog(std::function<int(QDialog &)> answer) { state().answers.emplace_back(std::move(answer)); }
-QStringList shown() { return state().shown; }
-int pendingAnswers() { return int(state().answers.size()); }
+void setScripted(bool scripted)
+{
+    state().scripted = scripted;
+}
+bool isScripted()
+{
+    return state().scripted;
+}
+void queueAnswer(int buttonCode)
+{
+    state().answers.emplace_back(buttonCode);
+}
+void queueText(const QString &text)
+{
+    state().answers.emplace_back(text);
+}
+void queueDialog(std::function<int(QDialog &)> answer)
+{
+    state().answers.emplace_back(std::move(answer));
+}
+QStringList shown()
+{
+    return state().shown;
+}
+int pendingAnswers()
+{
+    return int(state().answers.size());
+}
 
 void clear()
 {
@@ -99,4 +120,4 @@ int execDialog(QDialog &dialog)
     return result;
 }
 
-} // namespace MessageSeam
+}   // namespace MessageSeam

@@ -48,4 +48,4 @@ bool takeText(const QString &prompt, QString &text);
 // answer when scripted.
 int execDialog(QDialog &dialog);
 
-} // namespace MessageSeam
+}   // namespace MessageSeam

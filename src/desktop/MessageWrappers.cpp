@@ -7,7 +7,7 @@ constexpr int StyleOkCancelDefCancel = 0x101;
 constexpr int StyleRetryCancelDefCancel = 0x105;
 constexpr int StyleYesNo = 4;
 constexpr int StyleYesNoCancel = 3;
-} // namespace
+}   // namespace
 
 void MsgNotice(const QString &text)
 {

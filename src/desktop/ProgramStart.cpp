@@ -3,11 +3,11 @@
 // in it can do no harm.
 #include "ProgramStart.h"
 
+#include "CommandLine.h"
 #include "FileCopy.h"
+#include "LogicalPaths.h"
 #include "MessageBoxes.h"
 #include "WaitCursor.h"
-#include "CommandLine.h"
-#include "LogicalPaths.h"
 
 #include <QDir>
 #include <QProcess>
@@ -40,7 +40,7 @@ QString withoutQuotes(const QString &program)
     return program;
 }
 
-} // namespace
+}   // namespace
 
 bool TAVfileStartApplication(const QString &program, const QStringList &arguments,
                              const QString &workingFolder)

@@ -36,11 +36,12 @@ void fitSpan(int &start, int &length, int low, int room)
     start = std::clamp(start, low, low + room - length);
 }
 
-} // namespace
+}   // namespace
 
 QRect TAVlibFitOnScreen(const QRect &rect)
 {
-    QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? screenFor(rect) : nullptr;
+    QScreen *screen =
+        qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? screenFor(rect) : nullptr;
     if (!screen)
         return rect;
     const QRect room = screen->availableGeometry();

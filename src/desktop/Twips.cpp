@@ -12,7 +12,7 @@ double logicalDpi()
         return screen->logicalDotsPerInchY();
     return 96.0;
 }
-} // namespace
+}   // namespace
 
 int TwipsToPixels(int twips)
 {

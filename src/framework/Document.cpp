@@ -27,7 +27,7 @@ void setControlEnabled(QObject *control, bool on)
     }
 }
 
-} // namespace
+}   // namespace
 
 Document::Document(ObjectEditor &editor) : m_editor(editor), m_path(MixedValue)
 {
@@ -56,7 +56,9 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
     // One instance only: another editor already showing this document in either
     // mode takes over. The caption this editor answers under is its own.
     const QString own = m_instance.caption();
-    const auto isOwn = [&own](const QString &caption) { return own.compare(caption, Qt::CaseInsensitive) == 0; };
+    const auto isOwn = [&own](const QString &caption) {
+        return own.compare(caption, Qt::CaseInsensitive) == 0;
+    };
     const QString asked = DocumentCaption(name, readOnly);
     const QString other = DocumentCaption(name, !readOnly);
     if (!isOwn(asked) && (ActivateWindowTitled(asked) || (!isOwn(other) && ActivateWindowTitled(other)))) {
@@ -147,8 +149,7 @@ void Document::ReadOnlyCommand()
         readOnly = true;
         OpenDocument(path, readOnly);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -2,8 +2,8 @@
 // the pane's change notifications that start an edit.
 #include "EditCycle.h"
 
-#include "MessageBoxes.h"
 #include "FocusHelpers.h"
+#include "MessageBoxes.h"
 #include "ObjectEditor.h"
 
 #include <QAction>
@@ -29,11 +29,10 @@ void EditCycle::SetEditMode(EditMode mode)
     const QString &kind = m_editor.descriptor.kindSingular;
     QString toolTip;
     switch (mode) {
-    case EditMode::New:
-        toolTip = QStringLiteral("Create a new ") + kind + QStringLiteral(" (Enter)");
-        break;
+    case EditMode::New: toolTip = QStringLiteral("Create a new ") + kind + QStringLiteral(" (Enter)"); break;
     case EditMode::Change:
-        toolTip = QStringLiteral("Confirm the changes to the selected ") + kind + QStringLiteral("(s) (Enter)");
+        toolTip =
+            QStringLiteral("Confirm the changes to the selected ") + kind + QStringLiteral("(s) (Enter)");
         break;
     case EditMode::Rename:
         toolTip = QStringLiteral("Confirm the new name and changes to the selected ") + kind
@@ -42,8 +41,7 @@ void EditCycle::SetEditMode(EditMode mode)
     case EditMode::Add:
         toolTip = QStringLiteral("Confirm to add the new ") + kind + QStringLiteral(" (Enter)");
         break;
-    case EditMode::Filling:
-        break;
+    case EditMode::Filling: break;
     }
     if (mode != EditMode::Filling && !(mode == EditMode::New && m_enterCaption == enterCaption(mode))) {
         m_enterCaption = enterCaption(mode);
@@ -92,14 +90,10 @@ void EditCycle::NameChanged()
 {
     switch (m_mode) {
     case EditMode::Rename:
-    case EditMode::Filling:
-        return;
-    case EditMode::Add:
-        m_nameTyped = true;
-        return;
+    case EditMode::Filling: return;
+    case EditMode::Add: m_nameTyped = true; return;
     case EditMode::New:
-    case EditMode::Change:
-        break;
+    case EditMode::Change: break;
     }
     const int selected = m_editor.selection().selectedCount();
     if (selected == 0) {
@@ -130,7 +124,8 @@ int EditCycle::CheckSelectionCount(int kind)
     const QString &name = m_editor.descriptor.kindSingular;
     const int selectedCount = m_editor.selection().selectedCount();
     if (kind == 1 && selectedCount == 0)
-        MsgNotice(QStringLiteral("One or more ") + name + QStringLiteral("s") + QStringLiteral(" must be selected."));
+        MsgNotice(QStringLiteral("One or more ") + name + QStringLiteral("s")
+                  + QStringLiteral(" must be selected."));
     else if (kind == 2 && selectedCount != 1)
         MsgNotice(QStringLiteral("Exactly one ") + name + QStringLiteral(" must be selected."));
     return selectedCount;

@@ -13,7 +13,7 @@ class QWidget;
 
 class EditCycle {
 public:
-    explicit EditCycle(ObjectEditor &editor) : m_editor(editor) {}
+    explicit EditCycle(ObjectEditor &editor) : m_editor(editor) { }
 
     EditMode mode() const { return m_mode; }
     // Add mode: the name field holds a name the user typed or accepted.

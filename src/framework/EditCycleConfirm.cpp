@@ -125,8 +125,7 @@ void EditCycle::EnterCommand()
         finishStored(p);
         return;
     }
-    case EditMode::Filling:
-        return;
+    case EditMode::Filling: return;
     }
 }
 

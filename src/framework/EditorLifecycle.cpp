@@ -27,7 +27,7 @@ const QString WindowOption = QStringLiteral("W");
 // Days the help waits before it opens by itself again.
 constexpr int HelpInterval = 50;
 
-} // namespace
+}   // namespace
 
 void EditorLifecycle::StartUp(const QString &commandLine)
 {

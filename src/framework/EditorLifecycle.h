@@ -14,7 +14,7 @@ class ObjectEditor;
 
 class EditorLifecycle {
 public:
-    EditorLifecycle(ObjectEditor &editor, QWidget *mainWindow) : m_editor(editor), m_window(mainWindow) {}
+    EditorLifecycle(ObjectEditor &editor, QWidget *mainWindow) : m_editor(editor), m_window(mainWindow) { }
 
     // The load of the main window: hourglass, InitFramework, the tool's InitTool,
     // StartEditor, default pointer.

@@ -15,8 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), m_lifecycle(m_editor, this)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_lifecycle(m_editor, this)
 {
     setObjectName(QStringLiteral("FormMain"));
     QIcon icon;

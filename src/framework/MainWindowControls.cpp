@@ -34,8 +34,7 @@ QString withoutAccessKey(QString caption)
     return caption;
 }
 
-template <typename W>
-W *place(W *control, const char *name, int left, int top, int width, int height)
+template <typename W> W *place(W *control, const char *name, int left, int top, int width, int height)
 {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(TwipsToPixels(left, top, width, height));
@@ -52,7 +51,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QWidget
     return control;
 }
 
-} // namespace
+}   // namespace
 
 void MainWindow::createControls()
 {
@@ -76,8 +75,8 @@ void MainWindow::createControls()
 
     // The label lies behind the list; its only use is its access key (Alt+S).
     CtrlObjList = new ObjectListBox(client);
-    LabelObjList = place(label(client, "LabelObjList", tr("Object&s:"), CtrlObjList),
-                         "LabelObjList", 105, 570, 975, 255);
+    LabelObjList = place(label(client, "LabelObjList", tr("Object&s:"), CtrlObjList), "LabelObjList", 105,
+                         570, 975, 255);
     place(CtrlObjList, "CtrlObjList", 0, 405, 1455, 3030);
     CtrlObjList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CtrlObjList->setSortingEnabled(false);
@@ -89,22 +88,22 @@ void MainWindow::createControls()
     // key typed replaces the marker instead of adding to it.
     CtrlAttrName = place(new QLineEdit(CtrlAttrPane), "CtrlAttrName", 1215, 45, 2500, 315);
     PlaceholderKeyFilter::install(CtrlAttrName);
-    LabelAttr = place(label(CtrlAttrPane, "LabelAttr", tr("&Name:"), CtrlAttrName),
-                      "LabelAttr", 90, 90, 1080, 240);
+    LabelAttr =
+        place(label(CtrlAttrPane, "LabelAttr", tr("&Name:"), CtrlAttrName), "LabelAttr", 90, 90, 1080, 240);
 
     CtrlAttrType = place(new QComboBox(CtrlAttrPane), "CtrlAttrType", 1215, 405, 2500, 315);
     CtrlAttrType->setEditable(false);
     ListOnlyKeyFilter::install(CtrlAttrType);
-    LabelAttrType = place(label(CtrlAttrPane, "LabelAttrType", tr("T&ype:"), CtrlAttrType),
-                          "LabelAttrType", 90, 450, 1080, 240);
+    LabelAttrType = place(label(CtrlAttrPane, "LabelAttrType", tr("T&ype:"), CtrlAttrType), "LabelAttrType",
+                          90, 450, 1080, 240);
 
-    CtrlAttrDescription = place(new QPlainTextEdit(CtrlAttrPane), "CtrlAttrDescription",
-                                1215, 765, 2500, 675);
+    CtrlAttrDescription =
+        place(new QPlainTextEdit(CtrlAttrPane), "CtrlAttrDescription", 1215, 765, 2500, 675);
     CtrlAttrDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CtrlAttrDescription->setTabChangesFocus(true);
     PlaceholderKeyFilter::install(CtrlAttrDescription);
-    Label1 = place(label(CtrlAttrPane, "Label1", tr("&Description:"), CtrlAttrDescription),
-                   "Label1", 90, 810, 1080, 270);
+    Label1 = place(label(CtrlAttrPane, "Label1", tr("&Description:"), CtrlAttrDescription), "Label1", 90, 810,
+                   1080, 270);
 
     CtrlAttrSpread = place(new AttributeGrid(CtrlAttrPane), "CtrlAttrSpread", 75, 1530, 3630, 1365);
 
@@ -131,8 +130,8 @@ QSize MainWindow::DesignClientSize()
 
 void MainWindow::setTabOrder()
 {
-    const QList<QWidget *> order{CtrlObjList, CtrlAttrName, CtrlAttrType, CtrlAttrDescription,
-                                 CtrlAttrSpread, ButtonEnter, ButtonUndo, ButtonSetAsDefault,
+    const QList<QWidget *> order{CtrlObjList,       CtrlAttrName,  CtrlAttrType, CtrlAttrDescription,
+                                 CtrlAttrSpread,    ButtonEnter,   ButtonUndo,   ButtonSetAsDefault,
                                  ButtonRoutingTool, CtrlParaServer};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
@@ -147,7 +146,7 @@ void MainWindow::fitCaptionInside(QWidget *control)
     if (!parent)
         return;
     const int right = parent->objectName() == QLatin1String("FormMainClient") ? DesignClientSize().width()
-                                                                                 : parent->width();
+                                                                              : parent->width();
     QRect box = control->geometry();
     box.setWidth(std::max(box.width(), control->sizeHint().width()));
     if (box.right() >= right)

@@ -24,7 +24,7 @@ bool enabled(const QObject *control)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 void MainWindow::MainKeyDown(int &keyCode, int shift)
 {
@@ -121,8 +121,8 @@ bool MainWindow::previewKeyPress(QKeyEvent *event)
 // shortcut of an enabled menu item wins, as a menu accelerator does.
 bool MainWindow::menuShortcutTakesKey(QKeyEvent *event) const
 {
-    const QKeySequence pressed(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier,
-                                               Qt::Key(event->key())));
+    const QKeySequence pressed(
+        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
     for (QAction *item : m_commandItems) {
         auto *menu = qobject_cast<QMenu *>(item->parent());
         if (item->isEnabled() && (!menu || menu->isEnabled()) && item->shortcut() == pressed)
@@ -137,7 +137,8 @@ bool MainWindow::pressDefaultOrCancelButton(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(held & (Qt::ControlModifier | Qt::AltModifier))) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter)
+        && !(held & (Qt::ControlModifier | Qt::AltModifier))) {
         auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
         QPushButton *button = focused && focused->window() == this ? focused : ButtonEnter;
         if (!button->isEnabled())

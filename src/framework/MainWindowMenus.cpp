@@ -35,7 +35,7 @@ QAction *bar(QMenu *m, const char *name)
     return a;
 }
 
-} // namespace
+}   // namespace
 
 void MainWindow::createMenus()
 {
@@ -62,7 +62,8 @@ void MainWindow::createMenus()
     MenuDuplicate = item(MenuEdit, "MenuDuplicate", tr("Dup&licate"), QKeySequence(Qt::CTRL | Qt::Key_L));
     MenuEditBar2 = bar(MenuEdit, "MenuEditBar2");
     MenuSelectAll = item(MenuEdit, "MenuSelectAll", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    MenuSelectPrevious = item(MenuEdit, "MenuSelectPrevious", tr("Select Pre&vious"), QKeySequence(Qt::Key_F7));
+    MenuSelectPrevious =
+        item(MenuEdit, "MenuSelectPrevious", tr("Select Pre&vious"), QKeySequence(Qt::Key_F7));
     MenuSelectNext = item(MenuEdit, "MenuSelectNext", tr("Select Ne&xt"), QKeySequence(Qt::Key_F8));
     MenuEditBar3 = bar(MenuEdit, "MenuEditBar3");
     MenuFind = item(MenuEdit, "MenuFind", tr("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F));

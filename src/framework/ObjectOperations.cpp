@@ -97,8 +97,9 @@ int ObjectOperations::NewObjectName()
 {
     const QString &kind = m_editor.descriptor.kindSingular;
     if (m_editor.objects.count >= ObjectList::Capacity) {
-        MsgNotice(QStringLiteral("Can not add more ") + kind + QStringLiteral("s. The maximum number of ") + kind
-                  + QStringLiteral("s is ") + QString::number(ObjectList::Capacity) + QStringLiteral("."));
+        MsgNotice(QStringLiteral("Can not add more ") + kind + QStringLiteral("s. The maximum number of ")
+                  + kind + QStringLiteral("s is ") + QString::number(ObjectList::Capacity)
+                  + QStringLiteral("."));
         return 0;
     }
     QString &name = m_editor.pane[ObjectRecord::Name];
@@ -112,19 +113,19 @@ int ObjectOperations::NewObjectName()
             return -r > 0 ? -r : 1;   // no focus row: at the top, as from row 0
         m_editor.toolEvent(ToolEventCode::ProposeName);
         const QString proposal = name;
-        const int answer = MsgYesNoCancel(QStringLiteral("The ") + kind + QStringLiteral(" ") + tried
-                                          + QStringLiteral(" already exists.")
-                                          + QStringLiteral(" Do you wish to use the name ") + proposal
-                                          + QStringLiteral(" instead?"));
+        const int answer = MsgYesNoCancel(
+            QStringLiteral("The ") + kind + QStringLiteral(" ") + tried + QStringLiteral(" already exists.")
+            + QStringLiteral(" Do you wish to use the name ") + proposal + QStringLiteral(" instead?"));
         if (answer == ButtonYes)
             continue;
         if (answer != ButtonNo)
             return 0;
-        const QString typed = PromptText(QStringLiteral("Enter a new ") + kind + QStringLiteral(" name.") + CrLf + CrLf
-                                             + QStringLiteral("(") + QStringLiteral("Original name: ") + startingName
-                                             + QStringLiteral(")"),
-                                         QStringLiteral("New ") + kind + QStringLiteral(" name."), proposal,
-                                         m_editor.controls.mainWindow);
+        const QString typed =
+            PromptText(QStringLiteral("Enter a new ") + kind + QStringLiteral(" name.") + CrLf + CrLf
+                           + QStringLiteral("(") + QStringLiteral("Original name: ") + startingName
+                           + QStringLiteral(")"),
+                       QStringLiteral("New ") + kind + QStringLiteral(" name."), proposal,
+                       m_editor.controls.mainWindow);
         if (typed.isEmpty())
             return 0;
         name = typed;

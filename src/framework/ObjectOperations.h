@@ -8,7 +8,7 @@ class ObjectEditor;
 
 class ObjectOperations {
 public:
-    explicit ObjectOperations(ObjectEditor &editor) : m_editor(editor) {}
+    explicit ObjectOperations(ObjectEditor &editor) : m_editor(editor) { }
 
     // > 0: the object with that name (letter case ignored); <= 0: minus the
     // position where a new object goes (right after the focus row).

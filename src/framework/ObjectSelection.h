@@ -14,7 +14,7 @@ class ObjectEditor;
 
 class ObjectSelection {
 public:
-    explicit ObjectSelection(ObjectEditor &editor) : m_editor(editor) {}
+    explicit ObjectSelection(ObjectEditor &editor) : m_editor(editor) { }
 
     // ---- The list's rows ----
     // Empties the list and the selection; row 0 (the empty line) is added again.

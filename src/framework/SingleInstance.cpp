@@ -31,7 +31,7 @@ QString userId()
 bool peerIsSameUser(QLocalSocket *socket)
 {
 #if defined(Q_OS_LINUX)
-    struct ucred cred {};
+    struct ucred cred { };
     socklen_t size = sizeof cred;
     if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0)
         return false;
@@ -50,7 +50,7 @@ bool someoneListens(const QString &name)
     return probe.waitForConnected(ConnectMs);
 }
 
-} // namespace
+}   // namespace
 
 QString InstanceServerName(const QString &caption)
 {

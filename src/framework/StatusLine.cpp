@@ -24,14 +24,12 @@ bool isUserInput(QEvent::Type type)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return false;
+    case QEvent::ContextMenu: return true;
+    default: return false;
     }
 }
 
-} // namespace
+}   // namespace
 
 StatusLine::~StatusLine()
 {
@@ -97,8 +95,7 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
     }
     if (!ours)
         return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
         RequestAbort();
     return true;
 }

@@ -10,7 +10,7 @@ class ObjectEditor;
 class StatusLine : public QObject {
     Q_OBJECT
 public:
-    explicit StatusLine(ObjectEditor &editor) : m_editor(editor) {}
+    explicit StatusLine(ObjectEditor &editor) : m_editor(editor) { }
     ~StatusLine() override;
 
     // True while a long operation runs (between StatusShow and StatusHide): the

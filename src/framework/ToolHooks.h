@@ -6,24 +6,24 @@
 
 // Moments at which the framework raises ToolEvent.
 enum class ToolEventCode {
-    Delete = 1,          // before an object is deleted (current object index)
-    Change = 2,          // Enter in change mode, after ApplyPane
-    Rename = 3,          // Enter in rename mode; text: the old name
-    Add = 4,             // before a new object is added
-    Cut = 5,             // before an object is cut
-    Paste = 6,           // before a pasted object is stored; text: its name
-    Write = 7,           // write the document; text: document name
-    ObjectsChanged = 8,  // after a command that changed objects
-    Release = 9,         // document read-only or closed: release the file
-    ProposeName = 10,    // put a free name into the pane
-    PrintObject = 11,    // print one object; text: index in decimal
-    Closed = 12,         // document closed
-    Copied = 13,         // clipboard text built; text: the clipboard text
-    Unload = 14,         // program end or before close: release the file
-    Revisions = 16,      // revision text composed; text: library revision text
-    ForeignSection = 17, // paste met a section of another kind; text: its name
-    CopyStart = 18,      // before objects are added to the clipboard; text: handle
-    PasteStart = 19,     // before pasted objects are read; text: handle
+    Delete = 1,   // before an object is deleted (current object index)
+    Change = 2,   // Enter in change mode, after ApplyPane
+    Rename = 3,   // Enter in rename mode; text: the old name
+    Add = 4,   // before a new object is added
+    Cut = 5,   // before an object is cut
+    Paste = 6,   // before a pasted object is stored; text: its name
+    Write = 7,   // write the document; text: document name
+    ObjectsChanged = 8,   // after a command that changed objects
+    Release = 9,   // document read-only or closed: release the file
+    ProposeName = 10,   // put a free name into the pane
+    PrintObject = 11,   // print one object; text: index in decimal
+    Closed = 12,   // document closed
+    Copied = 13,   // clipboard text built; text: the clipboard text
+    Unload = 14,   // program end or before close: release the file
+    Revisions = 16,   // revision text composed; text: library revision text
+    ForeignSection = 17,   // paste met a section of another kind; text: its name
+    CopyStart = 18,   // before objects are added to the clipboard; text: handle
+    PasteStart = 19,   // before pasted objects are read; text: handle
 };
 
 // Results of ToolEvent. Most events answer Yes or No; ForeignSection also

@@ -7,9 +7,9 @@
 
 #ifdef ZEZ_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 #include <cstdlib>
 #include <cstring>
+#include <xcb/xcb.h>
 #endif
 
 #ifdef ZEZ_HAVE_XCB
@@ -33,7 +33,7 @@ bool windowExists(xcb_connection_t *connection, xcb_window_t window)
     return exists;
 }
 
-} // namespace
+}   // namespace
 #endif
 
 bool BringWindowToFront(quint64 windowId)

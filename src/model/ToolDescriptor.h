@@ -11,9 +11,9 @@ struct ToolDescriptor {
     QString kindPlural;
     QString clipboardSection;
     QString documentKind;
-    QString documentFile;        // logical path
-    QString settingsFile;        // product settings file name
-    QString helpFile;            // logical path
+    QString documentFile;   // logical path
+    QString settingsFile;   // product settings file name
+    QString helpFile;   // logical path
     int proposeDefaultNames = 0;
     bool toolPrintsObjects = false;
     int gridLabelColumn = 1;

@@ -8,9 +8,9 @@
 // One attribute of an object type.
 struct AttrDef {
     QString key;
-    QString title;      // empty: the key is shown
+    QString title;   // empty: the key is shown
     QString defaultValue;
-    QString choiceList; // entries separated by Tab, the last "(Default: ...)"; or empty
+    QString choiceList;   // entries separated by Tab, the last "(Default: ...)"; or empty
     QString helpText;   // lines separated by CR LF
     bool listOnly = false;
 

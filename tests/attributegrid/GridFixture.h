@@ -118,4 +118,4 @@ struct Fixture {
     }
 };
 
-} // namespace SpreadTest
+}   // namespace SpreadTest

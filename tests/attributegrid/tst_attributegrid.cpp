@@ -1,6 +1,6 @@
 // The attribute grid's rows, values, column widths, printing and mixed values.
-#include "GridFixture.h"
 #include "AttributeGrid.h"
+#include "GridFixture.h"
 #include "MessageSeam.h"
 #include "ObjectRecord.h"
 #include "PaneFieldText.h"
@@ -34,11 +34,11 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QStringList>("kinds");
-        QTest::newRow("choice lists, a title-less key") << 1
-            << QStringList{"Port", "Bit rate (bps)", "Flow control", "Character time-out (ms)"}
+        QTest::newRow("choice lists, a title-less key")
+            << 1 << QStringList{"Port", "Bit rate (bps)", "Flow control", "Character time-out (ms)"}
             << QStringList{"list", "list", "list", "line"};
-        QTest::newRow("plain attributes") << 2 << QStringList{"Host (IP address)", "Port (IP port number)"}
-                                          << QStringList{"line", "line"};
+        QTest::newRow("plain attributes")
+            << 2 << QStringList{"Host (IP address)", "Port (IP port number)"} << QStringList{"line", "line"};
         QTest::newRow("no type") << 0 << QStringList{} << QStringList{};
         QTest::newRow("beyond the catalogue: none") << 7 << QStringList{} << QStringList{};
     }
@@ -151,7 +151,8 @@ private slots:
         QVERIFY(FieldTextIsGrey(f.grid->valueCell(1)));
         f.showValues(2, {"host", ""});
         QVERIFY(!FieldTextIsGrey(f.grid->valueCell(1)));
-        QCOMPARE(f.grid->valueCell(1)->palette().color(QPalette::Text), f.window.palette().color(QPalette::Text));
+        QCOMPARE(f.grid->valueCell(1)->palette().color(QPalette::Text),
+                 f.window.palette().color(QPalette::Text));
 
         // Recoloured by someone else, the cell still turns grey for the next placeholder.
         f.showValues(2, {"", ""});
@@ -168,12 +169,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("read");
-        QTest::newRow("value") << "19200" << "19200";
-        QTest::newRow("placeholder") << "(Default: 9600)" << "";
-        QTest::newRow("any letter case, anything after") << "(DEFAULTs are fine" << "";
-        QTest::newRow("mixed kept") << "..." << "...";
-        QTest::newRow("a blank before it is a value") << " (default" << " (default";
-        QTest::newRow("too short for the marker") << "(defaul" << "(defaul";
+        QTest::newRow("value") << "19200"
+                               << "19200";
+        QTest::newRow("placeholder") << "(Default: 9600)"
+                                     << "";
+        QTest::newRow("any letter case, anything after") << "(DEFAULTs are fine"
+                                                         << "";
+        QTest::newRow("mixed kept") << "..."
+                                    << "...";
+        QTest::newRow("a blank before it is a value") << " (default"
+                                                      << " (default";
+        QTest::newRow("too short for the marker") << "(defaul"
+                                                  << "(defaul";
     }
     void cellTextReadsBack()
     {
@@ -293,8 +300,10 @@ private slots:
         const QFontMetrics metrics = f.grid->fontMetrics();
         // The widest title, the room the style keeps beside a cell's text (so that
         // the title is not cut short), and 100 twips.
-        const int textMargins = 2 * (f.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.grid) + 1);
-        const int title = metrics.horizontalAdvance("Character time-out (ms)") + textMargins + TwipsToPixels(100);
+        const int textMargins =
+            2 * (f.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.grid) + 1);
+        const int title =
+            metrics.horizontalAdvance("Character time-out (ms)") + textMargins + TwipsToPixels(100);
         QCOMPARE(f.grid->columnWidth(0), title);
         QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - TwipsToPixels(100));
 
@@ -313,10 +322,14 @@ private slots:
         f.objects[2][6] = "Hardware";
         f.objects[2][8] = "not an attribute of the type";
         QList<QPair<QString, QString>> lines;
-        const PrintFieldFunction print = [&](const QString &label, const QString &value) { lines.append({label, value}); };
+        const PrintFieldFunction print = [&](const QString &label, const QString &value) {
+            lines.append({label, value});
+        };
         f.grid->SpreadPrintAttributes(2, 1, print);
-        const QList<QPair<QString, QString>> expected{
-            {"Port", "Com3"}, {"Bit rate (bps)", ""}, {"Flow control", "Hardware"}, {"Character time-out (ms)", ""}};
+        const QList<QPair<QString, QString>> expected{{"Port", "Com3"},
+                                                      {"Bit rate (bps)", ""},
+                                                      {"Flow control", "Hardware"},
+                                                      {"Character time-out (ms)", ""}};
         QCOMPARE(lines, expected);
         QCOMPARE(f.grid->shownType(), 0);   // printing does not touch the grid
 
@@ -362,7 +375,8 @@ private slots:
         const QImage image = f.grid->viewport()->grab().toImage();
         const QRect title = f.grid->visualItemRect(f.grid->item(0, 0));
         QCOMPARE(image.pixelColor(title.left() + 1, title.top() + 1), QColor(40, 44, 52));
-        QCOMPARE(f.grid->valueCell(1)->palette().color(QPalette::Text), dark.color(QPalette::PlaceholderText));
+        QCOMPARE(f.grid->valueCell(1)->palette().color(QPalette::Text),
+                 dark.color(QPalette::PlaceholderText));
     }
 };
 

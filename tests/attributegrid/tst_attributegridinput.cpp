@@ -33,7 +33,7 @@ bool pickWithMouse(QComboBox *list, int entry)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 class TestAttributeGridInput : public QObject {
     Q_OBJECT
@@ -89,7 +89,8 @@ private slots:
         QTest::newRow("digit") << Qt::Key_1 << Qt::KeyboardModifiers() << "No";
         QTest::newRow("Backspace") << Qt::Key_Backspace << Qt::KeyboardModifiers() << "No";
         QTest::newRow("Delete") << Qt::Key_Delete << Qt::KeyboardModifiers() << "No";
-        QTest::newRow("Ctrl+A types nothing") << Qt::Key_A << Qt::KeyboardModifiers(Qt::ControlModifier) << "No";
+        QTest::newRow("Ctrl+A types nothing")
+            << Qt::Key_A << Qt::KeyboardModifiers(Qt::ControlModifier) << "No";
         QTest::newRow("Down moves") << Qt::Key_Down << Qt::KeyboardModifiers() << "Hardware";
         QTest::newRow("Page Down moves") << Qt::Key_PageDown << Qt::KeyboardModifiers() << "Hardware";
     }
@@ -153,16 +154,26 @@ private slots:
         const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
         for (const QString kind : {"grid", "line", "plain"}) {
             const QByteArray k = kind.toLatin1();
-            QTest::addRow("%s: digit replaces the placeholder", k.data()) << kind << "(Default: 9600)" << Qt::Key_5 << none << "5";
-            QTest::addRow("%s: digit replaces the mixed marker", k.data()) << kind << "..." << Qt::Key_5 << none << "5";
-            QTest::addRow("%s: Ctrl+C keeps it", k.data()) << kind << "(Default: 9600)" << Qt::Key_C << ctrl << "(Default: 9600)";
-            QTest::addRow("%s: Backspace empties it", k.data()) << kind << "(Default: 9600)" << Qt::Key_Backspace << none << "";
+            QTest::addRow("%s: digit replaces the placeholder", k.data())
+                << kind << "(Default: 9600)" << Qt::Key_5 << none << "5";
+            QTest::addRow("%s: digit replaces the mixed marker", k.data())
+                << kind << "..." << Qt::Key_5 << none << "5";
+            QTest::addRow("%s: Ctrl+C keeps it", k.data())
+                << kind << "(Default: 9600)" << Qt::Key_C << ctrl << "(Default: 9600)";
+            QTest::addRow("%s: Backspace empties it", k.data())
+                << kind << "(Default: 9600)" << Qt::Key_Backspace << none << "";
         }
-        QTest::newRow("grid: Delete empties it") << "grid" << "(Default: 9600)" << Qt::Key_Delete << none << "";
-        QTest::newRow("line: Ctrl+digit empties it") << "line" << "..." << Qt::Key_7 << ctrl << "";
-        QTest::newRow("line: arrow keeps it") << "line" << "(Default: 9600)" << Qt::Key_Left << none << "(Default: 9600)";
-        QTest::newRow("line: lower case") << "line" << "(default: x)" << Qt::Key_1 << none << "1";
-        QTest::newRow("line: not a placeholder") << "line" << "(Default 9" << Qt::Key_1 << none << "(Default 91";
+        QTest::newRow("grid: Delete empties it") << "grid"
+                                                 << "(Default: 9600)" << Qt::Key_Delete << none << "";
+        QTest::newRow("line: Ctrl+digit empties it") << "line"
+                                                     << "..." << Qt::Key_7 << ctrl << "";
+        QTest::newRow("line: arrow keeps it")
+            << "line"
+            << "(Default: 9600)" << Qt::Key_Left << none << "(Default: 9600)";
+        QTest::newRow("line: lower case") << "line"
+                                          << "(default: x)" << Qt::Key_1 << none << "1";
+        QTest::newRow("line: not a placeholder") << "line"
+                                                 << "(Default 9" << Qt::Key_1 << none << "(Default 91";
     }
     void placeholderClearedByTyping()
     {
@@ -344,8 +355,8 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("lines split at CR LF") << 1 << 1 << 1
-            << "The port device to use.\nThe device names are defined elsewhere.";
+        QTest::newRow("lines split at CR LF")
+            << 1 << 1 << 1 << "The port device to use.\nThe device names are defined elsewhere.";
         QTest::newRow("one line") << 2 << 1 << 2 << "The IP Port number to use.";
         QTest::newRow("no help text") << 2 << 1 << 1 << "";
         QTest::newRow("no tip over a value") << 1 << 2 << 1 << "";

@@ -1,9 +1,9 @@
 #pragma once
 // What a profile file holds, as the channel layer's tests compare it.
 
-#include "ProfileTree.h"
 #include "ProfileSection.h"
 #include "ProfileText.h"
+#include "ProfileTree.h"
 #include "support/TestSupport.h"
 
 #include <QStringList>

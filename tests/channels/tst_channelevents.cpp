@@ -1,8 +1,8 @@
 // The event hook, the object list's line texts and the control binding.
-#include "ObjectEditor.h"
-#include "ChannelTool.h"
 #include "AttributeGrid.h"
+#include "ChannelTool.h"
 #include "KeyCodes.h"
+#include "ObjectEditor.h"
 #include "ObjectList.h"
 #include "ObjectRecord.h"
 #include "ToolHooks.h"
@@ -36,7 +36,7 @@ struct Editor {
     int event(ToolEventCode code, QString text = {}) { return tool.ToolEvent(code, text); }
 };
 
-} // namespace
+}   // namespace
 
 class TestChannelEvents : public QObject {
     Q_OBJECT
@@ -72,8 +72,10 @@ private slots:
     {
         QTest::addColumn<QString>("oldName");
         QTest::addColumn<QString>("defaultAfter");
-        QTest::newRow("default renamed, old name in lower case") << "a" << "B";
-        QTest::newRow("other channel renamed") << "C" << "A";
+        QTest::newRow("default renamed, old name in lower case") << "a"
+                                                                 << "B";
+        QTest::newRow("other channel renamed") << "C"
+                                               << "A";
     }
     void renameCarriesTheDefault()
     {
@@ -90,10 +92,14 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("paneName");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("empty, Channel1 free") << QStringList{"Main"} << "" << "Channel1";
-        QTest::newRow("empty, Channel1 taken") << QStringList{"channel1"} << "" << "Channel2";
-        QTest::newRow("own name free") << QStringList{"Main"} << "Line7" << "Line7";
-        QTest::newRow("own name taken") << QStringList{"Line7", "Line8"} << "Line7" << "Line9";
+        QTest::newRow("empty, Channel1 free") << QStringList{"Main"} << ""
+                                              << "Channel1";
+        QTest::newRow("empty, Channel1 taken") << QStringList{"channel1"} << ""
+                                               << "Channel2";
+        QTest::newRow("own name free") << QStringList{"Main"} << "Line7"
+                                       << "Line7";
+        QTest::newRow("own name taken") << QStringList{"Line7", "Line8"} << "Line7"
+                                        << "Line9";
     }
     void proposedNameIsFree()
     {
@@ -113,14 +119,13 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("network")
-            << "*tcp/ip"
-            << QStringList{"Name|Gate", "Type|TCP/IP Network", "Description|Front door",
-                           "Host (IP address)|10.0.0.1", "Port (IP port number)|"};
+        QTest::newRow("network") << "*tcp/ip"
+                                 << QStringList{"Name|Gate", "Type|TCP/IP Network", "Description|Front door",
+                                                "Host (IP address)|10.0.0.1", "Port (IP port number)|"};
         QTest::newRow("direct serial")
             << "*LocalPort"
-            << QStringList{"Name|Gate", "Type|Serial port (Hardware directly)",
-                           "Description|Front door", "Port|10.0.0.1", "Bit rate (bps)|"};
+            << QStringList{"Name|Gate", "Type|Serial port (Hardware directly)", "Description|Front door",
+                           "Port|10.0.0.1", "Bit rate (bps)|"};
         QTest::newRow("unknown type")
             << "*Modem" << QStringList{"Name|Gate", "Type|", "Description|Front door"};
     }
@@ -141,7 +146,8 @@ private slots:
         o[4] = "10.0.0.1";
         o[6] = "stale";
         QStringList printed;
-        e.tool.setLabelledLine([&](const QString &label, const QString &value) { printed << label + "|" + value; });
+        e.tool.setLabelledLine(
+            [&](const QString &label, const QString &value) { printed << label + "|" + value; });
         QCOMPARE(e.event(ToolEventCode::PrintObject, "2"), int(EventYes));
         QCOMPARE(printed, lines);
     }
@@ -205,11 +211,13 @@ private slots:
         QCOMPARE(editor.controls.menuPrint.data(), &print);
         QCOMPARE(editor.controls.menuReadOnly.data(), &readOnly);
         const QList<QObject *> documentList{&edit, &tools};
-        const QList<QObject *> writeList{&del, &cut, &dup, &paste, &pasteSpecial, &rename,
-                                         &save, &server, &setDefault, &log};
+        const QList<QObject *> writeList{&del,    &cut,  &dup,    &paste,      &pasteSpecial,
+                                         &rename, &save, &server, &setDefault, &log};
         QList<QObject *> docs, writes;
-        for (const auto &p : editor.controls.documentList) docs << p.data();
-        for (const auto &p : editor.controls.writeList) writes << p.data();
+        for (const auto &p : editor.controls.documentList)
+            docs << p.data();
+        for (const auto &p : editor.controls.writeList)
+            writes << p.data();
         QCOMPARE(docs, documentList);
         QCOMPARE(writes, writeList);
     }

@@ -1,8 +1,8 @@
 // Reading and writing the driver's configuration file, the read lock against
 // other processes, and the protections around a save.
-#include "ObjectEditor.h"
 #include "ChannelTool.h"
 #include "MessageSeam.h"
+#include "ObjectEditor.h"
 #include "ObjectRecord.h"
 #include "ToolHooks.h"
 #include "channels/ProfileContent.h"
@@ -74,17 +74,40 @@ struct Editor {
     bool readOnly = false;
 };
 
-const QStringList FullWritten{
-    "[VEZuzi]", "Default=MAIN", "Trace=Fails", "RouteTable=Routes.tab", "IncomingTCPIP=Yes",
-    "PublicCalls=No", "AutoCheck=4",
-    "[Device]", "Name=Main", "Type=*WinPort", "Description=Main line", "Port=Com2", "BitRate=19200",
-    "Handshake=Hardware", "MessageTimeOut=600", "CharTimeOut=150", "CtsTimeOut=5000",
-    "[Device]", "Name=Net", "Type=*tcp/ip", "Host=192.168.1.10", "Port=26486",
-    "[Device]", "Name=Local", "Type=*LocalPort", "Port=Com3",
-    "[Device]", "Name=Odd", "Type=*Modem", "Description=Unknown kind",
-    "[Device]", "Name=Bare"};
+const QStringList FullWritten{"[VEZuzi]",
+                              "Default=MAIN",
+                              "Trace=Fails",
+                              "RouteTable=Routes.tab",
+                              "IncomingTCPIP=Yes",
+                              "PublicCalls=No",
+                              "AutoCheck=4",
+                              "[Device]",
+                              "Name=Main",
+                              "Type=*WinPort",
+                              "Description=Main line",
+                              "Port=Com2",
+                              "BitRate=19200",
+                              "Handshake=Hardware",
+                              "MessageTimeOut=600",
+                              "CharTimeOut=150",
+                              "CtsTimeOut=5000",
+                              "[Device]",
+                              "Name=Net",
+                              "Type=*tcp/ip",
+                              "Host=192.168.1.10",
+                              "Port=26486",
+                              "[Device]",
+                              "Name=Local",
+                              "Type=*LocalPort",
+                              "Port=Com3",
+                              "[Device]",
+                              "Name=Odd",
+                              "Type=*Modem",
+                              "Description=Unknown kind",
+                              "[Device]",
+                              "Name=Bare"};
 
-} // namespace
+}   // namespace
 
 class TestConfigFile : public QObject {
     Q_OBJECT
@@ -99,8 +122,8 @@ private slots:
         QVERIFY(e.read());
         QVERIFY(!e.readOnly);
         QCOMPARE(e.editor.objects.count, 5);
-        QCOMPARE(e.record(1), (QStringList{"Main", "*WinPort", "Main line", "Com2", "19200",
-                                           "Hardware", "600", "150", "5000"}));
+        QCOMPARE(e.record(1), (QStringList{"Main", "*WinPort", "Main line", "Com2", "19200", "Hardware",
+                                           "600", "150", "5000"}));
         // A lower-case type key is known; parameters its type does not name are not read.
         QCOMPARE(e.record(2), (QStringList{"Net", "*tcp/ip", "", "192.168.1.10", "26486", "", "", "", ""}));
         QCOMPARE(e.record(3), (QStringList{"Local", "*LocalPort", "", "Com3", "", "", "", "", ""}));
@@ -167,9 +190,9 @@ private slots:
         QVERIFY(e.tool.WriteConfiguration());
         QCOMPARE(e.editor.settings.value[1], QString("First"));
         QCOMPARE(rows(e.list), (QStringList{"", "* First", "Second"}));
-        QCOMPARE(contentOf(e.path), (QStringList{"[VEZuzi]", "Default=First", "Trace=On",
-                                                 "[Device]", "Name=First", "Type=*WinPort",
-                                                 "[Device]", "Name=Second", "Type=*TCP/IP"}));
+        QCOMPARE(contentOf(e.path),
+                 (QStringList{"[VEZuzi]", "Default=First", "Trace=On", "[Device]", "Name=First",
+                              "Type=*WinPort", "[Device]", "Name=Second", "Type=*TCP/IP"}));
     }
 
     void noChannelsWritesOnlyTheSettings()
@@ -189,25 +212,25 @@ private slots:
         Editor e("VEZuzi-full.ini");
         QVERIFY(e.read());
         ObjectRecord &main = e.editor.objects[1];
-        main[5] = QString();          // bit rate back to its default
-        main[3] = QString();          // no description
+        main[5] = QString();   // bit rate back to its default
+        main[3] = QString();   // no description
         ObjectRecord &net = e.editor.objects[2];
-        net[6] = "Hardware";          // left over from an earlier type
+        net[6] = "Hardware";   // left over from an earlier type
         net[9] = "9000";
         ObjectRecord &odd = e.editor.objects[4];
-        odd[4] = "Com4";              // unknown type: not written
+        odd[4] = "Com4";   // unknown type: not written
         QVERIFY(e.tool.WriteConfiguration());
         const QStringList content = contentOf(e.path);
         const int mainAt = content.indexOf("Name=Main");
-        QCOMPARE(content.mid(mainAt, 8), (QStringList{"Name=Main", "Type=*WinPort", "Port=Com2",
-                                                      "Handshake=Hardware", "MessageTimeOut=600",
-                                                      "CharTimeOut=150", "CtsTimeOut=5000", "[Device]"}));
+        QCOMPARE(content.mid(mainAt, 8),
+                 (QStringList{"Name=Main", "Type=*WinPort", "Port=Com2", "Handshake=Hardware",
+                              "MessageTimeOut=600", "CharTimeOut=150", "CtsTimeOut=5000", "[Device]"}));
         const int netAt = content.indexOf("Name=Net");
-        QCOMPARE(content.mid(netAt, 5), (QStringList{"Name=Net", "Type=*tcp/ip", "Host=192.168.1.10",
-                                                     "Port=26486", "[Device]"}));
+        QCOMPARE(content.mid(netAt, 5),
+                 (QStringList{"Name=Net", "Type=*tcp/ip", "Host=192.168.1.10", "Port=26486", "[Device]"}));
         const int oddAt = content.indexOf("Name=Odd");
-        QCOMPARE(content.mid(oddAt, 4), (QStringList{"Name=Odd", "Type=*Modem",
-                                                     "Description=Unknown kind", "[Device]"}));
+        QCOMPARE(content.mid(oddAt, 4),
+                 (QStringList{"Name=Odd", "Type=*Modem", "Description=Unknown kind", "[Device]"}));
     }
 
     // Without a "VEZuzi" section the settings other than the default keep what
@@ -248,7 +271,7 @@ private slots:
         QVERIFY(e.read());
         QCOMPARE(lockProbe(e.path), 1);
         QVERIFY(e.tool.WriteConfiguration());
-        QCOMPARE(lockProbe(e.path), 1);                               // taken again after the write
+        QCOMPARE(lockProbe(e.path), 1);   // taken again after the write
         QCOMPARE(e.event(ToolEventCode::Unload), int(EventYes));
         QCOMPARE(lockProbe(e.path), 0);
         QCOMPARE(e.event(ToolEventCode::Unload), int(EventYes));
@@ -295,17 +318,18 @@ private slots:
         QCOMPARE(e.editor.objects[100][ObjectRecord::Name], QString("C100"));
         QCOMPARE(e.list.count(), 101);
         QCOMPARE(MessageSeam::shown(),
-                 QStringList{"The file " + e.path + " holds 103 channels; only the first 100 can "
-                             "be edited and 3 were not read. The file is opened read-only so that "
-                             "saving cannot remove them."});
+                 QStringList{"The file " + e.path
+                             + " holds 103 channels; only the first 100 can "
+                               "be edited and 3 were not read. The file is opened read-only so that "
+                               "saving cannot remove them."});
         QCOMPARE(lockProbe(e.path), 0);
 
         MessageSeam::clear();
         MessageSeam::queueAnswer(Ok);
         QCOMPARE(e.event(ToolEventCode::Write), int(EventNo));
-        QCOMPARE(MessageSeam::shown(),
-                 QStringList{"The file " + e.path + " could not be saved: 3 channels of it were "
-                             "not read and would be lost."});
+        QCOMPARE(MessageSeam::shown(), QStringList{"The file " + e.path
+                                                   + " could not be saved: 3 channels of it were "
+                                                     "not read and would be lost."});
         QCOMPARE(TestSupport::readFile(e.path), text);
     }
 
@@ -336,7 +360,8 @@ private slots:
         QCOMPARE(e.event(ToolEventCode::Write), int(EventNo));
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 2);
-        QVERIFY2(shown.at(1).startsWith("The file " + e.path + " could not be saved: "), qPrintable(shown.at(1)));
+        QVERIFY2(shown.at(1).startsWith("The file " + e.path + " could not be saved: "),
+                 qPrintable(shown.at(1)));
         QVERIFY(shown.at(1).size() > QString("The file " + e.path + " could not be saved: ").size());
         QVERIFY(e.editor.document().isModified());
         QVERIFY(!e.tool.KeptHandleOpen());
@@ -357,9 +382,9 @@ private slots:
         QVERIFY(TestSupport::writeFile(e.path, theirs));   // the lock is advisory
         MessageSeam::queueAnswer(answer);
         const bool saved = e.tool.WriteConfiguration();
-        QCOMPARE(MessageSeam::shown(),
-                 QStringList{"The file " + e.path + " has been changed by another program since "
-                             "it was read. Do you wish to overwrite it ?"});
+        QCOMPARE(MessageSeam::shown(), QStringList{"The file " + e.path
+                                                   + " has been changed by another program since "
+                                                     "it was read. Do you wish to overwrite it ?"});
         QCOMPARE(saved, answer == Yes);
         if (answer == Yes)
             QCOMPARE(contentOf(e.path), FullWritten);
@@ -384,13 +409,17 @@ private slots:
     {
         Editor e({});
         const QByteArray bom = "\xEF\xBB\xBF";
-        TestSupport::writeFile(e.path, bom + "[Device]\r\nName=Main\r\nDescription=K\xC3\xBC" "che\r\n");
+        TestSupport::writeFile(e.path, bom
+                                           + "[Device]\r\nName=Main\r\nDescription=K\xC3\xBC"
+                                             "che\r\n");
         QVERIFY(e.read());
-        QCOMPARE(e.editor.objects[1][ObjectRecord::Description], QString::fromUtf8("K\xC3\xBC" "che"));
+        QCOMPARE(e.editor.objects[1][ObjectRecord::Description], QString::fromUtf8("K\xC3\xBC"
+                                                                                   "che"));
         QVERIFY(e.tool.WriteConfiguration());
         const QByteArray written = TestSupport::readFile(e.path);
         QVERIFY(written.startsWith(bom));
-        QVERIFY(written.contains("Description=K\xC3\xBC" "che"));
+        QVERIFY(written.contains("Description=K\xC3\xBC"
+                                 "che"));
     }
 };
 

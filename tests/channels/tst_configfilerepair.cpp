@@ -1,8 +1,8 @@
 // The start-up repair of the configuration file: when it runs, what it removes
 // and adds, what it leaves alone, and the copy it keeps of the file as it was.
+#include "ConfigFileRepair.h"
 #include "channels/ProfileContent.h"
 #include "support/TestSupport.h"
-#include "ConfigFileRepair.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@ namespace {
 const QStringList NetworkChannel{"[Device]", "Name=Network", "Type=*TCP/IP",
                                  "Description=Standard communication channel for TCP/IP Networks."};
 
-} // namespace
+}   // namespace
 
 class TestConfigFileRepair : public QObject {
     Q_OBJECT
@@ -26,12 +26,10 @@ private slots:
         const QString path = folders.seedWin("Check-unknowntypes.ini");
         const QByteArray before = TestSupport::readFile(path);
         QVERIFY(StartupCheck());
-        QCOMPARE(contentOf(path),
-                 QStringList({"[VEZuzi]", "Default=Line1", "AutoCheck=4",
-                              "[Device]", "Name=Line1", "Type=*winport", "Port=Com1",
-                              "[Printers]", "Main=LPT1",
-                              "[Device]", "Name=Direct", "Type=*LocalPort"})
-                     + NetworkChannel);
+        QCOMPARE(contentOf(path), QStringList({"[VEZuzi]", "Default=Line1", "AutoCheck=4", "[Device]",
+                                               "Name=Line1", "Type=*winport", "Port=Com1", "[Printers]",
+                                               "Main=LPT1", "[Device]", "Name=Direct", "Type=*LocalPort"})
+                                      + NetworkChannel);
         // The file as it was stays beside it, so removed channels can be recovered.
         QCOMPARE(TestSupport::readFile(path + ".bak"), before);
     }
@@ -74,9 +72,9 @@ private slots:
         TestSupport::Folders folders;
         const QString path = folders.seedWin("Check-withnetwork.ini");
         QVERIFY(StartupCheck());
-        QCOMPARE(contentOf(path), (QStringList{"[VEZuzi]", "Trace=Off", "AutoCheck=4",
-                                               "[Device]", "Name=Serial", "Type=*WinPort",
-                                               "[Device]", "Name=Lan", "Type=*Tcp/Ip", "Host=10.1.1.1"}));
+        QCOMPARE(contentOf(path),
+                 (QStringList{"[VEZuzi]", "Trace=Off", "AutoCheck=4", "[Device]", "Name=Serial",
+                              "Type=*WinPort", "[Device]", "Name=Lan", "Type=*Tcp/Ip", "Host=10.1.1.1"}));
     }
 
     // Without a settings section no revision is recorded: the check runs again at
@@ -85,9 +83,9 @@ private slots:
     {
         TestSupport::Folders folders;
         const QString path = folders.seedWin("Check-nosettings.ini");
-        const QStringList repaired = QStringList({"[Device]", "Name=Serial", "Type=*WinPort",
-                                                  "[Device]", "Name=Another", "Type=*LocalPort"})
-            + NetworkChannel;
+        const QStringList repaired = QStringList({"[Device]", "Name=Serial", "Type=*WinPort", "[Device]",
+                                                  "Name=Another", "Type=*LocalPort"})
+                                     + NetworkChannel;
         QVERIFY(StartupCheck());
         QCOMPARE(contentOf(path), repaired);
         const QByteArray afterFirst = TestSupport::readFile(path);

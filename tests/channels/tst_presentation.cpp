@@ -1,11 +1,11 @@
 // Channels shown in the pane and collected back from it, with the real attribute
 // grid and bare widgets in place of the main window.
-#include "ObjectEditor.h"
-#include "ChannelTool.h"
 #include "AttributeGrid.h"
 #include "ChannelConstants.h"
+#include "ChannelTool.h"
 #include "EditMode.h"
 #include "MessageSeam.h"
+#include "ObjectEditor.h"
 #include "ObjectRecord.h"
 #include "PaneFieldText.h"
 #include "support/TestSupport.h"
@@ -75,7 +75,7 @@ struct Pane {
     }
 };
 
-} // namespace
+}   // namespace
 
 class TestPresentation : public QObject {
     Q_OBJECT
@@ -89,12 +89,18 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("rows");
-        QTest::newRow("network in lower case") << "*tcp/ip" << "TCP/IP Network" << 2;
-        QTest::newRow("serial") << "*WinPort" << "Serial port" << 6;
-        QTest::newRow("direct serial, not offered") << "*LocalPort" << "Serial port (Hardware directly)" << 2;
-        QTest::newRow("unknown") << "*Modem" << "(Unknown: *Modem)" << 0;
-        QTest::newRow("mixed") << "..." << "..." << 0;
-        QTest::newRow("empty") << "" << "" << 0;
+        QTest::newRow("network in lower case") << "*tcp/ip"
+                                               << "TCP/IP Network" << 2;
+        QTest::newRow("serial") << "*WinPort"
+                                << "Serial port" << 6;
+        QTest::newRow("direct serial, not offered") << "*LocalPort"
+                                                    << "Serial port (Hardware directly)" << 2;
+        QTest::newRow("unknown") << "*Modem"
+                                 << "(Unknown: *Modem)" << 0;
+        QTest::newRow("mixed") << "..."
+                               << "..." << 0;
+        QTest::newRow("empty") << ""
+                               << "" << 0;
     }
     void typeFieldAndRows()
     {
@@ -117,10 +123,14 @@ private slots:
     {
         QTest::addColumn<QString>("handshake");
         QTest::addColumn<QString>("placeholder");
-        QTest::newRow("Hardware") << "Hardware" << "(Default: 600)";
-        QTest::newRow("HARDWARE") << "HARDWARE" << "(Default: 600)";
-        QTest::newRow("No") << "No" << "(Default: 100)";
-        QTest::newRow("not set") << "" << "(Default: 100)";
+        QTest::newRow("Hardware") << "Hardware"
+                                  << "(Default: 600)";
+        QTest::newRow("HARDWARE") << "HARDWARE"
+                                  << "(Default: 600)";
+        QTest::newRow("No") << "No"
+                            << "(Default: 100)";
+        QTest::newRow("not set") << ""
+                                 << "(Default: 100)";
     }
     void messageTimeOutDefaultFollowsFlowControl()
     {

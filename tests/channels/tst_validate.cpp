@@ -1,9 +1,9 @@
 // The checks a channel passes before it is stored: the messages asked, the answer
 // taken, the result, the fields rewritten and where the focus goes.
-#include "ObjectEditor.h"
 #include "ChannelTool.h"
 #include "MessageSeam.h"
 #include "NumberReading.h"
+#include "ObjectEditor.h"
 #include "ObjectRecord.h"
 #include "support/TestSupport.h"
 
@@ -15,8 +15,10 @@ namespace {
 const QString NameMsg = "The channel name contains non-allowed characters!";
 const QString PortMsg = "The port is not a valid Windows serial device (Com1 - Com256).";
 const QString RateMsg = "The Bit rate must be a numerical value between 150 and 115200 (bits per second).";
-const QString MsgTimeMsg = "The Message time-out must be a numerical value between 100 and 2000 (milliseconds).";
-const QString CharTimeMsg = "The Character time-out must be a numerical value between 100 and 2000 (milliseconds).";
+const QString MsgTimeMsg =
+    "The Message time-out must be a numerical value between 100 and 2000 (milliseconds).";
+const QString CharTimeMsg =
+    "The Character time-out must be a numerical value between 100 and 2000 (milliseconds).";
 const QString CtsMsg = "The CTS time-out must be a numerical value between 100 and 10 000 (milliseconds).";
 const QString HostMsg = "The 'Host' is not a valid IP address or DNS name.";
 const QString IpPortMsg = "The 'Port' must be a numerical value between 1 and 65535 (a IP port number).";
@@ -28,7 +30,7 @@ QStringList six(QStringList values)
         values << QString();
     return values;
 }
-} // namespace
+}   // namespace
 
 class TestValidate : public QObject {
     Q_OBJECT
@@ -56,67 +58,123 @@ private slots:
         auto row = [](const char *tag) -> QTestData & { return QTest::newRow(tag); };
 
         // Names.
-        row("name trimmed") << "  Main_1 " << W << six({}) << none << quiet << true << "Main_1" << W << six({}) << 0;
-        row("inner blank, OK") << "Main 1" << W << six({}) << QList<int>{Ok} << QStringList{NameMsg} << true << "Main 1" << W << six({}) << 0;
-        row("hyphen, Cancel") << "Main-1" << W << six({}) << QList<int>{Cancel} << QStringList{NameMsg} << false << "Main-1" << W << six({}) << 0;
-        row("accented letter") << QString::fromUtf8("Kan\xC3\xA4l") << W << six({}) << QList<int>{Cancel} << QStringList{NameMsg} << false << QString::fromUtf8("Kan\xC3\xA4l") << W << six({}) << 0;
+        row("name trimmed") << "  Main_1 " << W << six({}) << none << quiet << true << "Main_1" << W
+                            << six({}) << 0;
+        row("inner blank, OK") << "Main 1" << W << six({}) << QList<int>{Ok} << QStringList{NameMsg} << true
+                               << "Main 1" << W << six({}) << 0;
+        row("hyphen, Cancel") << "Main-1" << W << six({}) << QList<int>{Cancel} << QStringList{NameMsg}
+                              << false << "Main-1" << W << six({}) << 0;
+        row("accented letter") << QString::fromUtf8("Kan\xC3\xA4l") << W << six({}) << QList<int>{Cancel}
+                               << QStringList{NameMsg} << false << QString::fromUtf8("Kan\xC3\xA4l") << W
+                               << six({}) << 0;
         row("empty name passes") << "" << W << six({}) << none << quiet << true << "" << W << six({}) << 0;
 
         // Type.
-        row("no type: serial port") << "New" << "" << six({}) << none << quiet << true << "New" << W << six({}) << 0;
-        row("unknown type passes anything") << "Odd" << "*Modem" << six({"LPT9", "fast", "x", "-1", "y", "z"}) << none << quiet << true << "Odd" << "*Modem" << six({"LPT9", "fast", "x", "-1", "y", "z"}) << 0;
-        row("trailing blank in type is unknown") << "Odd" << "*TCP/IP " << six({"1.2.3"}) << none << quiet << true << "Odd" << "*TCP/IP " << six({"1.2.3"}) << 0;
+        row("no type: serial port") << "New"
+                                    << "" << six({}) << none << quiet << true << "New" << W << six({}) << 0;
+        row("unknown type passes anything")
+            << "Odd"
+            << "*Modem" << six({"LPT9", "fast", "x", "-1", "y", "z"}) << none << quiet << true << "Odd"
+            << "*Modem" << six({"LPT9", "fast", "x", "-1", "y", "z"}) << 0;
+        row("trailing blank in type is unknown")
+            << "Odd"
+            << "*TCP/IP " << six({"1.2.3"}) << none << quiet << true << "Odd"
+            << "*TCP/IP " << six({"1.2.3"}) << 0;
 
         // Serial ports.
         row("com3") << "A" << W << six({"com3"}) << none << quiet << true << "A" << W << six({"Com3"}) << 0;
         row("COM03") << "A" << W << six({"COM03"}) << none << quiet << true << "A" << W << six({"Com3"}) << 0;
-        row("Com 12") << "A" << W << six({"Com 12"}) << none << quiet << true << "A" << W << six({"Com12"}) << 0;
-        row("Com256") << "A" << L << six({"Com256"}) << none << quiet << true << "A" << L << six({"Com256"}) << 0;
-        row("Com2.5 rounds to even") << "A" << W << six({"Com2.5"}) << none << quiet << true << "A" << W << six({"Com2"}) << 0;
-        row("Com7x reads 7") << "A" << W << six({"Com7x"}) << none << quiet << true << "A" << W << six({"Com7"}) << 0;
-        row("COM alone, Cancel") << "A" << W << six({"COM"}) << QList<int>{Cancel} << QStringList{PortMsg} << false << "A" << W << six({"COM"}) << 1;
-        row("Com0, OK keeps it") << "A" << W << six({"Com0", "9600"}) << QList<int>{Ok} << QStringList{PortMsg} << true << "A" << W << six({"Com0", "9600"}) << 0;
-        row("Com257") << "A" << W << six({"Com257"}) << QList<int>{Cancel} << QStringList{PortMsg} << false << "A" << W << six({"Com257"}) << 1;
-        row("LPT1") << "A" << L << six({"LPT1"}) << QList<int>{Cancel} << QStringList{PortMsg} << false << "A" << L << six({"LPT1"}) << 1;
-        row("Com-1") << "A" << W << six({"Com-1"}) << QList<int>{Cancel} << QStringList{PortMsg} << false << "A" << W << six({"Com-1"}) << 1;
+        row("Com 12") << "A" << W << six({"Com 12"}) << none << quiet << true << "A" << W << six({"Com12"})
+                      << 0;
+        row("Com256") << "A" << L << six({"Com256"}) << none << quiet << true << "A" << L << six({"Com256"})
+                      << 0;
+        row("Com2.5 rounds to even") << "A" << W << six({"Com2.5"}) << none << quiet << true << "A" << W
+                                     << six({"Com2"}) << 0;
+        row("Com7x reads 7") << "A" << W << six({"Com7x"}) << none << quiet << true << "A" << W
+                             << six({"Com7"}) << 0;
+        row("COM alone, Cancel") << "A" << W << six({"COM"}) << QList<int>{Cancel} << QStringList{PortMsg}
+                                 << false << "A" << W << six({"COM"}) << 1;
+        row("Com0, OK keeps it") << "A" << W << six({"Com0", "9600"}) << QList<int>{Ok}
+                                 << QStringList{PortMsg} << true << "A" << W << six({"Com0", "9600"}) << 0;
+        row("Com257") << "A" << W << six({"Com257"}) << QList<int>{Cancel} << QStringList{PortMsg} << false
+                      << "A" << W << six({"Com257"}) << 1;
+        row("LPT1") << "A" << L << six({"LPT1"}) << QList<int>{Cancel} << QStringList{PortMsg} << false << "A"
+                    << L << six({"LPT1"}) << 1;
+        row("Com-1") << "A" << W << six({"Com-1"}) << QList<int>{Cancel} << QStringList{PortMsg} << false
+                     << "A" << W << six({"Com-1"}) << 1;
 
         // Bit rates.
-        row("115200") << "A" << W << six({"", "115200"}) << none << quiet << true << "A" << W << six({"", "115200"}) << 0;
-        row("115201") << "A" << W << six({"", "115201"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A" << W << six({"", "115201"}) << 2;
-        row("word") << "A" << L << six({"", "fast"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A" << L << six({"", "fast"}) << 2;
-        row("blanks and zero") << "A" << W << six({"", "  09600 "}) << none << quiet << true << "A" << W << six({"", "9600"}) << 0;
-        row("fraction half to even") << "A" << W << six({"", "9600.5"}) << none << quiet << true << "A" << W << six({"", "9600"}) << 0;
-        row("fraction half up to even") << "A" << W << six({"", "9601.5"}) << none << quiet << true << "A" << W << six({"", "9602"}) << 0;
-        row("beyond 32 bits") << "A" << W << six({"", "4294977296"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A" << W << six({"", "4294977296"}) << 2;
-        row("149.5 rounds to 150") << "A" << W << six({"", "149.5"}) << none << quiet << true << "A" << W << six({"", "150"}) << 0;
-        row("149.4 rounds to 149") << "A" << W << six({"", "149.4"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A" << W << six({"", "149.4"}) << 2;
-        row("150.5 rounds to 150") << "A" << W << six({"", "150.5"}) << none << quiet << true << "A" << W << six({"", "150"}) << 0;
-        row("port rewritten before a refused rate") << "A" << W << six({"com4", "1"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A" << W << six({"Com4", "1"}) << 2;
+        row("115200") << "A" << W << six({"", "115200"}) << none << quiet << true << "A" << W
+                      << six({"", "115200"}) << 0;
+        row("115201") << "A" << W << six({"", "115201"}) << QList<int>{Ok} << QStringList{RateMsg} << false
+                      << "A" << W << six({"", "115201"}) << 2;
+        row("word") << "A" << L << six({"", "fast"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A"
+                    << L << six({"", "fast"}) << 2;
+        row("blanks and zero") << "A" << W << six({"", "  09600 "}) << none << quiet << true << "A" << W
+                               << six({"", "9600"}) << 0;
+        row("fraction half to even") << "A" << W << six({"", "9600.5"}) << none << quiet << true << "A" << W
+                                     << six({"", "9600"}) << 0;
+        row("fraction half up to even")
+            << "A" << W << six({"", "9601.5"}) << none << quiet << true << "A" << W << six({"", "9602"}) << 0;
+        row("beyond 32 bits") << "A" << W << six({"", "4294977296"}) << QList<int>{Ok} << QStringList{RateMsg}
+                              << false << "A" << W << six({"", "4294977296"}) << 2;
+        row("149.5 rounds to 150") << "A" << W << six({"", "149.5"}) << none << quiet << true << "A" << W
+                                   << six({"", "150"}) << 0;
+        row("149.4 rounds to 149") << "A" << W << six({"", "149.4"}) << QList<int>{Ok} << QStringList{RateMsg}
+                                   << false << "A" << W << six({"", "149.4"}) << 2;
+        row("150.5 rounds to 150") << "A" << W << six({"", "150.5"}) << none << quiet << true << "A" << W
+                                   << six({"", "150"}) << 0;
+        row("port rewritten before a refused rate")
+            << "A" << W << six({"com4", "1"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A" << W
+            << six({"Com4", "1"}) << 2;
 
         // Time-outs.
-        row("message time-out 99") << "A" << W << six({"", "", "", "99"}) << QList<int>{Ok} << QStringList{MsgTimeMsg} << false << "A" << W << six({"", "", "", "99"}) << 4;
-        row("message time-out 2000") << "A" << W << six({"", "", "", "2000"}) << none << quiet << true << "A" << W << six({"", "", "", "2000"}) << 0;
-        row("character time-out empty") << "A" << W << six({"", "", "", "", ""}) << none << quiet << true << "A" << W << six({}) << 0;
-        row("character time-out 0") << "A" << W << six({"", "", "", "", "0"}) << QList<int>{Ok} << QStringList{CharTimeMsg} << false << "A" << W << six({"", "", "", "", "0"}) << 5;
-        row("CTS 10000") << "A" << W << six({"", "", "", "", "", "10000"}) << none << quiet << true << "A" << W << six({"", "", "", "", "", "10000"}) << 0;
-        row("CTS 10001") << "A" << W << six({"", "", "", "", "", "10001"}) << QList<int>{Ok} << QStringList{CtsMsg} << false << "A" << W << six({"", "", "", "", "", "10001"}) << 6;
-        row("direct port ignores time-out fields") << "A" << L << six({"", "", "x", "1", "0", "1"}) << none << quiet << true << "A" << L << six({"", "", "x", "1", "0", "1"}) << 0;
+        row("message time-out 99") << "A" << W << six({"", "", "", "99"}) << QList<int>{Ok}
+                                   << QStringList{MsgTimeMsg} << false << "A" << W << six({"", "", "", "99"})
+                                   << 4;
+        row("message time-out 2000") << "A" << W << six({"", "", "", "2000"}) << none << quiet << true << "A"
+                                     << W << six({"", "", "", "2000"}) << 0;
+        row("character time-out empty")
+            << "A" << W << six({"", "", "", "", ""}) << none << quiet << true << "A" << W << six({}) << 0;
+        row("character time-out 0") << "A" << W << six({"", "", "", "", "0"}) << QList<int>{Ok}
+                                    << QStringList{CharTimeMsg} << false << "A" << W
+                                    << six({"", "", "", "", "0"}) << 5;
+        row("CTS 10000") << "A" << W << six({"", "", "", "", "", "10000"}) << none << quiet << true << "A"
+                         << W << six({"", "", "", "", "", "10000"}) << 0;
+        row("CTS 10001") << "A" << W << six({"", "", "", "", "", "10001"}) << QList<int>{Ok}
+                         << QStringList{CtsMsg} << false << "A" << W << six({"", "", "", "", "", "10001"})
+                         << 6;
+        row("direct port ignores time-out fields")
+            << "A" << L << six({"", "", "x", "1", "0", "1"}) << none << quiet << true << "A" << L
+            << six({"", "", "x", "1", "0", "1"}) << 0;
 
         // Hosts.
-        row("10.0.0.1") << "N" << T << six({"10.0.0.1"}) << none << quiet << true << "N" << T << six({"10.0.0.1"}) << 0;
-        row("leading zeros") << "N" << T << six({"192.168.001.010"}) << none << quiet << true << "N" << T << six({"192.168.1.10"}) << 0;
-        row("three parts") << "N" << T << six({"10.0.0"}) << QList<int>{Cancel} << QStringList{HostMsg} << false << "N" << T << six({"10.0.0"}) << 1;
-        row("part 256") << "N" << T << six({"10.0.0.256"}) << QList<int>{Cancel} << QStringList{HostMsg} << false << "N" << T << six({"10.0.0.256"}) << 1;
-        row("empty part") << "N" << T << six({"10..0.1"}) << QList<int>{Cancel} << QStringList{HostMsg} << false << "N" << T << six({"10..0.1"}) << 1;
-        row("trailing dot") << "N" << T << six({"10.0.0.1."}) << QList<int>{Cancel} << QStringList{HostMsg} << false << "N" << T << six({"10.0.0.1."}) << 1;
-        row("digit name, OK keeps it") << "N" << T << six({"3com-gate"}) << QList<int>{Ok} << QStringList{HostMsg} << true << "N" << T << six({"3com-gate"}) << 0;
-        row("host name unchecked") << "N" << T << six({"gate.example"}) << none << quiet << true << "N" << T << six({"gate.example"}) << 0;
+        row("10.0.0.1") << "N" << T << six({"10.0.0.1"}) << none << quiet << true << "N" << T
+                        << six({"10.0.0.1"}) << 0;
+        row("leading zeros") << "N" << T << six({"192.168.001.010"}) << none << quiet << true << "N" << T
+                             << six({"192.168.1.10"}) << 0;
+        row("three parts") << "N" << T << six({"10.0.0"}) << QList<int>{Cancel} << QStringList{HostMsg}
+                           << false << "N" << T << six({"10.0.0"}) << 1;
+        row("part 256") << "N" << T << six({"10.0.0.256"}) << QList<int>{Cancel} << QStringList{HostMsg}
+                        << false << "N" << T << six({"10.0.0.256"}) << 1;
+        row("empty part") << "N" << T << six({"10..0.1"}) << QList<int>{Cancel} << QStringList{HostMsg}
+                          << false << "N" << T << six({"10..0.1"}) << 1;
+        row("trailing dot") << "N" << T << six({"10.0.0.1."}) << QList<int>{Cancel} << QStringList{HostMsg}
+                            << false << "N" << T << six({"10.0.0.1."}) << 1;
+        row("digit name, OK keeps it") << "N" << T << six({"3com-gate"}) << QList<int>{Ok}
+                                       << QStringList{HostMsg} << true << "N" << T << six({"3com-gate"}) << 0;
+        row("host name unchecked") << "N" << T << six({"gate.example"}) << none << quiet << true << "N" << T
+                                   << six({"gate.example"}) << 0;
 
         // IP ports.
-        row("IP port 0") << "N" << T << six({"", "0"}) << QList<int>{Ok} << QStringList{IpPortMsg} << false << "N" << T << six({"", "0"}) << 2;
-        row("IP port 65536") << "N" << T << six({"", "65536"}) << QList<int>{Ok} << QStringList{IpPortMsg} << false << "N" << T << six({"", "65536"}) << 2;
-        row("IP port 65535") << "N" << T << six({"", "065535"}) << none << quiet << true << "N" << T << six({"", "65535"}) << 0;
-        row("stale serial fields ignored") << "N" << T << six({"", "", "x", "1", "0", "1"}) << none << quiet << true << "N" << T << six({"", "", "x", "1", "0", "1"}) << 0;
+        row("IP port 0") << "N" << T << six({"", "0"}) << QList<int>{Ok} << QStringList{IpPortMsg} << false
+                         << "N" << T << six({"", "0"}) << 2;
+        row("IP port 65536") << "N" << T << six({"", "65536"}) << QList<int>{Ok} << QStringList{IpPortMsg}
+                             << false << "N" << T << six({"", "65536"}) << 2;
+        row("IP port 65535") << "N" << T << six({"", "065535"}) << none << quiet << true << "N" << T
+                             << six({"", "65535"}) << 0;
+        row("stale serial fields ignored") << "N" << T << six({"", "", "x", "1", "0", "1"}) << none << quiet
+                                           << true << "N" << T << six({"", "", "x", "1", "0", "1"}) << 0;
     }
 
     void checks()
@@ -207,7 +265,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, reads);
         QFETCH(int, value);
-        if (QLocale::system().decimalPoint() != QLatin1String(".") || QLocale::system().groupSeparator() != QLatin1String(","))
+        if (QLocale::system().decimalPoint() != QLatin1String(".")
+            || QLocale::system().groupSeparator() != QLatin1String(","))
             QSKIP("written for a locale that writes 1,234.5");
         const auto number = ReadWholeNumber(text);
         QCOMPARE(bool(number), reads);

@@ -16,11 +16,14 @@ private slots:
         QTest::addColumn<OptionalText>("w");
         const OptionalText none;
         QTest::newRow("empty") << "" << none << none;
-        QTest::newRow("both") << "/D=Win:\\VEZuzi.Ini /W=4711" << OptionalText("Win:\\VEZuzi.Ini") << OptionalText("4711");
+        QTest::newRow("both") << "/D=Win:\\VEZuzi.Ini /W=4711" << OptionalText("Win:\\VEZuzi.Ini")
+                              << OptionalText("4711");
         QTest::newRow("letter case") << "/d=x /w=1" << OptionalText("x") << OptionalText("1");
-        QTest::newRow("quoted value with blanks") << "/D=\"Win:\\My Files\\a.ini\"" << OptionalText("Win:\\My Files\\a.ini") << none;
+        QTest::newRow("quoted value with blanks")
+            << "/D=\"Win:\\My Files\\a.ini\"" << OptionalText("Win:\\My Files\\a.ini") << none;
         QTest::newRow("one quoted blank") << "/D=\" \"" << OptionalText(" ") << none;
-        QTest::newRow("whole option quoted") << "\"/D= \" /W=\"12\"" << OptionalText(" ") << OptionalText("12");
+        QTest::newRow("whole option quoted")
+            << "\"/D= \" /W=\"12\"" << OptionalText(" ") << OptionalText("12");
         QTest::newRow("empty value") << "/D= /W=5" << OptionalText("") << OptionalText("5");
         QTest::newRow("no equals sign") << "/D" << OptionalText("") << none;
         QTest::newRow("extra blanks and tabs") << "  \t/W=3\t  " << none << OptionalText("3");
@@ -58,7 +61,8 @@ private slots:
         const CommandLine parsed = TAVintpReadCmdLineString(text);
         QCOMPARE(parsed.entry("d"), OptionalText("My File.Ini"));
         QCOMPARE(parsed.entry("w"), OptionalText("77"));
-        QCOMPARE(TAVintpReadCmdLineString(TAVintpCommandLineText({"prog", "/D= "})).entry("D"), OptionalText(" "));
+        QCOMPARE(TAVintpReadCmdLineString(TAVintpCommandLineText({"prog", "/D= "})).entry("D"),
+                 OptionalText(" "));
     }
 };
 

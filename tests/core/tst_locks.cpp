@@ -13,7 +13,7 @@
 
 class TestLocks : public QObject {
     Q_OBJECT
-    static constexpr int Free = 0;     // flock -n got the lock
+    static constexpr int Free = 0;   // flock -n got the lock
     static constexpr int Locked = 1;   // flock -n found the file locked
 private slots:
     void initTestCase()

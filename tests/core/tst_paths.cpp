@@ -35,7 +35,7 @@ private:
     QByteArray m_old;
 };
 
-} // namespace
+}   // namespace
 
 class TestPaths : public QObject {
     Q_OBJECT
@@ -44,20 +44,34 @@ private slots:
     {
         QTest::addColumn<QString>("logical");
         QTest::addColumn<QString>("expected");   // "<win>" and "<prod>" stand for the folders
-        QTest::newRow("file in Win:") << "Win:\\VEZuzi.Ini" << "<win>/VEZuzi.Ini";
-        QTest::newRow("alias in other case") << "WIN:\\VEZuzi.Ini" << "<win>/VEZuzi.Ini";
-        QTest::newRow("file in other case") << "Win:\\vezuzi.ini" << "<win>/VEZuzi.Ini";
-        QTest::newRow("folder and file in other case") << "win:\\SUB\\DEEP\\file.TXT" << "<win>/Sub/Deep/File.txt";
-        QTest::newRow("forward slashes") << "Win:/sub/deep/file.txt" << "<win>/Sub/Deep/File.txt";
-        QTest::newRow("missing file keeps spelling") << "Win:\\sub\\New.Ini" << "<win>/Sub/New.Ini";
-        QTest::newRow("below a missing folder") << "Win:\\Nowhere\\sub" << "<win>/Nowhere/sub";
-        QTest::newRow("pattern") << "Win:\\Sub\\*.TXT" << "<win>/Sub/*.TXT";
-        QTest::newRow("trailing separator kept") << "Win:\\sub\\" << "<win>/Sub/";
-        QTest::newRow("alias alone") << "Win:" << "<win>";
-        QTest::newRow("Prod:") << "Prod:\\system\\Rovantel.exe" << "<prod>/System/Rovantel.Exe";
-        QTest::newRow("no alias, only normalised") << "\\tmp\\Some\\file.ini" << "/tmp/Some/file.ini";
-        QTest::newRow("drive letter is no alias") << "C:\\Data\\x.ini" << "C:/Data/x.ini";
-        QTest::newRow("alias without folder") << "Nothing:\\x.ini" << "Nothing:/x.ini";
+        QTest::newRow("file in Win:") << "Win:\\VEZuzi.Ini"
+                                      << "<win>/VEZuzi.Ini";
+        QTest::newRow("alias in other case") << "WIN:\\VEZuzi.Ini"
+                                             << "<win>/VEZuzi.Ini";
+        QTest::newRow("file in other case") << "Win:\\vezuzi.ini"
+                                            << "<win>/VEZuzi.Ini";
+        QTest::newRow("folder and file in other case") << "win:\\SUB\\DEEP\\file.TXT"
+                                                       << "<win>/Sub/Deep/File.txt";
+        QTest::newRow("forward slashes") << "Win:/sub/deep/file.txt"
+                                         << "<win>/Sub/Deep/File.txt";
+        QTest::newRow("missing file keeps spelling") << "Win:\\sub\\New.Ini"
+                                                     << "<win>/Sub/New.Ini";
+        QTest::newRow("below a missing folder") << "Win:\\Nowhere\\sub"
+                                                << "<win>/Nowhere/sub";
+        QTest::newRow("pattern") << "Win:\\Sub\\*.TXT"
+                                 << "<win>/Sub/*.TXT";
+        QTest::newRow("trailing separator kept") << "Win:\\sub\\"
+                                                 << "<win>/Sub/";
+        QTest::newRow("alias alone") << "Win:"
+                                     << "<win>";
+        QTest::newRow("Prod:") << "Prod:\\system\\Rovantel.exe"
+                               << "<prod>/System/Rovantel.Exe";
+        QTest::newRow("no alias, only normalised") << "\\tmp\\Some\\file.ini"
+                                                   << "/tmp/Some/file.ini";
+        QTest::newRow("drive letter is no alias") << "C:\\Data\\x.ini"
+                                                  << "C:/Data/x.ini";
+        QTest::newRow("alias without folder") << "Nothing:\\x.ini"
+                                              << "Nothing:/x.ini";
     }
     void resolvesAliasesAndLetterCase()
     {

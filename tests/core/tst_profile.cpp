@@ -29,7 +29,9 @@ QStringList dump(const ProfileTree &tree)
         const auto &params = section.params();
         auto comment = section.comments().begin();
         for (size_t p = 0; p <= params.size(); ++p) {
-            for (; comment != section.comments().end() && (size_t(comment->beforeParam) <= p || p == params.size()); ++comment)
+            for (; comment != section.comments().end()
+                   && (size_t(comment->beforeParam) <= p || p == params.size());
+                 ++comment)
                 out << QStringLiteral("comment:") + comment->text;
             if (p < params.size())
                 out << QStringLiteral("param:") + params[p].name + QLatin1Char('|') + params[p].value;
@@ -46,43 +48,45 @@ QStringList sectionNames(const ProfileTree &tree)
     return names;
 }
 
-} // namespace
+}   // namespace
 
 class TestProfile : public QObject {
     Q_OBJECT
 private slots:
     void parsesSectionsParametersAndKeptLines()
     {
-        const ProfileTree tree = TAVintpReadProfileBytes(TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini")));
+        const ProfileTree tree =
+            TAVintpReadProfileBytes(TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini")));
         QCOMPARE(tree.encoding(), ProfileEncoding::Windows1252);
         QCOMPARE(dump(tree), (QStringList{
-            "lead:; Settings of the communication driver",
-            "lead:Written by hand=yes",
-            "lead:",
-            "section:VEZuzi",
-            "param:Default|Skærm",
-            "param:Trace|Off",
-            "comment:",
-            "section:Device",
-            "comment:; the first line",
-            "param:Name|Skærm",
-            "param:Type|*WinPort",
-            "param:Description|Port \u2026 \u20AC 5",
-            "section:Other",
-            "param:Key|a=b",
-            "section:device",
-            "param:Name|Network",
-            "param:Type|*TCP/IP",
-            "comment:just text",
-            "comment:[unclosed",
-            "param:Host|plant.example",
-            "comment:",
-        }));
+                                 "lead:; Settings of the communication driver",
+                                 "lead:Written by hand=yes",
+                                 "lead:",
+                                 "section:VEZuzi",
+                                 "param:Default|Skærm",
+                                 "param:Trace|Off",
+                                 "comment:",
+                                 "section:Device",
+                                 "comment:; the first line",
+                                 "param:Name|Skærm",
+                                 "param:Type|*WinPort",
+                                 "param:Description|Port \u2026 \u20AC 5",
+                                 "section:Other",
+                                 "param:Key|a=b",
+                                 "section:device",
+                                 "param:Name|Network",
+                                 "param:Type|*TCP/IP",
+                                 "comment:just text",
+                                 "comment:[unclosed",
+                                 "param:Host|plant.example",
+                                 "comment:",
+                             }));
     }
 
     void lookupsIgnoreLetterCase()
     {
-        ProfileTree tree = TAVintpReadProfileBytes(TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini")));
+        ProfileTree tree =
+            TAVintpReadProfileBytes(TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini")));
         ProfileSection *s = tree.findSection("vezuzi");
         QVERIFY(s);
         QCOMPARE(s->value("TRACE"), std::optional<QString>("Off"));
@@ -96,7 +100,8 @@ private slots:
 
     void nextSectionByNameWalksSectionsOfThatName()
     {
-        ProfileTree tree = TAVintpReadProfileString("[Device]\nName=A\n[VEZuzi]\n[DEVICE]\nName=B\n[device]\nName=C\n");
+        ProfileTree tree =
+            TAVintpReadProfileString("[Device]\nName=A\n[VEZuzi]\n[DEVICE]\nName=B\n[device]\nName=C\n");
         QCOMPARE(tree.nextSectionByName("Device")->value("Name"), std::optional<QString>("A"));
         QCOMPARE(tree.nextSectionByName("device")->value("Name"), std::optional<QString>("B"));
         // Asking for another name starts over; so does asking again after that.
@@ -143,9 +148,11 @@ private slots:
         QTest::newRow("blank line") << QByteArray("   ") << QStringList{"comment:   "};
         QTest::newRow("empty section name") << QByteArray("[ ]") << QStringList{"section:"};
         QTest::newRow("brackets in name") << QByteArray(" [a]b] ") << QStringList{"section:a]b"};
-        QTest::newRow("NUL bytes") << QByteArray("K\0y=v\0", 6) << QStringList{QString("param:K") + QChar(0) + "y|v" + QChar(0)};
+        QTest::newRow("NUL bytes") << QByteArray("K\0y=v\0", 6)
+                                   << QStringList{QString("param:K") + QChar(0) + "y|v" + QChar(0)};
         QTest::newRow("lone CR splits") << QByteArray("A=1\rB=2") << QStringList{"param:A|1", "param:B|2"};
-        QTest::newRow("undefined byte") << QByteArray("K=\x81\x9d") << QStringList{QString("param:K|") + QChar(0x81) + QChar(0x9d)};
+        QTest::newRow("undefined byte")
+            << QByteArray("K=\x81\x9d") << QStringList{QString("param:K|") + QChar(0x81) + QChar(0x9d)};
     }
     void malformedLines()
     {
@@ -160,7 +167,8 @@ private slots:
     void roundTrip_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Windows-1252 fixture") << TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini"));
+        QTest::newRow("Windows-1252 fixture")
+            << TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini"));
         QTest::newRow("UTF-8 fixture") << TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
         QTest::newRow("LF only, no final line break") << QByteArray("[A]\nK=V\n\n[A]\nK=W");
         QTest::newRow("mixed line ends") << QByteArray("x\r\r\n[A]\rK=1\n\rL=2\r\n");
@@ -186,8 +194,10 @@ private slots:
     void writesWindows1252WithCrLf()
     {
         ProfileTree tree = TAVintpReadProfileBytes("[Device]\nName = Sk\xE6rm\n;note\nDescription=\x85\n");
-        QCOMPARE(TAVintpWriteToBytes(tree), QByteArray("[Device]\r\nName=Sk\xE6rm\r\n;note\r\nDescription=\x85\r\n"));
-        QCOMPARE(TAVintpWriteToString(tree), QString("[Device]\r\nName=Skærm\r\n;note\r\nDescription=\u2026\r\n"));
+        QCOMPARE(TAVintpWriteToBytes(tree),
+                 QByteArray("[Device]\r\nName=Sk\xE6rm\r\n;note\r\nDescription=\x85\r\n"));
+        QCOMPARE(TAVintpWriteToString(tree),
+                 QString("[Device]\r\nName=Skærm\r\n;note\r\nDescription=\u2026\r\n"));
     }
 
     void charactersWindows1252CannotHoldBecomeQuestionMarks()
@@ -202,7 +212,8 @@ private slots:
         const QByteArray bytes = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
         ProfileTree tree = TAVintpReadProfileBytes(bytes);
         QCOMPARE(tree.encoding(), ProfileEncoding::Utf8Bom);
-        QCOMPARE(tree.findSection("Velmora")->value("Owner"), std::optional<QString>(QString::fromUtf8("Skærm … Œuvre ✓")));
+        QCOMPARE(tree.findSection("Velmora")->value("Owner"),
+                 std::optional<QString>(QString::fromUtf8("Skærm … Œuvre ✓")));
         QByteArray expected = bytes;
         expected.replace("\n", "\r\n");
         QCOMPARE(TAVintpWriteToBytes(tree), expected);
@@ -216,19 +227,20 @@ private slots:
         s.appendParam(" Port ", " COM1 ");
         s.appendComment("[Other]");
         s.appendComment("Key=Value");
-        tree.leadingLines() << "[Lead]" << "line\nbreak";
+        tree.leadingLines() << "[Lead]"
+                            << "line\nbreak";
         const QString text = TAVintpWriteToString(tree);
         QVERIFY2(text.contains("\r\nPort=COM1\r\n"), qPrintable(text));
         const ProfileTree back = TAVintpReadProfileString(text);
         QCOMPARE(dump(back), (QStringList{
-            "lead:;[Lead]",
-            "lead:line break",
-            "section:Device",
-            "param:Name|x  [Evil] Type=*TCP/IP",
-            "param:Port|COM1",
-            "comment:;[Other]",
-            "comment:;Key=Value",
-        }));
+                                 "lead:;[Lead]",
+                                 "lead:line break",
+                                 "section:Device",
+                                 "param:Name|x  [Evil] Type=*TCP/IP",
+                                 "param:Port|COM1",
+                                 "comment:;[Other]",
+                                 "comment:;Key=Value",
+                             }));
     }
 
     void readsAnOpenFileAndRemembersItsPathAndEncoding()
@@ -257,8 +269,10 @@ private slots:
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(TestSupport::readFile(path), QByteArray("[New]\r\nB=2\r\n"));
         const QFile::Permissions ownerGroupOther = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-            | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-        QCOMPARE(QFile::permissions(path) & ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+                                                   | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                   | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(path) & ownerGroupOther,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"VEZuzi.Ini"});
     }
 

@@ -18,14 +18,37 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("present") << "Velmora.Ini" << "PrinterFont" << "FontName" << "Arial";
-        QTest::newRow("other letter case everywhere") << "VELMORA.ini" << "printerfont" << "FONTNAME" << "Arial";
-        QTest::newRow("present but empty") << "Velmora.Ini" << "PrinterFont" << "Empty" << "";
-        QTest::newRow("UTF-8 value") << "Velmora.Ini" << "Velmora" << "Owner" << QString::fromUtf8("Skærm … Œuvre ✓");
-        QTest::newRow("missing key") << "Velmora.Ini" << "PrinterFont" << "FontColour" << "<default>";
-        QTest::newRow("missing section") << "Velmora.Ini" << "Nothing" << "FontName" << "<default>";
-        QTest::newRow("missing file") << "TAVsys.Ini" << "PrinterFont" << "FontName" << "<default>";
-        QTest::newRow("unreadable file") << "Folder.Ini" << "PrinterFont" << "FontName" << "<default>";
+        QTest::newRow("present") << "Velmora.Ini"
+                                 << "PrinterFont"
+                                 << "FontName"
+                                 << "Arial";
+        QTest::newRow("other letter case everywhere") << "VELMORA.ini"
+                                                      << "printerfont"
+                                                      << "FONTNAME"
+                                                      << "Arial";
+        QTest::newRow("present but empty") << "Velmora.Ini"
+                                           << "PrinterFont"
+                                           << "Empty"
+                                           << "";
+        QTest::newRow("UTF-8 value") << "Velmora.Ini"
+                                     << "Velmora"
+                                     << "Owner" << QString::fromUtf8("Skærm … Œuvre ✓");
+        QTest::newRow("missing key") << "Velmora.Ini"
+                                     << "PrinterFont"
+                                     << "FontColour"
+                                     << "<default>";
+        QTest::newRow("missing section") << "Velmora.Ini"
+                                         << "Nothing"
+                                         << "FontName"
+                                         << "<default>";
+        QTest::newRow("missing file") << "TAVsys.Ini"
+                                      << "PrinterFont"
+                                      << "FontName"
+                                      << "<default>";
+        QTest::newRow("unreadable file") << "Folder.Ini"
+                                         << "PrinterFont"
+                                         << "FontName"
+                                         << "<default>";
     }
     void readsValuesOrTheDefault()
     {
@@ -34,7 +57,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, expected);
         TestSupport::Folders folders;
-        const QByteArray bytes = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini")) + "Empty=\n";
+        const QByteArray bytes =
+            TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini")) + "Empty=\n";
         QVERIFY(TestSupport::writeFile(folders.win() + "/Velmora.Ini", bytes));
         QVERIFY(QDir(folders.win()).mkdir("Folder.Ini"));
         QCOMPARE(TAVintpGetProfileString(file, section, key, "<default>"), expected);
@@ -56,7 +80,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, expected);
         TestSupport::Folders folders;
-        QVERIFY(TestSupport::writeFile(folders.win() + "/Velmora.Ini", "[PrinterFont]\r\nFontSize=" + value.toLatin1() + "\r\n"));
+        QVERIFY(TestSupport::writeFile(folders.win() + "/Velmora.Ini",
+                                       "[PrinterFont]\r\nFontSize=" + value.toLatin1() + "\r\n"));
         QCOMPARE(TAVintpGetProfileInt("Velmora.Ini", "PrinterFont", "FontSize", 9), expected);
         QCOMPARE(TAVintpGetProfileInt("Velmora.Ini", "PrinterFont", "Missing", 9), 9);
     }
@@ -79,7 +104,8 @@ private slots:
         QVERIFY(TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", " 0"));
         QVERIFY(TAVintpSetProfileString("Velmora.Ini", "New", "Key", "Œ"));
         QByteArray expected = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
-        expected.replace("OptionMinimizeOnUse=1", "OptionMinimizeOnUse=0");   // blanks around values are not written
+        expected.replace("OptionMinimizeOnUse=1",
+                         "OptionMinimizeOnUse=0");   // blanks around values are not written
         expected.replace("\n", "\r\n");
         expected += QString("[New]\r\nKey=Œ\r\n").toUtf8();
         QCOMPARE(TestSupport::readFile(path), expected);
@@ -91,7 +117,8 @@ private slots:
         QVERIFY(QDir(folders.win()).mkdir("Folder.Ini"));
         QVERIFY(!TAVintpSetProfileString("Folder.Ini", "S", "K", "V"));
         QVERIFY(QFileInfo(folders.win() + "/Folder.Ini").isDir());
-        QCOMPARE(QDir(folders.win()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Folder.Ini"});
+        QCOMPARE(QDir(folders.win()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"Folder.Ini"});
     }
 
     void toolAndSharedSettingsGoToTheirFiles()
@@ -110,8 +137,10 @@ private slots:
         QCOMPARE(ReadSharedSetting("Missing", "dflt"), QString("dflt"));
         QCOMPARE(ReadSetting("Zaderadododar Ezaz", "OptionDelete", "x", "TAVsys.Ini"), QString("0"));
         QCOMPARE(ReadSetting("PrinterFont", "FontName", "Arial", "Velmora.Ini"), QString("Arial"));
-        QCOMPARE(TestSupport::readFile(folders.win() + "/TAVsys.Ini"), QByteArray("[Zaderadododar Ezaz]\r\nOptionDelete=0\r\n"));
-        QCOMPARE(TestSupport::readFile(folders.win() + "/Velmora.Ini"), QByteArray("[Velmora]\r\nOptionMinimizeOnUse=1\r\n"));
+        QCOMPARE(TestSupport::readFile(folders.win() + "/TAVsys.Ini"),
+                 QByteArray("[Zaderadododar Ezaz]\r\nOptionDelete=0\r\n"));
+        QCOMPARE(TestSupport::readFile(folders.win() + "/Velmora.Ini"),
+                 QByteArray("[Velmora]\r\nOptionMinimizeOnUse=1\r\n"));
         SetToolSettingsLocation({}, {});
     }
 

@@ -69,8 +69,10 @@ private slots:
         const QString source = makeFile("Source.bin", "new content", SourceTime);
         const QString destination = makeFile("Dest.bin", "old", SourceTime + destinationAge);
         QVERIFY(CopyOneFile(source, destination, flags));
-        QCOMPARE(TestSupport::readFile(destination), replaced ? QByteArray("new content") : QByteArray("old"));
-        QCOMPARE(TAVfileGetFileTime(destination).value_or(0), replaced ? SourceTime : SourceTime + destinationAge);
+        QCOMPARE(TestSupport::readFile(destination),
+                 replaced ? QByteArray("new content") : QByteArray("old"));
+        QCOMPARE(TAVfileGetFileTime(destination).value_or(0),
+                 replaced ? SourceTime : SourceTime + destinationAge);
         QVERIFY(MessageSeam::shown().isEmpty());
     }
 
@@ -163,7 +165,8 @@ private slots:
         MessageSeam::queueAnswer(ButtonOk);
         QVERIFY(!OpenForCopyRead(missing));
         TAVfileError notThere{ENOENT};
-        QCOMPARE(MessageSeam::shown(), QStringList{"Can not open the file " + missing + ": " + notThere.text()});
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{"Can not open the file " + missing + ": " + notThere.text()});
     }
 
     // ---- DeleteFileRetry -------------------------------------------------------
@@ -216,13 +219,27 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
-        QTest::newRow("backslashes") << "C:\\Prod\\System\\VoduRiv.exe" << "C:\\Prod\\System" << "VoduRiv.exe";
-        QTest::newRow("slashes") << "/home/u/Win/VEZuzi.Ini" << "/home/u/Win" << "VEZuzi.Ini";
-        QTest::newRow("mixed, last wins") << "Prod:\\System/Data\\*.Ini" << "Prod:\\System/Data" << "*.Ini";
-        QTest::newRow("name only") << "VEZuzi.Ini" << "" << "VEZuzi.Ini";
-        QTest::newRow("folder with separator") << "Win:\\" << "Win:" << "";
-        QTest::newRow("in the root") << "/x" << "" << "x";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("backslashes") << "C:\\Prod\\System\\VoduRiv.exe"
+                                     << "C:\\Prod\\System"
+                                     << "VoduRiv.exe";
+        QTest::newRow("slashes") << "/home/u/Win/VEZuzi.Ini"
+                                 << "/home/u/Win"
+                                 << "VEZuzi.Ini";
+        QTest::newRow("mixed, last wins") << "Prod:\\System/Data\\*.Ini"
+                                          << "Prod:\\System/Data"
+                                          << "*.Ini";
+        QTest::newRow("name only") << "VEZuzi.Ini"
+                                   << ""
+                                   << "VEZuzi.Ini";
+        QTest::newRow("folder with separator") << "Win:\\"
+                                               << "Win:"
+                                               << "";
+        QTest::newRow("in the root") << "/x"
+                                     << ""
+                                     << "x";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
     void pathParts()
     {

@@ -28,7 +28,8 @@ private slots:
         const QList<QPair<QString, int>> wrappers{{"OkCancel", 1}, {"RetryCancel", 4}, {"YesNo", 6}};
         for (const auto &w : wrappers)
             for (int code : codes)
-                QTest::addRow("%s code %d", qPrintable(w.first), code) << w.first << code << (code == w.second);
+                QTest::addRow("%s code %d", qPrintable(w.first), code)
+                    << w.first << code << (code == w.second);
     }
     void booleanWrappers()
     {
@@ -37,9 +38,12 @@ private slots:
         QFETCH(bool, expected);
         MessageSeam::queueAnswer(code);
         bool result = false;
-        if (wrapper == "OkCancel") result = MsgOkCancelDefCancel("Accept it ?");
-        else if (wrapper == "RetryCancel") result = MsgRetryCancel("Accept it ?");
-        else result = MsgYesNo("Accept it ?");
+        if (wrapper == "OkCancel")
+            result = MsgOkCancelDefCancel("Accept it ?");
+        else if (wrapper == "RetryCancel")
+            result = MsgRetryCancel("Accept it ?");
+        else
+            result = MsgYesNo("Accept it ?");
         QCOMPARE(result, expected);
         QCOMPARE(MessageSeam::shown(), QStringList{"Accept it ?"});
     }
@@ -95,7 +99,10 @@ private slots:
         QDialog dialog;
         dialog.setWindowTitle("Options");
         auto box = new QCheckBox(&dialog);
-        MessageSeam::queueDialog([box](QDialog &) { box->setChecked(true); return int(QDialog::Accepted); });
+        MessageSeam::queueDialog([box](QDialog &) {
+            box->setChecked(true);
+            return int(QDialog::Accepted);
+        });
         QCOMPARE(MessageSeam::execDialog(dialog), int(QDialog::Accepted));
         QVERIFY(box->isChecked());
         QCOMPARE(MessageSeam::shown(), QStringList{"Options"});

@@ -42,10 +42,14 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QString plain = m_dir.filePath(QStringLiteral("bin/record.sh"));
         const QString blank = m_dir.filePath(QStringLiteral("Prod System/record.sh"));
-        QTest::newRow("options split off") << plain + " -x" << "" << QStringList{"-x"};
-        QTest::newRow("several options") << plain + " -x B=Debug" << "" << QStringList{"-x", "B=Debug"};
-        QTest::newRow("blanks around") << "  " + plain + " -x  " << "" << QStringList{"-x"};
-        QTest::newRow("quoted path with blank") << '"' + blank + "\" -x" << "" << QStringList{"-x"};
+        QTest::newRow("options split off") << plain + " -x"
+                                           << "" << QStringList{"-x"};
+        QTest::newRow("several options") << plain + " -x B=Debug"
+                                         << "" << QStringList{"-x", "B=Debug"};
+        QTest::newRow("blanks around") << "  " + plain + " -x  "
+                                       << "" << QStringList{"-x"};
+        QTest::newRow("quoted path with blank") << '"' + blank + "\" -x"
+                                                << "" << QStringList{"-x"};
         QTest::newRow("quoted path alone") << '"' + blank + '"' << "" << QStringList{};
         QTest::newRow("path with blank as it is") << blank << "" << QStringList{};
         QTest::newRow("arguments given") << blank << "B=Debug Info=All" << QStringList{"B=Debug", "Info=All"};
@@ -74,7 +78,8 @@ private slots:
         StartProgram(command, QStringLiteral("-y"));
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown.at(0).startsWith("The program " + command + " can not be started: "), qPrintable(shown.at(0)));
+        QVERIFY2(shown.at(0).startsWith("The program " + command + " can not be started: "),
+                 qPrintable(shown.at(0)));
         QVERIFY(!QFile::exists(record()));
     }
 
@@ -88,7 +93,8 @@ private slots:
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 1);
         const QString program = m_dir.filePath(QStringLiteral("Prod"));
-        QVERIFY2(shown.at(0).startsWith("The program " + program + " can not be started: "), qPrintable(shown.at(0)));
+        QVERIFY2(shown.at(0).startsWith("The program " + program + " can not be started: "),
+                 qPrintable(shown.at(0)));
     }
 
     void logicalProgramPathsAreResolved()
@@ -99,7 +105,8 @@ private slots:
         QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         StartProgram(QStringLiteral("Prod:\\System\\record.sh"), QStringLiteral("B=Debug Info=All"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record()), 10000);
-        QCOMPARE(TestSupport::readFile(record()), QFile::encodeName(m_dir.filePath("work")) + "\nB=Debug\nInfo=All\n");
+        QCOMPARE(TestSupport::readFile(record()),
+                 QFile::encodeName(m_dir.filePath("work")) + "\nB=Debug\nInfo=All\n");
     }
 
     void splitArguments_data()

@@ -22,19 +22,19 @@ private slots:
         const QRect r = m_room;
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QRect>("expected");
-        QTest::newRow("inside stays") << QRect(r.x() + 10, r.y() + 20, 100, 80)
-                                      << QRect(r.x() + 10, r.y() + 20, 100, 80);
+        QTest::newRow("inside stays")
+            << QRect(r.x() + 10, r.y() + 20, 100, 80) << QRect(r.x() + 10, r.y() + 20, 100, 80);
         QTest::newRow("exactly the room") << r << r;
-        QTest::newRow("over the right edge") << QRect(r.right() - 49, r.y() + 5, 100, 80)
-                                             << QRect(r.right() - 99, r.y() + 5, 100, 80);
-        QTest::newRow("over the bottom edge") << QRect(r.x() + 5, r.bottom() - 9, 100, 80)
-                                              << QRect(r.x() + 5, r.bottom() - 79, 100, 80);
-        QTest::newRow("above and left") << QRect(r.x() - 30, r.y() - 40, 100, 80)
-                                        << QRect(r.x(), r.y(), 100, 80);
-        QTest::newRow("wholly off to the left") << QRect(r.x() - 5000, r.y() + 5, 100, 80)
-                                                << QRect(r.x(), r.y() + 5, 100, 80);
-        QTest::newRow("larger shrinks") << QRect(r.x() - 10, r.y() - 10, r.width() + 500, r.height() + 300)
-                                        << r;
+        QTest::newRow("over the right edge")
+            << QRect(r.right() - 49, r.y() + 5, 100, 80) << QRect(r.right() - 99, r.y() + 5, 100, 80);
+        QTest::newRow("over the bottom edge")
+            << QRect(r.x() + 5, r.bottom() - 9, 100, 80) << QRect(r.x() + 5, r.bottom() - 79, 100, 80);
+        QTest::newRow("above and left")
+            << QRect(r.x() - 30, r.y() - 40, 100, 80) << QRect(r.x(), r.y(), 100, 80);
+        QTest::newRow("wholly off to the left")
+            << QRect(r.x() - 5000, r.y() + 5, 100, 80) << QRect(r.x(), r.y() + 5, 100, 80);
+        QTest::newRow("larger shrinks")
+            << QRect(r.x() - 10, r.y() - 10, r.width() + 500, r.height() + 300) << r;
         QTest::newRow("wider only") << QRect(r.x() + 7, r.y() + 9, r.width() * 2, 80)
                                     << QRect(r.x(), r.y() + 9, r.width(), 80);
     }

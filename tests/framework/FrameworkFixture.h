@@ -119,8 +119,5 @@ struct FrameworkFixture {
         return true;
     }
 
-    void select(const QList<int> &rows)
-    {
-        click(rows, rows.isEmpty() ? 0 : rows.last());
-    }
+    void select(const QList<int> &rows) { click(rows, rows.isEmpty() ? 0 : rows.last()); }
 };

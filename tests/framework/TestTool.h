@@ -34,13 +34,10 @@ public:
 
     int count(ToolEventCode code) const { return int(events.count(code)); }
 
-    void InitTool() override {}
-    void BindControls() override {}
+    void InitTool() override { }
+    void BindControls() override { }
 
-    QString ObjectListText(int index) const override
-    {
-        return m_editor.objects[index][ObjectRecord::Name];
-    }
+    QString ObjectListText(int index) const override { return m_editor.objects[index][ObjectRecord::Name]; }
 
     bool ReadConfiguration(const QString &, bool &readOnly) override
     {

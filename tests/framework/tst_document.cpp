@@ -25,7 +25,7 @@ void editObject(FrameworkFixture &f)
     f.editor.objectOps().StoreObject(1);
 }
 
-} // namespace
+}   // namespace
 
 class TestDocument : public QObject {
     Q_OBJECT
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(!f.editor.document().isModified());
         if (!readable)
             QCOMPARE(f.tool.events, (QList<ToolEventCode>{ToolEventCode::Unload, ToolEventCode::Release,
-                                                           ToolEventCode::Closed}));
+                                                          ToolEventCode::Closed}));
     }
 
     void saveWritesEvenWithoutChanges_data()

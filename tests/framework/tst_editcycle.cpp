@@ -30,9 +30,12 @@ QList<ObjectRecord> ports(const QStringList &names)
 constexpr int PortField = ObjectRecord::FirstAttribute;
 constexpr int RateField = ObjectRecord::FirstAttribute + 1;
 
-QString name(const FrameworkFixture &f, int i) { return f.editor.objects[i][ObjectRecord::Name]; }
+QString name(const FrameworkFixture &f, int i)
+{
+    return f.editor.objects[i][ObjectRecord::Name];
+}
 
-} // namespace
+}   // namespace
 
 class TestEditCycle : public QObject {
     Q_OBJECT
@@ -46,11 +49,15 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<bool>("undo");
-        QTest::newRow("new") << 1 << "New" << "Create a new " + Kind + " (Enter)" << false;
-        QTest::newRow("change") << 2 << "Change" << "Confirm the changes to the selected " + Kind + "(s) (Enter)" << true;
+        QTest::newRow("new") << 1 << "New"
+                             << "Create a new " + Kind + " (Enter)" << false;
+        QTest::newRow("change") << 2 << "Change"
+                                << "Confirm the changes to the selected " + Kind + "(s) (Enter)" << true;
         QTest::newRow("rename") << 3 << "Rename"
-                                << "Confirm the new name and changes to the selected " + Kind + " (Enter)" << true;
-        QTest::newRow("add") << 4 << "Add" << "Confirm to add the new " + Kind + " (Enter)" << true;
+                                << "Confirm the new name and changes to the selected " + Kind + " (Enter)"
+                                << true;
+        QTest::newRow("add") << 4 << "Add"
+                             << "Confirm to add the new " + Kind + " (Enter)" << true;
     }
     void enterButtonShowsTheMode()
     {
@@ -86,7 +93,7 @@ private slots:
         QVERIFY(f.editor.document().isModified());
         QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
         QCOMPARE(f.tool.events, (QList<ToolEventCode>{ToolEventCode::ProposeName, ToolEventCode::Add,
-                                                       ToolEventCode::ObjectsChanged}));
+                                                      ToolEventCode::ObjectsChanged}));
         QCOMPARE(f.tool.applied, Rows{0});
     }
 
@@ -109,8 +116,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("mode");
-        QTest::newRow("yes takes the proposal") << QList<int>{ButtonYes} << QString() << QStringList{"", "main1", "Main"} << 1;
-        QTest::newRow("no, then a free name") << QList<int>{ButtonNo} << "Spare" << QStringList{"", "Spare", "Main"} << 1;
+        QTest::newRow("yes takes the proposal")
+            << QList<int>{ButtonYes} << QString() << QStringList{"", "main1", "Main"} << 1;
+        QTest::newRow("no, then a free name")
+            << QList<int>{ButtonNo} << "Spare" << QStringList{"", "Spare", "Main"} << 1;
         QTest::newRow("no, then cancel") << QList<int>{ButtonNo} << "" << QStringList{"", "Main"} << 4;
         QTest::newRow("cancel") << QList<int>{ButtonCancel} << QString() << QStringList{"", "Main"} << 4;
     }
@@ -163,7 +172,8 @@ private slots:
         f.editor.editCycle().NameChanged();
         MessageSeam::queueAnswer(ButtonYes);
         f.editor.editCycle().EnterCommand();
-        QCOMPARE(MessageSeam::shown(), QStringList{"The " + Kind + " b already exists. Do you wish to use the name b1 instead?"});
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{"The " + Kind + " b already exists. Do you wish to use the name b1 instead?"});
         QCOMPARE(f.rows(), (QStringList{"", "A", "B", "b1"}));
         QCOMPARE(f.editor.objects[3][PortField], QString("Com3"));
     }

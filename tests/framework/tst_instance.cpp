@@ -24,7 +24,8 @@ constexpr int Bound = 15000;
 // A running editor in another process; it is stopped when the test ends.
 class Helper {
 public:
-    explicit Helper(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+    explicit Helper(const QStringList &args,
+                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
     {
         m_process.setProcessEnvironment(env);
         m_process.start(QStringLiteral(ZEZ_INSTANCE_HELPER), args);
@@ -79,7 +80,7 @@ bool leaveStaleSocket(const QString &path)
     return bound;
 }
 
-} // namespace
+}   // namespace
 
 class TestInstance : public QObject {
     Q_OBJECT

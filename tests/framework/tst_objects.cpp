@@ -34,7 +34,7 @@ struct Fixture {
     }
 };
 
-} // namespace
+}   // namespace
 
 class TestObjects : public QObject {
     Q_OBJECT
@@ -44,18 +44,30 @@ private slots:
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("free name kept") << QStringList{"Main"} << "Spare" << "Spare";
-        QTest::newRow("number counted up") << QStringList{"Channel1"} << "Channel1" << "Channel2";
-        QTest::newRow("taken candidates skipped") << QStringList{"Channel1", "channel2"} << "Channel1" << "Channel3";
-        QTest::newRow("no digits: number at the end") << QStringList{"Port"} << "Port" << "Port1";
-        QTest::newRow("width kept while it fits") << QStringList{"Line09"} << "Line09" << "Line10";
-        QTest::newRow("zero padded") << QStringList{"Line01"} << "Line01" << "Line02";
-        QTest::newRow("number before the first dot") << QStringList{"Main.A"} << "Main.A" << "Main1.A";
-        QTest::newRow("last digit run wherever it stands") << QStringList{"Chan12el"} << "Chan12el" << "Chan13el";
-        QTest::newRow("zero starts at one") << QStringList{"Ch0"} << "Ch0" << "Ch1";
-        QTest::newRow("letter case ignored") << QStringList{"MAIN"} << "main" << "main1";
-        QTest::newRow("fallback for an empty name") << QStringList{"Channel1"} << "" << "Channel2";
-        QTest::newRow("fallback free") << QStringList{} << "" << "Channel1";
+        QTest::newRow("free name kept") << QStringList{"Main"} << "Spare"
+                                        << "Spare";
+        QTest::newRow("number counted up") << QStringList{"Channel1"} << "Channel1"
+                                           << "Channel2";
+        QTest::newRow("taken candidates skipped") << QStringList{"Channel1", "channel2"} << "Channel1"
+                                                  << "Channel3";
+        QTest::newRow("no digits: number at the end") << QStringList{"Port"} << "Port"
+                                                      << "Port1";
+        QTest::newRow("width kept while it fits") << QStringList{"Line09"} << "Line09"
+                                                  << "Line10";
+        QTest::newRow("zero padded") << QStringList{"Line01"} << "Line01"
+                                     << "Line02";
+        QTest::newRow("number before the first dot") << QStringList{"Main.A"} << "Main.A"
+                                                     << "Main1.A";
+        QTest::newRow("last digit run wherever it stands") << QStringList{"Chan12el"} << "Chan12el"
+                                                           << "Chan13el";
+        QTest::newRow("zero starts at one") << QStringList{"Ch0"} << "Ch0"
+                                            << "Ch1";
+        QTest::newRow("letter case ignored") << QStringList{"MAIN"} << "main"
+                                             << "main1";
+        QTest::newRow("fallback for an empty name") << QStringList{"Channel1"} << ""
+                                                    << "Channel2";
+        QTest::newRow("fallback free") << QStringList{} << ""
+                                       << "Channel1";
     }
     void uniqueName()
     {

@@ -25,11 +25,11 @@ void postClick(QWidget *widget)
     const QPointF global = widget->mapToGlobal(at);
     QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
                                                         Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
-} // namespace
+}   // namespace
 
 class TestSelection : public QObject {
     Q_OBJECT
@@ -42,13 +42,16 @@ private slots:
         QTest::addColumn<Rows>("selected");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("case only: first spelling") << QStringList{"Main", "MAIN"} << Rows{1, 2} << 2 << "Main";
+        QTest::newRow("case only: first spelling")
+            << QStringList{"Main", "MAIN"} << Rows{1, 2} << 2 << "Main";
         QTest::newRow("case only, other order") << QStringList{"MAIN", "Main"} << Rows{1, 2} << 2 << "MAIN";
         QTest::newRow("different values") << QStringList{"Main", "Spare"} << Rows{1, 2} << 2 << "...";
         QTest::newRow("empty and a value") << QStringList{"", "Main"} << Rows{1, 2} << 2 << "...";
-        QTest::newRow("third one differs") << QStringList{"Main", "main", "Spare"} << Rows{1, 2, 3} << 3 << "...";
+        QTest::newRow("third one differs")
+            << QStringList{"Main", "main", "Spare"} << Rows{1, 2, 3} << 3 << "...";
         QTest::newRow("unselected objects ignored") << QStringList{"Main", "Spare"} << Rows{1} << 1 << "Main";
-        QTest::newRow("empty row with two objects") << QStringList{"Main", "main"} << Rows{0, 1, 2} << 2 << "Main";
+        QTest::newRow("empty row with two objects")
+            << QStringList{"Main", "main"} << Rows{0, 1, 2} << 2 << "Main";
         QTest::newRow("empty row alone") << QStringList{"Main"} << Rows{0} << 0 << "";
         QTest::newRow("nothing selected") << QStringList{"Main"} << Rows{} << 0 << "";
     }
@@ -102,8 +105,10 @@ private slots:
         QTest::newRow("next keeps the others") << Rows{2, 4} << 4 << true << Rows{2, 5} << 5 << true;
         QTest::newRow("next on the last row refreshes") << Rows{5} << 5 << true << Rows{5} << 5 << true;
         QTest::newRow("previous moves one row") << Rows{3} << 3 << false << Rows{2} << 2 << true;
-        QTest::newRow("previous from row 1 to the empty row") << Rows{1} << 1 << false << Rows{0} << 0 << true;
-        QTest::newRow("previous on the empty row does nothing") << Rows{0} << 0 << false << Rows{0} << 0 << false;
+        QTest::newRow("previous from row 1 to the empty row")
+            << Rows{1} << 1 << false << Rows{0} << 0 << true;
+        QTest::newRow("previous on the empty row does nothing")
+            << Rows{0} << 0 << false << Rows{0} << 0 << false;
     }
     void nextAndPrevious()
     {

@@ -2,12 +2,12 @@
 // The real main window with the channel layer, as the program builds it, on a
 // temporary Win: folder; and the clicks and keys the GUI tests drive it with.
 
-#include "MainWindow.h"
 #include "ChannelTool.h"
 #include "ChannelWindowBinding.h"
 #include "KeyCodes.h"
-#include "support/TestSupport.h"
+#include "MainWindow.h"
 #include "channels/ProfileContent.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,4 +117,4 @@ struct Editor {
     }
 };
 
-} // namespace Gui
+}   // namespace Gui

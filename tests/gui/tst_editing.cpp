@@ -41,8 +41,7 @@ QLineEdit *bitRateCell(Editor &editor)
     return cell ? cell->lineEdit() : nullptr;
 }
 
-
-} // namespace
+}   // namespace
 
 class TestEditing : public QObject {
     Q_OBJECT
@@ -91,7 +90,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QString>("added");   // empty: nothing added
-        QTest::addColumn<int>("boxes");       // question and prompt shown
+        QTest::addColumn<int>("boxes");   // question and prompt shown
         QTest::newRow("free name") << "Main" << QStringList{} << "Main" << 0;
         QTest::newRow("taken apart from case, Yes") << "channel1" << QStringList{"Yes"} << "channel2" << 1;
         QTest::newRow("No, then a name") << "channel1" << QStringList{"No", "text:Spare"} << "Spare" << 2;
@@ -141,12 +140,12 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("defaultChannel");
         QTest::addColumn<bool>("typedOver");   // the old name erased in the field, no Ctrl+R
-        QTest::newRow("letter case only") << 2 << "LINE" << QStringList{"", "* Channel1", "LINE", "Radio", "Net"}
-                                          << "Channel1" << false;
-        QTest::newRow("another name") << 3 << "Backup" << QStringList{"", "* Channel1", "Line", "Backup", "Net"}
-                                      << "Channel1" << false;
-        QTest::newRow("the default channel") << 1 << "Main" << QStringList{"", "* Main", "Line", "Radio", "Net"}
-                                             << "Main" << false;
+        QTest::newRow("letter case only")
+            << 2 << "LINE" << QStringList{"", "* Channel1", "LINE", "Radio", "Net"} << "Channel1" << false;
+        QTest::newRow("another name")
+            << 3 << "Backup" << QStringList{"", "* Channel1", "Line", "Backup", "Net"} << "Channel1" << false;
+        QTest::newRow("the default channel")
+            << 1 << "Main" << QStringList{"", "* Main", "Line", "Radio", "Net"} << "Main" << false;
         QTest::newRow("typed over in the name field")
             << 3 << "Backup" << QStringList{"", "* Channel1", "Line", "Backup", "Net"} << "Channel1" << true;
     }
@@ -165,7 +164,8 @@ private slots:
         } else {
             editor.press(Qt::Key_R, Qt::ControlModifier);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrName));
-            QCOMPARE(editor->CtrlAttrName->selectedText(), editor.framework().objects[row][ObjectRecord::Name]);
+            QCOMPARE(editor->CtrlAttrName->selectedText(),
+                     editor.framework().objects[row][ObjectRecord::Name]);
             QTest::keyClicks(editor->CtrlAttrName, newName);
         }
         QCOMPARE(editor->ButtonEnter->text(), QString("Rename"));
@@ -195,7 +195,8 @@ private slots:
         TestSupport::queueAnswers({"Yes"});
         editor.press(Qt::Key_Return);
         QCOMPARE(MessageSeam::shown(),
-                 QStringList{"The " + Kind + " radio already exists. Do you wish to use the name radio1 instead?"});
+                 QStringList{"The " + Kind
+                             + " radio already exists. Do you wish to use the name radio1 instead?"});
         // The channel keeps its place at the end.
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "radio1"}));
     }
@@ -270,7 +271,8 @@ private slots:
         QVERIFY(bitRate);
         editor.typeInto(bitRate, "38400", int(MixedValue.size()));
         QCOMPARE(editor->ButtonEnter->text(), QString("Change"));
-        QCOMPARE(editor->ButtonEnter->toolTip(), "Confirm the changes to the selected " + Kind + "(s) (Enter)");
+        QCOMPARE(editor->ButtonEnter->toolTip(),
+                 "Confirm the changes to the selected " + Kind + "(s) (Enter)");
 
         editor.press(Qt::Key_Return);
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
@@ -320,9 +322,12 @@ private slots:
         QTest::addColumn<QString>("stored");   // Line's description afterwards
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("Yes") << "Yes" << "Dial-up line!" << 3 << "New";
-        QTest::newRow("No") << "No" << "Dial-up line" << 3 << "New";
-        QTest::newRow("Cancel") << "Cancel" << "Dial-up line" << 2 << "Change";
+        QTest::newRow("Yes") << "Yes"
+                             << "Dial-up line!" << 3 << "New";
+        QTest::newRow("No") << "No"
+                            << "Dial-up line" << 3 << "New";
+        QTest::newRow("Cancel") << "Cancel"
+                                << "Dial-up line" << 2 << "Change";
     }
     void clickingAnotherChannelAsksToKeepTheChange()
     {

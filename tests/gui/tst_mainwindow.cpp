@@ -1,10 +1,10 @@
 // The real main window with the channel layer, started on a temporary Win: folder:
 // its controls and menus, the document states, the keyboard rules, the save
 // question at close and the start of the routing tool.
-#include "ChannelWindowBinding.h"
 #include "ChannelTool.h"
-#include "GuiEditor.h"
+#include "ChannelWindowBinding.h"
 #include "FileHandle.h"
+#include "GuiEditor.h"
 #include "KeyCodes.h"
 #include "MessageBoxes.h"
 #include "MessageSeam.h"
@@ -56,7 +56,7 @@ bool usable(const QObject *control)
     return qobject_cast<const QWidget *>(control)->isEnabled();
 }
 
-} // namespace
+}   // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -71,27 +71,57 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("LabelObjList") << "LabelObjList" << "Object&s:" << "" << "Objects:";
-        QTest::newRow("LabelAttr") << "LabelAttr" << "&Name:" << "The name of the communication channel." << "Name:";
-        QTest::newRow("LabelAttrType") << "LabelAttrType" << "T&ype:" << "The type of the communication channel." << "Type:";
-        QTest::newRow("Label1") << "Label1" << "&Description:"
+        QTest::newRow("LabelObjList") << "LabelObjList"
+                                      << "Object&s:"
+                                      << ""
+                                      << "Objects:";
+        QTest::newRow("LabelAttr") << "LabelAttr"
+                                   << "&Name:"
+                                   << "The name of the communication channel."
+                                   << "Name:";
+        QTest::newRow("LabelAttrType") << "LabelAttrType"
+                                       << "T&ype:"
+                                       << "The type of the communication channel."
+                                       << "Type:";
+        QTest::newRow("Label1") << "Label1"
+                                << "&Description:"
                                 << "The description of the communication channel (for the project designer)."
                                 << "Description:";
-        QTest::newRow("ButtonUndo") << "ButtonUndo" << "Undo" << "Undo changes (Esc)" << "Undo";
-        QTest::newRow("ButtonSetAsDefault") << "ButtonSetAsDefault" << "Set as defa&ult"
-                                            << "Sets the selected channel as the 'Default communication channel' (Alt+U)"
-                                            << "Set as default";
-        QTest::newRow("ButtonRoutingTool") << "ButtonRoutingTool" << "&Routing Tool..."
-                                           << "Starts the Communcation Routing Tool (Alt+R)" << "Routing Tool...";
-        QTest::newRow("CtrlParaServer") << "CtrlParaServer" << "Act as ser&ver"
+        QTest::newRow("ButtonUndo") << "ButtonUndo"
+                                    << "Undo"
+                                    << "Undo changes (Esc)"
+                                    << "Undo";
+        QTest::newRow("ButtonSetAsDefault")
+            << "ButtonSetAsDefault"
+            << "Set as defa&ult"
+            << "Sets the selected channel as the 'Default communication channel' (Alt+U)"
+            << "Set as default";
+        QTest::newRow("ButtonRoutingTool") << "ButtonRoutingTool"
+                                           << "&Routing Tool..."
+                                           << "Starts the Communcation Routing Tool (Alt+R)"
+                                           << "Routing Tool...";
+        QTest::newRow("CtrlParaServer") << "CtrlParaServer"
+                                        << "Act as ser&ver"
                                         << "Selects if this computer allows other computers to use the "
                                            "communications channels of this computer (Alt+V)"
                                         << "Act as server";
         // Controls without a caption of their own are named by their label.
-        QTest::newRow("CtrlObjList") << "CtrlObjList" << "" << "" << "Objects:";
-        QTest::newRow("CtrlAttrName") << "CtrlAttrName" << "" << "" << "Name:";
-        QTest::newRow("CtrlAttrType") << "CtrlAttrType" << "" << "" << "Type:";
-        QTest::newRow("CtrlAttrDescription") << "CtrlAttrDescription" << "" << "" << "Description:";
+        QTest::newRow("CtrlObjList") << "CtrlObjList"
+                                     << ""
+                                     << ""
+                                     << "Objects:";
+        QTest::newRow("CtrlAttrName") << "CtrlAttrName"
+                                      << ""
+                                      << ""
+                                      << "Name:";
+        QTest::newRow("CtrlAttrType") << "CtrlAttrType"
+                                      << ""
+                                      << ""
+                                      << "Type:";
+        QTest::newRow("CtrlAttrDescription") << "CtrlAttrDescription"
+                                             << ""
+                                             << ""
+                                             << "Description:";
     }
     void controlsCarryTheirNamesCaptionsAndTips()
     {
@@ -133,16 +163,19 @@ private slots:
         };
         QCOMPARE(names(editor->menuBar()),
                  (QStringList{"MenuFile", "MenuEdit", "MenuTools", "MenuHelp", "CtrlStatusLine"}));
-        QCOMPARE(names(editor->MenuFile),
-                 (QStringList{"MenuSave", "MenuReadOnly", "MenuFileBar1", "MenuPrint", "MenuFileBar2", "MenuExit"}));
+        QCOMPARE(names(editor->MenuFile), (QStringList{"MenuSave", "MenuReadOnly", "MenuFileBar1",
+                                                       "MenuPrint", "MenuFileBar2", "MenuExit"}));
         QCOMPARE(names(editor->MenuEdit),
-                 (QStringList{"MenuUndo", "MenuEditBar1", "MenuCut", "MenuCopy", "MenuPaste", "MenuPasteSpecial",
-                              "MenuDelete", "MenuDuplicate", "MenuEditBar2", "MenuSelectAll", "MenuSelectPrevious",
-                              "MenuSelectNext", "MenuEditBar3", "MenuFind", "MenuFindNext", "MenuRename"}));
+                 (QStringList{"MenuUndo", "MenuEditBar1", "MenuCut", "MenuCopy", "MenuPaste",
+                              "MenuPasteSpecial", "MenuDelete", "MenuDuplicate", "MenuEditBar2",
+                              "MenuSelectAll", "MenuSelectPrevious", "MenuSelectNext", "MenuEditBar3",
+                              "MenuFind", "MenuFindNext", "MenuRename"}));
         QCOMPARE(names(editor->MenuTools),
                  (QStringList{"MenuOptions", "MenuToolsBar2", "MenuLogCommunication", "MenuViewLog"}));
-        QCOMPARE(names(editor->MenuHelp), (QStringList{"MenuHelpCmd", "MenuHelpBar1", "MenuAbout", "MenuRevisions"}));
-        for (QAction *bar : {editor->MenuFileBar1, editor->MenuEditBar3, editor->MenuToolsBar2, editor->MenuHelpBar1})
+        QCOMPARE(names(editor->MenuHelp),
+                 (QStringList{"MenuHelpCmd", "MenuHelpBar1", "MenuAbout", "MenuRevisions"}));
+        for (QAction *bar :
+             {editor->MenuFileBar1, editor->MenuEditBar3, editor->MenuToolsBar2, editor->MenuHelpBar1})
             QVERIFY(bar->isSeparator());
         QCOMPARE(editor->MenuFile->title(), QString("Pr&oject"));
         QCOMPARE(editor->MenuEdit->title(), QString("&Edit"));
@@ -155,18 +188,29 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
-        const QList<QStringList> rows{
-            {"MenuSave", "&Save...", "Ctrl+S"}, {"MenuReadOnly", "&Read Only", "Ctrl+Q"},
-            {"MenuPrint", "&Print...", "Ctrl+P"}, {"MenuExit", "E&xit", ""},
-            {"MenuUndo", "&Undo", "Ctrl+Z"}, {"MenuCut", "Cu&t", "Ctrl+X"}, {"MenuCopy", "&Copy", "Ctrl+C"},
-            {"MenuPaste", "&Paste", "Ctrl+V"}, {"MenuPasteSpecial", "Paste &Special...", ""},
-            {"MenuDelete", "&Delete", "Del"}, {"MenuDuplicate", "Dup&licate", "Ctrl+L"},
-            {"MenuSelectAll", "Select &All", "Ctrl+A"}, {"MenuSelectPrevious", "Select Pre&vious", "F7"},
-            {"MenuSelectNext", "Select Ne&xt", "F8"}, {"MenuFind", "&Find", "Ctrl+F"},
-            {"MenuFindNext", "Find &Next", "F3"}, {"MenuRename", "&Rename", "Ctrl+R"},
-            {"MenuOptions", "VEZezi &Options...", ""}, {"MenuLogCommunication", "&Log Communication...", "Ctrl+T"},
-            {"MenuViewLog", "&View Communication Log...", ""}, {"MenuHelpCmd", "&Help...", "F1"},
-            {"MenuAbout", "&About...", ""}, {"MenuRevisions", "&Revisions...", ""}};
+        const QList<QStringList> rows{{"MenuSave", "&Save...", "Ctrl+S"},
+                                      {"MenuReadOnly", "&Read Only", "Ctrl+Q"},
+                                      {"MenuPrint", "&Print...", "Ctrl+P"},
+                                      {"MenuExit", "E&xit", ""},
+                                      {"MenuUndo", "&Undo", "Ctrl+Z"},
+                                      {"MenuCut", "Cu&t", "Ctrl+X"},
+                                      {"MenuCopy", "&Copy", "Ctrl+C"},
+                                      {"MenuPaste", "&Paste", "Ctrl+V"},
+                                      {"MenuPasteSpecial", "Paste &Special...", ""},
+                                      {"MenuDelete", "&Delete", "Del"},
+                                      {"MenuDuplicate", "Dup&licate", "Ctrl+L"},
+                                      {"MenuSelectAll", "Select &All", "Ctrl+A"},
+                                      {"MenuSelectPrevious", "Select Pre&vious", "F7"},
+                                      {"MenuSelectNext", "Select Ne&xt", "F8"},
+                                      {"MenuFind", "&Find", "Ctrl+F"},
+                                      {"MenuFindNext", "Find &Next", "F3"},
+                                      {"MenuRename", "&Rename", "Ctrl+R"},
+                                      {"MenuOptions", "VEZezi &Options...", ""},
+                                      {"MenuLogCommunication", "&Log Communication...", "Ctrl+T"},
+                                      {"MenuViewLog", "&View Communication Log...", ""},
+                                      {"MenuHelpCmd", "&Help...", "F1"},
+                                      {"MenuAbout", "&About...", ""},
+                                      {"MenuRevisions", "&Revisions...", ""}};
         for (const QStringList &row : rows)
             QTest::newRow(qPrintable(row.at(0))) << row.at(0) << row.at(1) << row.at(2);
     }
@@ -204,7 +248,8 @@ private slots:
         QTest::addColumn<bool>("documentOpen");
         QTest::addColumn<bool>("writable");
         QTest::newRow("editable") << "editable" << Title << true << true;
-        QTest::newRow("read-only") << "locked" << "(" + Title + ")" << true << false;
+        QTest::newRow("read-only") << "locked"
+                                   << "(" + Title + ")" << true << false;
         QTest::newRow("no document") << "blank" << Title + " - (untitled)" << false << false;
     }
     void documentStatesSetCaptionAndEnabledCommands()
@@ -221,21 +266,22 @@ private slots:
 
         QCOMPARE(editor->windowTitle(), caption);
         QCOMPARE(editor->MenuReadOnly->isChecked(), !writable);
-        for (QObject *control : QList<QObject *>{editor->MenuEdit, editor->MenuTools, editor->MenuReadOnly,
-                                                 editor->MenuPrint})
+        for (QObject *control :
+             QList<QObject *>{editor->MenuEdit, editor->MenuTools, editor->MenuReadOnly, editor->MenuPrint})
             QVERIFY2(usable(control) == documentOpen, qPrintable(control->objectName()));
-        for (QObject *control : QList<QObject *>{editor->MenuDelete, editor->MenuCut, editor->MenuDuplicate,
-                                                 editor->MenuPaste, editor->MenuPasteSpecial, editor->MenuRename,
-                                                 editor->MenuSave, editor->CtrlParaServer,
-                                                 editor->ButtonSetAsDefault, editor->MenuLogCommunication,
-                                                 editor->ButtonEnter})
+        for (QObject *control :
+             QList<QObject *>{editor->MenuDelete, editor->MenuCut, editor->MenuDuplicate, editor->MenuPaste,
+                              editor->MenuPasteSpecial, editor->MenuRename, editor->MenuSave,
+                              editor->CtrlParaServer, editor->ButtonSetAsDefault,
+                              editor->MenuLogCommunication, editor->ButtonEnter})
             QVERIFY2(usable(control) == writable, qPrintable(control->objectName()));
         // No edit runs: Undo waits; the status line is hidden; exit, help and the
         // routing tool stay usable in every state.
         QVERIFY(!editor->ButtonUndo->isEnabled());
         QVERIFY(!editor->MenuUndo->isEnabled());
         QVERIFY(!editor->CtrlStatusLine->isVisible());
-        for (QObject *control : QList<QObject *>{editor->MenuExit, editor->MenuHelp, editor->ButtonRoutingTool})
+        for (QObject *control :
+             QList<QObject *>{editor->MenuExit, editor->MenuHelp, editor->ButtonRoutingTool})
             QVERIFY(usable(control));
         QCOMPARE(editor->CtrlObjList->count(), documentOpen ? 4 : 1);
         QCOMPARE(editor->editor().document().path() == MixedValue, !documentOpen);
@@ -366,7 +412,8 @@ private slots:
         editor->show();
         QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
         QListWidget *list = editor->CtrlObjList;
-        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(3)).center());
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                          list->visualItemRect(list->item(3)).center());
         QTRY_VERIFY(editor->MenuEdit->isVisible());
         editor->MenuEdit->close();
         QCOMPARE(editor->editor().pane[ObjectRecord::Name], QString("TCP/IP"));
@@ -446,8 +493,7 @@ private slots:
         editor->MenuExit->trigger();
         QVERIFY(MessageSeam::shown().isEmpty());
         QVERIFY(editor->lifecycle().ended());
-        const double helpDate =
-            TAVintpGetProfileString("TAVsys.Ini", Title, "HelpDate", "").toDouble();
+        const double helpDate = TAVintpGetProfileString("TAVsys.Ini", Title, "HelpDate", "").toDouble();
         QVERIFY2(helpDate > now + 49.99 && helpDate < now + 50.01, qPrintable(QString::number(helpDate)));
     }
 
@@ -472,8 +518,10 @@ private slots:
         QTest::addColumn<bool>("due");
         QTest::newRow("never shown") << "" << true;
         QTest::newRow("zero") << "0" << true;
-        QTest::newRow("in the future") << EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(3)) << false;
-        QTest::newRow("passed") << EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(-1)) << true;
+        QTest::newRow("in the future")
+            << EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(3)) << false;
+        QTest::newRow("passed") << EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(-1))
+                                << true;
     }
     void helpIsDueUntilItsDateHasCome()
     {
@@ -507,7 +555,8 @@ private slots:
 
         QTest::mouseClick(editor->ButtonRoutingTool, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
-        const QStringList lines = QString::fromLocal8Bit(TestSupport::readFile(record)).split('\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromLocal8Bit(TestSupport::readFile(record)).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.mid(1), QStringList{"/W=" + QString::number(editor->winId())});
         QCOMPARE(editor->isMinimized(), minimized);
         qunsetenv("ZEZ_RECORD");

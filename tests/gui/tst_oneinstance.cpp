@@ -54,7 +54,7 @@ bool answering(const QString &caption)
     return probe.waitForConnected(1000);
 }
 
-} // namespace
+}   // namespace
 
 class TestOneInstance : public QObject {
     Q_OBJECT
@@ -66,7 +66,8 @@ private slots:
         QTest::addColumn<QString>("first");   // how the first editor runs
         QTest::addColumn<QString>("caption");
         QTest::newRow("editable") << "editable" << Title;
-        QTest::newRow("read-only") << "locked" << "(" + Title + ")";
+        QTest::newRow("read-only") << "locked"
+                                   << "(" + Title + ")";
     }
     void secondStartHandsOverToTheRunningEditor()
     {

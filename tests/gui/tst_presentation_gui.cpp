@@ -2,10 +2,10 @@
 // the pane, the attribute grid's rows, placeholders and tips, the list-only keys,
 // Tab out of the grid, the selection commands' shortcuts, and typing into the grid
 // turning Enter into Change without losing what was typed.
-#include "MainWindow.h"
 #include "ChannelTool.h"
 #include "ChannelWindowBinding.h"
 #include "KeyCodes.h"
+#include "MainWindow.h"
 #include "MessageSeam.h"
 #include "ObjectRecord.h"
 #include "PaneFieldText.h"
@@ -57,7 +57,8 @@ struct Editor {
         QListWidget *list = window->CtrlObjList;
         Qt::KeyboardModifiers held;
         for (int row : rows) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, held, list->visualItemRect(list->item(row)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, held,
+                              list->visualItemRect(list->item(row)).center());
             held = Qt::ControlModifier;
         }
     }
@@ -98,7 +99,7 @@ QWidget *focused()
     return QApplication::focusWidget();
 }
 
-} // namespace
+}   // namespace
 
 class TestPresentationGui : public QObject {
     Q_OBJECT
@@ -129,24 +130,31 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         const QString mixed = MixedValue;
         QTest::newRow("serial port, hardware flow control")
-            << QList<int>{PlantRoom} << "PlantRoom" << "Serial port" << "Boiler house"
+            << QList<int>{PlantRoom} << "PlantRoom"
+            << "Serial port"
+            << "Boiler house"
             << QStringList{"Com1", "19200", "hardware", "(Default: 600)", "(Default: 0)", "(Default: 5000)"};
         QTest::newRow("serial port, no flow control")
-            << QList<int>{ModemLine} << "ModemLine" << "Serial port" << "BOILER HOUSE"
-            << QStringList{"Com3", "(Default: 9600)", "(Default: No)", "(Default: 100)", "(Default: 0)",
-                           "(Default: 5000)"};
+            << QList<int>{ModemLine} << "ModemLine"
+            << "Serial port"
+            << "BOILER HOUSE" << QStringList{"Com3",           "(Default: 9600)", "(Default: No)",
+                                             "(Default: 100)", "(Default: 0)",    "(Default: 5000)"};
         QTest::newRow("network, type key in lower case")
-            << QList<int>{Office} << "Office" << "TCP/IP Network" << "Office block"
-            << QStringList{"192.168.1.2", "(Default: 26486)"};
+            << QList<int>{Office} << "Office"
+            << "TCP/IP Network"
+            << "Office block" << QStringList{"192.168.1.2", "(Default: 26486)"};
         QTest::newRow("serial port driven directly")
-            << QList<int>{Service} << "Service" << "Serial port (Hardware directly)" << "Service port"
-            << QStringList{"Com2", "(Default: 9600)"};
-        QTest::newRow("unknown type") << QList<int>{Legacy} << "Legacy" << "(Unknown: *Modem)" << "Old modem"
-                                      << QStringList{};
+            << QList<int>{Service} << "Service"
+            << "Serial port (Hardware directly)"
+            << "Service port" << QStringList{"Com2", "(Default: 9600)"};
+        QTest::newRow("unknown type") << QList<int>{Legacy} << "Legacy"
+                                      << "(Unknown: *Modem)"
+                                      << "Old modem" << QStringList{};
         // Descriptions that differ only in letter case take the first one's spelling;
         // the flow control is mixed, so the time-out shows the default without it.
         QTest::newRow("two serial ports")
-            << QList<int>{PlantRoom, ModemLine} << mixed << "Serial port" << "Boiler house"
+            << QList<int>{PlantRoom, ModemLine} << mixed << "Serial port"
+            << "Boiler house"
             << QStringList{mixed, mixed, mixed, "(Default: 100)", "(Default: 0)", "(Default: 5000)"};
         QTest::newRow("three channels of two types")
             << QList<int>{PlantRoom, ModemLine, Office} << mixed << mixed << mixed << QStringList{};
@@ -185,17 +193,24 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::newRow("serial port")
             << int(PlantRoom)
-            << QStringList{"Port", "Bit rate (bps)", "Flow control", "Message time-out (ms)",
-                           "Character time-out (ms)", "CTS time-out (ms)"}
+            << QStringList{"Port",
+                           "Bit rate (bps)",
+                           "Flow control",
+                           "Message time-out (ms)",
+                           "Character time-out (ms)",
+                           "CTS time-out (ms)"}
             << 3
-            << "Selects if handshaking with CTS shall be handled.\nThis might be required by some communication "
+            << "Selects if handshaking with CTS shall be handled.\nThis might be required by some "
+               "communication "
                "devices to wait for the communication direction to change (send/receive switch-over).";
-        QTest::newRow("network") << int(Office) << QStringList{"Host (IP address)", "Port (IP port number)"} << 2
+        QTest::newRow("network") << int(Office) << QStringList{"Host (IP address)", "Port (IP port number)"}
+                                 << 2
                                  << "The IP Port number to use.\nThis can be used to be able to communicate "
                                     "through fire walls.";
         QTest::newRow("serial port driven directly")
             << int(Service) << QStringList{"Port", "Bit rate (bps)"} << 1
-            << "The port device to use for this communication channel.\nThe device names are defined in Windows.";
+            << "The port device to use for this communication channel.\nThe device names are defined in "
+               "Windows.";
     }
     void eachTypeShowsItsTitlesAndHelpTips()
     {
@@ -217,10 +232,12 @@ private slots:
         // The value column stays inside the visible area.
         QVERIFY(grid->columnWidth(0) + grid->columnWidth(1) <= grid->viewport()->width());
 
-        QTest::mouseMove(grid->viewport(), grid->visualRect(grid->model()->index(tipRow - 1, titleColumn)).center());
+        QTest::mouseMove(grid->viewport(),
+                         grid->visualRect(grid->model()->index(tipRow - 1, titleColumn)).center());
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
         QCOMPARE(QToolTip::text(), tip);
-        QTest::mouseMove(grid->viewport(), grid->visualRect(grid->model()->index(tipRow - 1, 1 - titleColumn)).center());
+        QTest::mouseMove(grid->viewport(),
+                         grid->visualRect(grid->model()->index(tipRow - 1, 1 - titleColumn)).center());
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 
@@ -296,16 +313,17 @@ private slots:
         QTest::newRow("Ctrl+A selects every channel, not the empty row")
             << QList<int>{ModemLine} << QKeyCombination(Qt::CTRL | Qt::Key_A).toCombined()
             << QList<int>{PlantRoom, ModemLine, Office, Service, Legacy} << QString(MixedValue);
-        QTest::newRow("F8 moves to the next row") << QList<int>{ModemLine} << int(Qt::Key_F8)
-                                                  << QList<int>{Office} << "Office";
-        QTest::newRow("F8 on the last row stays") << QList<int>{Legacy} << int(Qt::Key_F8)
-                                                  << QList<int>{Legacy} << "Legacy";
+        QTest::newRow("F8 moves to the next row")
+            << QList<int>{ModemLine} << int(Qt::Key_F8) << QList<int>{Office} << "Office";
+        QTest::newRow("F8 on the last row stays")
+            << QList<int>{Legacy} << int(Qt::Key_F8) << QList<int>{Legacy} << "Legacy";
         QTest::newRow("F8 moves only the focus row's selection")
-            << QList<int>{ModemLine, Service} << int(Qt::Key_F8) << QList<int>{ModemLine, Legacy} << QString(MixedValue);
+            << QList<int>{ModemLine, Service} << int(Qt::Key_F8) << QList<int>{ModemLine, Legacy}
+            << QString(MixedValue);
         QTest::newRow("F7 from the first channel shows the empty row")
             << QList<int>{PlantRoom} << int(Qt::Key_F7) << QList<int>{Empty} << QString();
-        QTest::newRow("F7 on the empty row does nothing") << QList<int>{Empty} << int(Qt::Key_F7)
-                                                          << QList<int>{Empty} << QString();
+        QTest::newRow("F7 on the empty row does nothing")
+            << QList<int>{Empty} << int(Qt::Key_F7) << QList<int>{Empty} << QString();
     }
     void selectionShortcutsMoveTheSelection()
     {

@@ -39,14 +39,14 @@ QString stateMismatch(Editor &editor, bool readOnly)
     for (QObject *control : QList<QObject *>{editor->MenuSave, editor->MenuDelete, editor->MenuRename,
                                              editor->CtrlParaServer, editor->ButtonEnter}) {
         const bool on = qobject_cast<QAction *>(control) ? qobject_cast<QAction *>(control)->isEnabled()
-                                                          : qobject_cast<QWidget *>(control)->isEnabled();
+                                                         : qobject_cast<QWidget *>(control)->isEnabled();
         if (on == readOnly)
             return control->objectName();
     }
     return {};
 }
 
-} // namespace
+}   // namespace
 
 class TestSaveReadOnly : public QObject {
     Q_OBJECT
@@ -95,11 +95,11 @@ private slots:
 
     void readOnlyFromEditable_data()
     {
-        QTest::addColumn<QString>("edit");      // "", "stored" (confirmed), "pending" (not confirmed)
+        QTest::addColumn<QString>("edit");   // "", "stored" (confirmed), "pending" (not confirmed)
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("readOnly");
-        QTest::addColumn<bool>("inFile");     // the change reached the file
+        QTest::addColumn<bool>("inFile");   // the change reached the file
         QTest::addColumn<bool>("inMemory");   // the change is still shown
         const QStringList save{SaveQuestion};
         QTest::newRow("nothing to save") << "" << QStringList{} << QStringList{} << true << false << false;

@@ -12,9 +12,8 @@ namespace TestSupport {
 void scriptMessages()
 {
     MessageSeam::setScripted(true);
-    MessageSeam::setUnexpectedHandler([](const QString &text) {
-        QTest::qFail(qPrintable(text), __FILE__, __LINE__);
-    });
+    MessageSeam::setUnexpectedHandler(
+        [](const QString &text) { QTest::qFail(qPrintable(text), __FILE__, __LINE__); });
 }
 
 void queueAnswers(const QStringList &answers)
@@ -24,8 +23,11 @@ void queueAnswers(const QStringList &answers)
             MessageSeam::queueText(a.mid(5));
             continue;
         }
-        const int code = a == "Yes" ? ButtonYes : a == "No" ? ButtonNo : a == "Ok" ? ButtonOk
-                       : a == "Retry" ? ButtonRetry : ButtonCancel;
+        const int code = a == "Yes"     ? ButtonYes
+                         : a == "No"    ? ButtonNo
+                         : a == "Ok"    ? ButtonOk
+                         : a == "Retry" ? ButtonRetry
+                                        : ButtonCancel;
         MessageSeam::queueAnswer(code);
     }
 }
@@ -49,12 +51,24 @@ Folders::Folders()
 
 Folders::~Folders()
 {
-    if (m_hadWin) qputenv("VELMORA_WIN", m_oldWin); else qunsetenv("VELMORA_WIN");
-    if (m_hadProd) qputenv("VELMORA_PROD", m_oldProd); else qunsetenv("VELMORA_PROD");
+    if (m_hadWin)
+        qputenv("VELMORA_WIN", m_oldWin);
+    else
+        qunsetenv("VELMORA_WIN");
+    if (m_hadProd)
+        qputenv("VELMORA_PROD", m_oldProd);
+    else
+        qunsetenv("VELMORA_PROD");
 }
 
-QString Folders::win() const { return m_dir.path() + QStringLiteral("/Win"); }
-QString Folders::prod() const { return m_dir.path() + QStringLiteral("/Prod"); }
+QString Folders::win() const
+{
+    return m_dir.path() + QStringLiteral("/Win");
+}
+QString Folders::prod() const
+{
+    return m_dir.path() + QStringLiteral("/Prod");
+}
 
 QString Folders::seedWin(const QString &fixtureName, const QString &asName) const
 {
@@ -81,4 +95,4 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.write(bytes) == bytes.size();
 }
 
-} // namespace TestSupport
+}   // namespace TestSupport

@@ -39,4 +39,4 @@ private:
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
 
-} // namespace TestSupport
+}   // namespace TestSupport
