@@ -49,7 +49,8 @@ void EditorLifecycle::StartEditor()
 {
     Document &document = m_editor.document();
     SetToolSettingsLocation(m_editor.descriptor.settingsFile, m_editor.descriptor.toolTitle);
-    // The saved window size and the options are restored by the window layout.
+    // The options; the saved window size comes with the window layout.
+    m_editor.options = EditorOptions::read();
     PlaceAtRandom(m_window);
     FitOnScreen(m_window);
     if (m_editor.controls.statusLine)
@@ -118,7 +119,7 @@ bool EditorLifecycle::StartCompanion(const QString &program, const QString &argu
     const QString commandLine = arguments + QStringLiteral(" /W=\"") + windowId + QLatin1Char('"');
     WaitCursor hourglass;
     StartProgram(program, commandLine);
-    if (m_window && OptionIsOn(ReadSharedSetting(QStringLiteral("OptionMinimizeOnUse"), QStringLiteral("1"))))
+    if (m_window && m_editor.options.optionMinimizeOnUse)
         m_window->showMinimized();
     return true;
 }

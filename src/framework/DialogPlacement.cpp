@@ -1,0 +1,37 @@
+#include "DialogPlacement.h"
+
+#include "EditorLifecycle.h"
+#include "MessageSeam.h"
+#include "Twips.h"
+#include "WaitCursor.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+int ShowModalBeside(QDialog &dialog, QWidget *mainWindow)
+{
+    {
+        WaitCursor hourglass;
+        if (mainWindow && dialog.parentWidget() != mainWindow)
+            dialog.setParent(mainWindow, dialog.windowFlags() | Qt::Dialog);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.adjustSize();
+        const QSize size = dialog.frameGeometry().size();
+        const QPoint corner = mainWindow ? mainWindow->frameGeometry().topLeft() : QPoint();
+        int top = corner.y() + TwipsToPixels(400);
+        int left = corner.x() + TwipsToPixels(200);
+        const QScreen *screen =
+            mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect room = screen->geometry();
+            if (top + size.height() > room.bottom() + 1)
+                top = room.bottom() + 1 - size.height();
+            if (left + size.width() > room.right() + 1)
+                left = room.right() + 1 - size.width();
+        }
+        dialog.move(left, top);
+    }
+    EditorLifecycle::FitOnScreen(&dialog);
+    return MessageSeam::execDialog(dialog);
+}
