@@ -5,10 +5,12 @@
 
 #include "ApplicationRegistration.h"
 #include "LogicalPaths.h"
+#include "MessageBoxes.h"
 #include "ObjectEditor.h"
 #include "ProductSettings.h"
 #include "ProgramStart.h"
 #include "ScreenPlacement.h"
+#include "SharedTexts.h"
 #include "WaitCursor.h"
 #include "WindowActivation.h"
 
@@ -102,8 +104,12 @@ void EditorLifecycle::EndProgram()
     m_ended = true;
     m_editor.toolEvent(ToolEventCode::Unload);
     // No help object has been created in this run: the help waits its interval.
-    if (!m_editor.descriptor.helpFile.isEmpty())
-        WriteToolSetting(HelpDateKey, DayNumberText(QDateTime::currentDateTime().addDays(HelpInterval)));
+    if (!m_editor.descriptor.helpFile.isEmpty()) {
+        const WriteResult written =
+            WriteToolSetting(HelpDateKey, DayNumberText(QDateTime::currentDateTime().addDays(HelpInterval)));
+        if (!written)
+            MsgNotice(FileNotSavedText(written.path, written.reason));
+    }
     RaiseCallingWindow();
     TAVlibPrepareShutdown();
     m_commandLine = CommandLine();
