@@ -11,7 +11,9 @@
 //   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
 //   Document          open, close, save, read-only, the save question
 //   StatusLine        progress of long operations and their stop request
+//   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
 
+#include "ClipboardCommands.h"
 #include "Document.h"
 #include "EditCycle.h"
 #include "EditorOptions.h"
@@ -60,6 +62,7 @@ public:
     const Document &document() const { return m_document; }
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
+    ClipboardCommands &clipboardCommands() { return m_clipboardCommands; }
 
     // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
     // framework goes on without one.
@@ -79,4 +82,5 @@ private:
     EditCycle m_editCycle{*this};
     Document m_document{*this};
     StatusLine m_status{*this};
+    ClipboardCommands m_clipboardCommands{*this};
 };
