@@ -12,8 +12,10 @@
 //   Document          open, close, save, read-only, the save question
 //   StatusLine        progress of long operations and their stop request
 //   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
+//   DeleteCommands    Delete and Cut
 
 #include "ClipboardCommands.h"
+#include "DeleteCommands.h"
 #include "Document.h"
 #include "EditCycle.h"
 #include "EditorOptions.h"
@@ -63,6 +65,7 @@ public:
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
     ClipboardCommands &clipboardCommands() { return m_clipboardCommands; }
+    DeleteCommands &deleteCommands() { return m_deleteCommands; }
 
     // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
     // framework goes on without one.
@@ -83,4 +86,5 @@ private:
     Document m_document{*this};
     StatusLine m_status{*this};
     ClipboardCommands m_clipboardCommands{*this};
+    DeleteCommands m_deleteCommands{*this};
 };
