@@ -71,8 +71,17 @@ void MainWindow::connectCommands()
     connectCommand(MenuSelectPrevious, [this] { m_editor.selection().SelectPreviousCommand(); });
     connectCommand(MenuSelectNext, [this] { m_editor.selection().SelectNextCommand(); });
     connectCommand(MenuRename, [this] { m_editor.editCycle().RenameCommand(); });
-    // The commands of MenuPrint, MenuCut, MenuCopy, MenuPaste, MenuPasteSpecial,
-    // MenuDelete, MenuDuplicate, MenuFind, MenuFindNext, MenuOptions,
+    connectCommand(MenuCut, [this] { m_editor.deleteCommands().CutCommand(); });
+    connectCommand(MenuCopy, [this] { m_editor.clipboardCommands().CopyCommand(); });
+    connectCommand(MenuPaste, [this] {
+        m_editor.clipboardCommands().PasteCommand(ClipboardCommands::PasteMode::Plain);
+    });
+    connectCommand(MenuPasteSpecial, [this] {
+        m_editor.clipboardCommands().PasteCommand(ClipboardCommands::PasteMode::Special);
+    });
+    connectCommand(MenuDelete, [this] { m_editor.deleteCommands().DeleteCommand(); });
+    connectCommand(MenuDuplicate, [this] { m_editor.clipboardCommands().DuplicateCommand(); });
+    // The commands of MenuPrint, MenuFind, MenuFindNext, MenuOptions,
     // MenuLogCommunication, MenuViewLog, MenuHelpCmd, MenuAbout and MenuRevisions
     // come with their operations; until then the items do nothing.
 

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -342,6 +343,13 @@ private slots:
         if (state == "locked")
             held = TAVfileOpenReadLock(editor.configFile());
         editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());
+        // A channel to cut or copy and one to paste, so that the commands act
+        // without a question.
+        if (editor->CtrlObjList->count() > 1) {
+            editor->editor().selection().SelectRow(1);
+            editor->editor().selection().ShowSelection();
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("[Communication Device]\nName=Spare\n"));
         QSignalSpy cut(editor->MenuCut, &QAction::triggered);
         QSignalSpy paste(editor->MenuPaste, &QAction::triggered);
         QSignalSpy copy(editor->MenuCopy, &QAction::triggered);
