@@ -11,10 +11,12 @@
 //   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
 //   Document          open, close, save, read-only, the save question
 //   StatusLine        progress of long operations and their stop request
+//   FindCommands      Find and Find Next, and the remembered search text
 
 #include "Document.h"
 #include "EditCycle.h"
 #include "EditorOptions.h"
+#include "FindCommands.h"
 #include "FrameworkControls.h"
 #include "ObjectOperations.h"
 #include "ObjectSelection.h"
@@ -60,6 +62,8 @@ public:
     const Document &document() const { return m_document; }
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
+    FindCommands &find() { return m_find; }
+    const FindCommands &find() const { return m_find; }
 
     // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
     // framework goes on without one.
@@ -79,4 +83,5 @@ private:
     EditCycle m_editCycle{*this};
     Document m_document{*this};
     StatusLine m_status{*this};
+    FindCommands m_find{*this};
 };
