@@ -1,6 +1,7 @@
 // The dispatch table: every control and menu event calls exactly one operation.
 // The tool's own controls (the Enter step, Set as default, the routing tool, the
-// server setting, the type field) are connected by the tool when it binds them.
+// server setting, the type field, the log items of the Tools menu) are connected
+// by the tool when it binds them.
 #include "MainWindow.h"
 
 #include "KeyCodes.h"
@@ -81,9 +82,11 @@ void MainWindow::connectCommands()
     });
     connectCommand(MenuDelete, [this] { m_editor.deleteCommands().DeleteCommand(); });
     connectCommand(MenuDuplicate, [this] { m_editor.clipboardCommands().DuplicateCommand(); });
-    // The commands of MenuPrint, MenuFind, MenuFindNext, MenuOptions,
-    // MenuLogCommunication, MenuViewLog, MenuHelpCmd, MenuAbout and MenuRevisions
-    // come with their operations; until then the items do nothing.
+    connectCommand(MenuFind, [this] { m_editor.find().FindCommand(); });
+    connectCommand(MenuFindNext, [this] { m_editor.find().FindNextCommand(); });
+    // The commands of MenuPrint, MenuOptions, MenuHelpCmd, MenuAbout and
+    // MenuRevisions come with their operations; until then the items do nothing.
+    // MenuLogCommunication and MenuViewLog are the tool's, connected when it binds.
 
     connect(CtrlObjList, &ObjectListBox::keyReleased, this, [this](QKeyEvent *key) {
         ListKeyUp(DesignKeyCode(key->key(), key->modifiers()), DesignShiftState(key->modifiers()));

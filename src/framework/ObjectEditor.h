@@ -13,12 +13,14 @@
 //   StatusLine        progress of long operations and their stop request
 //   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
 //   DeleteCommands    Delete and Cut
+//   FindCommands      Find and Find Next, and the remembered search text
 
 #include "ClipboardCommands.h"
 #include "DeleteCommands.h"
 #include "Document.h"
 #include "EditCycle.h"
 #include "EditorOptions.h"
+#include "FindCommands.h"
 #include "FrameworkControls.h"
 #include "ObjectOperations.h"
 #include "ObjectSelection.h"
@@ -66,6 +68,8 @@ public:
     const StatusLine &status() const { return m_status; }
     ClipboardCommands &clipboardCommands() { return m_clipboardCommands; }
     DeleteCommands &deleteCommands() { return m_deleteCommands; }
+    FindCommands &find() { return m_find; }
+    const FindCommands &find() const { return m_find; }
 
     // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
     // framework goes on without one.
@@ -87,4 +91,5 @@ private:
     StatusLine m_status{*this};
     ClipboardCommands m_clipboardCommands{*this};
     DeleteCommands m_deleteCommands{*this};
+    FindCommands m_find{*this};
 };

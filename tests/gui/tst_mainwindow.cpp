@@ -38,16 +38,7 @@ struct Editor : Gui::Editor {
     using Gui::Editor::Editor;
     // Puts the recording stand-in at Prod:\System\Rovantel.Exe; returns the file
     // it will record its arguments in.
-    QString installRoutingStandIn() const
-    {
-        const QString program = folders.prod() + "/System/Rovantel.Exe";
-        QDir().mkpath(folders.prod() + "/System");
-        QFile::copy(TestSupport::fixture("record-args.sh"), program);
-        QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
-        const QString record = folders.win() + "/record.txt";
-        qputenv("ZEZ_RECORD", record.toLocal8Bit());
-        return record;
-    }
+    QString installRoutingStandIn() const { return installStandIn("System/Rovantel.Exe"); }
 };
 
 bool usable(const QObject *control)
@@ -563,9 +554,7 @@ private slots:
 
         QTest::mouseClick(editor->ButtonRoutingTool, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
-        const QStringList lines =
-            QString::fromLocal8Bit(TestSupport::readFile(record)).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.mid(1), QStringList{"/W=" + QString::number(editor->winId())});
+        QCOMPARE(Editor::recordedArguments(record), QStringList{"/W=" + QString::number(editor->winId())});
         QCOMPARE(editor->isMinimized(), minimized);
         qunsetenv("ZEZ_RECORD");
     }
