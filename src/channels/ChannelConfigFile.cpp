@@ -164,7 +164,6 @@ bool ChannelTool::WriteConfiguration()
         if (!value.isEmpty())
             driver.appendParam(settings.key.at(size_t(k)), value);
     }
-    m_loadedLogMode = settings.value[2];
 
     const auto &title = m_editor.descriptor.columnTitle;
     for (int n = 1; n <= objects.count; ++n) {
@@ -197,6 +196,8 @@ bool ChannelTool::WriteConfiguration()
         MsgNotice(failed + written.reason);
         return false;
     }
+    // The driver works with the log mode in the file: only a written file changes it.
+    m_loadedLogMode = settings.value[2];
     if (const auto bytes = m_keptHandle.readAll())
         m_loadedDigest = digestOf(*bytes);
     return true;

@@ -20,7 +20,7 @@
 // UTF-16, unit by unit (an odd last byte reads as U+FFFD). Exactly one mark is
 // taken off; a second one is text. Such a file is written back in its encoding
 // with the mark. Writing a Windows-1252 tree puts '?' for a character the code
-// page cannot hold. Every line is written with CR LF.
+// page cannot hold. Every line of a file is written with CR LF.
 //
 // What a caller builds is written so that it cannot break the file's structure:
 // a line break inside a name, value or comment is written as a blank, and a
@@ -43,7 +43,8 @@ ProfileTree TAVintpReadProfileString(const QString &text);
 // Decodes raw file bytes (Windows-1252, or UTF-8 or UTF-16 after a byte-order mark).
 ProfileTree TAVintpReadProfileBytes(const QByteArray &bytes);
 
-// TAVintpWriteToString: the profile text with CR LF line ends.
-QString TAVintpWriteToString(const ProfileTree &tree);
+// TAVintpWriteToString: the profile text, each line ended by `lineEnd` (CR LF for
+// files; the clipboard of this platform takes LF).
+QString TAVintpWriteToString(const ProfileTree &tree, QLatin1String lineEnd = QLatin1String("\r\n"));
 // The bytes written to disk in the tree's encoding.
 QByteArray TAVintpWriteToBytes(const ProfileTree &tree);

@@ -109,11 +109,12 @@ private slots:
         FrameworkFixture f(FrameworkFixture::named({"A", "B"}));
         int writes = 0;
         bool busyWhileWriting = false;
-        f.tool.during = [&](ToolEventCode code) {
-            if (code != ToolEventCode::Write || ++writes > 1)
-                return;
-            busyWhileWriting = f.editor.status().isBusy();
-            f.editor.document().SaveCommand();
+        f.tool.answer = [&](ToolEventCode code) {
+            if (code == ToolEventCode::Write && ++writes == 1) {
+                busyWhileWriting = f.editor.status().isBusy();
+                f.editor.document().SaveCommand();
+            }
+            return int(EventYes);
         };
         f.editor.document().setModified(true);
         f.editor.document().SaveCommand();
