@@ -71,10 +71,11 @@ void MainWindow::connectCommands()
     connectCommand(MenuSelectPrevious, [this] { m_editor.selection().SelectPreviousCommand(); });
     connectCommand(MenuSelectNext, [this] { m_editor.selection().SelectNextCommand(); });
     connectCommand(MenuRename, [this] { m_editor.editCycle().RenameCommand(); });
+    connectCommand(MenuOptions, [this] { m_editor.optionsCommands().OptionsCommand(); });
     // The commands of MenuPrint, MenuCut, MenuCopy, MenuPaste, MenuPasteSpecial,
-    // MenuDelete, MenuDuplicate, MenuFind, MenuFindNext, MenuOptions,
-    // MenuLogCommunication, MenuViewLog, MenuHelpCmd, MenuAbout and MenuRevisions
-    // come with their operations; until then the items do nothing.
+    // MenuDelete, MenuDuplicate, MenuFind, MenuFindNext, MenuLogCommunication,
+    // MenuViewLog, MenuHelpCmd, MenuAbout and MenuRevisions come with their
+    // operations; until then the items do nothing.
 
     connect(CtrlObjList, &ObjectListBox::keyReleased, this, [this](QKeyEvent *key) {
         ListKeyUp(DesignKeyCode(key->key(), key->modifiers()), DesignShiftState(key->modifiers()));

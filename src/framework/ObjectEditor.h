@@ -11,6 +11,7 @@
 //   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
 //   Document          open, close, save, read-only, the save question
 //   StatusLine        progress of long operations and their stop request
+//   OptionsCommands   the options dialog
 
 #include "Document.h"
 #include "EditCycle.h"
@@ -18,6 +19,7 @@
 #include "FrameworkControls.h"
 #include "ObjectOperations.h"
 #include "ObjectSelection.h"
+#include "OptionsCommands.h"
 #include "StatusLine.h"
 #include "ToolHooks.h"
 
@@ -60,6 +62,7 @@ public:
     const Document &document() const { return m_document; }
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
+    OptionsCommands &optionsCommands() { return m_optionsCommands; }
 
     // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
     // framework goes on without one.
@@ -79,4 +82,5 @@ private:
     EditCycle m_editCycle{*this};
     Document m_document{*this};
     StatusLine m_status{*this};
+    OptionsCommands m_optionsCommands{*this};
 };
