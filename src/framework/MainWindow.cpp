@@ -72,10 +72,12 @@ void MainWindow::connectCommands()
     connectCommand(MenuSelectNext, [this] { m_editor.selection().SelectNextCommand(); });
     connectCommand(MenuRename, [this] { m_editor.editCycle().RenameCommand(); });
     connectCommand(MenuOptions, [this] { m_editor.optionsCommands().OptionsCommand(); });
+    connectCommand(MenuHelpCmd, [this] { m_editor.helpCommands().HelpCommand(); });
+    connectCommand(MenuAbout, [this] { m_editor.helpCommands().AboutCommand(); });
+    connectCommand(MenuRevisions, [this] { m_editor.helpCommands().RevisionsCommand(); });
     // The commands of MenuPrint, MenuCut, MenuCopy, MenuPaste, MenuPasteSpecial,
-    // MenuDelete, MenuDuplicate, MenuFind, MenuFindNext, MenuLogCommunication,
-    // MenuViewLog, MenuHelpCmd, MenuAbout and MenuRevisions come with their
-    // operations; until then the items do nothing.
+    // MenuDelete, MenuDuplicate, MenuFind, MenuFindNext, MenuLogCommunication and
+    // MenuViewLog come with their operations; until then the items do nothing.
 
     connect(CtrlObjList, &ObjectListBox::keyReleased, this, [this](QKeyEvent *key) {
         ListKeyUp(DesignKeyCode(key->key(), key->modifiers()), DesignShiftState(key->modifiers()));

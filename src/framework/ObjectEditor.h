@@ -12,11 +12,13 @@
 //   Document          open, close, save, read-only, the save question
 //   StatusLine        progress of long operations and their stop request
 //   OptionsCommands   the options dialog
+//   HelpCommands      help, About and Revisions, and the help viewer
 
 #include "Document.h"
 #include "EditCycle.h"
 #include "EditorOptions.h"
 #include "FrameworkControls.h"
+#include "HelpCommands.h"
 #include "ObjectOperations.h"
 #include "ObjectSelection.h"
 #include "OptionsCommands.h"
@@ -63,6 +65,7 @@ public:
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
     OptionsCommands &optionsCommands() { return m_optionsCommands; }
+    HelpCommands &helpCommands() { return m_helpCommands; }
 
     // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
     // framework goes on without one.
@@ -83,4 +86,5 @@ private:
     Document m_document{*this};
     StatusLine m_status{*this};
     OptionsCommands m_optionsCommands{*this};
+    HelpCommands m_helpCommands{*this};
 };
