@@ -46,8 +46,8 @@ void EditorLifecycle::StartEditor()
 {
     Document &document = m_editor.document();
     SetToolSettingsLocation(m_editor.descriptor.settingsFile, m_editor.descriptor.toolTitle);
-    // The options; the saved window size comes with the window layout.
-    m_editor.options = EditorOptions::read();
+    m_editor.windowLayout().RecordDesign();
+    m_editor.windowLayout().RestoreWindowAndOptions();
     PlaceAtRandom(m_window);
     FitOnScreen(m_window);
     if (m_editor.controls.statusLine)

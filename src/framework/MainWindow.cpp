@@ -94,6 +94,19 @@ void MainWindow::connectCommands()
             [this](QWidget *control) { m_editor.editCycle().FieldChanged(control); });
 }
 
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    m_editor.windowLayout().LayoutWindow();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_editor.windowLayout().LayoutWindow();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_lifecycle.CloseQuery()) {

@@ -13,6 +13,7 @@
 //   StatusLine        progress of long operations and their stop request
 //   OptionsCommands   the options dialog
 //   HelpCommands      help, About and Revisions, and the help viewer
+//   WindowLayout      the window's saved size and its layout on every resize
 
 #include "Document.h"
 #include "EditCycle.h"
@@ -24,6 +25,7 @@
 #include "OptionsCommands.h"
 #include "StatusLine.h"
 #include "ToolHooks.h"
+#include "WindowLayout.h"
 
 #include "DriverSettings.h"
 #include "ObjectList.h"
@@ -66,6 +68,7 @@ public:
     const StatusLine &status() const { return m_status; }
     OptionsCommands &optionsCommands() { return m_optionsCommands; }
     HelpCommands &helpCommands() { return m_helpCommands; }
+    WindowLayout &windowLayout() { return m_windowLayout; }
 
     // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
     // framework goes on without one.
@@ -87,4 +90,5 @@ private:
     StatusLine m_status{*this};
     OptionsCommands m_optionsCommands{*this};
     HelpCommands m_helpCommands{*this};
+    WindowLayout m_windowLayout{*this};
 };

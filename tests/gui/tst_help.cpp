@@ -1,6 +1,6 @@
 // The Help menu on the real window: F1 and the help viewer, the help that opens
-// by itself at start-up, the help date written at the end, and the About and
-// Revisions boxes.
+// by itself at start-up, the help date written at the end, the help hidden with
+// the minimised window, and the About and Revisions boxes.
 #include "EditorLifecycle.h"
 #include "GuiEditor.h"
 #include "HelpViewer.h"
@@ -174,6 +174,28 @@ private slots:
             QVERIFY2(date > now + 49.99 && date < now + 50.01, qPrintable(helpDate));
         }
         QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    void helpIsHiddenWhenTheWindowIsMinimised()
+    {
+        Gui::Editor editor;
+        installHelp(editor);
+        postponeHelp();
+        QVERIFY(editor.startShown());
+        pressF1(editor);
+        HelpViewer *viewer = editor.framework().helpCommands().helpObject();
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->isVisible());
+        const QString savedHeight = TAVintpGetProfileString("TAVsys.Ini", Title, "WindowHeight", QString());
+
+        editor->showMinimized();
+        QTRY_VERIFY(!viewer->isVisible());
+        QCOMPARE(editor.framework().helpCommands().helpObject(), viewer);
+        QCOMPARE(TAVintpGetProfileString("TAVsys.Ini", Title, "WindowHeight", QString()), savedHeight);
+        // Restoring the window does not bring the help back; F1 does.
+        editor->showNormal();
+        QTRY_VERIFY(!editor->isMinimized());
+        QVERIFY(!viewer->isVisible());
     }
 
     void aboutAndRevisionsShowTheProgramsVersion()
