@@ -11,13 +11,19 @@
 //   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
 //   Document          open, close, save, read-only, the save question
 //   StatusLine        progress of long operations and their stop request
+//   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
+//   DeleteCommands    Delete and Cut
+//   FindCommands      Find and Find Next, and the remembered search text
 //   OptionsCommands   the options dialog
 //   HelpCommands      help, About and Revisions, and the help viewer
 //   WindowLayout      the window's saved size and its layout on every resize
 
+#include "ClipboardCommands.h"
+#include "DeleteCommands.h"
 #include "Document.h"
 #include "EditCycle.h"
 #include "EditorOptions.h"
+#include "FindCommands.h"
 #include "FrameworkControls.h"
 #include "HelpCommands.h"
 #include "ObjectOperations.h"
@@ -66,6 +72,10 @@ public:
     const Document &document() const { return m_document; }
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
+    ClipboardCommands &clipboardCommands() { return m_clipboardCommands; }
+    DeleteCommands &deleteCommands() { return m_deleteCommands; }
+    FindCommands &find() { return m_find; }
+    const FindCommands &find() const { return m_find; }
     OptionsCommands &optionsCommands() { return m_optionsCommands; }
     HelpCommands &helpCommands() { return m_helpCommands; }
     WindowLayout &windowLayout() { return m_windowLayout; }
@@ -88,6 +98,9 @@ private:
     EditCycle m_editCycle{*this};
     Document m_document{*this};
     StatusLine m_status{*this};
+    ClipboardCommands m_clipboardCommands{*this};
+    DeleteCommands m_deleteCommands{*this};
+    FindCommands m_find{*this};
     OptionsCommands m_optionsCommands{*this};
     HelpCommands m_helpCommands{*this};
     WindowLayout m_windowLayout{*this};
