@@ -56,6 +56,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // The About and Revisions boxes show it as major, minor and revision number.
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZEZ_VERSION));
     MainWindow window;
     ChannelTool tool(window.editor());
     BindWindow(tool, window);

@@ -11,8 +11,9 @@
 
 namespace {
 
-// How long a write waits for another program to let go of the file's lock.
-constexpr int LockWaitMs = 2000;
+// How long a write waits for another program to let go of the file's lock (a
+// tool of the family writing the same settings file holds it for milliseconds).
+constexpr int LockWaitMs = 500;
 
 WriteResult written(const TAVfileHandle &file, const TAVfileWriteError &error)
 {
@@ -40,7 +41,10 @@ WriteResult updateFile(const QString &path, const NewContent &newContent)
     } else if (const std::optional<QByteArray> onDisk = opened.handle.readAll(); !onDisk) {
         result = WriteResult::failure(path, TAVfileWriteError{EIO, {}}.reason());
     } else if (const std::optional<QByteArray> bytes = newContent(*onDisk)) {
-        result = written(opened.handle, TAVfileRewrite(opened.handle, *bytes));
+        // What the file holds already is not written again (a setting written
+        // anew at every resize of the window).
+        result = *bytes == *onDisk ? WriteResult::success()
+                                   : written(opened.handle, TAVfileRewrite(opened.handle, *bytes));
         wrote = result.ok;
     } else {
         result = WriteResult::success();

@@ -17,6 +17,9 @@ enum MessageButton { ButtonOk = 1, ButtonCancel = 2, ButtonRetry = 4, ButtonYes 
 int TAVlibMessageBox(const QString &text, int style);
 void TAVlibNotice(const QString &text);
 void TAVlibInformation(const QString &title, const QString &text);
+// The information box with the program's icon, modal and owned by a window. The
+// text's CR LF line breaks are shown as line breaks.
+void TAVlibInformation(const QString &title, const QString &text, const QIcon &icon, QWidget *owner);
 
 void MsgNotice(const QString &text);
 bool MsgOkCancelDefCancel(const QString &text);   // true on OK; Cancel is the default

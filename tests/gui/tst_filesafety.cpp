@@ -117,9 +117,10 @@ private slots:
     {
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         const QString settings = editor.folders.win() + "/TAVsys.Ini";
-        const QByteArray before = "[Other Tool]\r\nKey=" + QByteArray(2000, 'k') + "\r\n";
-        QVERIFY(TestSupport::writeFile(settings, before));
+        QVERIFY(TestSupport::writeFile(settings, "[Other Tool]\r\nKey=" + QByteArray(2000, 'k') + "\r\n"));
         QVERIFY(editor.startShown());
+        const QByteArray before = TestSupport::readFile(settings);
+        QVERIFY(before.startsWith("[Other Tool]"));
         MessageSeam::queueAnswer(Ok);
         {
             TestSupport::FileSizeLimit limit(3000);
