@@ -46,8 +46,8 @@ void MainWindow::bindFrameworkControls()
 
 void MainWindow::connectCommand(QAction *item, std::function<void()> command)
 {
-    connect(item, &QAction::triggered, this, [this, command = std::move(command)] {
-        if (!m_editor.status().isBusy())
+    connect(item, &QAction::triggered, this, [this, item, command = std::move(command)] {
+        if (!m_editor.status().isBusy() || item == m_editor.status().stopItem())
             command();
     });
     m_commandItems.append(item);
@@ -71,7 +71,8 @@ void MainWindow::connectCommands()
     connectCommand(MenuSelectPrevious, [this] { m_editor.selection().SelectPreviousCommand(); });
     connectCommand(MenuSelectNext, [this] { m_editor.selection().SelectNextCommand(); });
     connectCommand(MenuRename, [this] { m_editor.editCycle().RenameCommand(); });
-    // The commands of MenuPrint, MenuCut, MenuCopy, MenuPaste, MenuPasteSpecial,
+    connectCommand(MenuPrint, [this] { m_editor.printing().PrintCommand(); });
+    // The commands of MenuCut, MenuCopy, MenuPaste, MenuPasteSpecial,
     // MenuDelete, MenuDuplicate, MenuFind, MenuFindNext, MenuOptions,
     // MenuLogCommunication, MenuViewLog, MenuHelpCmd, MenuAbout and MenuRevisions
     // come with their operations; until then the items do nothing.

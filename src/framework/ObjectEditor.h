@@ -11,6 +11,7 @@
 //   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
 //   Document          open, close, save, read-only, the save question
 //   StatusLine        progress of long operations and their stop request
+//   PrintCommands     printing the configuration
 
 #include "Document.h"
 #include "EditCycle.h"
@@ -18,6 +19,7 @@
 #include "FrameworkControls.h"
 #include "ObjectOperations.h"
 #include "ObjectSelection.h"
+#include "PrintCommands.h"
 #include "StatusLine.h"
 #include "ToolHooks.h"
 
@@ -60,6 +62,8 @@ public:
     const Document &document() const { return m_document; }
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
+    PrintCommands &printing() { return m_printing; }
+    const PrintCommands &printing() const { return m_printing; }
 
     // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
     // framework goes on without one.
@@ -79,4 +83,5 @@ private:
     EditCycle m_editCycle{*this};
     Document m_document{*this};
     StatusLine m_status{*this};
+    PrintCommands m_printing{*this};
 };

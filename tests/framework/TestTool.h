@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <functional>
 
 class TestTool : public ToolHooks {
 public:
@@ -23,6 +24,8 @@ public:
     int refuseApplyFor = -1;
     // Results of ToolEvent per code; unlisted codes answer Yes.
     QMap<ToolEventCode, int> results;
+    // Called at every ToolEvent, to look at the records at that moment.
+    std::function<void(ToolEventCode, const QString &)> onEvent;
 
     // What the framework asked for.
     QList<ToolEventCode> events;
@@ -77,6 +80,8 @@ public:
     {
         events << code;
         eventTexts << text;
+        if (onEvent)
+            onEvent(code, text);
         if (code == ToolEventCode::ProposeName) {
             QString &name = m_editor.pane[ObjectRecord::Name];
             name = m_editor.objectOps().UniqueName(name, QStringLiteral("Channel1"));
