@@ -10,8 +10,10 @@
 //   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock
 //   ChannelValidation.cpp  ValidatePane
 //   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
+// The driver-wide settings' commands are a class of their own, DriverSettingsCommands.
 
 #include "ChannelControls.h"
+#include "DriverSettingsCommands.h"
 #include "FileHandle.h"
 #include "ProfileTree.h"
 #include "ToolHooks.h"
@@ -66,6 +68,8 @@ public:
     void TypeChange(int entry);
     void EnterStep();
     void SetAsDefault();
+    // The server box, the log dialog and the message viewer.
+    DriverSettingsCommands &settingsCommands() { return m_settingsCommands; }
 
     // What the type field shows: its picked entry, or the text shown in its place.
     QString TypeText() const;
@@ -109,4 +113,5 @@ private:
     // Channels of the last read that did not fit into the object list.
     int m_unreadChannels = 0;
     int m_refusedRow = 0;
+    DriverSettingsCommands m_settingsCommands{*this, m_editor};
 };

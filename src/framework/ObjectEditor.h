@@ -11,11 +11,17 @@
 //   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
 //   Document          open, close, save, read-only, the save question
 //   StatusLine        progress of long operations and their stop request
+//   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
+//   DeleteCommands    Delete and Cut
+//   FindCommands      Find and Find Next, and the remembered search text
 //   PrintCommands     printing the configuration
 
+#include "ClipboardCommands.h"
+#include "DeleteCommands.h"
 #include "Document.h"
 #include "EditCycle.h"
 #include "EditorOptions.h"
+#include "FindCommands.h"
 #include "FrameworkControls.h"
 #include "ObjectOperations.h"
 #include "ObjectSelection.h"
@@ -62,6 +68,10 @@ public:
     const Document &document() const { return m_document; }
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
+    ClipboardCommands &clipboardCommands() { return m_clipboardCommands; }
+    DeleteCommands &deleteCommands() { return m_deleteCommands; }
+    FindCommands &find() { return m_find; }
+    const FindCommands &find() const { return m_find; }
     PrintCommands &printing() { return m_printing; }
     const PrintCommands &printing() const { return m_printing; }
 
@@ -83,5 +93,8 @@ private:
     EditCycle m_editCycle{*this};
     Document m_document{*this};
     StatusLine m_status{*this};
+    ClipboardCommands m_clipboardCommands{*this};
+    DeleteCommands m_deleteCommands{*this};
+    FindCommands m_find{*this};
     PrintCommands m_printing{*this};
 };

@@ -22,10 +22,12 @@ public:
     bool lockedByOther = false;   // the file can only be opened for reading
     // ApplyPane refuses the pane for this object index (-1: never).
     int refuseApplyFor = -1;
+    // ValidatePane refuses a pane with one of these names.
+    QStringList invalidNames;
     // Results of ToolEvent per code; unlisted codes answer Yes.
     QMap<ToolEventCode, int> results;
-    // Called at every ToolEvent, to look at the records at that moment.
-    std::function<void(ToolEventCode, const QString &)> onEvent;
+    // When set, answers every event in place of `results`.
+    std::function<int(ToolEventCode)> answer;
 
     // What the framework asked for.
     QList<ToolEventCode> events;
@@ -74,19 +76,17 @@ public:
         return ValidatePane(index);
     }
 
-    bool ValidatePane(int) override { return true; }
+    bool ValidatePane(int) override { return !invalidNames.contains(m_editor.pane[ObjectRecord::Name]); }
 
     int ToolEvent(ToolEventCode code, QString &text) override
     {
         events << code;
         eventTexts << text;
-        if (onEvent)
-            onEvent(code, text);
         if (code == ToolEventCode::ProposeName) {
             QString &name = m_editor.pane[ObjectRecord::Name];
             name = m_editor.objectOps().UniqueName(name, QStringLiteral("Channel1"));
         }
-        return results.value(code, EventYes);
+        return answer ? answer(code) : results.value(code, EventYes);
     }
 
     // A record with a name and the given fields 2.. in order.

@@ -44,10 +44,11 @@ private slots:
         f.editor.descriptor.columnTitle = {"", "Label", "Kind", "Detail", "-", "-", "-", "-", "-", "-"};
         f.editor.objects[3][ObjectRecord::FirstAttribute] = "hidden under a dash";
         QStringList panes;
-        f.tool.onEvent = [&](ToolEventCode code, const QString &text) {
+        f.tool.answer = [&](ToolEventCode code) {
             if (code == ToolEventCode::PrintObject)
-                panes << text + ":" + f.editor.pane[ObjectRecord::Name] + ":"
+                panes << f.tool.eventTexts.last() + ":" + f.editor.pane[ObjectRecord::Name] + ":"
                              + QString::number(f.editor.currentObject);
+            return int(EventYes);
         };
         MessageSeam::queueAnswer(ButtonYes);
         MessageSeam::queueAnswer(ButtonOk);
