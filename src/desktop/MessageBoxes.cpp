@@ -49,23 +49,23 @@ int cautiousCode(int style)
     }
 }
 
-QString caption()
+}   // namespace
+
+QString MessageCaption()
 {
     const QString title = TAVlibApplicationTitle();
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
-}   // namespace
-
 int TAVlibMessageBox(const QString &text, int style)
 {
     int answer = 0;
-    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, cautiousCode(style), answer))
+    const QString caption = MessageCaption();
+    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, cautiousCode(style), answer, caption))
         return answer;
 
     const ButtonSet set = buttonsForStyle(style);
-    QMessageBox box(QMessageBox::NoIcon, caption(), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     for (QMessageBox::StandardButton b : set.buttons)
         box.addButton(b);
     const int defaultIndex = (style & 0x100) && set.buttons.size() > 1 ? 1 : 0;
@@ -87,9 +87,9 @@ void TAVlibNotice(const QString &text)
 void TAVlibInformation(const QString &title, const QString &text)
 {
     int answer = 0;
-    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, ButtonOk, answer))
+    const QString caption = title.isEmpty() ? MessageCaption() : title;
+    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, ButtonOk, answer, caption))
         return;
-    QMessageBox box(QMessageBox::Information, title.isEmpty() ? caption() : title, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
