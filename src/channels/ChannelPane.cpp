@@ -158,7 +158,7 @@ bool ChannelTool::ApplyPane(int index)
         grid->SpreadReadValues();
         grid->ResolveMixedValues(index);
     }
-    return ValidatePane(index);
+    return ValidatePane(index) && CheckFileCharacters();
 }
 
 void ChannelTool::TypeChange(int entry)

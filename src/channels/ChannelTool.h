@@ -9,6 +9,7 @@
 //   ChannelTool.cpp        the event hook, list texts, the control binding
 //   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock
 //   ChannelValidation.cpp  ValidatePane
+//   ChannelCharacterCheck.cpp  characters the file cannot hold, asked at apply
 //   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
 
 #include "ChannelControls.h"
@@ -22,6 +23,7 @@
 #include "TypeCatalogue.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -86,6 +88,9 @@ private:
     bool CheckSerialChannel(PaneRecord &pane, int type);
     bool CheckNetworkChannel(PaneRecord &pane);
     bool RangeCheck(PaneRecord &pane, int slot, int low, int high, const QString &message);
+    // Asks about characters the file cannot hold, field by field; false when the
+    // user goes back to the field.
+    bool CheckFileCharacters();
     void PrintObject(int index);
     void PrintAttributes(int index, int type);
     bool FileChangedSinceRead();
@@ -108,4 +113,6 @@ private:
     // Channels of the last read that did not fit into the object list.
     int m_unreadChannels = 0;
     int m_refusedRow = 0;
+    // Texts the user agreed to store with characters the file cannot hold.
+    QSet<QString> m_acceptedTexts;
 };
