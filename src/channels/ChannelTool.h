@@ -113,6 +113,8 @@ private:
     // Channels of the last read that did not fit into the object list.
     int m_unreadChannels = 0;
     int m_refusedRow = 0;
+    // The names of the channels last shown in the pane.
+    QString m_shownChannels;
     // Texts the user agreed to store with characters the file cannot hold.
     QSet<QString> m_acceptedTexts;
 };
