@@ -139,6 +139,9 @@ public:
     // The value cell of row `row` (1..): a QLineEdit or a QComboBox; null when
     // the row does not exist.
     QWidget *valueCell(int row) const;
+    // The grid's width at which every title, and every value, choice and default
+    // placeholder of every type in the catalogue, is shown whole.
+    int requiredWidth() const;
     // Rows shown whole in the rows area.
     int wholeRowsShown() const;
     // The text field of a value cell: the cell itself, or a list cell's edit field.
@@ -171,6 +174,7 @@ private:
     void fitValueColumn();
     void fitWholeRows();
     int titleTextMargins() const;
+    int valueCellChrome(bool list) const;
     int rowHeight() const;
     void typedIntoCell(int row);
     bool cellKeyPress(int row, QWidget *cell, QKeyEvent *event);

@@ -141,6 +141,69 @@ void AttributeGrid::setColumnWidths()
     fitValueColumn();
 }
 
+// Beyond a value text's width, what a value cell takes for itself: a text cell
+// the edit field's margins, a list cell also its button.
+int AttributeGrid::valueCellChrome(bool list) const
+{
+    constexpr int Probe = 200;
+    const int height = rowHeight();
+    QStyleOptionFrame line;
+    line.initFrom(this);
+    line.lineWidth = 0;   // the cells have no frame of their own
+    line.rect = QRect(0, 0, Probe, height);
+    // An edit field keeps two pixels on either side of its text, and a pixel for
+    // the caret after it.
+    const int lineRoom =
+        style()->subElementRect(QStyle::SE_LineEditContents, &line, nullptr).width() - 2 * 2 - 1;
+    int chrome = Probe - lineRoom;
+    if (list) {
+        QStyleOptionComboBox box;
+        box.initFrom(this);
+        box.editable = true;
+        box.frame = false;
+        box.rect = QRect(0, 0, Probe, height);
+        chrome += Probe
+                  - style()
+                        ->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, nullptr)
+                        .width();
+    }
+    return chrome;
+}
+
+int AttributeGrid::requiredWidth() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int widestTitle = 0;
+    int widestValue = 0;
+    const int listChrome = valueCellChrome(true);
+    const int lineChrome = valueCellChrome(false);
+    for (int t = 1; t <= TypeCatalogue::Count; ++t) {
+        const TypeDef *type = typeAt(t);
+        if (!type)
+            continue;
+        for (int slot = 1; slot <= std::min(type->attributeCount, TypeDef::MaxAttributes); ++slot) {
+            const AttrDef &attr = type->attr[size_t(slot)];
+            widestTitle = std::max(widestTitle, metrics.horizontalAdvance(attr.shownTitle()));
+            QStringList texts = attr.choiceList.split(Tab, Qt::SkipEmptyParts);
+            if (!attr.defaultValue.isEmpty())
+                texts << DefaultPlaceholder(attr.defaultValue);
+            const int chrome = attr.choiceList.isEmpty() ? lineChrome : listChrome;
+            for (const QString &text : std::as_const(texts))
+                widestValue = std::max(widestValue, metrics.horizontalAdvance(text) + chrome);
+        }
+    }
+    const int margin = TwipsToPixels(ColumnMarginTwips);
+    const int titleColumn = widestTitle + titleTextMargins() + margin;
+    // A cell lies within its column's grid line; and text drawn at another device
+    // pixel ratio may come out a pixel wider than it measures.
+    constexpr int TextSlack = 2;
+    widestValue += (showGrid() ? 1 : 0) + TextSlack;
+    // The value column ends 100 twips short of the grid's edge, and never under
+    // the scroll bar (see fitValueColumn).
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return titleColumn + widestValue + std::max(margin, 2 * frameWidth() + scrollBar);
+}
+
 // The room a cell keeps on either side of its text; a title column narrower
 // than its text plus these would cut the widest title short.
 int AttributeGrid::titleTextMargins() const

@@ -35,6 +35,8 @@ void EditorLifecycle::StartUp(const QString &commandLine)
     InitFramework(commandLine);
     if (ToolHooks *tool = m_editor.tool())
         tool->InitTool();
+    if (m_designLayout)
+        m_designLayout();
     StartEditor();
 }
 

@@ -28,6 +28,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_lifecycle(m_edi
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
     bindFrameworkControls();
     connectCommands();
+    m_lifecycle.setDesignLayout([this] { FitDesignLayout(); });
 
     // The window sees every key before the focused control.
     qApp->installEventFilter(this);
