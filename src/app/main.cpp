@@ -56,6 +56,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // The desktop matches the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zaderadododar-ezaz"));
     MainWindow window;
     ChannelTool tool(window.editor());
     BindWindow(tool, window);
