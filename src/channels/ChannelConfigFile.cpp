@@ -154,7 +154,6 @@ bool ChannelTool::WriteConfiguration()
         if (!value.isEmpty())
             driver.appendParam(settings.key.at(size_t(k)), value);
     }
-    m_loadedLogMode = settings.value[2];
 
     const auto &title = m_editor.descriptor.columnTitle;
     for (int n = 1; n <= objects.count; ++n) {
@@ -176,6 +175,8 @@ bool ChannelTool::WriteConfiguration()
         MsgNotice(failed + written.error);
         return false;
     }
+    // The driver works with the log mode in the file: only a written file changes it.
+    m_loadedLogMode = settings.value[2];
     QCoreApplication::processEvents();
 
     TAVfileOpenResult opened = TAVfileOpenReadLock(m_configPath, false);

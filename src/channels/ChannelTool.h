@@ -11,8 +11,10 @@
 //   ChannelValidation.cpp  ValidatePane
 //   ChannelCharacterCheck.cpp  characters the file cannot hold, asked at apply
 //   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
+// The driver-wide settings' commands are a class of their own, DriverSettingsCommands.
 
 #include "ChannelControls.h"
+#include "DriverSettingsCommands.h"
 #include "FileHandle.h"
 #include "ProfileTree.h"
 #include "ToolHooks.h"
@@ -67,6 +69,8 @@ public:
     void TypeChange(int entry);
     void EnterStep();
     void SetAsDefault();
+    // The server box, the log dialog and the message viewer.
+    DriverSettingsCommands &settingsCommands() { return m_settingsCommands; }
 
     // What the type field shows: its picked entry, or the text shown in its place.
     QString TypeText() const;
@@ -117,4 +121,5 @@ private:
     QString m_shownChannels;
     // Texts the user agreed to store with characters the file cannot hold.
     QSet<QString> m_acceptedTexts;
+    DriverSettingsCommands m_settingsCommands{*this, m_editor};
 };

@@ -62,7 +62,13 @@ void BindWindow(ChannelTool &tool, MainWindow &window)
                           [&window] { RoutingToolCommand(window.lifecycle(), window.editor()); });
     QObject::connect(window.CtrlAttrType, qOverload<int>(&QComboBox::activated), &window,
                      [&tool](int index) { tool.TypeChange(index + 1); });
-    // The server setting of CtrlParaServer comes with the driver settings.
+    // Every click stores the box's new state, also one during a long operation,
+    // so that the box never shows what the settings do not hold.
+    DriverSettingsCommands &settings = tool.settingsCommands();
+    QObject::connect(window.CtrlParaServer, &QCheckBox::clicked, &window,
+                     [&settings] { settings.ServerSetting(); });
+    window.connectCommand(window.MenuLogCommunication, [&settings] { settings.LogCommunicationCommand(); });
+    window.connectCommand(window.MenuViewLog, [&settings] { settings.ViewLogCommand(); });
 }
 
 void RoutingToolCommand(EditorLifecycle &startup, ObjectEditor &editor)

@@ -107,12 +107,12 @@ ProfileTree TAVintpReadProfileBytes(const QByteArray &bytes)
     return TAVintpReadProfileString(Windows1252::decode(bytes));
 }
 
-QString TAVintpWriteToString(const ProfileTree &tree)
+QString TAVintpWriteToString(const ProfileTree &tree, QLatin1String lineEnd)
 {
     QString text;
-    const auto line = [&text](const QString &l) {
+    const auto line = [&text, lineEnd](const QString &l) {
         text += l;
-        text += QLatin1String("\r\n");
+        text += lineEnd;
     };
     for (const QString &l : tree.leadingLines())
         line(leadingLine(l));

@@ -17,7 +17,7 @@
 // Encoding: a file is Windows-1252 (Windows1252.h), unless it begins with the UTF-8
 // byte-order mark; then it is UTF-8 (invalid sequences read as U+FFFD) and is
 // written back as UTF-8 with the mark. Writing a Windows-1252 tree puts '?' for a
-// character the code page cannot hold. Every line is written with CR LF.
+// character the code page cannot hold. Every line of a file is written with CR LF.
 //
 // What a caller builds is written so that it cannot break the file's structure:
 // a line break inside a name, value or comment is written as a blank, and a
@@ -40,7 +40,8 @@ ProfileTree TAVintpReadProfileString(const QString &text);
 // Decodes raw file bytes (Windows-1252, or UTF-8 after a byte-order mark).
 ProfileTree TAVintpReadProfileBytes(const QByteArray &bytes);
 
-// TAVintpWriteToString: the profile text with CR LF line ends.
-QString TAVintpWriteToString(const ProfileTree &tree);
+// TAVintpWriteToString: the profile text, each line ended by `lineEnd` (CR LF for
+// files; the clipboard of this platform takes LF).
+QString TAVintpWriteToString(const ProfileTree &tree, QLatin1String lineEnd = QLatin1String("\r\n"));
 // The bytes written to disk in the tree's encoding.
 QByteArray TAVintpWriteToBytes(const ProfileTree &tree);

@@ -1,6 +1,7 @@
 // The dispatch table: every control and menu event calls exactly one operation.
 // The tool's own controls (the Enter step, Set as default, the routing tool, the
-// server setting, the type field) are connected by the tool when it binds them.
+// server setting, the type field, the log items of the Tools menu) are connected
+// by the tool when it binds them.
 #include "MainWindow.h"
 
 #include "KeyCodes.h"
@@ -73,10 +74,21 @@ void MainWindow::connectCommands()
     connectCommand(MenuSelectPrevious, [this] { m_editor.selection().SelectPreviousCommand(); });
     connectCommand(MenuSelectNext, [this] { m_editor.selection().SelectNextCommand(); });
     connectCommand(MenuRename, [this] { m_editor.editCycle().RenameCommand(); });
-    // The commands of MenuPrint, MenuCut, MenuCopy, MenuPaste, MenuPasteSpecial,
-    // MenuDelete, MenuDuplicate, MenuFind, MenuFindNext, MenuOptions,
-    // MenuLogCommunication, MenuViewLog, MenuHelpCmd, MenuAbout and MenuRevisions
-    // come with their operations; until then the items do nothing.
+    connectCommand(MenuCut, [this] { m_editor.deleteCommands().CutCommand(); });
+    connectCommand(MenuCopy, [this] { m_editor.clipboardCommands().CopyCommand(); });
+    connectCommand(MenuPaste, [this] {
+        m_editor.clipboardCommands().PasteCommand(ClipboardCommands::PasteMode::Plain);
+    });
+    connectCommand(MenuPasteSpecial, [this] {
+        m_editor.clipboardCommands().PasteCommand(ClipboardCommands::PasteMode::Special);
+    });
+    connectCommand(MenuDelete, [this] { m_editor.deleteCommands().DeleteCommand(); });
+    connectCommand(MenuDuplicate, [this] { m_editor.clipboardCommands().DuplicateCommand(); });
+    connectCommand(MenuFind, [this] { m_editor.find().FindCommand(); });
+    connectCommand(MenuFindNext, [this] { m_editor.find().FindNextCommand(); });
+    // The commands of MenuPrint, MenuOptions, MenuHelpCmd, MenuAbout and
+    // MenuRevisions come with their operations; until then the items do nothing.
+    // MenuLogCommunication and MenuViewLog are the tool's, connected when it binds.
 
     connect(CtrlObjList, &ObjectListBox::keyReleased, this, [this](QKeyEvent *key) {
         ListKeyUp(DesignKeyCode(key->key(), key->modifiers()), DesignShiftState(key->modifiers()));

@@ -11,10 +11,16 @@
 //   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
 //   Document          open, close, save, read-only, the save question
 //   StatusLine        progress of long operations and their stop request
+//   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
+//   DeleteCommands    Delete and Cut
+//   FindCommands      Find and Find Next, and the remembered search text
 
+#include "ClipboardCommands.h"
+#include "DeleteCommands.h"
 #include "Document.h"
 #include "EditCycle.h"
 #include "EditorOptions.h"
+#include "FindCommands.h"
 #include "FrameworkControls.h"
 #include "ObjectOperations.h"
 #include "ObjectSelection.h"
@@ -60,6 +66,10 @@ public:
     const Document &document() const { return m_document; }
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
+    ClipboardCommands &clipboardCommands() { return m_clipboardCommands; }
+    DeleteCommands &deleteCommands() { return m_deleteCommands; }
+    FindCommands &find() { return m_find; }
+    const FindCommands &find() const { return m_find; }
 
     // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
     // framework goes on without one.
@@ -79,4 +89,7 @@ private:
     EditCycle m_editCycle{*this};
     Document m_document{*this};
     StatusLine m_status{*this};
+    ClipboardCommands m_clipboardCommands{*this};
+    DeleteCommands m_deleteCommands{*this};
+    FindCommands m_find{*this};
 };

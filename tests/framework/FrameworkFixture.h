@@ -43,6 +43,10 @@ struct FrameworkFixture {
         editor.descriptor.toolTitle = QStringLiteral("Zaderadododar Ezaz");
         editor.descriptor.kindSingular = QStringLiteral("Communication Channel");
         editor.descriptor.proposeDefaultNames = 1;
+        editor.descriptor.clipboardSection = QStringLiteral("Communication Device");
+        editor.descriptor.columnTitle = {"",           "Name",       "Type",       "Description",
+                                         "Attribute1", "Attribute2", "Attribute3", "Attribute4",
+                                         "Attribute5", "Attribute6"};
         FrameworkControls &c = editor.controls;
         c.mainWindow = &window;
         c.objList = list;

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <functional>
 
 class TestTool : public ToolHooks {
 public:
@@ -21,8 +22,12 @@ public:
     bool lockedByOther = false;   // the file can only be opened for reading
     // ApplyPane refuses the pane for this object index (-1: never).
     int refuseApplyFor = -1;
+    // ValidatePane refuses a pane with one of these names.
+    QStringList invalidNames;
     // Results of ToolEvent per code; unlisted codes answer Yes.
     QMap<ToolEventCode, int> results;
+    // When set, answers every event in place of `results`.
+    std::function<int(ToolEventCode)> answer;
 
     // What the framework asked for.
     QList<ToolEventCode> events;
@@ -71,7 +76,7 @@ public:
         return ValidatePane(index);
     }
 
-    bool ValidatePane(int) override { return true; }
+    bool ValidatePane(int) override { return !invalidNames.contains(m_editor.pane[ObjectRecord::Name]); }
 
     int ToolEvent(ToolEventCode code, QString &text) override
     {
@@ -81,7 +86,7 @@ public:
             QString &name = m_editor.pane[ObjectRecord::Name];
             name = m_editor.objectOps().UniqueName(name, QStringLiteral("Channel1"));
         }
-        return results.value(code, EventYes);
+        return answer ? answer(code) : results.value(code, EventYes);
     }
 
     // A record with a name and the given fields 2.. in order.

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
 #include <memory>
@@ -50,6 +51,26 @@ struct Editor {
         return QTest::qWaitForWindowActive(window.get());
     }
     QString configFile() const { return folders.win() + QStringLiteral("/VEZuzi.Ini"); }
+    // Puts the recording stand-in of a companion program at its place in Prod:
+    // ("System/VoduRiv.exe"); returns the file, named by `record`, in which the
+    // next program started records its working folder and its arguments.
+    QString installStandIn(const QString &program, const QString &record = QStringLiteral("record.txt")) const
+    {
+        const QString path = folders.prod() + QLatin1Char('/') + program;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile::copy(TestSupport::fixture(QStringLiteral("record-args.sh")), path);
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+        const QString recordPath = folders.win() + QLatin1Char('/') + record;
+        qputenv("ZEZ_RECORD", recordPath.toLocal8Bit());
+        return recordPath;
+    }
+    // The arguments a stand-in recorded, without its working folder.
+    static QStringList recordedArguments(const QString &record)
+    {
+        return QString::fromLocal8Bit(TestSupport::readFile(record))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .mid(1);
+    }
 
     // ---- Mouse and keys ----
     void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

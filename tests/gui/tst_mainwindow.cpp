@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,16 +39,7 @@ struct Editor : Gui::Editor {
     using Gui::Editor::Editor;
     // Puts the recording stand-in at Prod:\System\Rovantel.Exe; returns the file
     // it will record its arguments in.
-    QString installRoutingStandIn() const
-    {
-        const QString program = folders.prod() + "/System/Rovantel.Exe";
-        QDir().mkpath(folders.prod() + "/System");
-        QFile::copy(TestSupport::fixture("record-args.sh"), program);
-        QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
-        const QString record = folders.win() + "/record.txt";
-        qputenv("ZEZ_RECORD", record.toLocal8Bit());
-        return record;
-    }
+    QString installRoutingStandIn() const { return installStandIn("System/Rovantel.Exe"); }
 };
 
 bool usable(const QObject *control)
@@ -362,6 +354,13 @@ private slots:
         if (state == "locked")
             held = TAVfileOpenReadLock(editor.configFile());
         editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());
+        // A channel to cut or copy and one to paste, so that the commands act
+        // without a question.
+        if (editor->CtrlObjList->count() > 1) {
+            editor->editor().selection().SelectRow(1);
+            editor->editor().selection().ShowSelection();
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("[Communication Device]\nName=Spare\n"));
         QSignalSpy cut(editor->MenuCut, &QAction::triggered);
         QSignalSpy paste(editor->MenuPaste, &QAction::triggered);
         QSignalSpy copy(editor->MenuCopy, &QAction::triggered);
@@ -575,9 +574,7 @@ private slots:
 
         QTest::mouseClick(editor->ButtonRoutingTool, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
-        const QStringList lines =
-            QString::fromLocal8Bit(TestSupport::readFile(record)).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.mid(1), QStringList{"/W=" + QString::number(editor->winId())});
+        QCOMPARE(Editor::recordedArguments(record), QStringList{"/W=" + QString::number(editor->winId())});
         QCOMPARE(editor->isMinimized(), minimized);
         qunsetenv("ZEZ_RECORD");
     }

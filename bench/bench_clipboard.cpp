@@ -1,0 +1,113 @@
+// Time of pasting 100 channels into an empty configuration and of duplicating 50,
+// with the real window, channel layer and system clipboard on a temporary Win:
+// folder. Each round starts from the same list; the reset (the list emptied and
+// refilled from records, no file read) is part of the time and small beside it.
+//
+// Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_clipboard
+#include "ChannelTool.h"
+#include "ChannelWindowBinding.h"
+#include "ClipboardCommands.h"
+#include "MainWindow.h"
+#include "ObjectList.h"
+#include "ObjectRecord.h"
+#include "support/TestSupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QList<ObjectRecord> channels(int count)
+{
+    QList<ObjectRecord> records;
+    for (int i = 1; i <= count; ++i) {
+        ObjectRecord r;
+        r[ObjectRecord::Name] = QStringLiteral("Channel%1").arg(i);
+        r[ObjectRecord::Type] = QStringLiteral("*WinPort");
+        r[ObjectRecord::Description] = QStringLiteral("Line %1").arg(i);
+        r[ObjectRecord::FirstAttribute] = QStringLiteral("Com%1").arg(i % 12 + 1);
+        r[ObjectRecord::FirstAttribute + 1] = QStringLiteral("9600");
+        r[ObjectRecord::FirstAttribute + 2] = QStringLiteral("Hardware");
+        r[ObjectRecord::FirstAttribute + 3] = QStringLiteral("600");
+        records << r;
+    }
+    return records;
+}
+
+struct Editor {
+    TestSupport::Folders folders;
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
+    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->editor());
+    Editor()
+    {
+        TestSupport::writeFile(folders.win() + QStringLiteral("/VEZuzi.Ini"),
+                               "[VEZuzi]\r\nTrace=Fails\r\nIncomingTCPIP=No\r\nAutoCheck=4\r\n");
+        BindWindow(*tool, *window);
+        window->Load(QString());
+    }
+    ~Editor()
+    {
+        tool.reset();
+        window.reset();
+    }
+    ObjectEditor &framework() { return window->editor(); }
+    // The list holds exactly these records, the empty row selected.
+    void reset(const QList<ObjectRecord> &records)
+    {
+        ObjectSelection &selection = framework().selection();
+        selection.ClearObjectList();
+        for (const ObjectRecord &r : records) {
+            framework().objects.count += 1;
+            framework().objects[framework().objects.count] = r;
+            selection.AddListRow(r[ObjectRecord::Name]);
+        }
+        selection.SelectRow(0);
+    }
+};
+
+}   // namespace
+
+class BenchClipboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+
+    void pasteHundredIntoEmptyConfiguration()
+    {
+        Editor editor;
+        ObjectEditor &framework = editor.framework();
+        editor.reset(channels(ObjectList::Capacity));
+        framework.selection().SelectAllCommand();
+        QVERIFY(framework.clipboardCommands().CopySelectedObjects());
+        QCOMPARE(QGuiApplication::clipboard()->text().count(QStringLiteral("[Communication Device]")),
+                 ObjectList::Capacity);
+        QBENCHMARK {
+            editor.reset({});
+            framework.clipboardCommands().PasteObjects(ClipboardCommands::PasteMode::Plain);
+        }
+        QCOMPARE(framework.objects.count, ObjectList::Capacity);
+        QCOMPARE(framework.objects[100], channels(ObjectList::Capacity).last());
+        QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
+    }
+
+    void duplicateFifty()
+    {
+        Editor editor;
+        ObjectEditor &framework = editor.framework();
+        const QList<ObjectRecord> fifty = channels(50);
+        QBENCHMARK {
+            editor.reset(fifty);
+            framework.selection().SelectAllCommand();
+            framework.clipboardCommands().DuplicateCommand();
+        }
+        QCOMPARE(framework.objects.count, 100);
+        // The copies go first, under the next free numbers.
+        QCOMPARE(framework.objects[50][ObjectRecord::Name], QStringLiteral("Channel100"));
+        QCOMPARE(framework.selection().selectedCount(), 50);
+    }
+};
+
+QTEST_MAIN(BenchClipboard)
+#include "bench_clipboard.moc"

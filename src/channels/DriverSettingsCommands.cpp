@@ -1,0 +1,92 @@
+// The server setting, the log dialog and the message viewer.
+#include "DriverSettingsCommands.h"
+
+#include "ChannelTool.h"
+#include "DialogPlacement.h"
+#include "LogModeDialog.h"
+#include "MessageBoxes.h"
+#include "ObjectEditor.h"
+#include "ProgramStart.h"
+#include "SharedTexts.h"
+
+#include <QCheckBox>
+
+namespace {
+
+// The driver settings' slots.
+constexpr size_t LogModeSlot = 2;
+constexpr size_t ServerSlot = 4;
+
+const QString MessageViewer = QStringLiteral("Prod:\\System\\VoduRiv.exe");
+const QString MessageViewerArguments = QStringLiteral("B=Debug Info=All");
+
+}   // namespace
+
+DriverSettingsCommands::~DriverSettingsCommands()
+{
+    // The window owns the dialog once it has been shown beside it, and may be
+    // gone already; otherwise it is ours.
+    delete m_formLog.data();
+}
+
+LogModeDialog *DriverSettingsCommands::formLog() const
+{
+    return m_formLog;
+}
+
+void DriverSettingsCommands::ServerSetting()
+{
+    QCheckBox *box = m_tool.controls().paraServer;
+    if (!box)
+        return;
+    // Grey comes only from a file that holds "..."; from there a click leaves it
+    // for good, and further clicks toggle between unchecked and checked.
+    box->setTristate(false);
+    m_editor.document().setModified(true);
+    QString &value = m_editor.settings.value.at(ServerSlot);
+    switch (box->checkState()) {
+    case Qt::Checked: value = QStringLiteral("Yes"); break;
+    case Qt::PartiallyChecked: value = MixedValue; break;
+    case Qt::Unchecked: value = QStringLiteral("No"); break;
+    }
+}
+
+void DriverSettingsCommands::LogCommunicationCommand()
+{
+    QWidget *mainWindow = m_tool.controls().mainWindow;
+    if (!m_formLog)
+        m_formLog = new LogModeDialog(mainWindow);
+    m_formLog->ShowLogMode(m_editor.settings.value.at(LogModeSlot));
+    const int result = ShowModalBeside(*m_formLog, mainWindow);
+    if (result != QDialog::Accepted && result != LogModeDialog::ViewLogResult)
+        return;
+    ApplyLogMode();
+    if (result == LogModeDialog::ViewLogResult)
+        ViewLogCommand();
+}
+
+void DriverSettingsCommands::ApplyLogMode()
+{
+    QString &value = m_editor.settings.value.at(LogModeSlot);
+    const QString before = value;
+    value = m_formLog->LogMode();
+    if (value.compare(before, Qt::CaseInsensitive) != 0)
+        m_editor.document().setModified(true);
+}
+
+void DriverSettingsCommands::ViewLogCommand()
+{
+    if (m_editor.settings.value.at(LogModeSlot).compare(m_tool.LoadedLogMode(), Qt::CaseInsensitive) != 0) {
+        const int answer =
+            MsgYesNoCancel(QStringLiteral("You have changed the 'Log Communication' setting. ")
+                           + QStringLiteral("You must save the configuration of this tool, for the change "
+                                            "to take place.")
+                           + CrLf + CrLf + QStringLiteral("Do you wish to save now?"));
+        if (answer != ButtonYes && answer != ButtonNo)
+            return;
+        // A save refused or failed does not keep the viewer from starting.
+        if (answer == ButtonYes)
+            m_editor.document().SaveCommand();
+    }
+    StartProgram(MessageViewer, MessageViewerArguments);
+}

@@ -1,0 +1,314 @@
+// Copy, Paste, Paste Special and Duplicate, and the objects' clipboard text.
+#include "ClipboardCommands.h"
+
+#include "FocusHelpers.h"
+#include "MessageBoxes.h"
+#include "ObjectEditor.h"
+#include "PastedFileCopy.h"
+#include "ProfileText.h"
+#include "SharedTexts.h"
+#include "TextPrompt.h"
+#include "WaitCursor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString ProfileName = QStringLiteral("ClipBoard");
+const QString CopyFileSection = QStringLiteral("CopyFile");
+// Lines of the clipboard text end with LF, as text on this platform's clipboard
+// does; a text that comes back with CR LF reads the same.
+const QLatin1String ClipboardLineEnd("\n");
+// Paste shows its progress from this many sections on, every sixth section.
+constexpr int ProgressAbove = 40;
+constexpr int ProgressEvery = 6;
+// Yes, No and Cancel, with No as the default button.
+constexpr int StyleYesNoCancelDefNo = 0x103;
+
+// The parser keeps every line; a text counts as objects when it has sections and
+// nothing before the first of them but blank lines and comments.
+bool isProfileText(const ProfileTree &profile)
+{
+    if (profile.sectionCount() == 0)
+        return false;
+    for (const QString &line : profile.leadingLines()) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char(';')))
+            return false;
+    }
+    return true;
+}
+
+bool isCopyFile(const ProfileSection &section)
+{
+    return section.name().compare(CopyFileSection, Qt::CaseInsensitive) == 0;
+}
+
+// The handle of a section as events 18 and 19 pass it: it names the section for
+// the time of the event.
+QString handleText(const ProfileSection &section)
+{
+    return QString::number(quintptr(&section));
+}
+
+}   // namespace
+
+QString ClipboardCommands::notPastedText()
+{
+    return QStringLiteral("The data in the clipboard Can not be pasted .");
+}
+
+bool ClipboardCommands::FieldFocused() const
+{
+    const QWidget *main = m_editor.controls.mainWindow;
+    if (!main || QApplication::activeWindow() != main)
+        return false;
+    const QWidget *focus = QApplication::focusWidget();
+    return focus != m_editor.controls.buttonEnter && focus != m_editor.controls.objList;
+}
+
+void ClipboardCommands::setClipboardText(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+QString ClipboardCommands::clipboardText() const
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+// ---- Copy -------------------------------------------------------------------------
+
+bool ClipboardCommands::CopyCommand()
+{
+    if (!FieldFocused())
+        return CopySelectedObjects();
+    QWidget *focus = QApplication::focusWidget();
+    if (HasSelText(focus)) {
+        setClipboardText(SelText(focus));
+    } else if (auto combo = qobject_cast<QComboBox *>(focus); combo && !combo->isEditable()) {
+        setClipboardText(combo->currentText());
+    }
+    return true;
+}
+
+bool ClipboardCommands::CopySelectedObjects()
+{
+    if (m_editor.editCycle().CheckSelectionCount(1) < 1)
+        return false;
+    WaitCursor wait;
+    QGuiApplication::clipboard()->clear();
+    StatusLine &status = m_editor.status();
+    status.StatusShow();
+    QString text;
+    for (int i = 1; i <= m_editor.objects.count; ++i) {
+        if (!m_editor.selection().isSelected(i))
+            continue;
+        m_editor.objectOps().LoadPaneFrom(i);
+        text += ObjectClipboardText();
+    }
+    setClipboardText(text);
+    status.StatusHide();
+    return true;
+}
+
+QString ClipboardCommands::ObjectClipboardText()
+{
+    const QString &sectionName = m_editor.descriptor.clipboardSection;
+    QString text;
+    {
+        ProfileTree header(ProfileName);
+        header.appendSection(sectionName);
+        text = TAVintpWriteToString(header, ClipboardLineEnd);
+    }
+    // The tool may change the text; what it leaves is used.
+    m_editor.toolEvent(ToolEventCode::Copied, text);
+
+    ProfileTree profile = TAVintpReadProfileString(text);
+    profile.setPath(ProfileName);
+    if (ProfileSection *section = profile.findSection(sectionName)) {
+        QString handle = handleText(*section);
+        if (m_editor.toolEvent(ToolEventCode::CopyStart, handle) != EventNo) {
+            const PaneRecord &pane = m_editor.pane;
+            for (int f = 1; f < ObjectRecord::FieldCount; ++f) {
+                if (!pane[f].isEmpty())
+                    section->appendParam(m_editor.descriptor.columnTitle.at(size_t(f)), pane[f]);
+            }
+        }
+    }
+    return TAVintpWriteToString(profile, ClipboardLineEnd);
+}
+
+// ---- Paste ------------------------------------------------------------------------
+
+void ClipboardCommands::PasteCommand(PasteMode mode)
+{
+    if (FieldFocused()) {
+        const QString text = clipboardText();
+        const QString header = QLatin1Char('[') + m_editor.descriptor.clipboardSection + QLatin1Char(']');
+        if (!text.startsWith(header, Qt::CaseInsensitive)) {
+            QWidget *focus = QApplication::focusWidget();
+            if (HasSelText(focus) && !text.isEmpty()) {
+                ReplaceSelText(focus, text);
+                m_editor.editCycle().FieldChanged(nullptr);
+            }
+            return;
+        }
+    }
+    if (m_editor.editCycle().ResolvePendingEdit())
+        return;
+    PasteObjects(mode);
+}
+
+bool ClipboardCommands::askFileCopies(const ProfileTree &profile, bool &copyFiles)
+{
+    QStringList copies;
+    for (int s = 0; s < profile.sectionCount(); ++s) {
+        const ProfileSection &section = profile.section(s);
+        if (!isCopyFile(section))
+            continue;
+        const PastedFileCopy copy(section);
+        if (copy.complete())
+            copies << copy.description();
+    }
+    copyFiles = true;
+    if (copies.isEmpty())
+        return true;
+    const QString &kind = m_editor.descriptor.kindSingular;
+    const int answer =
+        TAVlibMessageBox(QStringLiteral("The data in the clipboard asks to copy these files:") + CrLf + CrLf
+                             + copies.join(CrLf) + CrLf + CrLf + QStringLiteral("Do you wish to copy them? ")
+                             + QStringLiteral("No pastes the ") + kind
+                             + QStringLiteral("s without copying any file."),
+                         StyleYesNoCancelDefNo);
+    copyFiles = answer == ButtonYes;
+    return answer == ButtonYes || answer == ButtonNo;
+}
+
+void ClipboardCommands::PasteObjects(PasteMode mode)
+{
+    // The platform's clipboard reports no failure: a clipboard without text reads
+    // as an empty text, which holds no objects.
+    ProfileTree profile = TAVintpReadProfileString(clipboardText());
+    profile.setPath(ProfileName);
+    if (!isProfileText(profile)) {
+        MsgNotice(notPastedText());
+        return;
+    }
+    bool copyFiles = true;
+    if (!askFileCopies(profile, copyFiles))
+        return;
+
+    WaitCursor wait;
+    StatusLine &status = m_editor.status();
+    ObjectSelection &selection = m_editor.selection();
+    status.StatusShow();
+    m_editor.currentObject = 0;
+    const int n = profile.sectionCount();
+    PasteState state;
+    int position = 0;
+    for (int i = 1;; ++i) {
+        if (i % ProgressEvery == 1 && n > ProgressAbove
+            && !status.StatusText(QStringLiteral("Pasteing: ") + QString::number(i * 100 / n)
+                                  + QStringLiteral("% done.")))
+            break;
+        ProfileSection *section = profile.nextSection(position);
+        if (!section)
+            break;
+        if (isCopyFile(*section)) {
+            if (copyFiles && !PastedFileCopy(*section).run())
+                break;
+            continue;
+        }
+        if (pasteObject(*section, mode, state) == Walk::End)
+            break;
+    }
+
+    const int focus = selection.focusRow();
+    if (focus >= 0 && !selection.listRowSelected(focus))
+        selection.SelectRow(focus);
+    selection.SetListDrawing(true);
+    selection.ShowSelection();
+    m_editor.toolEvent(ToolEventCode::ObjectsChanged);
+    status.StatusHide();
+}
+
+ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, PasteMode mode,
+                                                       PasteState &state)
+{
+    const ToolDescriptor &descriptor = m_editor.descriptor;
+    if (section.name().compare(descriptor.clipboardSection, Qt::CaseInsensitive) != 0
+        && !state.foreignAccepted) {
+        QString name = section.name();
+        const int answer = m_editor.toolEvent(ToolEventCode::ForeignSection, name);
+        if (answer == EventYes) {
+            MsgNotice(notPastedText());
+            return Walk::End;
+        }
+        if (answer == EventStopSilently)
+            return Walk::End;
+        if (answer == EventAcceptAll)
+            state.foreignAccepted = true;
+    }
+    if (!state.objectsMet) {
+        state.objectsMet = true;
+        m_editor.selection().SetListDrawing(false);
+        m_editor.selection().DeselectAll();
+    }
+
+    ObjectOperations &ops = m_editor.objectOps();
+    PaneRecord &pane = m_editor.pane;
+    ops.LoadPaneFrom(0);
+    QString handle = handleText(section);
+    if (m_editor.toolEvent(ToolEventCode::PasteStart, handle) != EventNo) {
+        for (int f = 1; f < ObjectRecord::FieldCount; ++f)
+            pane[f] = section.value(descriptor.columnTitle.at(size_t(f))).value_or(QString());
+    }
+    const QString nameRead = pane[ObjectRecord::Name];
+
+    if (mode == PasteMode::Special) {
+        const QString kind = descriptor.kindSingular;
+        const QString answer =
+            PromptText(QStringLiteral("Enter a new ") + kind + QStringLiteral(" name.") + CrLf + CrLf
+                           + QStringLiteral("(") + QStringLiteral("Original name: ") + nameRead
+                           + QStringLiteral(")"),
+                       QStringLiteral("Paste Special"), pane[ObjectRecord::Name],
+                       m_editor.controls.mainWindow);
+        if (answer.isEmpty())
+            return Walk::End;
+        pane[ObjectRecord::Name] = answer;
+    } else if (mode == PasteMode::Duplicate) {
+        m_editor.toolEvent(ToolEventCode::ProposeName);
+    }
+
+    // An object the tool refuses has had the tool's message; the others are pasted.
+    if (ToolHooks *tool = m_editor.tool(); tool && !tool->ValidatePane(0))
+        return Walk::Continue;
+    const int p = ops.NewObjectName();
+    m_editor.currentObject = p;
+    if (p < 1)
+        return Walk::End;
+    QString name = nameRead;
+    if (m_editor.toolEvent(ToolEventCode::Paste, name) == EventNo)
+        return Walk::End;
+    ops.InsertObject(p);
+    m_editor.selection().SelectRow(p);
+    return Walk::Continue;
+}
+
+// ---- Duplicate --------------------------------------------------------------------
+
+void ClipboardCommands::DuplicateCommand()
+{
+    if (!CopySelectedObjects())
+        return;
+    if (m_editor.editCycle().ResolvePendingEdit())
+        return;
+    PasteObjects(PasteMode::Duplicate);
+}

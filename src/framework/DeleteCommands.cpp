@@ -1,0 +1,113 @@
+// Delete and Cut, on the focused field's text or on the selected objects.
+#include "DeleteCommands.h"
+
+#include "FocusHelpers.h"
+#include "MessageBoxes.h"
+#include "ObjectEditor.h"
+#include "WaitCursor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+
+void DeleteCommands::DeleteCommand()
+{
+    if (m_sendingKey)
+        return;
+    if (!m_editor.clipboardCommands().FieldFocused()) {
+        DeleteSelectedObjects();
+        return;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    if (!HasSelText(focus))
+        return;
+    if (!SelText(focus).isEmpty())
+        ReplaceSelText(focus, QString());
+    else
+        deleteKeyToField();
+    m_editor.editCycle().FieldChanged(nullptr);
+}
+
+void DeleteCommands::deleteKeyToField()
+{
+    QWidget *focus = QApplication::focusWidget();
+    QAction *menuDelete = m_editor.controls.menuDelete;
+    const bool wasEnabled = menuDelete && menuDelete->isEnabled();
+    if (menuDelete)
+        menuDelete->setEnabled(false);
+    m_sendingKey = true;
+    // Sent straight to the field: it is handled before this returns, and never
+    // reaches the menu item whose shortcut is the same key.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &release);
+    m_sendingKey = false;
+    if (menuDelete)
+        menuDelete->setEnabled(wasEnabled);
+}
+
+void DeleteCommands::CutCommand()
+{
+    if (!m_editor.clipboardCommands().FieldFocused()) {
+        CutSelectedObjects();
+        return;
+    }
+    if (!HasSelText(QApplication::focusWidget()))
+        return;
+    m_editor.clipboardCommands().CopyCommand();
+    DeleteCommand();
+    m_editor.editCycle().FieldChanged(nullptr);
+}
+
+void DeleteCommands::DeleteSelectedObjects()
+{
+    if (m_editor.options.optionDelete
+        && !MsgYesNo(QStringLiteral("Do you wish to delete the selected ") + m_editor.descriptor.kindSingular
+                     + QStringLiteral("(s) ?")))
+        return;
+    WaitCursor wait;
+    m_editor.selection().SetListDrawing(false);
+    removeSelected(ToolEventCode::Delete);
+    finishRemoval();
+}
+
+void DeleteCommands::CutSelectedObjects()
+{
+    // The objects go to the clipboard first; with none selected nothing is removed.
+    if (!m_editor.clipboardCommands().CopySelectedObjects())
+        return;
+    m_editor.selection().SetListDrawing(false);
+    removeSelected(ToolEventCode::Cut);
+    finishRemoval();
+}
+
+void DeleteCommands::removeSelected(ToolEventCode code)
+{
+    ObjectSelection &selection = m_editor.selection();
+    ObjectOperations &ops = m_editor.objectOps();
+    for (int i = m_editor.objects.count; i >= 1; --i) {
+        if (!selection.isSelected(i))
+            continue;
+        ops.LoadPaneFrom(i);
+        m_editor.currentObject = i;
+        if (m_editor.toolEvent(code) == EventNo)
+            return;
+        ops.RemoveObject(i);
+    }
+}
+
+void DeleteCommands::finishRemoval()
+{
+    ObjectSelection &selection = m_editor.selection();
+    selection.ReadListSelection();
+    const int focus = selection.focusRow();
+    if (m_editor.editCycle().CheckSelectionCount(0) == 0 && focus >= 0)
+        selection.SelectRow(focus);
+    m_editor.toolEvent(ToolEventCode::ObjectsChanged);
+    if (QListWidget *list = m_editor.controls.objList)
+        list->setFocus(Qt::OtherFocusReason);
+    selection.SetListDrawing(true);
+    selection.ShowSelection();
+}

@@ -1,0 +1,89 @@
+// Find, Find Next and the selection by name.
+#include "FindCommands.h"
+
+#include "MessageBoxes.h"
+#include "NamePattern.h"
+#include "ObjectEditor.h"
+#include "TextPrompt.h"
+
+#include <QLineEdit>
+
+void FindCommands::FindCommand()
+{
+    const EditMode mode = m_editor.editCycle().mode();
+    if (mode != EditMode::New && mode != EditMode::Change) {
+        SelectByName();
+        return;
+    }
+    // A cancelled prompt answers the empty text: the next Find Next asks again.
+    m_findText = PromptText(QStringLiteral("Enter the text to find ."), QStringLiteral("Find"), m_findText,
+                            m_editor.controls.mainWindow);
+    if (!m_findText.isEmpty())
+        FindNextCommand();
+}
+
+void FindCommands::FindNextCommand()
+{
+    if (m_findText.isEmpty()) {
+        FindCommand();
+        return;
+    }
+    ObjectSelection &selection = m_editor.selection();
+    // After the focused object; from the first one when the focus is on the empty
+    // line or nowhere. The empty line is no object and is never found.
+    const int start = std::max(selection.focusRow() + 1, 1);
+    const QString pattern = QLatin1Char('*') + m_findText + QLatin1Char('*');
+
+    selection.SetListDrawing(false);
+    int found = FirstMatch(start, pattern);
+    // Once more from the top, which also finds the focused object when it is the
+    // only match.
+    if (found == 0 && start >= 2)
+        found = FirstMatch(1, pattern);
+    if (found == 0) {
+        selection.SetListDrawing(true);
+        MsgNotice(QStringLiteral("Can not find the text '") + m_findText + QStringLiteral(" '."));
+        return;
+    }
+    selection.DeselectAll();
+    selection.SelectRow(found);
+    selection.SetListDrawing(true);
+    selection.ShowSelection();
+}
+
+int FindCommands::FirstMatch(int first, const QString &pattern) const
+{
+    const ObjectList &objects = m_editor.objects;
+    for (int i = first; i <= objects.count; ++i) {
+        for (int f = ObjectRecord::Name; f < ObjectRecord::FieldCount; ++f) {
+            if (TAVlibPatternMatch(objects[i][f], pattern))
+                return i;
+        }
+    }
+    return 0;
+}
+
+void FindCommands::SelectByName()
+{
+    const QLineEdit *nameField = m_editor.controls.attrName;
+    m_findText = nameField ? nameField->text() : m_editor.pane[ObjectRecord::Name];
+
+    ObjectSelection &selection = m_editor.selection();
+    const ObjectList &objects = m_editor.objects;
+    bool matched = false;
+    selection.SetListDrawing(false);
+    for (int i = 1; i <= objects.count; ++i) {
+        if (!TAVlibPatternMatch(objects[i][ObjectRecord::Name], m_findText))
+            continue;
+        if (!matched)
+            selection.DeselectAll();
+        matched = true;
+        selection.SelectRow(i);
+    }
+    selection.SetListDrawing(true);
+    // Ends the edit in progress: the pane shows the selection again in mode New.
+    selection.ShowSelection();
+    if (!matched)
+        MsgNotice(QStringLiteral("No ") + m_editor.descriptor.kindSingular + QStringLiteral(" matching '")
+                  + m_findText + QStringLiteral("' can be found."));
+}
