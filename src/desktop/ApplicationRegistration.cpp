@@ -26,6 +26,16 @@ QString TAVlibRevision()
         .arg(QStringLiteral(ZEZ_VERSION), QString::fromLatin1(qVersion()));
 }
 
+bool TAVlibRevisionRecord(QString &text, LibraryRevisionRecord &record)
+{
+    // The library is built with the program; its revision is the project's
+    // version: major, minor, patch and tweak.
+    record =
+        LibraryRevisionRecord{ZEZ_VERSION_MAJOR, ZEZ_VERSION_MINOR, ZEZ_VERSION_PATCH, ZEZ_VERSION_TWEAK};
+    text = TAVlibRevision();
+    return true;
+}
+
 void TAVlibRegister(const QString &applicationName)
 {
     if (g_title.isEmpty())

@@ -8,5 +8,17 @@ void TAVlibRegister(const QString &applicationName);
 void TAVlibSetApplicationTitle(const QString &title);
 QString TAVlibApplicationTitle();
 QString TAVlibRevision();
+
+// The library's revision record (2006): the four revision numbers A, B, C and D
+// that the Revisions box shows as A.B-C-D.
+struct LibraryRevisionRecord {
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    int d = 0;
+};
+// Fills the record and the library's revision text; false when the library
+// can not tell its revision.
+bool TAVlibRevisionRecord(QString &text, LibraryRevisionRecord &record);
 void TAVlibPrepareShutdown();
 void TAVlibShutdown();

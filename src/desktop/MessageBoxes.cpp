@@ -6,6 +6,7 @@
 #include "MessageSeam.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -86,10 +87,18 @@ void TAVlibNotice(const QString &text)
 
 void TAVlibInformation(const QString &title, const QString &text)
 {
+    TAVlibInformation(title, text, QIcon(), QApplication::activeWindow());
+}
+
+void TAVlibInformation(const QString &title, const QString &text, const QIcon &icon, QWidget *owner)
+{
     int answer = 0;
     const QString caption = title.isEmpty() ? MessageCaption() : title;
     if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, ButtonOk, answer, caption))
         return;
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Information, caption,
+                    QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::Ok, owner);
+    if (!icon.isNull())
+        box.setIconPixmap(icon.pixmap(32, 32));
     box.exec();
 }

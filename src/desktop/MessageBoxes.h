@@ -20,6 +20,9 @@ int TAVlibMessageBox(const QString &text, int style);
 QString MessageCaption();
 void TAVlibNotice(const QString &text);
 void TAVlibInformation(const QString &title, const QString &text);
+// The information box with the program's icon, modal and owned by a window. The
+// text's CR LF line breaks are shown as line breaks.
+void TAVlibInformation(const QString &title, const QString &text, const QIcon &icon, QWidget *owner);
 
 void MsgNotice(const QString &text);
 bool MsgOkCancelDefCancel(const QString &text);   // true on OK; Cancel is the default

@@ -21,11 +21,8 @@
 
 namespace {
 
-const QString HelpDateKey = QStringLiteral("HelpDate");
 const QString DocumentOption = QStringLiteral("D");
 const QString WindowOption = QStringLiteral("W");
-// Days the help waits before it opens by itself again.
-constexpr int HelpInterval = 50;
 
 }   // namespace
 
@@ -51,8 +48,8 @@ void EditorLifecycle::StartEditor()
 {
     Document &document = m_editor.document();
     SetToolSettingsLocation(m_editor.descriptor.settingsFile, m_editor.descriptor.toolTitle);
-    // The options; the saved window size comes with the window layout.
-    m_editor.options = EditorOptions::read();
+    m_editor.windowLayout().RecordDesign();
+    m_editor.windowLayout().RestoreWindowAndOptions();
     PlaceAtRandom(m_window);
     FitOnScreen(m_window);
     KeepFrameOnScreen(m_window);
@@ -78,9 +75,10 @@ void EditorLifecycle::StartEditor()
     if (m_ended)
         return;
 
-    // The help object opens the help file by itself while the help date has
-    // passed; the help command shows it when it exists.
-    m_helpDueAtStart = HelpDue();
+    // The help opens by itself while the help date has passed.
+    m_helpDueAtStart = m_editor.helpCommands().HelpDue();
+    if (m_helpDueAtStart)
+        m_editor.helpCommands().ShowAutomaticHelp();
 }
 
 bool EditorLifecycle::CloseQuery()
@@ -104,9 +102,7 @@ void EditorLifecycle::EndProgram()
         return;
     m_ended = true;
     m_editor.toolEvent(ToolEventCode::Unload);
-    // No help object has been created in this run: the help waits its interval.
-    if (!m_editor.descriptor.helpFile.isEmpty())
-        WriteToolSetting(HelpDateKey, DayNumberText(QDateTime::currentDateTime().addDays(HelpInterval)));
+    m_editor.helpCommands().RecordHelpDate();
     RaiseCallingWindow();
     TAVlibPrepareShutdown();
     m_commandLine = CommandLine();
@@ -159,15 +155,6 @@ double EditorLifecycle::DayNumber(const QDateTime &time)
 QString EditorLifecycle::DayNumberText(const QDateTime &time)
 {
     return QString::number(DayNumber(time), 'f', 6);
-}
-
-bool EditorLifecycle::HelpDue() const
-{
-    if (m_editor.descriptor.helpFile.isEmpty())
-        return false;
-    bool ok = false;
-    const double helpDate = ReadToolSetting(HelpDateKey, QStringLiteral("0")).trimmed().toDouble(&ok);
-    return DayNumber(QDateTime::currentDateTime()) > (ok ? helpDate : 0.0);
 }
 
 void EditorLifecycle::RaiseCallingWindow()

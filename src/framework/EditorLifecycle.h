@@ -54,7 +54,6 @@ public:
 
 private:
     void PlaceAtRandom(QWidget *window);
-    bool HelpDue() const;
     void RaiseCallingWindow();
 
     ObjectEditor &m_editor;

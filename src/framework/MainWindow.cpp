@@ -86,9 +86,13 @@ void MainWindow::connectCommands()
     connectCommand(MenuDuplicate, [this] { m_editor.clipboardCommands().DuplicateCommand(); });
     connectCommand(MenuFind, [this] { m_editor.find().FindCommand(); });
     connectCommand(MenuFindNext, [this] { m_editor.find().FindNextCommand(); });
-    // The commands of MenuPrint, MenuOptions, MenuHelpCmd, MenuAbout and
-    // MenuRevisions come with their operations; until then the items do nothing.
-    // MenuLogCommunication and MenuViewLog are the tool's, connected when it binds.
+    connectCommand(MenuOptions, [this] { m_editor.optionsCommands().OptionsCommand(); });
+    connectCommand(MenuHelpCmd, [this] { m_editor.helpCommands().HelpCommand(); });
+    connectCommand(MenuAbout, [this] { m_editor.helpCommands().AboutCommand(); });
+    connectCommand(MenuRevisions, [this] { m_editor.helpCommands().RevisionsCommand(); });
+    // The command of MenuPrint comes with its operation; until then the item does
+    // nothing. MenuLogCommunication and MenuViewLog are the tool's, connected when
+    // it binds.
 
     connect(CtrlObjList, &ObjectListBox::keyReleased, this, [this](QKeyEvent *key) {
         ListKeyUp(DesignKeyCode(key->key(), key->modifiers()), DesignShiftState(key->modifiers()));
@@ -103,6 +107,19 @@ void MainWindow::connectCommands()
             [this] { m_editor.editCycle().FieldChanged(CtrlAttrDescription); });
     connect(CtrlAttrSpread, &AttributeGrid::fieldChanged, this,
             [this](QWidget *control) { m_editor.editCycle().FieldChanged(control); });
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    m_editor.windowLayout().LayoutWindow();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_editor.windowLayout().LayoutWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -141,6 +141,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The window's layout: on every resize, and when it is minimised, maximised or
+    // restored (which need not come with a resize).
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -14,6 +14,9 @@
 //   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
 //   DeleteCommands    Delete and Cut
 //   FindCommands      Find and Find Next, and the remembered search text
+//   OptionsCommands   the options dialog
+//   HelpCommands      help, About and Revisions, and the help viewer
+//   WindowLayout      the window's saved size and its layout on every resize
 
 #include "ClipboardCommands.h"
 #include "DeleteCommands.h"
@@ -22,10 +25,13 @@
 #include "EditorOptions.h"
 #include "FindCommands.h"
 #include "FrameworkControls.h"
+#include "HelpCommands.h"
 #include "ObjectOperations.h"
 #include "ObjectSelection.h"
+#include "OptionsCommands.h"
 #include "StatusLine.h"
 #include "ToolHooks.h"
+#include "WindowLayout.h"
 
 #include "DriverSettings.h"
 #include "ObjectList.h"
@@ -70,6 +76,9 @@ public:
     DeleteCommands &deleteCommands() { return m_deleteCommands; }
     FindCommands &find() { return m_find; }
     const FindCommands &find() const { return m_find; }
+    OptionsCommands &optionsCommands() { return m_optionsCommands; }
+    HelpCommands &helpCommands() { return m_helpCommands; }
+    WindowLayout &windowLayout() { return m_windowLayout; }
 
     // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
     // framework goes on without one.
@@ -92,4 +101,7 @@ private:
     ClipboardCommands m_clipboardCommands{*this};
     DeleteCommands m_deleteCommands{*this};
     FindCommands m_find{*this};
+    OptionsCommands m_optionsCommands{*this};
+    HelpCommands m_helpCommands{*this};
+    WindowLayout m_windowLayout{*this};
 };

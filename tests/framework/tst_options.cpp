@@ -1,16 +1,30 @@
-// The four user options in the settings files, and the placement of the editor's
-// dialogs beside the main window.
+// The four user options in the settings files and in the options dialog, and the
+// placement of the editor's dialogs beside the main window.
 #include "DialogPlacement.h"
 #include "EditorOptions.h"
+#include "FormOptions.h"
 #include "MessageSeam.h"
+#include "ObjectEditor.h"
 #include "ProductSettings.h"
 #include "Twips.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+namespace {
+
+QList<bool> values(const EditorOptions &options)
+{
+    return {options.optionDelete, options.optionPrintDefault, options.optionChangeSelNext,
+            options.optionMinimizeOnUse};
+}
+
+}   // namespace
 
 class TestOptions : public QObject {
     Q_OBJECT
@@ -67,6 +81,110 @@ private slots:
                  QByteArray("[Velmora]\r\nOptionMinimizeOnUse=0\r\n"));
         const EditorOptions back = EditorOptions::read();
         QVERIFY(!back.optionDelete && !back.optionMinimizeOnUse);
+    }
+
+    void optionsDialogShowsTheOptionsAsDesigned()
+    {
+        EditorOptions options;
+        options.optionPrintDefault = true;
+        options.optionMinimizeOnUse = false;
+        FormOptions dialog(options);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("VEZezi Options"));
+        const QStringList captions{"Prompt when &deleting.", "Print &default values.",
+                                   "Select &next at change.", "&Minimize when starting other tools."};
+        const QList<QRect> rectangles{TwipsToPixels(120, 120, 2295, 255), TwipsToPixels(120, 480, 2295, 255),
+                                      TwipsToPixels(120, 840, 2415, 255),
+                                      TwipsToPixels(120, 1170, 3270, 255)};
+        for (int k = 1; k <= 4; ++k) {
+            QCheckBox *box = dialog.CtrlOptionValue[std::size_t(k)];
+            QCOMPARE(box->objectName(), QStringLiteral("CtrlOptionValue%1").arg(k));
+            QCOMPARE(box->text(), captions.at(k - 1));
+            QCOMPARE(box->isChecked(), values(options).at(k - 1));
+            // The design's place; wider only where the caption needs it.
+            const QRect at = box->geometry();
+            const QRect design = rectangles.at(k - 1);
+            QCOMPARE(at.topLeft(), design.topLeft());
+            QCOMPARE(at.height(), design.height());
+            QVERIFY(at.width() >= design.width() && at.width() >= box->sizeHint().width());
+            QVERIFY(dialog.rect().contains(at));
+        }
+        QCOMPARE(dialog.ButtonOk->text(), QStringLiteral("OK"));
+        QCOMPARE(dialog.ButtonOk->geometry(), TwipsToPixels(1260, 1710, 975, 375));
+        QVERIFY(dialog.ButtonOk->isDefault());
+        QCOMPARE(dialog.ButtonCancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(dialog.ButtonCancel->geometry(), TwipsToPixels(2340, 1710, 975, 375));
+    }
+
+    void optionsDialogStoresOnlyOnOk_data()
+    {
+        QTest::addColumn<QString>("close");   // "ok", "cancel", "escape" or "deactivate"
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("OK") << "ok" << true;
+        QTest::newRow("Cancel") << "cancel" << false;
+        QTest::newRow("Esc") << "escape" << false;
+        QTest::newRow("another window activated") << "deactivate" << false;
+    }
+    void optionsDialogStoresOnlyOnOk()
+    {
+        QFETCH(QString, close);
+        QFETCH(bool, stored);
+        TestSupport::Folders folders;
+        SetToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        ObjectEditor editor;
+        editor.controls.mainWindow = &window;
+        editor.options = EditorOptions::read();
+        const QList<bool> before = values(editor.options);
+
+        // The dialog's own end: the result it finished with, -1 while it has not.
+        int finishedWith = -1;
+        MessageSeam::queueDialog([&close, &finishedWith](QDialog &shown) {
+            auto &dialog = static_cast<FormOptions &>(shown);
+            QObject::connect(&dialog, &QDialog::finished,
+                             [&finishedWith](int result) { finishedWith = result; });
+            // Every box the other way round.
+            for (int k = 1; k <= 4; ++k)
+                QTest::mouseClick(dialog.CtrlOptionValue[std::size_t(k)], Qt::LeftButton, {},
+                                  QPoint(5, dialog.CtrlOptionValue[std::size_t(k)]->height() / 2));
+            if (close == "ok") {
+                QTest::mouseClick(dialog.ButtonOk, Qt::LeftButton);
+            } else if (close == "cancel") {
+                QTest::mouseClick(dialog.ButtonCancel, Qt::LeftButton);
+            } else if (close == "escape") {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            } else {
+                // The user switches to another window while the dialog is open.
+                dialog.setWindowModality(Qt::NonModal);
+                dialog.show();
+                if (QTest::qWaitForWindowActive(&dialog)) {
+                    QWidget other;
+                    other.show();
+                    other.activateWindow();
+                    static_cast<void>(QTest::qWaitFor([&finishedWith] { return finishedWith != -1; }, 5000));
+                }
+            }
+            return dialog.result();
+        });
+        editor.optionsCommands().OptionsCommand();
+        QCOMPARE(MessageSeam::shown(), QStringList{"VEZezi Options"});
+        QCOMPARE(finishedWith, stored ? int(QDialog::Accepted) : int(QDialog::Rejected));
+
+        const QList<bool> flipped{!before[0], !before[1], !before[2], !before[3]};
+        QCOMPARE(values(editor.options), stored ? flipped : before);
+        QCOMPARE(values(EditorOptions::read()), stored ? flipped : before);
+        if (stored) {
+            // The first three stay with this tool, the fourth is the family's.
+            QCOMPARE(TestSupport::readFile(folders.win() + "/TAVsys.Ini"),
+                     QByteArray("[Zaderadododar Ezaz]\r\nOptionDelete=0\r\nOptionPrintDefault=1\r\n"
+                                "OptionChangeSelNext=1\r\n"));
+            QCOMPARE(TestSupport::readFile(folders.win() + "/Velmora.Ini"),
+                     QByteArray("[Velmora]\r\nOptionMinimizeOnUse=0\r\n"));
+        } else {
+            QVERIFY(!QFile::exists(folders.win() + "/TAVsys.Ini"));
+            QVERIFY(!QFile::exists(folders.win() + "/Velmora.Ini"));
+        }
     }
 
     void dialogAppearsBesideTheMainWindowAndOnTheScreen_data()

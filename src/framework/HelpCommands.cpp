@@ -1,0 +1,139 @@
+#include "HelpCommands.h"
+
+#include "AboutTexts.h"
+#include "EditorLifecycle.h"
+#include "HelpViewer.h"
+#include "LogicalPaths.h"
+#include "MessageBoxes.h"
+#include "NumberReading.h"
+#include "ObjectEditor.h"
+#include "ProductSettings.h"
+#include "WaitCursor.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+const QString HelpDateKey = QStringLiteral("HelpDate");
+// Days the help waits before it opens by itself again.
+constexpr int HelpInterval = 50;
+constexpr quint32 HelpFilePathFlags = 0x80000000;
+
+}   // namespace
+
+HelpCommands::HelpCommands(ObjectEditor &editor) : m_editor(editor)
+{
+}
+
+HelpCommands::~HelpCommands() = default;
+
+QString HelpCommands::helpFile()
+{
+    // Resolved once; the start-up's automatic help is the first to ask.
+    if (!m_helpFileResolved) {
+        const QString logical = m_editor.descriptor.helpFile;
+        m_helpFile = logical.isEmpty() ? QString() : PhysicalPath(logical, HelpFilePathFlags);
+        m_helpFileResolved = true;
+    }
+    return m_helpFile;
+}
+
+bool HelpCommands::CreateHelpObject()
+{
+    if (!m_helpObject)
+        m_helpObject = std::make_unique<HelpViewer>();
+    return true;
+}
+
+void HelpCommands::HelpCommand()
+{
+    const QString file = helpFile();
+    if (file.isEmpty()) {
+        MsgNotice(QStringLiteral("There is no help available."));
+        return;
+    }
+    if (!m_helpObject) {
+        if (!CreateHelpObject())
+            return;
+        // A help the user opened does not come back by itself unless the user
+        // asks for that in the viewer.
+        m_helpObject->setAutoShow(false);
+    }
+    m_helpObject->Show(file);
+}
+
+void HelpCommands::AboutCommand()
+{
+    QString caption, text;
+    {
+        WaitCursor hourglass;
+        const QString title = m_editor.descriptor.toolTitle;
+        text = AboutText(title, ProgramVersion::current());
+        caption = QStringLiteral("About ") + title;
+    }
+    ShowInfoBox(caption, text);
+}
+
+void HelpCommands::RevisionsCommand()
+{
+    QString caption, text;
+    {
+        WaitCursor hourglass;
+        QString libraryText;
+        LibraryRevisionRecord record;
+        const bool known = TAVlibRevisionRecord(libraryText, record);
+        QString libraryPart = LibraryRevisionPart(known, record);
+        m_editor.toolEvent(ToolEventCode::Revisions, libraryPart);
+        const QString title = m_editor.descriptor.toolTitle;
+        const QString revision = ProgramRevision(ProgramVersion::current(),
+                                                 ExecutableDate(QCoreApplication::applicationFilePath()));
+        text = RevisionsText(title, revision, libraryPart);
+        caption = QStringLiteral("Revisions ") + title;
+    }
+    ShowInfoBox(caption, text);
+}
+
+void HelpCommands::ShowInfoBox(const QString &caption, const QString &text)
+{
+    QWidget *owner = m_editor.controls.mainWindow;
+    TAVlibInformation(caption, text, owner ? owner->windowIcon() : QIcon(), owner);
+}
+
+bool HelpCommands::HelpDue() const
+{
+    if (m_editor.descriptor.helpFile.isEmpty())
+        return false;
+    const double helpDate = ReadLeadingNumber(ReadToolSetting(HelpDateKey, QStringLiteral("0")));
+    return EditorLifecycle::DayNumber(QDateTime::currentDateTime()) > helpDate;
+}
+
+void HelpCommands::ShowAutomaticHelp()
+{
+    const QString file = helpFile();
+    // A missing help file is reported when the user asks for the help, not at
+    // every start before the window appears.
+    if (file.isEmpty() || !QFileInfo(file).isFile() || !CreateHelpObject())
+        return;
+    m_helpObject->setAutoShow(true);
+    m_helpObject->Show(file);
+}
+
+void HelpCommands::RecordHelpDate()
+{
+    if (!m_editor.descriptor.helpFile.isEmpty()) {
+        const bool again = m_helpObject && m_helpObject->AutoShow();
+        WriteToolSetting(HelpDateKey, again ? QStringLiteral("0")
+                                            : EditorLifecycle::DayNumberText(
+                                                QDateTime::currentDateTime().addDays(HelpInterval)));
+    }
+    m_helpObject.reset();
+}
+
+void HelpCommands::HideHelp()
+{
+    if (m_helpObject)
+        m_helpObject->Hide();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The Help menu: the help file in the editor's help viewer (F1), the About and
+// Revisions boxes; and the help viewer's part in the start-up (the help opens by
+// itself while its date has passed), at the end (the date of the next automatic
+// help) and when the main window is minimised (the help is hidden).
+
+#include <QString>
+#include <memory>
+
+class HelpViewer;
+class ObjectEditor;
+
+class HelpCommands {
+public:
+    explicit HelpCommands(ObjectEditor &editor);
+    ~HelpCommands();
+    HelpCommands(const HelpCommands &) = delete;
+    HelpCommands &operator=(const HelpCommands &) = delete;
+
+    // Creates the help viewer; true when it exists afterwards.
+    bool CreateHelpObject();
+    // F1: shows the help file, creating the viewer with AutoShow off when it does
+    // not exist yet; an existing viewer keeps its AutoShow.
+    void HelpCommand();
+    void AboutCommand();
+    void RevisionsCommand();
+
+    // "HelpDate" has passed: the help is due to open by itself at this start.
+    bool HelpDue() const;
+    // The automatic help at start-up: the viewer is created with AutoShow on and
+    // shows the help file. Nothing happens when the help file is not there.
+    void ShowAutomaticHelp();
+    // At the program's end: the next "HelpDate" from whether the viewer was
+    // created and its AutoShow; then the viewer is released.
+    void RecordHelpDate();
+    // Hides the viewer when it exists (the main window was minimised).
+    void HideHelp();
+
+    // The viewer, or null while none has been created.
+    HelpViewer *helpObject() const { return m_helpObject.get(); }
+    // The help file's physical path; empty when the tool has no help.
+    QString helpFile();
+
+private:
+    void ShowInfoBox(const QString &caption, const QString &text);
+
+    ObjectEditor &m_editor;
+    std::unique_ptr<HelpViewer> m_helpObject;
+    QString m_helpFile;
+    bool m_helpFileResolved = false;
+};

@@ -1,0 +1,144 @@
+#include "WindowLayout.h"
+
+#include "AttributeGrid.h"
+#include "NumberReading.h"
+#include "ObjectEditor.h"
+#include "ProductSettings.h"
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString HeightKey = QStringLiteral("WindowHeight");
+const QString WidthKey = QStringLiteral("WindowWidth");
+// Minimum heights of the list, pane and grid, the leftmost position of the pane
+// and the gap between list and pane, in twips.
+constexpr int MinimumHeight = 100;
+constexpr int MinimumPaneLeft = 800;
+constexpr int ListPaneGap = 30;
+
+// A size as the settings hold it: a blank, then the number.
+QString sizeText(int twips)
+{
+    return QStringLiteral(" ") + QString::number(twips);
+}
+
+// A saved size in twips, held to what can be a window: at least 0, at most the
+// available area of the screen.
+int savedSize(const QString &key, int design, int screenTwips)
+{
+    const double value = ReadLeadingNumber(ReadToolSetting(key, QString::number(design)));
+    if (!(value > 0))
+        return 0;
+    return int(std::lround(std::min(value, double(screenTwips))));
+}
+
+}   // namespace
+
+QWidget *WindowLayout::window() const
+{
+    return m_editor.controls.mainWindow;
+}
+
+QWidget *WindowLayout::clientArea() const
+{
+    if (auto *main = qobject_cast<QMainWindow *>(window()); main && main->centralWidget())
+        return main->centralWidget();
+    return window();
+}
+
+QWidget *WindowLayout::attributePane() const
+{
+    QWidget *client = clientArea();
+    return client ? client->findChild<QWidget *>(QStringLiteral("CtrlAttrPane")) : nullptr;
+}
+
+bool WindowLayout::sizable() const
+{
+    const QWidget *w = window();
+    return w && w->minimumSize() != w->maximumSize();
+}
+
+void WindowLayout::RecordDesign()
+{
+    QWidget *w = window();
+    if (!w)
+        return;
+    // Before the window is shown its children may not be laid out yet.
+    if (QLayout *layout = w->layout())
+        layout->activate();
+    m_designWidth = PixelsToTwips(w->width());
+    m_designHeight = PixelsToTwips(w->height());
+    const AttributeGrid *grid = m_editor.controls.attrSpread;
+    if (const QWidget *client = clientArea(); client && grid)
+        m_gridBottomMargin = client->height() - grid->y() - grid->height();
+}
+
+void WindowLayout::RestoreWindowAndOptions()
+{
+    QWidget *w = window();
+    if (w && sizable()) {
+        m_restoringSize = true;
+        QSize room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
+            room = screen->availableGeometry().size();
+        QSize size = w->size();
+        const int height = savedSize(HeightKey, m_designHeight, PixelsToTwips(room.height()));
+        if (height > PixelsToTwips(size.height()))
+            size.setHeight(TwipsToPixels(height));
+        const int width = savedSize(WidthKey, m_designWidth, PixelsToTwips(room.width()));
+        if (width > PixelsToTwips(size.width()))
+            size.setWidth(TwipsToPixels(width));
+        w->resize(size);
+        m_restoringSize = false;
+    }
+    m_editor.options = EditorOptions::read();
+}
+
+void WindowLayout::LayoutWindow()
+{
+    QWidget *w = window();
+    if (!w)
+        return;
+    HelpCommands &help = m_editor.helpCommands();
+    // A minimised window hides the help; nothing is saved or laid out. So it is
+    // too while the design size is not known or the window has a fixed size,
+    // once the help exists.
+    if (w->isMinimized() || ((m_designWidth == 0 || !sizable()) && help.helpObject())) {
+        help.HideHelp();
+        return;
+    }
+    if (!m_restoringSize)
+        SaveSize();
+
+    QWidget *client = clientArea();
+    const int innerHeight = client->height();
+    const int innerWidth = client->width();
+    const int minimumHeight = TwipsToPixels(MinimumHeight);
+
+    QListWidget *list = m_editor.controls.objList;
+    if (list)
+        list->resize(list->width(), std::max(innerHeight - list->y(), minimumHeight));
+    if (QWidget *pane = attributePane()) {
+        const int left = std::max(innerWidth - pane->width(), TwipsToPixels(MinimumPaneLeft));
+        pane->setGeometry(left, pane->y(), pane->width(), std::max(innerHeight - pane->y(), minimumHeight));
+        if (list)
+            list->resize(left - TwipsToPixels(ListPaneGap), list->height());
+    }
+    if (AttributeGrid *grid = m_editor.controls.attrSpread)
+        grid->resize(grid->width(), std::max(innerHeight - grid->y() - m_gridBottomMargin, minimumHeight));
+}
+
+void WindowLayout::SaveSize()
+{
+    const QWidget *w = window();
+    WriteToolSetting(HeightKey, sizeText(std::max(PixelsToTwips(w->height()), m_designHeight)));
+    WriteToolSetting(WidthKey, sizeText(std::max(PixelsToTwips(w->width()), m_designWidth)));
+}

@@ -1,0 +1,231 @@
+// The Help menu on the real window: F1 and the help viewer, the help that opens
+// by itself at start-up, the help date written at the end, the help hidden with
+// the minimised window, and the About and Revisions boxes.
+#include "EditorLifecycle.h"
+#include "GuiEditor.h"
+#include "HelpViewer.h"
+#include "MessageBoxes.h"
+#include "MessageSeam.h"
+#include "SettingsFiles.h"
+#include "SharedTexts.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+const QString Title = Gui::Title;
+const QString HelpTitle = QStringLiteral("A help page");
+
+QString helpPath(const Gui::Editor &editor)
+{
+    return editor.folders.prod() + QStringLiteral("/System/Zaderadododar Ezaz.Html");
+}
+
+void installHelp(const Gui::Editor &editor)
+{
+    QVERIFY(TestSupport::writeFile(helpPath(editor), "<html><head><title>" + HelpTitle.toUtf8()
+                                                         + "</title></head><body><h1>Help</h1>"
+                                                           "<p>How to edit channels.</p></body></html>"));
+}
+
+// A help date that has not come yet: no help opens by itself.
+void postponeHelp()
+{
+    TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate",
+                            EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(10)));
+}
+
+void pressF1(Gui::Editor &editor)
+{
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    QTest::keyClick(editor.window.get(), Qt::Key_F1);
+}
+
+QCheckBox *autoShowBox(HelpViewer *viewer)
+{
+    return viewer->findChild<QCheckBox *>(QStringLiteral("HelpAutoShow"));
+}
+
+}   // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+    void init() { MessageSeam::clear(); }
+    void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
+
+    void f1TwiceShowsOneViewerAndSetsAutoShowOnlyWhenItIsCreated()
+    {
+        Gui::Editor editor;
+        installHelp(editor);
+        postponeHelp();
+        QVERIFY(editor.startShown());
+        QVERIFY(!editor.framework().helpCommands().helpObject());
+
+        pressF1(editor);
+        HelpViewer *viewer = editor.framework().helpCommands().helpObject();
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), HelpTitle);
+        QVERIFY(viewer->findChild<QTextBrowser *>()->toPlainText().contains("How to edit channels."));
+        QVERIFY(!viewer->AutoShow());
+
+        // The user asks for the help at every start and closes the viewer.
+        QTest::mouseClick(autoShowBox(viewer), Qt::LeftButton);
+        QVERIFY(viewer->AutoShow());
+        QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("HelpClose")), Qt::LeftButton);
+        QVERIFY(!viewer->isVisible());
+
+        pressF1(editor);
+        QCOMPARE(editor.framework().helpCommands().helpObject(), viewer);
+        QTRY_VERIFY(viewer->isVisible());
+        QVERIFY(viewer->AutoShow());
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    void helpWithoutAFileSaysSo_data()
+    {
+        QTest::addColumn<bool>("toolHasHelp");
+        QTest::newRow("the tool names no help file") << false;
+        QTest::newRow("the help file is not there") << true;
+    }
+    void helpWithoutAFileSaysSo()
+    {
+        QFETCH(bool, toolHasHelp);
+        Gui::Editor editor;
+        postponeHelp();
+        editor.start();
+        if (!toolHasHelp)
+            editor.framework().descriptor.helpFile.clear();
+        MessageSeam::queueAnswer(ButtonOk);
+        editor->MenuHelpCmd->trigger();
+        QCOMPARE(MessageSeam::shown().size(), 1);
+        const QString notice = MessageSeam::shown().constFirst();
+        if (toolHasHelp)
+            QVERIFY2(notice.startsWith("Can not show the help file " + helpPath(editor) + ": ")
+                         && notice.size() > ("Can not show the help file " + helpPath(editor) + ": ").size(),
+                     qPrintable(notice));
+        else
+            QCOMPARE(notice, QStringLiteral("There is no help available."));
+        // No empty viewer is left behind.
+        HelpViewer *viewer = editor.framework().helpCommands().helpObject();
+        QVERIFY(!viewer || !viewer->isVisible());
+    }
+
+    void helpDateAtTheEndFollowsTheViewer_data()
+    {
+        QTest::addColumn<bool>("helpDue");   // the help date has passed at the start
+        QTest::addColumn<QString>("user");   // what the user does: "", "F1", "untick", "F1 tick"
+        QTest::addColumn<bool>("againNextStart");   // "HelpDate" = "0", else now + 50 days
+        QTest::newRow("never shown") << false << "" << false;
+        QTest::newRow("shown at start and left on") << true << "" << true;
+        QTest::newRow("shown at start and switched off") << true << "untick" << false;
+        QTest::newRow("opened with F1") << false << "F1" << false;
+        QTest::newRow("opened with F1 and switched on") << false << "F1 tick" << true;
+    }
+    void helpDateAtTheEndFollowsTheViewer()
+    {
+        QFETCH(bool, helpDue);
+        QFETCH(QString, user);
+        QFETCH(bool, againNextStart);
+        Gui::Editor editor;
+        installHelp(editor);
+        if (!helpDue)
+            postponeHelp();
+        editor.start();
+        HelpViewer *viewer = editor.framework().helpCommands().helpObject();
+        QCOMPARE(viewer != nullptr, helpDue);
+        if (helpDue) {
+            // Shown by itself, before the main window appears, with AutoShow on.
+            QVERIFY(viewer->isVisible());
+            QVERIFY(viewer->AutoShow());
+        }
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
+        if (user.startsWith("F1")) {
+            pressF1(editor);
+            viewer = editor.framework().helpCommands().helpObject();
+            QVERIFY(viewer);
+        }
+        if (user.endsWith("tick"))
+            QTest::mouseClick(autoShowBox(viewer), Qt::LeftButton);
+
+        const double now = EditorLifecycle::DayNumber(QDateTime::currentDateTime());
+        editor->MenuExit->trigger();
+        QVERIFY(editor->lifecycle().ended());
+        QVERIFY(!editor.framework().helpCommands().helpObject());
+        const QString helpDate = TAVintpGetProfileString("TAVsys.Ini", Title, "HelpDate", QString());
+        if (againNextStart) {
+            QCOMPARE(helpDate.trimmed(), QStringLiteral("0"));
+        } else {
+            const double date = helpDate.toDouble();
+            QVERIFY2(date > now + 49.99 && date < now + 50.01, qPrintable(helpDate));
+        }
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    void helpIsHiddenWhenTheWindowIsMinimised()
+    {
+        Gui::Editor editor;
+        installHelp(editor);
+        postponeHelp();
+        QVERIFY(editor.startShown());
+        pressF1(editor);
+        HelpViewer *viewer = editor.framework().helpCommands().helpObject();
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->isVisible());
+        const QString savedHeight = TAVintpGetProfileString("TAVsys.Ini", Title, "WindowHeight", QString());
+
+        editor->showMinimized();
+        QTRY_VERIFY(!viewer->isVisible());
+        QCOMPARE(editor.framework().helpCommands().helpObject(), viewer);
+        QCOMPARE(TAVintpGetProfileString("TAVsys.Ini", Title, "WindowHeight", QString()), savedHeight);
+        // Restoring the window does not bring the help back; F1 does.
+        editor->showNormal();
+        QTRY_VERIFY(!editor->isMinimized());
+        QVERIFY(!viewer->isVisible());
+    }
+
+    void aboutAndRevisionsShowTheProgramsVersion()
+    {
+        const QString oldVersion = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion(QStringLiteral("3.14.1207"));
+        Gui::Editor editor;
+        postponeHelp();
+        editor.start();
+        MessageSeam::queueAnswer(ButtonOk);
+        editor->MenuAbout->trigger();
+        MessageSeam::queueAnswer(ButtonOk);
+        editor->MenuRevisions->trigger();
+        QCoreApplication::setApplicationVersion(oldVersion);
+
+        const QStringList shown = MessageSeam::shown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0), "Zaderadododar Ezaz, Version: 3.1\r\n\r\n" + CopyrightLine());
+        const QString date =
+            QLocale().toString(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date(),
+                               QLocale::ShortFormat);
+        const QRegularExpression revisions("^Zaderadododar Ezaz, Revision: 3\\.1-12-07, Date: "
+                                           + QRegularExpression::escape(date)
+                                           + "\r\n\r\nVEZezi, Revision 1\\.2-1-30, Date: 2002-12-10"
+                                             "\r\nVUReDud, Revision \\d+\\.\\d+-\\d+-\\d\\d+"
+                                             "\r\n\r\n"
+                                           + QRegularExpression::escape(CopyrightLine()) + "$");
+        QVERIFY2(revisions.match(shown.at(1)).hasMatch(), qPrintable(shown.at(1)));
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
