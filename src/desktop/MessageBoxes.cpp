@@ -97,7 +97,8 @@ void TAVlibInformation(const QString &title, const QString &text, const QIcon &i
     if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, ButtonOk, answer, caption))
         return;
     QMessageBox box(QMessageBox::Information, caption,
-                    QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::Ok, owner);
+                    QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::Ok,
+                    owner);
     if (!icon.isNull())
         box.setIconPixmap(icon.pixmap(32, 32));
     box.exec();
