@@ -1,19 +1,24 @@
 // Time of the document's file work and of a Change over a full list, with the real
 // window and channel layer on a temporary Win: folder holding 100 channels:
-// reading the configuration, writing it (Save), and Enter in change mode with all
-// 100 channels selected and a new bit rate typed in the grid.
+// reading the configuration, writing it (Save), Enter in change mode with all
+// 100 channels selected and a new bit rate typed in the grid, and printing all of
+// them into a PDF file (no printer is reachable from the benchmark).
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_document
 #include "ChannelTool.h"
 #include "ChannelWindowBinding.h"
 #include "EditMode.h"
 #include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "MessageSeam.h"
 #include "ObjectList.h"
 #include "ObjectRecord.h"
 #include "ToolHooks.h"
+#include "support/Printout.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -54,6 +59,9 @@ struct Editor {
 
 class BenchDocument : public QObject {
     Q_OBJECT
+    // Printouts go into PDF files in a documents folder of the benchmark's own.
+    PdfPrintFolder m_folder;
+
 private slots:
     void initTestCase() { TestSupport::scriptMessages(); }
 
@@ -101,6 +109,21 @@ private slots:
         QCOMPARE(framework.objects[100][ObjectRecord::FirstAttribute + 1], last);
         // Each channel keeps its own port.
         QCOMPARE(framework.objects[100][ObjectRecord::FirstAttribute], QStringLiteral("Com5"));
+    }
+
+    void printHundredChannelsIntoPdf()
+    {
+        Editor editor;
+        ObjectEditor &framework = editor.window->editor();
+        QString pdf;
+        QBENCHMARK {
+            MessageSeam::queueAnswer(ButtonYes);
+            MessageSeam::queueAnswer(ButtonOk);
+            framework.printing().PrintCommand();
+            pdf = framework.printing().pdfFile();
+        }
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QCOMPARE(framework.currentObject, ObjectList::Capacity);
     }
 };
 

@@ -11,7 +11,10 @@
 #include <QMenu>
 #include <QPushButton>
 
-ChannelTool::ChannelTool(ObjectEditor &editor) : m_editor(editor)
+ChannelTool::ChannelTool(ObjectEditor &editor)
+    : m_editor(editor), m_print([&editor](const QString &label, const QString &value) {
+          editor.printing().PrintField(label, value);
+      })
 {
 }
 

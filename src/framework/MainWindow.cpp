@@ -49,8 +49,8 @@ void MainWindow::bindFrameworkControls()
 
 void MainWindow::connectCommand(QAction *item, std::function<void()> command)
 {
-    connect(item, &QAction::triggered, this, [this, command = std::move(command)] {
-        if (!m_editor.status().isBusy())
+    connect(item, &QAction::triggered, this, [this, item, command = std::move(command)] {
+        if (!m_editor.status().isBusy() || item == m_editor.status().stopItem())
             command();
     });
     m_commandItems.append(item);
@@ -86,13 +86,12 @@ void MainWindow::connectCommands()
     connectCommand(MenuDuplicate, [this] { m_editor.clipboardCommands().DuplicateCommand(); });
     connectCommand(MenuFind, [this] { m_editor.find().FindCommand(); });
     connectCommand(MenuFindNext, [this] { m_editor.find().FindNextCommand(); });
+    connectCommand(MenuPrint, [this] { m_editor.printing().PrintCommand(); });
     connectCommand(MenuOptions, [this] { m_editor.optionsCommands().OptionsCommand(); });
     connectCommand(MenuHelpCmd, [this] { m_editor.helpCommands().HelpCommand(); });
     connectCommand(MenuAbout, [this] { m_editor.helpCommands().AboutCommand(); });
     connectCommand(MenuRevisions, [this] { m_editor.helpCommands().RevisionsCommand(); });
-    // The command of MenuPrint comes with its operation; until then the item does
-    // nothing. MenuLogCommunication and MenuViewLog are the tool's, connected when
-    // it binds.
+    // MenuLogCommunication and MenuViewLog are the tool's, connected when it binds.
 
     connect(CtrlObjList, &ObjectListBox::keyReleased, this, [this](QKeyEvent *key) {
         ListKeyUp(DesignKeyCode(key->key(), key->modifiers()), DesignShiftState(key->modifiers()));

@@ -62,7 +62,7 @@ public:
     // be reached, as menu accelerators do.
     void connectCommand(QAction *item, std::function<void()> command);
     // Connects a button's click to its command. Neither kind starts while a long
-    // operation runs.
+    // operation runs, except the item that stops it.
     void connectCommand(QAbstractButton *button, std::function<void()> command);
 
     // Sets a label's, button's or check box's caption and tool tip; the caption

@@ -17,6 +17,7 @@
 //   OptionsCommands   the options dialog
 //   HelpCommands      help, About and Revisions, and the help viewer
 //   WindowLayout      the window's saved size and its layout on every resize
+//   PrintCommands     printing the configuration
 
 #include "ClipboardCommands.h"
 #include "DeleteCommands.h"
@@ -29,6 +30,7 @@
 #include "ObjectOperations.h"
 #include "ObjectSelection.h"
 #include "OptionsCommands.h"
+#include "PrintCommands.h"
 #include "StatusLine.h"
 #include "ToolHooks.h"
 #include "WindowLayout.h"
@@ -79,6 +81,8 @@ public:
     OptionsCommands &optionsCommands() { return m_optionsCommands; }
     HelpCommands &helpCommands() { return m_helpCommands; }
     WindowLayout &windowLayout() { return m_windowLayout; }
+    PrintCommands &printing() { return m_printing; }
+    const PrintCommands &printing() const { return m_printing; }
 
     // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
     // framework goes on without one.
@@ -104,4 +108,5 @@ private:
     OptionsCommands m_optionsCommands{*this};
     HelpCommands m_helpCommands{*this};
     WindowLayout m_windowLayout{*this};
+    PrintCommands m_printing{*this};
 };

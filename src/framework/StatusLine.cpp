@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
@@ -66,6 +67,7 @@ void StatusLine::StatusHide()
     if (m_busy && QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
     m_busy = false;
+    m_stopItem = nullptr;
 }
 
 void StatusLine::RequestAbort()
@@ -74,10 +76,21 @@ void StatusLine::RequestAbort()
         m_abortRequested = true;
 }
 
+void StatusLine::setStopItem(QAction *item)
+{
+    m_stopItem = item;
+}
+
+QAction *StatusLine::stopItem() const
+{
+    return m_stopItem;
+}
+
 // While a long operation lets events run, the main window takes no input: Esc
 // asks the operation to stop, every other key, click and shortcut is dropped so
 // that no second command starts. Other windows (a message box the operation
-// shows) are not touched.
+// shows) are not touched. While an operation has a stop item, the menu bar takes
+// the mouse, so that the item can be chosen; the other items do not start.
 bool StatusLine::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_busy || !isUserInput(event->type()))
@@ -93,7 +106,7 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
     } else if (auto shortcut = qobject_cast<QShortcut *>(watched)) {
         ours = inMainWindow(shortcut->parent());
     }
-    if (!ours)
+    if (!ours || (m_stopItem && qobject_cast<QMenuBar *>(watched)))
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
         RequestAbort();

@@ -3,7 +3,10 @@
 // events let run, a stop request by Esc, and no second command while one runs.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+class QAction;
 
 class ObjectEditor;
 
@@ -25,6 +28,11 @@ public:
     void StatusHide();
     // Asks a running long operation to stop (Esc while the status line shows).
     void RequestAbort();
+    // The menu item that stops the running operation ("&Stop Printing"), or null.
+    // Until StatusHide it is the one command of the window that still reacts: by
+    // its shortcut, or chosen from the menu bar.
+    void setStopItem(QAction *item);
+    QAction *stopItem() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,4 +41,5 @@ private:
     ObjectEditor &m_editor;
     bool m_busy = false;
     bool m_abortRequested = false;
+    QPointer<QAction> m_stopItem;
 };

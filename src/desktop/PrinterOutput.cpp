@@ -1,0 +1,204 @@
+// The printer object of the printing module, on Qt's printing: a QPrinter for the
+// default printer or a PDF file, painted by one QPainter from the top left of the
+// printable area downwards.
+#include "PrinterOutput.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+
+}   // namespace
+
+PrinterOutput::PrinterOutput() = default;
+
+PrinterOutput::~PrinterOutput()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+bool PrinterOutput::hasDefaultPrinter()
+{
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+bool PrinterOutput::beginOnDefaultPrinter(const QString &documentName)
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    m_printer = std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+    m_printer->setDocName(documentName);
+    if (!m_painter.begin(m_printer.get())) {
+        m_error = QCoreApplication::translate("PrinterOutput", "The printer %1 cannot be used.")
+                      .arg(printer.printerName());
+        return false;
+    }
+    m_font = m_painter.font();
+    return true;
+}
+
+bool PrinterOutput::beginPdf(const QString &path, const QString &documentName)
+{
+    // The file is made here, and only when it is new, so that an existing file is
+    // never written over, even by another program choosing the same name meanwhile.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        m_error = file.errorString();
+        return false;
+    }
+    file.close();
+
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(path);
+    m_printer->setDocName(documentName);
+    m_printer->setCreator(QCoreApplication::applicationName());
+    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    const qreal margin = PdfMarginInches * 72.0;
+    m_printer->setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
+                                         QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
+                                         QPageLayout::Point));
+    if (!m_painter.begin(m_printer.get())) {
+        m_error = QCoreApplication::translate("PrinterOutput", "The file cannot be written.");
+        QFile::remove(path);
+        return false;
+    }
+    m_font = m_painter.font();
+    return true;
+}
+
+void PrinterOutput::NewSheet()
+{
+    if (!m_painter.isActive() || !m_sheetUsed)
+        return;
+    m_printer->newPage();
+    m_sheetUsed = false;
+    m_x = 0;
+    m_y = 0;
+}
+
+void PrinterOutput::setFontName(const QString &name)
+{
+    m_font.setFamily(name);
+    applyFont();
+}
+
+void PrinterOutput::setFontSize(int points)
+{
+    if (points > 0) {
+        m_font.setPointSize(points);
+        applyFont();
+    }
+}
+
+void PrinterOutput::setBold(bool bold)
+{
+    m_font.setBold(bold);
+    applyFont();
+}
+
+void PrinterOutput::applyFont()
+{
+    if (m_painter.isActive())
+        m_painter.setFont(m_font);
+}
+
+void PrinterOutput::setCurrentX(double twips)
+{
+    m_x = toDevice(twips);
+}
+
+void PrinterOutput::printText(const QString &text)
+{
+    if (!m_painter.isActive())
+        return;
+    m_sheetUsed = true;
+    if (text.isEmpty())
+        return;
+    const QFontMetricsF metrics(m_font, m_printer.get());
+    m_painter.drawText(QPointF(m_x, m_y + metrics.ascent()), text);
+    m_x += metrics.horizontalAdvance(text);
+}
+
+void PrinterOutput::printLine(const QString &text)
+{
+    if (!m_painter.isActive())
+        return;
+    printText(text);
+    m_y += QFontMetricsF(m_font, m_printer.get()).lineSpacing();
+    m_x = 0;
+}
+
+double PrinterOutput::TextWidth(const QString &text) const
+{
+    if (!m_printer)
+        return 0;
+    return toTwips(QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(text));
+}
+
+double PrinterOutput::TextHeight(const QString &) const
+{
+    if (!m_printer)
+        return 0;
+    return toTwips(QFontMetricsF(m_font, m_printer.get()).lineSpacing());
+}
+
+double PrinterOutput::ScaleWidth() const
+{
+    return m_printer ? toTwips(m_printer->width()) : 0;
+}
+
+double PrinterOutput::ScaleHeight() const
+{
+    return m_printer ? toTwips(m_printer->height()) : 0;
+}
+
+bool PrinterOutput::EndDoc()
+{
+    if (!m_painter.isActive())
+        return false;
+    if (!m_painter.end() || m_printer->printerState() == QPrinter::Error) {
+        m_error = QCoreApplication::translate("PrinterOutput", "The printout could not be finished.");
+        return false;
+    }
+    return true;
+}
+
+double PrinterOutput::toDevice(double twips) const
+{
+    return m_printer ? twips * m_printer->resolution() / TwipsPerInch : 0;
+}
+
+double PrinterOutput::toTwips(double device) const
+{
+    return m_printer && m_printer->resolution() > 0 ? device * TwipsPerInch / m_printer->resolution() : 0;
+}
+
+QString PdfPrintoutFolder()
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString FreePdfPrintoutPath(const QString &folder, const QString &documentName, const QDateTime &when)
+{
+    const QString stem = QDir(folder).filePath(documentName + QLatin1Char('-')
+                                               + when.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+    QString path = stem + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".pdf");
+    return path;
+}

@@ -1,0 +1,197 @@
+// The Print command: the question, the run with its progress and stop request,
+// and the labelled lines the tool prints through.
+#include "PrintCommands.h"
+
+#include "ObjectEditor.h"
+
+#include "MessageBoxes.h"
+#include "PathParts.h"
+#include "PrinterInfo.h"
+#include "PrinterOutput.h"
+#include "ProductSettings.h"
+#include "SettingsFiles.h"
+#include "SharedTexts.h"
+#include "WaitCursor.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+const QString SharedSettingsFile = QStringLiteral("Velmora.Ini");
+const QString FontSection = QStringLiteral("PrinterFont");
+const QString StopCaption = QStringLiteral("&Stop Printing");
+const QString EndOfPrinting = QStringLiteral("**** End of printing ****");
+const QString PrintingAborted = QStringLiteral("**** Printing aborted by user ****");
+// An object is not begun within this many lines of a page's end.
+constexpr int ObjectLines = 10;
+
+// The date and time of a printout: the locale's short date and long time.
+QString PrintedAt(const QDateTime &when)
+{
+    const QLocale locale;
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + locale.toString(when.time(), QLocale::LongFormat);
+}
+
+}   // namespace
+
+QString PrintCommands::PrinterDescription()
+{
+    const QString name = TAVlibDefaultPrinterName();
+    const QString port = TAVlibDefaultPrinterPort();
+    if (name.isEmpty() || port.isEmpty())
+        return QStringLiteral("(nul)");
+    return name + QStringLiteral(" on ") + port;
+}
+
+QString PrintCommands::question(const QString &printer) const
+{
+    QString text = QStringLiteral("Do you wish to print the current configuration ?") + CrLf + CrLf
+                   + QStringLiteral("Printer:") + Tab + printer;
+    if (!m_layout.PageFontName().isEmpty())
+        text += CrLf + QStringLiteral("Font:   ") + Tab + m_layout.PageFontName();
+    if (m_layout.PageFontSize() > 0)
+        text += CrLf + QStringLiteral("Size:   ") + Tab + QString::number(m_layout.PageFontSize());
+    return text;
+}
+
+// The configuration's name without folder and extension: VEZuzi for Win:\VEZuzi.Ini.
+QString PrintCommands::documentBaseName() const
+{
+    QString path = m_editor.document().path();
+    if (path.isEmpty() || path == QLatin1String("..."))
+        path = m_editor.descriptor.documentFile;
+    const QString name = QFileInfo(FileNamePart(path)).completeBaseName();
+    return name.isEmpty() ? m_editor.descriptor.toolTitle : name;
+}
+
+void PrintCommands::PrintCommand()
+{
+    if (m_printingActive) {
+        // "&Stop Printing": the run notices before its next object.
+        m_printingActive = false;
+        if (QAction *item = m_editor.controls.menuPrint)
+            item->setEnabled(false);
+        return;
+    }
+    if (m_editor.editCycle().ResolvePendingEdit())
+        return;
+
+    SetPageFont(ReadSetting(FontSection, QStringLiteral("FontName"), QStringLiteral("Arial"),
+                            SharedSettingsFile),
+                TAVintpGetProfileInt(SharedSettingsFile, FontSection, QStringLiteral("FontSize"), 9));
+
+    // Without a default printer the printout goes into a new PDF file, which the
+    // question names in the printer's place.
+    const bool toPdf = !PrinterOutput::hasDefaultPrinter();
+    QString pdfPath;
+    if (toPdf)
+        pdfPath = FreePdfPrintoutPath(PdfPrintoutFolder(), documentBaseName(), QDateTime::currentDateTime());
+    const QString printer =
+        toPdf ? QStringLiteral("PDF file ") + QDir::toNativeSeparators(pdfPath) : PrinterDescription();
+    if (!MsgYesNo(question(printer)))
+        return;
+
+    PrinterOutput output;
+    const bool finished = run(output, pdfPath);
+    m_pdfFile = toPdf && finished ? pdfPath : QString();
+    if (toPdf && finished)
+        MsgNotice(QStringLiteral("The configuration was printed into the file ")
+                  + QDir::toNativeSeparators(pdfPath) + QLatin1Char('.'));
+    else if (toPdf)
+        MsgNotice(QStringLiteral("The configuration could not be printed into the file ")
+                  + QDir::toNativeSeparators(pdfPath) + QLatin1Char('.') + CrLf + output.errorString());
+}
+
+bool PrintCommands::run(PrinterOutput &output, QString &pdfPath)
+{
+    WaitCursor hourglass;
+    StatusLine &status = m_editor.status();
+    status.StatusShow();
+    status.StatusText(QStringLiteral("Printing."));
+    m_printingActive = true;
+    QAction *item = m_editor.controls.menuPrint;
+    const QString caption = item ? item->text() : QString();
+    if (item)
+        item->setText(StopCaption);
+    status.setStopItem(item);
+
+    // A printer that cannot be started is not reported: the run goes through
+    // every object all the same and prints nothing.
+    const bool begun = pdfPath.isEmpty() ? output.beginOnDefaultPrinter(m_editor.descriptor.toolTitle)
+                                         : beginPdf(output, pdfPath);
+    m_layout.setOutput(&output);
+    const bool completed = printAll();
+    m_layout.BlankLines(2);
+    m_layout.PrintUncounted(completed ? EndOfPrinting : PrintingAborted, false);
+    const bool finished = m_layout.EndPrintJob() && begun;
+    m_layout.setOutput(nullptr);
+
+    status.StatusHide();
+    if (item) {
+        item->setText(caption);
+        item->setEnabled(true);
+    }
+    m_printingActive = false;
+    return finished;
+}
+
+bool PrintCommands::beginPdf(PrinterOutput &output, QString &path) const
+{
+    if (output.beginPdf(path, m_editor.descriptor.toolTitle))
+        return true;
+    // Another program took the name after the question: the next free one.
+    if (!QFileInfo::exists(path))
+        return false;
+    path = FreePdfPrintoutPath(QFileInfo(path).path(), documentBaseName(), QDateTime::currentDateTime());
+    return output.beginPdf(path, m_editor.descriptor.toolTitle);
+}
+
+bool PrintCommands::printAll()
+{
+    m_layout.PrintSetUp();
+    m_layout.PrintUncounted(QStringLiteral("Configuration of ") + m_editor.descriptor.kindPlural, true);
+    m_layout.BlankLines(2);
+    PrintField(QStringLiteral("Tool:"), m_editor.descriptor.toolTitle);
+    PrintField(QStringLiteral("Printed:"), PrintedAt(QDateTime::currentDateTime()));
+    m_layout.BlankLines(2);
+
+    for (int i = 1; i <= m_editor.objects.count; ++i) {
+        const int done = (i - 1) * 100 / m_editor.objects.count;
+        const bool goOn = m_editor.status().StatusText(QStringLiteral("Printing: ") + QString::number(done)
+                                                       + QStringLiteral("% done."));
+        if (!m_printingActive || !goOn)
+            return false;
+        printObject(i);
+        m_layout.BlankLines(1);
+        m_layout.KeepTogether(ObjectLines);
+    }
+    return true;
+}
+
+void PrintCommands::printObject(int index)
+{
+    m_editor.objectOps().LoadPaneFrom(index);
+    m_editor.currentObject = index;
+    if (m_editor.descriptor.toolPrintsObjects) {
+        QString text = QString::number(index);
+        m_editor.toolEvent(ToolEventCode::PrintObject, text);
+        return;
+    }
+    // A tool that leaves printing to the framework: the fields under the column titles.
+    for (int field = 1; field < ObjectRecord::FieldCount; ++field)
+        PrintField(m_editor.descriptor.columnTitle[size_t(field)], m_editor.pane[field]);
+}
+
+void PrintCommands::PrintField(const QString &label, const QString &value)
+{
+    if (label == QLatin1String("-"))
+        return;
+    if (value.isEmpty() && !m_editor.options.optionPrintDefault)
+        return;
+    m_layout.PrintLabelled(label, value);
+}
