@@ -56,6 +56,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // The desktop matches the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zaderadododar-ezaz"));
     // The About and Revisions boxes show it as major, minor and revision number.
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEZ_VERSION));
     MainWindow window;

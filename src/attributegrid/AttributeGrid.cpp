@@ -1,6 +1,7 @@
 // The attribute grid's set-up and the operations that move values between the
 // grid, the pane record and the object list.
 #include "AttributeGrid.h"
+#include "AttributeGridAccessible.h"
 #include "FocusHelpers.h"
 
 #include <QHeaderView>
@@ -8,6 +9,13 @@
 
 AttributeGrid::AttributeGrid(QWidget *parent) : QTableWidget(parent)
 {
+    // Screen readers read the cells through an interface of the grid's own. It
+    // is in place before anything (a name given below) asks for the grid's.
+    static const bool accessibleFactory = [] {
+        QAccessible::installFactory(AttributeGridAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactory);
     setObjectName(QStringLiteral("CtrlAttrSpread"));
     setAccessibleName(QStringLiteral("Attributes"));
     m_tipTimer.setSingleShot(true);

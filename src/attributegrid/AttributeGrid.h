@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <functional>
 
+class QLineEdit;
+
 // What the grid reads and writes; the framework owns all of it and keeps it
 // alive as long as the grid.
 struct SpreadBinding {
@@ -122,6 +124,11 @@ public:
     // in the window's tab chain.
     void SpreadAdvanceOut(bool forward);
 
+    // Another object is shown: the rows are scrolled to the top, as after a change
+    // of type, and row 1 is the next active row (at once when the grid has the
+    // focus); the focus stays where it is.
+    void ShowFromFirstRow();
+
     // ---- State ---------------------------------------------------------------
     // Catalogue index of the type whose rows are shown; 0 for none.
     int shownType() const { return m_shownType; }
@@ -132,6 +139,13 @@ public:
     // The value cell of row `row` (1..): a QLineEdit or a QComboBox; null when
     // the row does not exist.
     QWidget *valueCell(int row) const;
+    // The grid's width at which every title, and every value, choice and default
+    // placeholder of every type in the catalogue, is shown whole.
+    int requiredWidth() const;
+    // Rows shown whole in the rows area.
+    int wholeRowsShown() const;
+    // The text field of a value cell: the cell itself, or a list cell's edit field.
+    static QLineEdit *cellEditor(QWidget *cell);
     // The text of the cell that last entered edit mode.
     const QString &editStartText() const { return m_editStartText; }
     // Column numbers (1..) in use.
@@ -158,7 +172,9 @@ private:
     QWidget *makeValueCell(const AttrDef &attr, int row);
     void setColumnWidths();
     void fitValueColumn();
+    void fitWholeRows();
     int titleTextMargins() const;
+    int valueCellChrome(bool list) const;
     int rowHeight() const;
     void typedIntoCell(int row);
     bool cellKeyPress(int row, QWidget *cell, QKeyEvent *event);
@@ -187,6 +203,7 @@ private:
     bool m_building = false;   // rows are being rebuilt
     bool m_followFocus = true;   // a new active cell takes the focus
     bool m_typingReported = false;   // the key being typed has reported its change
+    QPointer<QWidget> m_selectOnClick;   // a cell that a click is giving the focus
 
     QTimer m_tipTimer;
     QPersistentModelIndex m_tipCell;

@@ -11,7 +11,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -65,6 +69,8 @@ void AttributeGrid::buildRows(const TypeDef &type)
         setCellWidget(row - 1, m_valueColumn, makeValueCell(attr, row));
     }
     m_building = false;
+    fitWholeRows();
+    scrollToTop();
     if (hadFocus)
         SpreadFocusReceived();
 }
@@ -82,6 +88,9 @@ QWidget *AttributeGrid::makeValueCell(const AttrDef &attr, int row)
         list->lineEdit()->setMaxLength(MaxCellLength);
         connect(list, &QComboBox::activated, this, [this, row] { SpreadDropDownChanged(row); });
         connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, row] { typedIntoCell(row); });
+        // A click into the text part selects the text as a key does (see eventFilter).
+        list->lineEdit()->setProperty(RowProperty, row);
+        list->lineEdit()->installEventFilter(this);
         cell = list;
     } else {
         auto line = new QLineEdit;
@@ -96,7 +105,20 @@ QWidget *AttributeGrid::makeValueCell(const AttrDef &attr, int row)
     cell->setProperty(RowProperty, row);
     cell->setAccessibleName(attr.shownTitle());
     cell->installEventFilter(this);
+    // The table's model holds what the cell shows, so that a change of the text is
+    // announced as a change of the cell.
+    connect(cellEditor(cell), &QLineEdit::textChanged, this, [this, row](const QString &text) {
+        if (QTableWidgetItem *value = item(row - 1, m_valueColumn))
+            value->setData(Qt::AccessibleTextRole, text);
+    });
     return cell;
+}
+
+QLineEdit *AttributeGrid::cellEditor(QWidget *cell)
+{
+    if (auto *list = qobject_cast<QComboBox *>(cell))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit *>(cell);
 }
 
 QWidget *AttributeGrid::valueCell(int row) const
@@ -117,6 +139,69 @@ void AttributeGrid::setColumnWidths()
     }
     setColumnWidth(m_titleColumn, widest + titleTextMargins() + TwipsToPixels(ColumnMarginTwips));
     fitValueColumn();
+}
+
+// Beyond a value text's width, what a value cell takes for itself: a text cell
+// the edit field's margins, a list cell also its button.
+int AttributeGrid::valueCellChrome(bool list) const
+{
+    constexpr int Probe = 200;
+    const int height = rowHeight();
+    QStyleOptionFrame line;
+    line.initFrom(this);
+    line.lineWidth = 0;   // the cells have no frame of their own
+    line.rect = QRect(0, 0, Probe, height);
+    // An edit field keeps two pixels on either side of its text, and a pixel for
+    // the caret after it.
+    const int lineRoom =
+        style()->subElementRect(QStyle::SE_LineEditContents, &line, nullptr).width() - 2 * 2 - 1;
+    int chrome = Probe - lineRoom;
+    if (list) {
+        QStyleOptionComboBox box;
+        box.initFrom(this);
+        box.editable = true;
+        box.frame = false;
+        box.rect = QRect(0, 0, Probe, height);
+        chrome += Probe
+                  - style()
+                        ->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, nullptr)
+                        .width();
+    }
+    return chrome;
+}
+
+int AttributeGrid::requiredWidth() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int widestTitle = 0;
+    int widestValue = 0;
+    const int listChrome = valueCellChrome(true);
+    const int lineChrome = valueCellChrome(false);
+    for (int t = 1; t <= TypeCatalogue::Count; ++t) {
+        const TypeDef *type = typeAt(t);
+        if (!type)
+            continue;
+        for (int slot = 1; slot <= std::min(type->attributeCount, TypeDef::MaxAttributes); ++slot) {
+            const AttrDef &attr = type->attr[size_t(slot)];
+            widestTitle = std::max(widestTitle, metrics.horizontalAdvance(attr.shownTitle()));
+            QStringList texts = attr.choiceList.split(Tab, Qt::SkipEmptyParts);
+            if (!attr.defaultValue.isEmpty())
+                texts << DefaultPlaceholder(attr.defaultValue);
+            const int chrome = attr.choiceList.isEmpty() ? lineChrome : listChrome;
+            for (const QString &text : std::as_const(texts))
+                widestValue = std::max(widestValue, metrics.horizontalAdvance(text) + chrome);
+        }
+    }
+    const int margin = TwipsToPixels(ColumnMarginTwips);
+    const int titleColumn = widestTitle + titleTextMargins() + margin;
+    // A cell lies within its column's grid line; and text drawn at another device
+    // pixel ratio may come out a pixel wider than it measures.
+    constexpr int TextSlack = 2;
+    widestValue += (showGrid() ? 1 : 0) + TextSlack;
+    // The value column ends 100 twips short of the grid's edge, and never under
+    // the scroll bar (see fitValueColumn).
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return titleColumn + widestValue + std::max(margin, 2 * frameWidth() + scrollBar);
 }
 
 // The room a cell keeps on either side of its text; a title column narrower
@@ -145,7 +230,38 @@ void AttributeGrid::fitValueColumn()
 void AttributeGrid::resizeEvent(QResizeEvent *event)
 {
     QTableWidget::resizeEvent(event);
+    fitWholeRows();
     fitValueColumn();
+}
+
+// When the rows do not all fit, the rows area ends at the last row that fits
+// whole; the strip below it stays empty. Scrolling goes a row at a time, so no
+// row is ever shown in part.
+void AttributeGrid::fitWholeRows()
+{
+    const int room = contentsRect().height();
+    const int row = rowHeight();
+    const int spare = (row > 0 && rowCount() * row > room) ? room % row : 0;
+    if (viewportMargins().bottom() != spare)
+        setViewportMargins(0, 0, 0, spare);
+}
+
+int AttributeGrid::wholeRowsShown() const
+{
+    const int row = rowHeight();
+    return row > 0 ? std::min(rowCount(), viewport()->height() / row) : 0;
+}
+
+void AttributeGrid::ShowFromFirstRow()
+{
+    // The table view hands the focus to the widget of a new current cell: only a
+    // grid that holds the focus moves it to row 1. Any other starts at row 1 when
+    // it gets the focus (SpreadFocusReceived).
+    if (hasFocusWithin())
+        setActiveRowQuietly(1);
+    else
+        setCurrentIndex(QModelIndex());
+    scrollToTop();
 }
 
 bool AttributeGrid::hasFocusWithin() const
@@ -248,9 +364,13 @@ void AttributeGrid::reportChange(QWidget *cell)
 
 bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *cell = qobject_cast<QWidget *>(watched);
     const int row = watched->property(RowProperty).toInt();
-    if (!cell || row < 1 || valueCell(row) != cell)
+    QWidget *cell = valueCell(row);
+    if (!cell || (watched != cell && watched != cellEditor(cell)))
+        return QTableWidget::eventFilter(watched, event);
+    // The text part of a list cell sees only the mouse; the cell sees the rest.
+    if (watched != cell && event->type() != QEvent::MouseButtonPress
+        && event->type() != QEvent::MouseButtonDblClick)
         return QTableWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -264,11 +384,25 @@ bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusIn: {
         const bool handled = QTableWidget::eventFilter(watched, event);   // makes the cell active
-        if (static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
-            FocusSelectAll(cell);
+        // A click would put the caret where the pointer is: the click that brought
+        // the focus selects the whole text instead, as a key does.
+        const bool byMouse = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        m_selectOnClick = byMouse ? cell : nullptr;
+        FocusSelectAll(cell);
         SpreadEditModeChanged(row);
         return handled;
     }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // (A press on a list cell's button opens its list as usual.)
+        if (m_selectOnClick == cell && watched == cellEditor(cell)
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            m_selectOnClick = nullptr;
+            FocusSelectAll(cell);
+            return true;
+        }
+        m_selectOnClick = nullptr;
+        break;
     case QEvent::Enter: cancelTip(); break;
     default: break;
     }

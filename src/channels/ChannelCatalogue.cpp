@@ -50,7 +50,7 @@ AttrDef attribute(const QString &key, const QString &title, const QString &defau
 
 void ChannelTool::FillDescriptor(ToolDescriptor &d)
 {
-    d.toolTitle = QStringLiteral("Zaderadododar Ezaz");
+    d.toolTitle = Channels::ToolTitle;
     d.kindSingular = QStringLiteral("Communication Channel");
     d.kindPlural = QStringLiteral("Communcations Channels");
     d.clipboardSection = QStringLiteral("Communication Device");

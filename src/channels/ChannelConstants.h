@@ -5,6 +5,8 @@
 #include <QString>
 
 namespace Channels {
+// The program's title: the caption of its window and of every message box.
+inline const QString ToolTitle = QStringLiteral("Zaderadododar Ezaz");
 // The configuration file, by file name (settings access in Win:) and as a logical path.
 inline const QString ConfigFileName = QStringLiteral("VEZuzi.Ini");
 inline const QString ConfigFile = QStringLiteral("Win:\\VEZuzi.Ini");

@@ -128,6 +128,15 @@ void ChannelTool::ShowObject()
     AttributeGrid *grid = m_controls.attrSpread;
     if (grid)
         grid->SpreadShowType(type);
+    // Another channel starts at its first row, wherever the last one was scrolled.
+    QString shown;
+    for (int row = 1; row <= m_editor.objects.count; ++row) {
+        if (m_editor.selection().isSelected(row))
+            shown += m_editor.objects[row][ObjectRecord::Name] + QLatin1Char('\n');
+    }
+    if (grid && shown != m_shownChannels)
+        grid->ShowFromFirstRow();
+    m_shownChannels = shown;
     if (type == SerialType) {
         // The driver waits longer for an answer when it uses hardware flow control.
         const bool hardware =
@@ -158,7 +167,7 @@ bool ChannelTool::ApplyPane(int index)
         grid->SpreadReadValues();
         grid->ResolveMixedValues(index);
     }
-    return ValidatePane(index);
+    return ValidatePane(index) && CheckFileCharacters();
 }
 
 void ChannelTool::TypeChange(int entry)

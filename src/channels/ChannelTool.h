@@ -10,6 +10,7 @@
 //   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock,
 //                          kept across saves
 //   ChannelValidation.cpp  ValidatePane
+//   ChannelCharacterCheck.cpp  characters the file cannot hold, asked at apply
 //   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
 // The driver-wide settings' commands are a class of their own, DriverSettingsCommands.
 
@@ -25,6 +26,7 @@
 #include "TypeCatalogue.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -93,6 +95,9 @@ private:
     bool CheckSerialChannel(PaneRecord &pane, int type);
     bool CheckNetworkChannel(PaneRecord &pane);
     bool RangeCheck(PaneRecord &pane, int slot, int low, int high, const QString &message);
+    // Asks about characters the file cannot hold, field by field; false when the
+    // user goes back to the field.
+    bool CheckFileCharacters();
     void PrintObject(int index);
     void PrintAttributes(int index, int type);
     bool FileChangedSinceRead();
@@ -115,5 +120,9 @@ private:
     // Channels of the last read that did not fit into the object list.
     int m_unreadChannels = 0;
     int m_refusedRow = 0;
+    // The names of the channels last shown in the pane.
+    QString m_shownChannels;
+    // Texts the user agreed to store with characters the file cannot hold.
+    QSet<QString> m_acceptedTexts;
     DriverSettingsCommands m_settingsCommands{*this, m_editor};
 };

@@ -3,6 +3,8 @@
 #include "ChannelWindowBinding.h"
 #include "ChannelTool.h"
 
+#include "ApplicationRegistration.h"
+#include "ChannelConstants.h"
 #include "MainWindow.h"
 
 #include <QCheckBox>
@@ -47,6 +49,9 @@ ChannelControls ControlsOf(MainWindow &window)
 
 void BindWindow(ChannelTool &tool, MainWindow &window)
 {
+    // The boxes that the start-up shows before the window is up (the repair of
+    // the file, a file with too many channels) carry the program's title too.
+    TAVlibSetApplicationTitle(Channels::ToolTitle);
     DressWindow(window);
     tool.setControls(ControlsOf(window));
     window.setTool(&tool);

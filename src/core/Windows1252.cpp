@@ -66,4 +66,21 @@ QByteArray encode(const QString &text)
     return bytes;
 }
 
+QStringList unencodable(const QString &text)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (byteFor(c.unicode()) >= 0)
+            continue;
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+        if (!found.contains(character))
+            found << character;
+    }
+    return found;
+}
+
 }   // namespace Windows1252

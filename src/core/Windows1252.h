@@ -9,10 +9,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace Windows1252 {
 
 QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &text);
+// The characters of `text` that the code page cannot hold, each once, in the
+// order they first occur (a character outside the Basic Multilingual Plane as its
+// two UTF-16 units). Empty when encode() would write the text unchanged.
+QStringList unencodable(const QString &text);
 
 }   // namespace Windows1252

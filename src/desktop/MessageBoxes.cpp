@@ -50,23 +50,23 @@ int cautiousCode(int style)
     }
 }
 
-QString caption()
+}   // namespace
+
+QString MessageCaption()
 {
     const QString title = TAVlibApplicationTitle();
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
-}   // namespace
-
 int TAVlibMessageBox(const QString &text, int style)
 {
     int answer = 0;
-    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, cautiousCode(style), answer))
+    const QString caption = MessageCaption();
+    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, cautiousCode(style), answer, caption))
         return answer;
 
     const ButtonSet set = buttonsForStyle(style);
-    QMessageBox box(QMessageBox::NoIcon, caption(), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     for (QMessageBox::StandardButton b : set.buttons)
         box.addButton(b);
     const int defaultIndex = (style & 0x100) && set.buttons.size() > 1 ? 1 : 0;
@@ -93,9 +93,10 @@ void TAVlibInformation(const QString &title, const QString &text)
 void TAVlibInformation(const QString &title, const QString &text, const QIcon &icon, QWidget *owner)
 {
     int answer = 0;
-    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, ButtonOk, answer))
+    const QString caption = title.isEmpty() ? MessageCaption() : title;
+    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, ButtonOk, answer, caption))
         return;
-    QMessageBox box(QMessageBox::Information, title.isEmpty() ? caption() : title,
+    QMessageBox box(QMessageBox::Information, caption,
                     QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::Ok,
                     owner);
     if (!icon.isNull())

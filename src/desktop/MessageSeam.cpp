@@ -13,6 +13,7 @@ struct State {
     bool scripted = false;
     std::deque<Answer> answers;
     QStringList shown;
+    QStringList captions;
     std::function<void(const QString &)> unexpected;
 };
 
@@ -54,6 +55,10 @@ QStringList shown()
 {
     return state().shown;
 }
+QStringList captions()
+{
+    return state().captions;
+}
 int pendingAnswers()
 {
     return int(state().answers.size());
@@ -63,6 +68,7 @@ void clear()
 {
     state().answers.clear();
     state().shown.clear();
+    state().captions.clear();
 }
 
 void setUnexpectedHandler(std::function<void(const QString &)> handler)
@@ -70,13 +76,14 @@ void setUnexpectedHandler(std::function<void(const QString &)> handler)
     state().unexpected = std::move(handler);
 }
 
-bool takeAnswer(Kind kind, const QString &text, int cautiousAnswer, int &answer)
+bool takeAnswer(Kind kind, const QString &text, int cautiousAnswer, int &answer, const QString &caption)
 {
     Q_UNUSED(kind);
     State &s = state();
     if (!s.scripted)
         return false;
     s.shown << text;
+    s.captions << caption;
     if (s.answers.empty() || !std::holds_alternative<int>(s.answers.front())) {
         reportUnexpected(QStringLiteral("Unexpected message box: ") + text);
         answer = cautiousAnswer;

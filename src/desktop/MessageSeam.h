@@ -32,6 +32,8 @@ void queueDialog(std::function<int(QDialog &)> answer);
 // Texts of every box, prompt and dialog shown since the last clear, in order.
 // Prompts are recorded as their prompt text, dialogs as their window title.
 QStringList shown();
+// Captions of the message boxes shown since the last clear, in order.
+QStringList captions();
 // Answers queued but not used.
 int pendingAnswers();
 void clear();
@@ -42,7 +44,8 @@ void setUnexpectedHandler(std::function<void(const QString &)> handler);
 enum class Kind { MessageBox, Prompt, Dialog };
 // Used by the box operations: returns the queued button code, or nothing when
 // the seam is not scripted (then the caller shows the real box).
-bool takeAnswer(Kind kind, const QString &text, int cautiousAnswer, int &answer);
+bool takeAnswer(Kind kind, const QString &text, int cautiousAnswer, int &answer,
+                const QString &caption = QString());
 bool takeText(const QString &prompt, QString &text);
 // Runs a modal dialog through the seam: exec() when interactive, the queued
 // answer when scripted.

@@ -1,8 +1,13 @@
 // Window placement: keeps a window's rectangle on the screen it mostly lies on.
 #include "ScreenPlacement.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QWidget>
 
 namespace {
 
@@ -49,4 +54,85 @@ QRect TAVlibFitOnScreen(const QRect &rect)
     fitSpan(x, width, room.x(), room.width());
     fitSpan(y, height, room.y(), room.height());
     return QRect(x, y, width, height);
+}
+
+QMargins WindowFrameMargins(const QWidget *window)
+{
+    if (!window)
+        return {};
+    if (window->isVisible() && window->frameGeometry() != window->geometry()) {
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                frame.bottom() - client.bottom()};
+    }
+    // Not framed yet: a title bar and a border as the style draws them.
+    const QStyle *style = window->style();
+    const int border = std::max(style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window), 2);
+    const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return {border, titleBar + border, border, border};
+}
+
+QRect WindowFrameRect(const QWidget *window)
+{
+    if (!window)
+        return {};
+    if (window->isVisible() && window->frameGeometry() != window->geometry())
+        return window->frameGeometry();
+    return QRect(window->pos(), window->size().grownBy(WindowFrameMargins(window)));
+}
+
+QPoint RandomFramePosition(const QRect &room, const QSize &frameSize, double rx, double ry)
+{
+    const int freeWidth = std::max(0, room.width() - frameSize.width());
+    const int freeHeight = std::max(0, room.height() - frameSize.height());
+    return {room.x() + int(std::clamp(rx, 0.0, 1.0) * freeWidth),
+            room.y() + int(std::clamp(ry, 0.0, 1.0) * freeHeight)};
+}
+
+namespace {
+
+// Watches a window until the window manager has framed it (or it is activated)
+// and moves it once where its frame passes the edge; then goes.
+class FrameKeeper : public QObject {
+public:
+    explicit FrameKeeper(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window)
+            return false;
+        const QEvent::Type type = event->type();
+        const bool framed = m_window->isVisible() && m_window->frameGeometry() != m_window->geometry();
+        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && framed)
+            settle();
+        else if (type == QEvent::WindowActivate)
+            settle();
+        return false;
+    }
+
+private:
+    void settle()
+    {
+        const QRect frame = WindowFrameRect(m_window);
+        const QRect placed = TAVlibFitOnScreen(frame);
+        if (placed.topLeft() != frame.topLeft())
+            m_window->move(placed.topLeft());
+        m_window->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_window;
+};
+
+}   // namespace
+
+void KeepFrameOnScreen(QWidget *window)
+{
+    if (window && qobject_cast<QApplication *>(QCoreApplication::instance()))
+        new FrameKeeper(window);
 }

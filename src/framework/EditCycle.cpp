@@ -24,6 +24,12 @@ QString EditCycle::enterCaption(EditMode mode) const
     return m_enterCaption;
 }
 
+QStringList EditCycle::enterCaptions() const
+{
+    return {enterCaption(EditMode::New), enterCaption(EditMode::Change), enterCaption(EditMode::Rename),
+            enterCaption(EditMode::Add)};
+}
+
 void EditCycle::SetEditMode(EditMode mode)
 {
     const QString &kind = m_editor.descriptor.kindSingular;

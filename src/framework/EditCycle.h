@@ -7,6 +7,7 @@
 #include "EditMode.h"
 
 #include <QString>
+#include <QStringList>
 
 class ObjectEditor;
 class QWidget;
@@ -35,6 +36,9 @@ public:
     // kind 1: one or more selected; 2: exactly one. Returns SelectedCount, after a
     // notice when the check fails.
     int CheckSelectionCount(int kind);
+
+    // Every caption ButtonEnter takes, for the window's layout.
+    QStringList enterCaptions() const;
 
 private:
     QString enterCaption(EditMode mode) const;

@@ -32,6 +32,8 @@ void EditorLifecycle::StartUp(const QString &commandLine)
     InitFramework(commandLine);
     if (ToolHooks *tool = m_editor.tool())
         tool->InitTool();
+    if (m_designLayout)
+        m_designLayout();
     StartEditor();
 }
 
@@ -50,6 +52,7 @@ void EditorLifecycle::StartEditor()
     m_editor.windowLayout().RestoreWindowAndOptions();
     PlaceAtRandom(m_window);
     FitOnScreen(m_window);
+    KeepFrameOnScreen(m_window);
     if (m_editor.controls.statusLine)
         m_editor.controls.statusLine->setVisible(false);
     m_editor.editCycle().SetEditMode(EditMode::New);
@@ -124,7 +127,8 @@ void EditorLifecycle::FitOnScreen(QWidget *window)
 {
     if (!window)
         return;
-    const QRect placed = TAVlibFitOnScreen(window->frameGeometry());
+    // The whole frame, title bar included, lies on the screen's available area.
+    const QRect placed = TAVlibFitOnScreen(WindowFrameRect(window));
     window->move(placed.topLeft());
 }
 
@@ -135,12 +139,10 @@ void EditorLifecycle::PlaceAtRandom(QWidget *window)
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect room = screen->geometry();
-    const QSize size = window->frameGeometry().size();
     QRandomGenerator *random = QRandomGenerator::global();
-    const int left = int(random->generateDouble() * std::max(0, room.width() - size.width()));
-    const int top = int(random->generateDouble() * std::max(0, room.height() - size.height()));
-    window->move(room.x() + left, room.y() + top);
+    const double rx = random->generateDouble();
+    const double ry = random->generateDouble();
+    window->move(RandomFramePosition(screen->availableGeometry(), WindowFrameRect(window).size(), rx, ry));
 }
 
 double EditorLifecycle::DayNumber(const QDateTime &time)

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QWidget;
 class ObjectEditor;
@@ -19,6 +20,9 @@ public:
     // The load of the main window: hourglass, InitFramework, the tool's InitTool,
     // StartEditor, default pointer.
     void StartUp(const QString &commandLine);
+    // Runs between InitTool and StartEditor: the window lays itself out for the
+    // texts the tool has given it, before its design size is taken.
+    void setDesignLayout(std::function<void()> layout) { m_designLayout = std::move(layout); }
     // Shared constants, registration with the library, the command line.
     void InitFramework(const QString &commandLine);
     // Placement, EditMode New, the option "D", the document, the help date.
@@ -55,6 +59,7 @@ private:
     ObjectEditor &m_editor;
     QWidget *m_window;
     CommandLine m_commandLine;
+    std::function<void()> m_designLayout;
     bool m_helpDueAtStart = false;
     bool m_ended = false;
 };

@@ -22,6 +22,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_lifecycle(m_edi
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/FormMain16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/icons/FormMain32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icons/FormMain48.png"), QSize(48, 48));
     setWindowIcon(icon);
     createControls();
     createMenus();
@@ -29,6 +30,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_lifecycle(m_edi
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
     bindFrameworkControls();
     connectCommands();
+    m_lifecycle.setDesignLayout([this] { FitDesignLayout(); });
 
     // The window sees every key before the focused control.
     qApp->installEventFilter(this);

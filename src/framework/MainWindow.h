@@ -6,6 +6,7 @@
 //
 // Split by concern:
 //   MainWindowControls.cpp  controls, captions, tool tips, access keys, tab order, layout
+//   MainWindowFit.cpp       the design layout fitted to the texts in the fonts in use
 //   MainWindowMenus.cpp     the menu bar, its items and the status line
 //   MainWindow.cpp          the dispatch table: control and menu events to operations
 //   MainWindowKeys.cpp      the key preview, the list's keys and mouse, the pop-up menu
@@ -70,8 +71,14 @@ public:
     static void setCaption(QWidget *control, const QString &caption, const QString &toolTip = {});
     // The client area's design size in pixels.
     static QSize DesignClientSize();
-    // Widens a control to its caption, keeping it inside its parent's design area.
-    static void fitCaptionInside(QWidget *control);
+    // A control's design rectangle in pixels (its parent's coordinates); the
+    // property keeps it in twips.
+    static constexpr const char *DesignRectProperty = "zezDesignRect";
+    static QRect designRect(const QWidget *control);
+    // Lays the window out at its design size, fitted to the texts its controls
+    // show in the fonts in use (MainWindowFit.cpp); the window takes that size.
+    // Runs at the load, once the tool has given the window its texts.
+    void FitDesignLayout();
 
     // ---- Controls (object names as in the design) ----
     QLabel *LabelObjList = nullptr;

@@ -37,6 +37,7 @@ QString withoutAccessKey(QString caption)
 template <typename W> W *place(W *control, const char *name, int left, int top, int width, int height)
 {
     control->setObjectName(QString::fromLatin1(name));
+    control->setProperty(MainWindow::DesignRectProperty, QRect(left, top, width, height));
     control->setGeometry(TwipsToPixels(left, top, width, height));
     return control;
 }
@@ -137,23 +138,6 @@ void MainWindow::setTabOrder()
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
-// A check box's caption runs to its right: in a font wider than the design's it
-// would pass the client area's edge and be cut. The box grows to its caption and,
-// where that passes the edge, moves left by as much.
-void MainWindow::fitCaptionInside(QWidget *control)
-{
-    const QWidget *parent = control->parentWidget();
-    if (!parent)
-        return;
-    const int right = parent->objectName() == QLatin1String("FormMainClient") ? DesignClientSize().width()
-                                                                              : parent->width();
-    QRect box = control->geometry();
-    box.setWidth(std::max(box.width(), control->sizeHint().width()));
-    if (box.right() >= right)
-        box.moveRight(right - 1);
-    control->setGeometry(box);
-}
-
 void MainWindow::setCaption(QWidget *control, const QString &caption, const QString &toolTip)
 {
     if (auto *button = qobject_cast<QAbstractButton *>(control))
@@ -161,8 +145,6 @@ void MainWindow::setCaption(QWidget *control, const QString &caption, const QStr
     else if (auto *text = qobject_cast<QLabel *>(control))
         text->setText(caption);
     control->setToolTip(toolTip);
-    if (qobject_cast<QCheckBox *>(control))
-        fitCaptionInside(control);
     const QString name = withoutAccessKey(caption);
     control->setAccessibleName(name);
     if (auto *text = qobject_cast<QLabel *>(control); text && text->buddy())

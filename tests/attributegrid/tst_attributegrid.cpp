@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
 
 using SpreadTest::Fixture;
@@ -377,6 +378,67 @@ private slots:
         QCOMPARE(image.pixelColor(title.left() + 1, title.top() + 1), QColor(40, 44, 52));
         QCOMPARE(f.grid->valueCell(1)->palette().color(QPalette::Text),
                  dark.color(QPalette::PlaceholderText));
+    }
+
+    // Rows that do not all fit are shown whole: the rows area ends at the last
+    // row that fits, and scrolling moves a row at a time down to the last row.
+    void rowsAreShownWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<double>("room");   // in rows
+        QTest::newRow("one and a half") << 1.5;
+        QTest::newRow("exactly two") << 2.0;
+        QTest::newRow("almost three") << 2.9;
+        QTest::newRow("three and a half") << 3.5;
+        QTest::newRow("all four and more") << 5.2;
+    }
+    void rowsAreShownWholeOrNotAtAll()
+    {
+        QFETCH(double, room);
+        Fixture f;
+        QVERIFY(f.show());
+        f.showValues(1, {"Com2", "19200", "", "15"});
+        const int row = f.grid->verticalHeader()->sectionSize(0);
+        f.grid->setFixedHeight(2 * f.grid->frameWidth() + int(room * row));
+        // With all rows shown, the rows area takes the whole grid.
+        QTRY_COMPARE(f.grid->viewport()->height(), room >= 4 ? int(room * row) : int(room) * row);
+        QScrollBar *bar = f.grid->verticalScrollBar();
+        for (int step = bar->minimum(); step <= bar->maximum(); ++step) {
+            bar->setValue(step);
+            const QRect shown = f.grid->viewport()->rect();
+            int whole = 0;
+            for (int r = 0; r < 4; ++r) {
+                const QRect cell = f.grid->visualRect(f.grid->model()->index(r, 1));
+                QVERIFY2(!cell.intersects(shown) || shown.contains(cell),
+                         qPrintable(QString("row %1").arg(r + 1)));
+                whole += shown.contains(cell) ? 1 : 0;
+            }
+            QCOMPARE(whole, std::min(int(room), 4));
+            QCOMPARE(f.grid->wholeRowsShown(), whole);
+        }
+        // The last row can be reached.
+        bar->setValue(bar->maximum());
+        QVERIFY(f.grid->viewport()->rect().contains(f.grid->visualRect(f.grid->model()->index(3, 1))));
+    }
+
+    // Another object, or another type, is shown from its first row on.
+    void anotherObjectStartsAtTheFirstRow()
+    {
+        Fixture f;
+        QVERIFY(f.show());
+        f.showValues(1, {"Com2", "19200", "", "15"});
+        f.grid->setFixedHeight(2 * f.grid->frameWidth() + 2 * f.grid->verticalHeader()->sectionSize(0));
+        QScrollBar *bar = f.grid->verticalScrollBar();
+        f.grid->SpreadFocusRow(4);
+        QTRY_VERIFY(bar->value() > 0);
+        f.grid->ShowFromFirstRow();
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(f.grid->activeRow(), 1);
+
+        f.grid->SpreadFocusRow(4);
+        QTRY_VERIFY(bar->value() > 0);
+        f.showValues(2, {"host", "80"});
+        f.showValues(1, {"Com2", "19200", "", "15"});
+        QCOMPARE(bar->value(), 0);
     }
 };
 

@@ -349,6 +349,67 @@ private slots:
         QCOMPARE(f.grid->currentColumn(), 1);
     }
 
+    // A click into a value cell selects its whole text, as a key does, so that
+    // typing replaces the value rather than adding to it; a second click in the
+    // cell then places the caret.
+    void aClickSelectsTheWholeValue_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("list cell") << 1 << QStringList{"Com2", "19200", "", ""} << 2 << "19200"
+                                   << "4800";
+        QTest::newRow("text cell") << 2 << QStringList{"host", "26490"} << 2 << "26490"
+                                   << "80";
+        QTest::newRow("grey default") << 2 << QStringList{"host", ""} << 2 << "(Default: 26486)"
+                                      << "80";
+    }
+    void aClickSelectsTheWholeValue()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, values);
+        QFETCH(int, row);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        Fixture f;
+        QVERIFY(f.show());
+        f.showValues(type, values);
+        f.objList->setFocus();
+        QLineEdit *editor = AttributeGrid::cellEditor(f.grid->valueCell(row));
+        // Between the text's second and third character (the text starts two
+        // pixels into the frameless field).
+        const QPoint between(2 + editor->fontMetrics().horizontalAdvance(shown.left(2)),
+                             editor->height() / 2);
+        QTest::mouseClick(editor, Qt::LeftButton, {}, between);
+        QTRY_VERIFY(f.grid->valueCell(row)->hasFocus());
+        QCOMPARE(f.grid->activeRow(), row);
+        QCOMPARE(editor->selectedText(), shown);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(f.cellText(row), typed);
+
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(1, editor->height() / 2));
+        QCOMPARE(editor->selectedText(), QString());
+        QCOMPARE(editor->cursorPosition(), 0);
+    }
+
+    // The click that enters a list cell on its button opens the list.
+    void aClickOnAListCellsButtonOpensTheList()
+    {
+        Fixture f;
+        QVERIFY(f.show());
+        f.showValues(1, {"Com2", "19200", "", ""});
+        f.objList->setFocus();
+        QComboBox *list = f.list(2);
+        // The cell in its place in the row.
+        QTRY_COMPARE(list->geometry().top(), f.grid->rowViewportPosition(1));
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 4, list->height() / 2));
+        QTRY_VERIFY(list->view()->isVisible());
+        list->hidePopup();
+        QCOMPARE(f.cellText(2), QString("19200"));
+    }
+
     void helpTips_data()
     {
         QTest::addColumn<int>("type");

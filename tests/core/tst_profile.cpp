@@ -245,6 +245,31 @@ private slots:
         QCOMPARE(TAVintpWriteToBytes(tree), QByteArray("[S]\r\nK=a???b\x80\r\n"));
     }
 
+    // The characters a Windows-1252 file would write as "?": each once, in order;
+    // none exactly when the text survives the round trip.
+    void charactersWindows1252CannotHoldAreNamed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lost");
+        QTest::newRow("plain") << QString("Com1 19200") << QStringList{};
+        QTest::newRow("the code page's own, undefined bytes too")
+            << QString::fromUtf8("€ ü … Œ °") + QChar(0x81) << QStringList{};
+        QTest::newRow("Greek") << QString::fromUtf8("Ωmega Ω") << QStringList{QString::fromUtf8("Ω")};
+        QTest::newRow("several, each once")
+            << QString::fromUtf8("日本日") << QStringList{QString::fromUtf8("日"), QString::fromUtf8("本")};
+        QTest::newRow("beyond the BMP, as one")
+            << QString::fromUtf8("a😀b") << QStringList{QString::fromUtf8("😀")};
+        QTest::newRow("a combining mark") << QString::fromUtf8("é") << QStringList{QString::fromUtf8("́")};
+        QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) << QStringList{QString(QChar(0xD800))};
+    }
+    void charactersWindows1252CannotHoldAreNamed()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lost);
+        QCOMPARE(Windows1252::unencodable(text), lost);
+        QCOMPARE(Windows1252::decode(Windows1252::encode(text)) == text, lost.isEmpty());
+    }
+
     void utf8WithMarkIsKeptAsUtf8()
     {
         const QByteArray bytes = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));

@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 class TestScreen : public QObject {
     Q_OBJECT
@@ -43,6 +44,48 @@ private slots:
         QFETCH(QRect, rect);
         QFETCH(QRect, expected);
         QCOMPARE(TAVlibFitOnScreen(rect), expected);
+    }
+
+    // A random position keeps the whole frame in the room: at r = 0 its corner,
+    // near r = 1 the frame's far edges just inside; a frame larger than the room
+    // in one direction stands at the room's edge in that direction.
+    void randomPlacementKeepsTheFrameInside_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<double>("rx");
+        QTest::addColumn<double>("ry");
+        QTest::addColumn<QPoint>("expected");
+        const QRect room(100, 50, 1000, 800);
+        QTest::newRow("at the corner") << QSize(400, 300) << 0.0 << 0.0 << room.topLeft();
+        QTest::newRow("half way") << QSize(400, 300) << 0.5 << 0.5 << QPoint(400, 300);
+        QTest::newRow("as far as it goes") << QSize(400, 300) << 0.9999999 << 0.9999999 << QPoint(699, 549);
+        QTest::newRow("wider than the room") << QSize(1200, 300) << 0.5 << 0.5 << QPoint(100, 300);
+        QTest::newRow("higher than the room") << QSize(400, 900) << 0.5 << 0.9 << QPoint(400, 50);
+    }
+    void randomPlacementKeepsTheFrameInside()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(double, rx);
+        QFETCH(double, ry);
+        QFETCH(QPoint, expected);
+        const QRect room(100, 50, 1000, 800);
+        const QPoint placed = RandomFramePosition(room, frame, rx, ry);
+        QCOMPARE(placed, expected);
+        const QRect within = QRect(placed, frame).intersected(room);
+        QCOMPARE(within.size(), frame.boundedTo(room.size()));
+    }
+
+    // Before the window manager has framed a window, its frame is guessed: a
+    // title bar above it and borders around it.
+    void anUnframedWindowIsGivenRoomForItsFrame()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        window.move(m_room.x() + 10, m_room.y() + 20);
+        const QMargins frame = WindowFrameMargins(&window);
+        QVERIFY(frame.top() > frame.bottom());
+        QVERIFY(frame.left() > 0 && frame.right() > 0 && frame.bottom() > 0);
+        QCOMPARE(WindowFrameRect(&window), QRect(window.pos(), QSize(300, 200).grownBy(frame)));
     }
 
     // Name and port are given together or not at all, so that the print question

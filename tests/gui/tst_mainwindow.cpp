@@ -1,6 +1,7 @@
 // The real main window with the channel layer, started on a temporary Win: folder:
 // its controls and menus, the document states, the keyboard rules, the save
 // question at close and the start of the routing tool.
+#include "ApplicationRegistration.h"
 #include "ChannelTool.h"
 #include "ChannelWindowBinding.h"
 #include "FileHandle.h"
@@ -128,6 +129,25 @@ private slots:
             QCOMPARE(control->property("text").toString(), caption);
         QCOMPARE(control->toolTip(), toolTip);
         QCOMPARE(control->accessibleName(), accessibleName);
+    }
+
+    // Every box carries the program's title, also one shown while the window is
+    // still loading, before it has a caption of its own.
+    void aBoxBeforeTheWindowCarriesTheTitle()
+    {
+        TAVlibShutdown();   // as a fresh program: no title registered yet
+        QCoreApplication::setApplicationName(QStringLiteral("gui_tst_mainwindow"));
+        Editor editor{QString()};
+        QByteArray text = "[VEZuzi]\r\nAutoCheck=4\r\n";
+        for (int n = 1; n <= 101; ++n)
+            text += "[Device]\r\nName=C" + QByteArray::number(n) + "\r\nType=*WinPort\r\n";
+        QVERIFY(TestSupport::writeFile(editor.configFile(), text));
+        TestSupport::queueAnswers({"Ok"});
+        editor.start();
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(MessageSeam::shown().size(), 1);
+        QVERIFY(MessageSeam::shown().first().contains(" holds 101 channels"));
+        QCOMPARE(MessageSeam::captions(), QStringList{Title});
     }
 
     void controlsStandAtTheirDesignRectangles()

@@ -11,12 +11,15 @@
 #include "PaneFieldText.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
@@ -409,6 +412,102 @@ private slots:
         QTest::keyClick(description, Qt::Key_Return);
         QCOMPARE(editor.field(Service, ObjectRecord::Description), QString("Service port rack 2"));
         QCOMPARE(description->toPlainText(), QString("Service port rack 2"));
+    }
+
+    // What a screen reader reads: the pane's fields by their labels, and each
+    // value cell of the grid by its attribute's title, with the text it shows.
+    void aScreenReaderReadsWhatIsShown_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("gridRow");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const QList<int> plant{PlantRoom};
+        const QList<int> both{PlantRoom, ModemLine};
+        QTest::newRow("name field") << plant << "CtrlAttrName" << 0 << "Name:"
+                                    << "PlantRoom";
+        QTest::newRow("description field") << plant << "CtrlAttrDescription" << 0 << "Description:"
+                                           << "Boiler house";
+        QTest::newRow("a value") << plant << "CtrlAttrSpread" << 2 << "Bit rate (bps)"
+                                 << "19200";
+        QTest::newRow("a grey default") << plant << "CtrlAttrSpread" << 4 << "Message time-out (ms)"
+                                        << "(Default: 600)";
+        QTest::newRow("differing values") << both << "CtrlAttrSpread" << 1 << "Port"
+                                          << "...";
+        QTest::newRow("a default of two") << both << "CtrlAttrSpread" << 6 << "CTS time-out (ms)"
+                                          << "(Default: 5000)";
+    }
+    void aScreenReaderReadsWhatIsShown()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, control);
+        QFETCH(int, gridRow);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        Editor editor;
+        QVERIFY(editor.show());
+        editor.select(rows);
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(editor->findChild<QWidget *>(control));
+        QVERIFY(iface);
+        if (gridRow > 0) {
+            QVERIFY(iface->tableInterface());
+            iface = iface->tableInterface()->cellAt(gridRow - 1, editor->CtrlAttrSpread->valueColumn() - 1);
+            QVERIFY(iface);
+        }
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Value), text);
+    }
+
+    // Another channel is shown from its first row, wherever the grid was
+    // scrolled, and the focus stays in the list; a row is either whole or not
+    // shown. The same channel shown again after Enter keeps its place.
+    void anotherChannelIsShownFromItsFirstRow_data()
+    {
+        QTest::addColumn<QList<int>>("then");
+        QTest::newRow("a channel of the same type") << QList<int>{ModemLine};
+        QTest::newRow("a channel of another type, and back") << QList<int>{Office, PlantRoom};
+    }
+    void anotherChannelIsShownFromItsFirstRow()
+    {
+        QFETCH(QList<int>, then);
+        Editor editor;
+        QVERIFY(editor.show());
+        editor.select({PlantRoom});
+        AttributeGrid *grid = editor->CtrlAttrSpread;
+        QScrollBar *bar = grid->verticalScrollBar();
+        // Six rows do not all fit at the design size; those shown are whole.
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(grid->viewport()->height() % grid->verticalHeader()->sectionSize(0), 0);
+        bar->setValue(bar->maximum());
+        for (int row : then) {
+            editor.select({row});
+            QCOMPARE(bar->value(), 0);
+            QCOMPARE(focused(), static_cast<QWidget *>(editor->CtrlObjList));
+        }
+        // Tab into the grid starts at the first row.
+        editor->CtrlAttrDescription->setFocus();
+        QTest::keyClick(editor->CtrlAttrDescription, Qt::Key_Tab);
+        QTRY_COMPARE(focused(), editor.cell(1));
+    }
+
+    void theSameChannelAfterEnterKeepsItsPlace()
+    {
+        Editor editor;
+        QVERIFY(editor.show());
+        editor.select({ModemLine});
+        AttributeGrid *grid = editor->CtrlAttrSpread;
+        grid->SpreadFocusRow(6);
+        QTRY_VERIFY(grid->verticalScrollBar()->value() > 0);
+        const int scrolled = grid->verticalScrollBar()->value();
+        QTest::keyClicks(focused(), "6000");
+        QCOMPARE(editor->ButtonEnter->text(), QString("Change"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
+        QCOMPARE(editor.field(ModemLine, ObjectRecord::FirstAttribute + 5), QString("6000"));
+        QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(focused(), editor.cell(6));
     }
 };
 

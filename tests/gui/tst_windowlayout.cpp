@@ -38,7 +38,7 @@ struct DesignPlaces {
         : list(window.CtrlObjList->geometry()),
           pane(window.CtrlAttrPane->geometry()),
           grid(window.CtrlAttrSpread->geometry()),
-          gridBottomMargin(MainWindow::DesignClientSize().height() - grid.top() - grid.height())
+          gridBottomMargin(window.centralWidget()->height() - grid.top() - grid.height())
     {
     }
 };
@@ -123,9 +123,16 @@ private slots:
         QFETCH(QString, savedHeight);
         QFETCH(QString, expectedWidth);
         QFETCH(QString, expectedHeight);
+        // The design size: the window's size once it has been fitted to its texts.
+        int designWidth = 0;
+        int designHeight = 0;
+        {
+            Gui::Editor probe;
+            probe.start();
+            designWidth = PixelsToTwips(probe->width());
+            designHeight = PixelsToTwips(probe->height());
+        }
         Gui::Editor editor;
-        const int designWidth = PixelsToTwips(editor->width());
-        const int designHeight = PixelsToTwips(editor->height());
         const auto saved = [](const QString &text, int design) {
             return text.startsWith('+') || text.startsWith('-') ? QString::number(design + text.toInt())
                                                                 : text;
