@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFont>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -108,6 +109,11 @@ private slots:
     void initTestCase()
     {
         TestSupport::scriptMessages();
+        // The printouts are read back by the lines pdftotext sees, and where it sees
+        // an empty line depends on the font's line spacing: the page font, Arial,
+        // is drawn in the one font every test machine has, whatever else stands in
+        // for Arial there.
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
         QVERIFY2(PdfPrintFolder::problem().isEmpty(), qPrintable(PdfPrintFolder::problem()));
     }
     void init() { QVERIFY(m_folder.clear()); }
