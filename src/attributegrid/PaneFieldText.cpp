@@ -30,11 +30,71 @@ void fitLimit(QLineEdit *line, const QString &text)
         line->setMaxLength(text.size());
 }
 
-}   // namespace
+// A long value's record on the field that shows its beginning: the whole value,
+// the text shown for it, and whether the field was read-only before.
+const char *const WholeValue = "zezWholeValue";
+const char *const ShownForIt = "zezShownForWholeValue";
+const char *const WasReadOnly = "zezReadOnlyBeforeWholeValue";
 
-QString FieldText(const QWidget *control)
+QString shortened(const QString &value)
 {
-    control = resolved(control);
+    return value.left(LongValueShown) + QStringLiteral(" \u2026 (") + QString::number(value.size())
+           + QStringLiteral(" characters in all: kept whole, shown in part and not editable here)");
+}
+
+// The part of a field that takes typing, and its read-only switch.
+QWidget *typingPart(QWidget *control)
+{
+    if (auto combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    return control;
+}
+
+bool isReadOnly(const QWidget *control)
+{
+    if (auto line = qobject_cast<const QLineEdit *>(control))
+        return line->isReadOnly();
+    if (auto plain = qobject_cast<const QPlainTextEdit *>(control))
+        return plain->isReadOnly();
+    if (auto rich = qobject_cast<const QTextEdit *>(control))
+        return rich->isReadOnly();
+    return false;
+}
+
+void setReadOnly(QWidget *control, bool readOnly)
+{
+    if (auto line = qobject_cast<QLineEdit *>(control))
+        line->setReadOnly(readOnly);
+    else if (auto plain = qobject_cast<QPlainTextEdit *>(control))
+        plain->setReadOnly(readOnly);
+    else if (auto rich = qobject_cast<QTextEdit *>(control))
+        rich->setReadOnly(readOnly);
+}
+
+// Takes the record of a long value off the field, making it editable again.
+void forgetWholeValue(QWidget *control)
+{
+    if (!control->property(WholeValue).isValid())
+        return;
+    if (QWidget *typing = typingPart(control))
+        setReadOnly(typing, control->property(WasReadOnly).toBool());
+    control->setProperty(WholeValue, QVariant());
+    control->setProperty(ShownForIt, QVariant());
+    control->setProperty(WasReadOnly, QVariant());
+}
+
+void rememberWholeValue(QWidget *control, const QString &value, const QString &shown)
+{
+    QWidget *typing = typingPart(control);
+    control->setProperty(WholeValue, value);
+    control->setProperty(ShownForIt, shown);
+    control->setProperty(WasReadOnly, typing && isReadOnly(typing));
+    if (typing)
+        setReadOnly(typing, true);
+}
+
+QString shownText(const QWidget *control)
+{
     if (auto line = qobject_cast<const QLineEdit *>(control))
         return line->text();
     if (auto combo = qobject_cast<const QComboBox *>(control))
@@ -46,9 +106,8 @@ QString FieldText(const QWidget *control)
     return QString();
 }
 
-void SetFieldText(QWidget *control, const QString &text)
+void showText(QWidget *control, const QString &text)
 {
-    control = resolved(control);
     if (auto line = qobject_cast<QLineEdit *>(control)) {
         fitLimit(line, text);
         line->setText(text);
@@ -69,6 +128,35 @@ void SetFieldText(QWidget *control, const QString &text)
     } else if (auto rich = qobject_cast<QTextEdit *>(control)) {
         rich->setPlainText(text);
     }
+}
+
+}   // namespace
+
+QString FieldText(const QWidget *control)
+{
+    control = resolved(control);
+    if (!control)
+        return QString();
+    const QString shown = shownText(control);
+    const QVariant whole = control->property(WholeValue);
+    if (whole.isValid() && shown == control->property(ShownForIt).toString())
+        return whole.toString();
+    return shown;
+}
+
+void SetFieldText(QWidget *control, const QString &text)
+{
+    control = resolved(control);
+    if (!control)
+        return;
+    forgetWholeValue(control);
+    if (text.size() <= LongValueShown) {
+        showText(control, text);
+        return;
+    }
+    const QString shown = shortened(text);
+    showText(control, shown);
+    rememberWholeValue(control, text, shown);
 }
 
 bool FieldTextIsGrey(const QWidget *control)

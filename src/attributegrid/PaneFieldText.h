@@ -9,11 +9,18 @@
 
 class QWidget;
 
-// The text a field shows; empty for a null or unknown control.
+// The text a field shows; empty for a null or unknown control. For a value too
+// long to be shown whole (below), the whole value.
 QString FieldText(const QWidget *control);
 // Puts text into a field. A text longer than the field's typing limit is shown
 // whole (the limit is raised to fit), so a long value is never cut.
+//
+// A value of more than LongValueShown characters would take the field's text
+// layout seconds to minutes, the window frozen meanwhile: the field shows its
+// beginning and how long it is, and is read-only while it shows it. The value
+// stays whole: FieldText gives it back as long as the field shows it.
 void SetFieldText(QWidget *control, const QString &text);
+inline constexpr int LongValueShown = 8192;
 
 // Grey text marks a default placeholder; otherwise the field uses the window
 // text colour. Both come from the palette, so a dark palette stays readable.

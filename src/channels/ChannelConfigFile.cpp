@@ -3,15 +3,18 @@
 #include "ChannelTool.h"
 
 #include "ChannelConstants.h"
+#include "ConfigFileRepair.h"
 #include "MessageBoxes.h"
 #include "ObjectEditor.h"
 #include "ProfileFile.h"
 #include "ProfileText.h"
+#include "SharedTexts.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -24,10 +27,8 @@ QByteArray digestOf(const QByteArray &bytes)
 // have replaced the file that the kept handle still has open.
 std::optional<QByteArray> currentBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    const TAVfileOpenResult opened = TAVfileOpenReadOnly(path);
+    return opened.ok() ? opened.handle.readAll() : std::nullopt;
 }
 
 }   // namespace
@@ -61,8 +62,10 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
 
     TAVfileOpenResult opened = TAVfileOpenReadLock(m_configPath, readOnly);
     readOnly = opened.readOnly;
-    if (!opened.ok())
+    if (!opened.ok()) {
+        MsgNotice(FileNotOpenedText(m_configPath, opened.error));
         return false;
+    }
     m_keptHandle = std::move(opened.handle);
 
     bool result = false;
@@ -70,6 +73,14 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
         ProfileTree tree = TAVintpReadProfileBytes(*bytes);
         m_loadedDigest = digestOf(*bytes);
         m_loadedEncoding = tree.encoding();
+        // A file of another kind is shown as it reads, and never written.
+        if (!IsConfigurationText(tree)) {
+            readOnly = true;
+            MsgNotice(QStringLiteral("The file ") + m_configPath
+                      + QStringLiteral(" holds neither a [VEZuzi] nor a [Device] section: it is no "
+                                       "configuration file that can be repaired or saved. It is opened "
+                                       "read-only and left as it is."));
+        }
 
         DriverSettings &settings = m_editor.settings;
         settings.value[1].clear();
@@ -122,8 +133,7 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
 
 bool ChannelTool::WriteConfiguration()
 {
-    const QString failed =
-        QStringLiteral("The file ") + m_configPath + QStringLiteral(" could not be saved: ");
+    const QString failed = FileNotSavedText(m_configPath, QString());
     if (m_unreadChannels > 0) {
         MsgNotice(failed + QString::number(m_unreadChannels)
                   + QStringLiteral(" channels of it were not read and would be lost."));
@@ -169,27 +179,47 @@ bool ChannelTool::WriteConfiguration()
                 section.appendParam(type.attr.at(size_t(s)).key, object[s + 3]);
     }
 
-    ReleaseFile();
-    const WriteResult written = TAVintpWriteToFile(tree, m_configPath);
+    // The lock is kept across the write: a program waiting for it wakes to the
+    // file as saved, never to one that is no longer the configuration file.
+    QString reason;
+    bool created = false;
+    if (!HoldFileForWrite(reason, created)) {
+        MsgNotice(failed + reason);
+        return false;
+    }
+    const WriteResult written = TAVintpWriteToFile(tree, m_keptHandle);
     if (!written) {
-        MsgNotice(failed + written.error);
+        if (created) {
+            QFile::remove(m_configPath);
+            ReleaseFile();
+        }
+        MsgNotice(failed + written.reason);
         return false;
     }
     // The driver works with the log mode in the file: only a written file changes it.
     m_loadedLogMode = settings.value[2];
-    QCoreApplication::processEvents();
+    if (const auto bytes = m_keptHandle.readAll())
+        m_loadedDigest = digestOf(*bytes);
+    return true;
+}
 
-    TAVfileOpenResult opened = TAVfileOpenReadLock(m_configPath, false);
+// The file a save writes through: the kept handle, locked. Without one, or when
+// another program has removed the file or put another in its place, the file at
+// the path is opened (created when missing) and locked now.
+bool ChannelTool::HoldFileForWrite(QString &reason, bool &created)
+{
+    if (m_keptHandle.isLocked() && m_keptHandle.isAtItsPath())
+        return true;
+    ReleaseFile();
+    TAVfileOpenResult opened = TAVfileOpenForUpdate(m_configPath, 0);
+    created = opened.created;
     if (!opened.ok() || opened.readOnly) {
-        const QString reason = opened.ok() ? QStringLiteral("another program holds it.") : opened.error;
-        opened.handle.close();
-        MsgNotice(QStringLiteral("The file ") + m_configPath
-                  + QStringLiteral(" was written but could not be locked again for editing: ") + reason);
+        reason = !opened.ok()                 ? opened.error
+                 : opened.handle.isWritable() ? QStringLiteral("another program holds it.")
+                                              : TAVfileWriteError{EACCES, {}}.reason();
         return false;
     }
     m_keptHandle = std::move(opened.handle);
-    if (const auto bytes = m_keptHandle.readAll())
-        m_loadedDigest = digestOf(*bytes);
     return true;
 }
 

@@ -7,7 +7,8 @@
 // Split by concern:
 //   ChannelCatalogue.cpp   descriptor, driver-setting keys, type catalogue, InitTool
 //   ChannelTool.cpp        the event hook, list texts, the control binding
-//   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock
+//   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock,
+//                          kept across saves
 //   ChannelValidation.cpp  ValidatePane
 //   ChannelCharacterCheck.cpp  characters the file cannot hold, asked at apply
 //   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
@@ -87,6 +88,7 @@ public:
 
 private:
     void ReleaseFile();
+    bool HoldFileForWrite(QString &reason, bool &created);
     void SetUpGrid();
     void FocusRow(int row);
     bool CheckNameField(PaneRecord &pane);

@@ -4,16 +4,21 @@
 #include "ChannelConstants.h"
 #include "FileHandle.h"
 #include "LogicalPaths.h"
+#include "MessageBoxes.h"
 #include "NumberReading.h"
 #include "ProfileFile.h"
 #include "ProfileText.h"
 #include "SettingsFiles.h"
+#include "SharedTexts.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace {
 
 using namespace Channels;
+
+// How many backups the repair keeps beside the file at most.
+constexpr int MaxBackups = 99;
 
 bool isKnownType(const QString &type)
 {
@@ -24,41 +29,10 @@ bool isKnownType(const QString &type)
     return false;
 }
 
-// Keeps the file as it was beside it, replacing an older copy, so that what the
-// repair removes can be recovered by hand.
-bool keepBackup(const QString &path, const QByteArray &bytes)
+// Removes the channels of unknown type, adds the network channel when there is
+// none and records the revision.
+void repair(ProfileTree &tree)
 {
-    QSaveFile backup(path + QStringLiteral(".bak"));
-    if (!backup.open(QIODevice::WriteOnly))
-        return false;
-    if (backup.write(bytes) != bytes.size()) {
-        backup.cancelWriting();
-        return false;
-    }
-    return backup.commit();
-}
-
-}   // namespace
-
-bool StartupCheck()
-{
-    const QString recorded =
-        TAVintpGetProfileString(ConfigFileName, DriverSection, RepairRevisionKey, QStringLiteral("0"));
-    if (ReadLeadingNumber(recorded) >= AutoCheckRevision)
-        return true;
-
-    const QString path = TAVlibResolvePath(ConfigFile);
-    std::optional<QByteArray> bytes;
-    {
-        TAVfileOpenResult opened = TAVfileOpenReadOnly(path);
-        if (!opened.ok())
-            return false;
-        bytes = opened.handle.readAll();
-    }
-    if (!bytes)
-        return false;
-    ProfileTree tree = TAVintpReadProfileBytes(*bytes);
-
     bool networkFound = false;
     int position = 0;
     while (ProfileSection *section = tree.nextSection(position)) {
@@ -80,8 +54,80 @@ bool StartupCheck()
         network.appendParam(DescriptionKey,
                             QStringLiteral("Standard communication channel for TCP/IP Networks."));
     }
+}
 
-    if (!keepBackup(path, *bytes))
+// Keeps the file's old bytes as its backup; a backup already holding the same
+// bytes is enough. A failure is reported.
+bool keepBackup(const TAVfileHandle &file, const QByteArray &bytes)
+{
+    const QString base = file.path() + QStringLiteral(".bak");
+    for (int n = 1; n <= MaxBackups; ++n) {
+        const QString name = n == 1 ? base : base + QString::number(n);
+        if (!QFileInfo(name).exists() && !QFileInfo(name).isSymLink()) {
+            const TAVfileWriteError error = TAVfileWriteNew(name, bytes, &file);
+            if (error.failed())
+                MsgNotice(FileNotSavedText(name, error.reason()));
+            return !error.failed();
+        }
+        const TAVfileOpenResult older = TAVfileOpenReadOnly(name);
+        if (!older.ok()) {
+            MsgNotice(FileNotSavedText(name, older.error));
+            return false;
+        }
+        if (older.handle.readAll() == bytes)
+            return true;
+    }
+    MsgNotice(FileNotSavedText(base + QString::number(MaxBackups + 1),
+                               QString::number(MaxBackups) + QStringLiteral(" backups are kept already.")));
+    return false;
+}
+
+}   // namespace
+
+bool IsConfigurationText(const ProfileTree &tree)
+{
+    for (int s = 0; s < tree.sectionCount(); ++s) {
+        const QString &name = tree.section(s).name();
+        if (name.compare(DriverSection, Qt::CaseInsensitive) == 0
+            || name.compare(ChannelSection, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    if (tree.sectionCount() > 0)
         return false;
-    return bool(TAVintpWriteToFile(tree, path));
+    for (const QString &line : tree.leadingLines()) {
+        if (!line.trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool StartupCheck()
+{
+    const QString recorded =
+        TAVintpGetProfileString(ConfigFileName, DriverSection, RepairRevisionKey, QStringLiteral("0"));
+    if (ReadLeadingNumber(recorded) >= AutoCheckRevision)
+        return true;
+
+    // Missing, unreadable, held by another program or write-protected: nothing is
+    // repaired this time; the document is opened as the file is.
+    TAVfileOpenResult opened = TAVfileOpenReadLock(TAVlibResolvePath(ConfigFile));
+    if (!opened.ok() || opened.readOnly)
+        return false;
+    const std::optional<QByteArray> bytes = opened.handle.readAll();
+    if (!bytes)
+        return false;
+    ProfileTree tree = TAVintpReadProfileBytes(*bytes);
+    if (!IsConfigurationText(tree))
+        return false;
+
+    repair(tree);
+    // A file that the repair leaves as it is needs neither a backup nor a write.
+    if (TAVintpWriteToBytes(tree) == *bytes)
+        return true;
+    if (!keepBackup(opened.handle, *bytes))
+        return false;
+    const WriteResult written = TAVintpWriteToFile(tree, opened.handle);
+    if (!written)
+        MsgNotice(FileNotSavedText(opened.handle.path(), written.reason));
+    return written.ok;
 }

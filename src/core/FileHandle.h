@@ -1,10 +1,17 @@
 #pragma once
-// An open file and the read lock on it.
+// An open file and the read lock on it, and the rewrite of a locked file in place.
 //
 // The read lock is flock(LOCK_EX | LOCK_NB) on the open descriptor. It conflicts
 // with other processes and with a second open in the same process, survives the
 // closing of other descriptors of the same file, and is the lock that the flock(1)
 // command takes, so a script can hold a file against the editor.
+//
+// A locked file is rewritten in place (TAVfileRewrite), never replaced by another
+// file: the file keeps its inode, and with it its mode, its owner and the lock
+// that other programs wait for, so a program that waited for the lock wakes to
+// the file that is there. The rewrite is journalled (RewriteJournal.h): a crash
+// leaves the old content, or a journal from which whoever takes the lock next
+// (TAVfileOpenReadLock, TAVfileOpenForUpdate) finishes the rewrite.
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +32,11 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     // True when the read lock is held; false when only reading was granted.
     bool isLocked() const { return m_locked; }
+    // True when the file was opened for writing as well (it is when it is locked).
+    bool isWritable() const { return m_writable; }
+    // True while the path still names the file this handle has open (another
+    // program may have removed it, or put another file in its place).
+    bool isAtItsPath() const;
     const QString &path() const { return m_path; }
     // The whole content from the start; nothing on a read error.
     std::optional<QByteArray> readAll() const;
@@ -32,21 +44,55 @@ public:
 
 private:
     friend struct TAVfileOpener;   // the opening code, in PosixFiles.cpp
+    friend struct TAVfileRewriter;   // the rewrite, in PosixRewrite.cpp
     int m_fd = -1;
     bool m_locked = false;
+    bool m_writable = false;
     QString m_path;
 };
 
 struct TAVfileOpenResult {
     TAVfileHandle handle;   // open on success
-    bool readOnly = false;   // only reading granted (the lock is held elsewhere, or was not asked for)
+    // Only reading granted: the lock is held elsewhere, was not asked for, or the
+    // file cannot be written.
+    bool readOnly = false;
+    bool created = false;   // TAVfileOpenForUpdate made the file
     QString error;   // why the open failed
     bool ok() const { return handle.isOpen(); }
 };
 
 // Opens an existing file for reading and takes the read lock. When
-// `withoutLock` is true, or the lock is held by someone else, the open still
-// succeeds and reports readOnly.
+// `withoutLock` is true, the lock is held by someone else, or the file cannot be
+// written, the open still succeeds and reports readOnly. With the lock taken, a
+// rewrite that a crash broke off is finished first. Only regular files open: a
+// folder, a pipe or a device is refused.
 TAVfileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock = false);
 // Opens an existing file for reading, without a lock.
 TAVfileOpenResult TAVfileOpenReadOnly(const QString &physicalPath);
+// Opens a file to change it: created (empty) when missing, and locked, waiting up
+// to `waitMs` milliseconds for another holder of the lock to let go. readOnly when
+// the lock was not had in time or the file cannot be written.
+TAVfileOpenResult TAVfileOpenForUpdate(const QString &physicalPath, int waitMs);
+
+// Why a write failed: the platform's error number, or a text of our own.
+struct TAVfileWriteError {
+    int number = 0;
+    QString text;
+    bool failed() const { return number != 0 || !text.isEmpty(); }
+    QString reason() const;   // the text, or the platform's message text
+};
+
+// Replaces the whole content of a file opened locked and writable, in place and
+// synced to disk. The new content first goes, with the old, into the journal
+// beside the file. On failure the old content is put back and the journal
+// removed; only when even that fails does the journal stay, for the next holder
+// of the lock to finish.
+TAVfileWriteError TAVfileRewrite(TAVfileHandle &file, const QByteArray &bytes);
+// Finishes a rewrite of the locked file that a crash broke off, as told by its
+// journal; a journal that does not fit the file is removed. The open functions
+// above call it whenever they take the lock.
+void TAVfileFinishBrokenRewrite(TAVfileHandle &file);
+// Writes a new file that must not exist yet, synced to disk; on failure nothing
+// is left. It gets the permissions of `like` when given.
+TAVfileWriteError TAVfileWriteNew(const QString &physicalPath, const QByteArray &bytes,
+                                  const TAVfileHandle *like = nullptr);

@@ -1,5 +1,6 @@
 // Files on disk and the read lock: the POSIX side of the library. Everything that
-// talks to the platform's file calls sits here, so a port touches this file alone.
+// talks to the platform's file calls sits here and in PosixRewrite.cpp, so a port
+// touches these files alone.
 //
 // The read lock is flock(2), not fcntl(2): an flock lock belongs to the open file
 // description, so it conflicts with a second open() in the same process, is not
@@ -8,41 +9,44 @@
 #include "FileHandle.h"
 #include "FileOperations.h"
 
-#include <QFile>
+#include "PosixCalls.h"
 
-#include <cerrno>
-#include <cstring>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace PosixCalls;
+
 namespace {
-
-QByteArray nativePath(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-QString errorText(int number)
-{
-    return QString::fromLocal8Bit(std::strerror(number));
-}
-
-// Retries a system call that a signal interrupted.
-template <typename Call> auto noEintr(Call call)
-{
-    decltype(call()) result;
-    do {
-        result = call();
-    } while (result == -1 && errno == EINTR);
-    return result;
-}
 
 bool statPath(const QString &path, struct stat &info)
 {
     const QByteArray native = nativePath(path);
     return !native.isEmpty() && ::stat(native.constData(), &info) == 0;
+}
+
+// Errors of an open for writing after which the file may still be read.
+bool onlyReadingAllowed(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY;
+}
+
+// Takes the lock, waiting up to `waitMs` for another holder to let go.
+bool takeLock(int fd, int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        if (noEintr([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0)
+            return true;
+        if (errno != EWOULDBLOCK || deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
 }
 
 }   // namespace
@@ -55,10 +59,14 @@ TAVfileHandle::~TAVfileHandle()
 }
 
 TAVfileHandle::TAVfileHandle(TAVfileHandle &&other) noexcept
-    : m_fd(other.m_fd), m_locked(other.m_locked), m_path(std::move(other.m_path))
+    : m_fd(other.m_fd),
+      m_locked(other.m_locked),
+      m_writable(other.m_writable),
+      m_path(std::move(other.m_path))
 {
     other.m_fd = -1;
     other.m_locked = false;
+    other.m_writable = false;
 }
 
 TAVfileHandle &TAVfileHandle::operator=(TAVfileHandle &&other) noexcept
@@ -67,9 +75,11 @@ TAVfileHandle &TAVfileHandle::operator=(TAVfileHandle &&other) noexcept
         close();
         m_fd = other.m_fd;
         m_locked = other.m_locked;
+        m_writable = other.m_writable;
         m_path = std::move(other.m_path);
         other.m_fd = -1;
         other.m_locked = false;
+        other.m_writable = false;
     }
     return *this;
 }
@@ -82,6 +92,15 @@ void TAVfileHandle::close()
         m_fd = -1;
     }
     m_locked = false;
+    m_writable = false;
+}
+
+bool TAVfileHandle::isAtItsPath() const
+{
+    struct stat held {
+    }, named{};
+    return m_fd >= 0 && ::fstat(m_fd, &held) == 0 && held.st_nlink > 0 && statPath(m_path, named)
+           && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 std::optional<QByteArray> TAVfileHandle::readAll() const
@@ -107,7 +126,13 @@ std::optional<QByteArray> TAVfileHandle::readAll() const
 // ---- Opening --------------------------------------------------------------------
 
 struct TAVfileOpener {
-    static TAVfileOpenResult open(const QString &path, bool lock)
+    enum class Mode {
+        Read,   // reading only, no lock
+        Lock,   // an existing file, locked when it can be written
+        Update,   // as Lock, created when missing, the lock waited for
+    };
+
+    static TAVfileOpenResult open(const QString &path, Mode mode, int waitMs = 0)
     {
         TAVfileOpenResult result;
         const QByteArray native = nativePath(path);
@@ -115,35 +140,66 @@ struct TAVfileOpener {
             result.error = errorText(ENOENT);
             return result;
         }
-        const int fd = noEintr([&] { return ::open(native.constData(), O_RDONLY | O_CLOEXEC); });
+        // Non-blocking, so that a pipe standing where the file should be does not
+        // hang the open; it is refused below like any other file that is no file.
+        const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+        const auto openAs = [&](int more) {
+            return noEintr([&] { return ::open(native.constData(), flags | more, 0666); });
+        };
+        int fd = -1;
+        if (mode == Mode::Update) {
+            fd = openAs(O_RDWR | O_CREAT | O_EXCL);
+            result.created = fd >= 0;
+        }
+        if (fd < 0 && mode != Mode::Read)
+            fd = openAs(O_RDWR);
+        const bool writable = fd >= 0;
+        if (fd < 0 && (mode == Mode::Read || onlyReadingAllowed(errno)))
+            fd = openAs(O_RDONLY);
         if (fd < 0) {
             result.error = errorText(errno);
             return result;
         }
         struct stat info { };
-        const int failure = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
-        if (failure != 0) {
-            result.error = errorText(failure);
+        QString refused;
+        if (::fstat(fd, &info) != 0)
+            refused = errorText(errno);
+        else if (S_ISDIR(info.st_mode))
+            refused = errorText(EISDIR);
+        else if (!S_ISREG(info.st_mode))
+            refused = QStringLiteral("not a regular file");
+        if (!refused.isEmpty()) {
+            result.error = refused;
             ::close(fd);
             return result;
         }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         result.handle.m_fd = fd;
         result.handle.m_path = path;
+        result.handle.m_writable = writable;
         // A lock held elsewhere (or a file system without locks) still grants reading.
-        result.handle.m_locked = lock && noEintr([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0;
+        result.handle.m_locked = writable && takeLock(fd, waitMs);
         result.readOnly = !result.handle.m_locked;
+        if (result.handle.m_locked)
+            TAVfileFinishBrokenRewrite(result.handle);
         return result;
     }
 };
 
 TAVfileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock)
 {
-    return TAVfileOpener::open(physicalPath, !withoutLock);
+    return TAVfileOpener::open(physicalPath,
+                               withoutLock ? TAVfileOpener::Mode::Read : TAVfileOpener::Mode::Lock);
 }
 
 TAVfileOpenResult TAVfileOpenReadOnly(const QString &physicalPath)
 {
-    return TAVfileOpener::open(physicalPath, false);
+    return TAVfileOpener::open(physicalPath, TAVfileOpener::Mode::Read);
+}
+
+TAVfileOpenResult TAVfileOpenForUpdate(const QString &physicalPath, int waitMs)
+{
+    return TAVfileOpener::open(physicalPath, TAVfileOpener::Mode::Update, waitMs);
 }
 
 std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess access, TAVfileError &error)

@@ -36,11 +36,12 @@ QString ReadToolSetting(const QString &key, const QString &defaultValue)
     return TAVintpGetProfileString(at.fileName, at.section, key, defaultValue);
 }
 
-void WriteToolSetting(const QString &key, const QString &value)
+WriteResult WriteToolSetting(const QString &key, const QString &value)
 {
     const ToolSettingsLocation &at = toolLocation();
-    if (!at.fileName.isEmpty())
-        TAVintpSetProfileString(at.fileName, at.section, key, value);
+    if (at.fileName.isEmpty())
+        return WriteResult::success();
+    return TAVintpSetProfileString(at.fileName, at.section, key, value);
 }
 
 QString ReadSharedSetting(const QString &key, const QString &defaultValue)
@@ -48,9 +49,9 @@ QString ReadSharedSetting(const QString &key, const QString &defaultValue)
     return TAVintpGetProfileString(SharedFile, SharedSection, key, defaultValue);
 }
 
-void WriteSharedSetting(const QString &key, const QString &value)
+WriteResult WriteSharedSetting(const QString &key, const QString &value)
 {
-    TAVintpSetProfileString(SharedFile, SharedSection, key, value);
+    return TAVintpSetProfileString(SharedFile, SharedSection, key, value);
 }
 
 QString ReadSetting(const QString &section, const QString &key, const QString &defaultValue,

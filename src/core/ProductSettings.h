@@ -3,15 +3,18 @@
 // family's shared settings (Velmora.Ini), both in the Win: folder. A missing
 // file, section or key reads as the default; a write creates what is missing.
 // The tool's own settings file and section are set once at start-up; until then
-// the tool's settings read as their defaults and are not written.
+// the tool's settings read as their defaults and are not written. A write tells
+// whether it failed, and why (SettingsFiles.h).
+
+#include "ProfileFile.h"
 
 #include <QString>
 
 void SetToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle);
 QString ReadToolSetting(const QString &key, const QString &defaultValue);
-void WriteToolSetting(const QString &key, const QString &value);
+WriteResult WriteToolSetting(const QString &key, const QString &value);
 QString ReadSharedSetting(const QString &key, const QString &defaultValue);
-void WriteSharedSetting(const QString &key, const QString &value);
+WriteResult WriteSharedSetting(const QString &key, const QString &value);
 QString ReadSetting(const QString &section, const QString &key, const QString &defaultValue,
                     const QString &fileName);
 

@@ -1,57 +1,88 @@
-// Writing a profile to disk. The file is replaced atomically: the new content goes
-// to a temporary file in the same folder, is flushed to disk and renamed over the
-// old file, so that a crash or a full disk leaves the old file whole.
+// Writing a profile to disk, in place under the file's lock (FileHandle.h).
 #include "ProfileFile.h"
 
 #include "FileHandle.h"
 #include "ProfileText.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <cerrno>
 
 namespace {
 
-// Makes the rename itself durable. A folder that cannot be synced leaves the new
-// file in place, only less certain to survive a power cut; that is no failure.
-void syncFolder(const QString &folder)
+// How long a write waits for another program to let go of the file's lock (a
+// tool of the family writing the same settings file holds it for milliseconds).
+constexpr int LockWaitMs = 500;
+
+WriteResult written(const TAVfileHandle &file, const TAVfileWriteError &error)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    if (error.failed())
+        return WriteResult::failure(file.path(), error.reason());
+    return WriteResult::success();
 }
 
-WriteResult failed(const QString &path, const QString &reason)
+// The new content for the file's content on disk; nothing to leave the file as it is.
+using NewContent = std::function<std::optional<QByteArray>(const QByteArray &onDisk)>;
+
+// Opens (or creates) and locks the file, and rewrites it with the new content. A
+// file created here is removed again when nothing comes of the write.
+WriteResult updateFile(const QString &path, const NewContent &newContent)
 {
-    return WriteResult{false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason)};
+    TAVfileOpenResult opened = TAVfileOpenForUpdate(path, LockWaitMs);
+    if (!opened.ok())
+        return WriteResult::failure(path, opened.error);
+    WriteResult result;
+    bool wrote = false;
+    if (!opened.handle.isWritable()) {
+        result = WriteResult::failure(path, TAVfileWriteError{EACCES, {}}.reason());
+    } else if (opened.readOnly) {
+        result = WriteResult::failure(path, QStringLiteral("another program holds it"));
+    } else if (const std::optional<QByteArray> onDisk = opened.handle.readAll(); !onDisk) {
+        result = WriteResult::failure(path, TAVfileWriteError{EIO, {}}.reason());
+    } else if (const std::optional<QByteArray> bytes = newContent(*onDisk)) {
+        // What the file holds already is not written again (a setting written
+        // anew at every resize of the window).
+        result = *bytes == *onDisk ? WriteResult::success()
+                                   : written(opened.handle, TAVfileRewrite(opened.handle, *bytes));
+        wrote = result.ok;
+    } else {
+        result = WriteResult::success();
+    }
+    if (opened.created && !wrote)
+        QFile::remove(path);
+    return result;
 }
 
 }   // namespace
 
+WriteResult WriteResult::failure(const QString &path, const QString &reason)
+{
+    return WriteResult{false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason), path,
+                       reason};
+}
+
+WriteResult TAVintpWriteToFile(const ProfileTree &tree, TAVfileHandle &lockedFile)
+{
+    return written(lockedFile, TAVfileRewrite(lockedFile, TAVintpWriteToBytes(tree)));
+}
+
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalPath)
 {
-    // QSaveFile refuses a folder as target, syncs the temporary file to disk
-    // before renaming it over the target, and keeps the permissions of the file
-    // it replaces.
-    QSaveFile file(physicalPath);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(physicalPath, file.errorString());
     const QByteArray bytes = TAVintpWriteToBytes(tree);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(physicalPath, reason);
-    }
-    if (!file.commit())
-        return failed(physicalPath, file.errorString());
-    syncFolder(QFileInfo(physicalPath).absolutePath());
-    return WriteResult{true, {}};
+    return updateFile(physicalPath, [&bytes](const QByteArray &) { return bytes; });
+}
+
+WriteResult TAVintpUpdateProfileFile(const QString &physicalPath,
+                                     const std::function<bool(ProfileTree &)> &change)
+{
+    return updateFile(physicalPath, [&](const QByteArray &onDisk) -> std::optional<QByteArray> {
+        ProfileTree tree = TAVintpReadProfileBytes(onDisk);
+        tree.setPath(physicalPath);
+        if (!change(tree))
+            return std::nullopt;
+        return TAVintpWriteToBytes(tree);
+    });
 }
 
 std::optional<ProfileTree> TAVintpReadProfileFile(const TAVfileHandle &file)

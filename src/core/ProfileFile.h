@@ -1,9 +1,12 @@
 #pragma once
-// Reading a profile from an open file, and writing one to disk atomically.
+// Reading a profile from an open file, and writing one to disk: in place under
+// the file's lock, journalled, so that a crash or a full disk leaves the old
+// content whole (FileHandle.h).
 
 #include "ProfileTree.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class TAVfileHandle;
@@ -15,9 +18,22 @@ std::optional<ProfileTree> TAVintpReadProfileFile(const TAVfileHandle &file);
 
 struct WriteResult {
     bool ok = false;
-    QString error;   // the reason, for a message, when !ok
+    QString error;   // the file and the reason, when !ok
+    QString path;   // the file, when !ok
+    QString reason;   // the reason alone, when !ok
     explicit operator bool() const { return ok; }
+    static WriteResult success() { return WriteResult{true, {}, {}, {}}; }
+    static WriteResult failure(const QString &path, const QString &reason);
 };
-// TAVintpWriteToFile: atomic replace (temporary file in the same folder, flushed,
-// renamed over the target). On failure the old file is untouched.
+// TAVintpWriteToFile: replaces the content of a file that the caller holds
+// locked (TAVfileOpenReadLock), in place. On failure the old content is kept.
+WriteResult TAVintpWriteToFile(const ProfileTree &tree, TAVfileHandle &lockedFile);
+// The same for a file the caller does not hold: it is created when missing and
+// locked for the write, waiting briefly for another holder of the lock. On
+// failure nothing changes (a file created for the write is removed again).
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalPath);
+// A read, change and write of a profile file under its lock, as the one above: the
+// change gets the file's tree (an empty one when the file is missing) and returns
+// false to leave the file as it is.
+WriteResult TAVintpUpdateProfileFile(const QString &physicalPath,
+                                     const std::function<bool(ProfileTree &)> &change);

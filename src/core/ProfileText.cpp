@@ -1,12 +1,53 @@
 // Profile text: parsing lines into a tree and writing a tree back to lines, and
-// the byte form on disk (Windows-1252, or UTF-8 after a byte-order mark).
+// the byte form on disk (Windows-1252, or UTF-8 or UTF-16 after a byte-order mark).
 #include "ProfileText.h"
 
 #include "Windows1252.h"
 
+#include <QStringDecoder>
+#include <QtEndian>
+
 namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
+const QByteArray Utf16LeBom("\xFF\xFE");
+const QByteArray Utf16BeBom("\xFE\xFF");
+
+// A byte-order mark after the one taken off is text (U+FEFF), so that every
+// further mark survives a read and a write.
+QString decodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+// UTF-16 units as they stand, unpaired surrogates included, so that the text is
+// written back unit for unit. An odd last byte reads as U+FFFD.
+QString decodeUtf16(QByteArrayView bytes, bool bigEndian)
+{
+    const qsizetype units = bytes.size() / 2;
+    QString text(units, Qt::Uninitialized);
+    for (qsizetype i = 0; i < units; ++i) {
+        const char *unit = bytes.data() + 2 * i;
+        text[i] = QChar(bigEndian ? qFromBigEndian<quint16>(unit) : qFromLittleEndian<quint16>(unit));
+    }
+    if (bytes.size() % 2 != 0)
+        text += QChar(QChar::ReplacementCharacter);
+    return text;
+}
+
+QByteArray encodeUtf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes(2 * text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char *unit = bytes.data() + 2 * i;
+        if (bigEndian)
+            qToBigEndian<quint16>(text.at(i).unicode(), unit);
+        else
+            qToLittleEndian<quint16>(text.at(i).unicode(), unit);
+    }
+    return bytes;
+}
 
 // Splits at CR LF, LF and lone CR. A line break at the very end ends the last
 // line and does not start an empty one.
@@ -99,12 +140,19 @@ ProfileTree TAVintpReadProfileString(const QString &text)
 
 ProfileTree TAVintpReadProfileBytes(const QByteArray &bytes)
 {
-    if (bytes.startsWith(Utf8Bom)) {
-        ProfileTree tree = TAVintpReadProfileString(QString::fromUtf8(bytes.mid(Utf8Bom.size())));
-        tree.setEncoding(ProfileEncoding::Utf8Bom);
+    const auto read = [](const QString &text, ProfileEncoding encoding) {
+        ProfileTree tree = TAVintpReadProfileString(text);
+        tree.setEncoding(encoding);
         return tree;
-    }
-    return TAVintpReadProfileString(Windows1252::decode(bytes));
+    };
+    const QByteArrayView view(bytes);
+    if (bytes.startsWith(Utf8Bom))
+        return read(decodeUtf8(view.sliced(Utf8Bom.size())), ProfileEncoding::Utf8Bom);
+    if (bytes.startsWith(Utf16LeBom))
+        return read(decodeUtf16(view.sliced(2), false), ProfileEncoding::Utf16LeBom);
+    if (bytes.startsWith(Utf16BeBom))
+        return read(decodeUtf16(view.sliced(2), true), ProfileEncoding::Utf16BeBom);
+    return read(Windows1252::decode(bytes), ProfileEncoding::Windows1252);
 }
 
 QString TAVintpWriteToString(const ProfileTree &tree, QLatin1String lineEnd)
@@ -138,7 +186,11 @@ QString TAVintpWriteToString(const ProfileTree &tree, QLatin1String lineEnd)
 QByteArray TAVintpWriteToBytes(const ProfileTree &tree)
 {
     const QString text = TAVintpWriteToString(tree);
-    if (tree.encoding() == ProfileEncoding::Utf8Bom)
-        return Utf8Bom + text.toUtf8();
+    switch (tree.encoding()) {
+    case ProfileEncoding::Utf8Bom: return Utf8Bom + text.toUtf8();
+    case ProfileEncoding::Utf16LeBom: return Utf16LeBom + encodeUtf16(text, false);
+    case ProfileEncoding::Utf16BeBom: return Utf16BeBom + encodeUtf16(text, true);
+    case ProfileEncoding::Windows1252: break;
+    }
     return Windows1252::encode(text);
 }

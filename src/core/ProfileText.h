@@ -14,10 +14,13 @@
 // first section (ProfileTree::leadingLines). NUL bytes, control characters and
 // very long lines are ordinary text; no input makes parsing fail.
 //
-// Encoding: a file is Windows-1252 (Windows1252.h), unless it begins with the UTF-8
-// byte-order mark; then it is UTF-8 (invalid sequences read as U+FFFD) and is
-// written back as UTF-8 with the mark. Writing a Windows-1252 tree puts '?' for a
-// character the code page cannot hold. Every line of a file is written with CR LF.
+// Encoding: a file is Windows-1252 (Windows1252.h), unless it begins with a
+// byte-order mark. After the UTF-8 mark it is UTF-8 (invalid sequences read as
+// U+FFFD); after a UTF-16 mark (FF FE little-endian, FE FF big-endian) it is
+// UTF-16, unit by unit (an odd last byte reads as U+FFFD). Exactly one mark is
+// taken off; a second one is text. Such a file is written back in its encoding
+// with the mark. Writing a Windows-1252 tree puts '?' for a character the code
+// page cannot hold. Every line of a file is written with CR LF.
 //
 // What a caller builds is written so that it cannot break the file's structure:
 // a line break inside a name, value or comment is written as a blank, and a
@@ -37,7 +40,7 @@
 // is no profile text gives a tree without sections (sectionCount() == 0).
 // TAVintpReadProfileString
 ProfileTree TAVintpReadProfileString(const QString &text);
-// Decodes raw file bytes (Windows-1252, or UTF-8 after a byte-order mark).
+// Decodes raw file bytes (Windows-1252, or UTF-8 or UTF-16 after a byte-order mark).
 ProfileTree TAVintpReadProfileBytes(const QByteArray &bytes);
 
 // TAVintpWriteToString: the profile text, each line ended by `lineEnd` (CR LF for

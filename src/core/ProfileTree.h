@@ -10,8 +10,9 @@
 #include <memory>
 #include <vector>
 
-// Text encoding of a profile on disk.
-enum class ProfileEncoding { Windows1252, Utf8Bom };
+// Text encoding of a profile on disk: Windows-1252, or the Unicode form that its
+// byte-order mark names.
+enum class ProfileEncoding { Windows1252, Utf8Bom, Utf16LeBom, Utf16BeBom };
 
 // Owns its sections; freed with the object (TAVintpDeleteIntpHandle is the
 // destructor).

@@ -1,14 +1,14 @@
 // Settings by file name: one value per file, section and key, read with a default
-// and written by rewriting the whole file atomically.
+// and written by a read, change and write of the whole file under its lock.
 #include "SettingsFiles.h"
 
+#include "FileHandle.h"
 #include "LogicalPaths.h"
 #include "NumberReading.h"
 #include "ProfileFile.h"
 #include "ProfileText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -26,15 +26,10 @@ QString settingsPath(const QString &fileName)
 
 std::optional<ProfileTree> readSettingsFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const TAVfileOpenResult opened = TAVfileOpenReadOnly(path);
+    if (!opened.ok())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    ProfileTree tree = TAVintpReadProfileBytes(bytes);
-    tree.setPath(path);
-    return tree;
+    return TAVintpReadProfileFile(opened.handle);
 }
 
 std::optional<QString> lookUp(const QString &fileName, const QString &section, const QString &key)
@@ -63,24 +58,17 @@ int TAVintpGetProfileInt(const QString &fileName, const QString &section, const 
     return ReadLeadingInteger(*text).value_or(defaultValue);
 }
 
-bool TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,
-                             const QString &value)
+WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,
+                                    const QString &value)
 {
     const QString path = settingsPath(fileName);
-    ProfileTree tree(path);
-    if (QFileInfo::exists(path)) {
-        // A file that is there but cannot be read is left alone rather than
-        // replaced by one that holds only this setting.
-        std::optional<ProfileTree> existing = readSettingsFile(path);
-        if (!existing)
-            return false;
-        tree = std::move(*existing);
-    } else if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return false;
-    }
-    ProfileSection *s = tree.findSection(section);
-    if (!s)
-        s = &tree.appendSection(section);
-    s->setValue(key, value);
-    return bool(TAVintpWriteToFile(tree, path));
+    if (!QFileInfo::exists(path) && !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return WriteResult::failure(path, QStringLiteral("the folder cannot be made"));
+    return TAVintpUpdateProfileFile(path, [&](ProfileTree &tree) {
+        ProfileSection *s = tree.findSection(section);
+        if (!s)
+            s = &tree.appendSection(section);
+        s->setValue(key, value);
+        return true;
+    });
 }

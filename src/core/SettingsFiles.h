@@ -3,9 +3,11 @@
 // or an absolute path is taken as it is). The first section of that name counts.
 // A missing file, section or key yields the default; a file that cannot be read
 // counts as missing. A write creates what is missing (the Win: folder, the file,
-// the section, the key), keeps the rest of the file as it was, and replaces the
-// file atomically; it returns false, and changes nothing, when the file exists but
-// cannot be read or the new file cannot be written.
+// the section, the key), keeps the rest of the file as it was, and rewrites the
+// file under its lock (ProfileFile.h); it fails, and changes nothing, when the
+// file cannot be read, locked or written.
+
+#include "ProfileFile.h"
 
 #include <QString>
 
@@ -15,5 +17,5 @@ QString TAVintpGetProfileString(const QString &fileName, const QString &section,
 // the default when the key is missing or its value does not begin with a number.
 int TAVintpGetProfileInt(const QString &fileName, const QString &section, const QString &key,
                          int defaultValue);
-bool TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,
-                             const QString &value);
+WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,
+                                    const QString &value);

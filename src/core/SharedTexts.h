@@ -7,3 +7,8 @@ inline const QString CrLf = QStringLiteral("\r\n");
 inline const QString Tab = QStringLiteral("\t");
 // "Copyright (C) Velmora Systems 1996-" and the current year in four digits.
 QString CopyrightLine();
+// The notices of a file that cannot be written or opened, naming it and the reason:
+// "The file <path> could not be saved: <reason>" and
+// "Can not open the file <path>: <reason>".
+QString FileNotSavedText(const QString &path, const QString &reason);
+QString FileNotOpenedText(const QString &path, const QString &reason);

@@ -5,6 +5,7 @@
 
 #include "FileOperations.h"
 #include "MessageBoxes.h"
+#include "SharedTexts.h"
 
 #include <QFile>
 
@@ -16,11 +17,6 @@ constexpr int CopyOnlyWhenNewer = 4;
 QString writeProtectedText(const QString &path)
 {
     return QStringLiteral("The file ") + path + QStringLiteral(" is write-protected.");
-}
-
-QString cannotOpenText(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Can not open the file ") + path + QStringLiteral(": ") + reason;
 }
 
 // Moves the source's bytes into the destination piece by piece. False, with the
@@ -115,7 +111,7 @@ std::unique_ptr<QFile> OpenForCopyRead(const QString &physicalPath)
     TAVfileError error;
     std::unique_ptr<QFile> file = TAVfileOpenRaw(physicalPath, TAVfileAccess::Read, error);
     if (!file)
-        MsgNotice(cannotOpenText(physicalPath, error.text()));
+        MsgNotice(FileNotOpenedText(physicalPath, error.text()));
     return file;
 }
 
@@ -127,7 +123,7 @@ std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath)
         if (file)
             return file;
         if (!error.writeProtected()) {
-            MsgNotice(cannotOpenText(physicalPath, error.text()));
+            MsgNotice(FileNotOpenedText(physicalPath, error.text()));
             return nullptr;
         }
         if (!MsgRetryCancel(writeProtectedText(physicalPath)))

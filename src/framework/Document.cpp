@@ -105,16 +105,28 @@ void Document::CloseDocument()
 
 void Document::SaveCommand()
 {
+    // A save asked for while a save or another long operation runs is dropped: it
+    // would run inside the first.
+    if (m_editor.status().isBusy())
+        return;
     if (m_editor.editCycle().ResolvePendingEdit())
         return;
     // The command is disabled then; a write must not reach a file that this
     // editor does not hold.
     if (m_readOnly || m_path == MixedValue)
         return;
+    if (WriteDocument())
+        m_modified = false;
+}
+
+bool Document::WriteDocument()
+{
+    // While the tool writes, the window starts no other command, also when the
+    // write lets events run (a question it asks).
+    StatusLine::Hold busy(m_editor.status());
     WaitCursor wait;
     QString path = m_path;
-    if (m_editor.tool() && m_editor.toolEvent(ToolEventCode::Write, path) != EventNo)
-        m_modified = false;
+    return m_editor.tool() && m_editor.toolEvent(ToolEventCode::Write, path) != EventNo;
 }
 
 void Document::ReadOnlyCommand()
@@ -206,9 +218,7 @@ int Document::AskToSave()
         return 1;
     const int answer = MsgYesNoCancel(QStringLiteral("Do you wish to save the current configuration ?"));
     if (answer == ButtonYes) {
-        WaitCursor wait;
-        QString path = m_path;
-        if (m_editor.tool() && m_editor.toolEvent(ToolEventCode::Write, path) != EventNo) {
+        if (WriteDocument()) {
             m_modified = false;
             return 2;
         }

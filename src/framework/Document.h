@@ -42,6 +42,8 @@ public:
 
 private:
     void raiseMainWindow();
+    // ToolEvent 7 with the window held busy; true when the tool wrote the document.
+    bool WriteDocument();
 
     ObjectEditor &m_editor;
     bool m_modified = false;

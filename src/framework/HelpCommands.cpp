@@ -8,6 +8,7 @@
 #include "NumberReading.h"
 #include "ObjectEditor.h"
 #include "ProductSettings.h"
+#include "SharedTexts.h"
 #include "WaitCursor.h"
 
 #include <QCoreApplication>
@@ -125,9 +126,13 @@ void HelpCommands::RecordHelpDate()
 {
     if (!m_editor.descriptor.helpFile.isEmpty()) {
         const bool again = m_helpObject && m_helpObject->AutoShow();
-        WriteToolSetting(HelpDateKey, again ? QStringLiteral("0")
-                                            : EditorLifecycle::DayNumberText(
-                                                QDateTime::currentDateTime().addDays(HelpInterval)));
+        const WriteResult written =
+            WriteToolSetting(HelpDateKey, again ? QStringLiteral("0")
+                                                : EditorLifecycle::DayNumberText(
+                                                    QDateTime::currentDateTime().addDays(HelpInterval)));
+        // A settings file that cannot be written (a full disk) is left as it was, and said so.
+        if (!written)
+            MsgNotice(FileNotSavedText(written.path, written.reason));
     }
     m_helpObject.reset();
 }

@@ -123,7 +123,8 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_lifecycle.CloseQuery()) {
+    // Not while a save or a long operation runs: the save question would run inside it.
+    if (m_editor.status().isBusy() || m_lifecycle.CloseQuery()) {
         event->ignore();
         return;
     }

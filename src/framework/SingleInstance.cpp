@@ -1,7 +1,11 @@
 // The one-instance rule over a local socket with user-only access.
 #include "SingleInstance.h"
 
+#include "LogicalPaths.h"
+
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -50,6 +54,15 @@ bool someoneListens(const QString &name)
     return probe.waitForConnected(ConnectMs);
 }
 
+// The Win: folder in one spelling for every way of naming it: a trailing "/", "."
+// and ".." parts and symbolic links make no other folder.
+QString canonicalWinFolder()
+{
+    const QString folder = TAVlibAliasFolder(QStringLiteral("Win"));
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
 }   // namespace
 
 QString InstanceServerName(const QString &caption)
@@ -57,7 +70,7 @@ QString InstanceServerName(const QString &caption)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(caption.toUtf8());
     hash.addData(QByteArray(1, '\0'));
-    hash.addData(qEnvironmentVariable("VELMORA_WIN").toUtf8());
+    hash.addData(canonicalWinFolder().toUtf8());
     return QStringLiteral("velmora-window-") + userId() + QLatin1Char('-')
            + QString::fromLatin1(hash.result().toHex().left(32));
 }

@@ -10,8 +10,8 @@ class QLocalServer;
 class QLocalSocket;
 
 // The socket name for a window caption: a hash of the caption and of the Win:
-// folder in use (editors of different folders edit different files), and the
-// user id.
+// folder in use, by its canonical path (editors of different folders edit
+// different files; one folder named in two ways is one folder), and the user id.
 QString InstanceServerName(const QString &caption);
 
 // One editor's part in the one-instance rule: it answers under its caption while

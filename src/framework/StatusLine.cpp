@@ -45,9 +45,7 @@ void StatusLine::StatusShow()
         m_editor.controls.statusLine->setText(QString());
         m_editor.controls.statusLine->setVisible(true);
     }
-    if (!m_busy && QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
-    m_busy = true;
+    setBusy(true);
 }
 
 bool StatusLine::StatusText(const QString &text)
@@ -64,10 +62,31 @@ void StatusLine::StatusHide()
         m_editor.controls.statusLine->setText(QString());
         m_editor.controls.statusLine->setVisible(false);
     }
-    if (m_busy && QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(this);
-    m_busy = false;
+    setBusy(false);
     m_stopItem = nullptr;
+}
+
+void StatusLine::setBusy(bool busy)
+{
+    if (busy != m_busy && QCoreApplication::instance()) {
+        if (busy)
+            QCoreApplication::instance()->installEventFilter(this);
+        else
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+    m_busy = busy;
+}
+
+StatusLine::Hold::Hold(StatusLine &status) : m_status(status), m_held(!status.isBusy())
+{
+    if (m_held)
+        m_status.setBusy(true);
+}
+
+StatusLine::Hold::~Hold()
+{
+    if (m_held)
+        m_status.setBusy(false);
 }
 
 void StatusLine::RequestAbort()

@@ -34,10 +34,27 @@ public:
     void setStopItem(QAction *item);
     QAction *stopItem() const;
 
+    // Keeps the window busy, without showing the status line, while an operation
+    // that may let events run is in progress (a save): no second command starts
+    // inside it. Nothing is held when something else keeps the window busy already.
+    class Hold {
+    public:
+        explicit Hold(StatusLine &status);
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        StatusLine &m_status;
+        bool m_held = false;
+    };
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setBusy(bool busy);
+
     ObjectEditor &m_editor;
     bool m_busy = false;
     bool m_abortRequested = false;

@@ -10,9 +10,14 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
 #include <QTest>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -252,7 +257,10 @@ private slots:
     {
         Editor e({});
         e.editor.objects.count = 0;
+        MessageSeam::queueAnswer(Ok);
         QVERIFY(!e.read());
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{"Can not open the file " + e.path + ": No such file or directory"});
         QVERIFY(!e.tool.KeptHandleOpen());
         QCOMPARE(e.editor.objects.count, 0);
         QCOMPARE(rows(e.list), QStringList{""});
@@ -420,6 +428,182 @@ private slots:
         QVERIFY(written.startsWith(bom));
         QVERIFY(written.contains("Description=K\xC3\xBC"
                                  "che"));
+    }
+
+    // A file that cannot be opened at all is named, with the reason, and no
+    // document is opened.
+    void unreadableFileIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << "folder"
+                                  << "Is a directory";
+        QTest::newRow("a dangling link") << "dangling link"
+                                         << "No such file or directory";
+        QTest::newRow("a pipe") << "pipe"
+                                << "not a regular file";
+        QTest::newRow("no read permission") << "no permission"
+                                            << "Permission denied";
+    }
+    void unreadableFileIsReported()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        if (kind == "no permission" && ::geteuid() == 0)
+            QSKIP("root reads a file without read permission");
+        Editor e({});
+        const QByteArray native = QFile::encodeName(e.path);
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(e.path));
+        else if (kind == "dangling link")
+            QVERIFY(QFile::link(e.folders.win() + "/Gone.Ini", e.path));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else
+            QVERIFY(TestSupport::writeFile(e.path, "[VEZuzi]\r\n") && ::chmod(native.constData(), 0200) == 0);
+        MessageSeam::queueAnswer(Ok);
+        QVERIFY(!e.read());
+        QCOMPARE(MessageSeam::shown(), QStringList{"Can not open the file " + e.path + ": " + reason});
+        QVERIFY(!e.tool.KeptHandleOpen());
+    }
+
+    // A file that holds neither a "VEZuzi" nor a "Device" section is no
+    // configuration: it is shown read-only as it reads, with a notice, and kept.
+    void fileOfAnotherKindOpensReadOnly_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("binary") << "Odd-binary.Ini";
+        QTest::newRow("one line") << "Odd-oneline.Ini";
+        QTest::newRow("written by hand") << "Odd-handwritten.Ini";
+        QTest::newRow("settings of another kind") << "Odd-boms.Ini";
+    }
+    void fileOfAnotherKindOpensReadOnly()
+    {
+        QFETCH(QString, fixture);
+        Editor e(fixture);
+        const QByteArray before = TestSupport::readFile(e.path);
+        MessageSeam::queueAnswer(Ok);
+        QVERIFY(e.read());
+        QVERIFY(e.readOnly);
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{
+                     "The file " + e.path
+                     + " holds neither a [VEZuzi] nor a [Device] section: it is no configuration "
+                       "file that can be repaired or saved. It is opened read-only and left as it is."});
+        QCOMPARE(e.editor.objects.count, 0);
+        QCOMPARE(lockProbe(e.path), 0);
+        QCOMPARE(TestSupport::readFile(e.path), before);
+    }
+
+    // A UTF-16 file is read as UTF-16 and written back so, in its byte order.
+    void utf16FileStaysUtf16_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("mark");
+        QTest::newRow("little-endian") << "Odd-utf16le.Ini" << QByteArray("\xFF\xFE");
+        QTest::newRow("big-endian") << "Odd-utf16be.Ini" << QByteArray("\xFE\xFF");
+    }
+    void utf16FileStaysUtf16()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, mark);
+        Editor e(fixture);
+        QVERIFY(e.read());
+        QVERIFY(!e.readOnly);
+        const QString description =
+            QString::fromUtf8("K\xC3\xA4lte \xE2\x98\x83 \xE5\x86\xB7\xE5\xBA\x93 \xF0\x9F\xA7\x8A");
+        QCOMPARE(rows(e.list), (QStringList{"", QString::fromUtf8("* K\xC3\xBChlraum"), "Lan", "Odd"}));
+        QCOMPARE(e.editor.objects[1][ObjectRecord::Description], description);
+        QVERIFY(e.tool.WriteConfiguration());
+        const QByteArray written = TestSupport::readFile(e.path);
+        QVERIFY(written.startsWith(mark));
+        QVERIFY(contentOf(e.path).contains("Description=" + description));
+        QVERIFY(e.read());
+        QCOMPARE(e.editor.objects[1][ObjectRecord::Description], description);
+    }
+
+    // The lock is kept across a save: a read-modify-write script that waits for
+    // it wakes, once the editor lets go, to the file as saved, and its change
+    // stays in the configuration file.
+    void aWaitingScriptWakesToTheSavedFile()
+    {
+        Editor e("VEZuzi-full.ini");
+        QVERIFY(e.read());
+        QProcess script;
+        script.setWorkingDirectory(e.folders.win());
+        script.start("flock",
+                     {"-x", e.path, "-c",
+                      "cat VEZuzi.Ini > seen && printf '[Device]\\r\\nName=Script\\r\\n' >> VEZuzi.Ini"});
+        QVERIFY(script.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(TestSupport::lockWaitedFor(e.path), 10000);
+        QVERIFY(e.tool.WriteConfiguration());
+        e.editor.objects[1][ObjectRecord::Description] = "Saved twice";
+        QVERIFY(e.tool.WriteConfiguration());
+        const QByteArray saved = TestSupport::readFile(e.path);
+        QVERIFY(TestSupport::lockWaitedFor(e.path));
+        QCOMPARE(e.event(ToolEventCode::Unload), int(EventYes));
+        QVERIFY(script.waitForFinished(10000));
+        QCOMPARE(script.exitCode(), 0);
+        QCOMPARE(TestSupport::readFile(e.folders.win() + "/seen"), saved);
+        QCOMPARE(TestSupport::readFile(e.path), saved + "[Device]\r\nName=Script\r\n");
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    // A save on a full disk says so; the file keeps its content byte for byte,
+    // and the editor keeps the file.
+    void saveOnAFullDiskChangesNothing_data()
+    {
+        QTest::addColumn<bool>("smallDisk");   // else a file size limit
+        QTest::addColumn<int>("description");   // length of the new description
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file size limit") << false << 20000 << "File too large";
+        QTest::newRow("small disk filled up, a small change") << true << 10 << "No space left on device";
+        QTest::newRow("small disk filled up, a large change") << true << 20000 << "No space left on device";
+    }
+    void saveOnAFullDiskChangesNothing()
+    {
+        QFETCH(bool, smallDisk);
+        QFETCH(int, description);
+        QFETCH(QString, reason);
+        TestSupport::SmallDisk disk(256);
+        if (smallDisk && !disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        Editor e("VEZuzi-full.ini");
+        if (smallDisk) {
+            e.path = disk.path() + "/VEZuzi.Ini";
+            QVERIFY(QFile::copy(e.folders.win() + "/VEZuzi.Ini", e.path));
+            e.tool.setConfigPath(e.path);
+        }
+        QVERIFY(e.read());
+        const QByteArray before = TestSupport::readFile(e.path);
+        e.editor.objects[1][ObjectRecord::Description] = QString(description, 'x');
+        MessageSeam::queueAnswer(Ok);
+        const auto saved = TestSupport::whileDiskIsFull(smallDisk ? &disk : nullptr, 4096,
+                                                        [&e] { return e.tool.WriteConfiguration(); });
+        QVERIFY(saved && !*saved);
+        QCOMPARE(MessageSeam::shown(), QStringList{"The file " + e.path + " could not be saved: " + reason});
+        QCOMPARE(TestSupport::readFile(e.path), before);
+        QCOMPARE(QDir(QFileInfo(e.path).path()).entryList(QDir::Files).filter("VEZuzi"),
+                 QStringList{"VEZuzi.Ini"});
+        QCOMPARE(lockProbe(e.path), 1);
+    }
+
+    // Another program put a file of its own in place of the configuration file
+    // (the lock is advisory). Told to overwrite, the save writes the file that is
+    // there now and takes its lock.
+    void aReplacedFileIsSavedWhereItIsNow()
+    {
+        Editor e("VEZuzi-full.ini");
+        QVERIFY(e.read());
+        const QString theirs = e.folders.win() + "/theirs";
+        QVERIFY(TestSupport::writeFile(theirs, "[VEZuzi]\r\nTrace=On\r\n"));
+        QCOMPARE(std::rename(QFile::encodeName(theirs).constData(), QFile::encodeName(e.path).constData()),
+                 0);
+        QCOMPARE(lockProbe(e.path), 0);
+        MessageSeam::queueAnswer(Yes);
+        QVERIFY(e.tool.WriteConfiguration());
+        QCOMPARE(contentOf(e.path), FullWritten);
+        QCOMPARE(lockProbe(e.path), 1);
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -126,6 +128,40 @@ private slots:
         TAVfileOpenResult opened = TAVfileOpenReadLock(m_path);
         QCOMPARE(opened.handle.readAll().value_or(QByteArray()), big);
         QCOMPARE(opened.handle.readAll().value_or(QByteArray()), big);
+    }
+
+    // A file that cannot be written is opened for reading, without the lock, as
+    // a file that another program holds.
+    void aFileThatCannotBeWrittenOpensReadOnly_data()
+    {
+        QTest::addColumn<bool>("readOnlyFileSystem");   // else a file without write permission
+        QTest::newRow("write-protected file") << false;
+        QTest::newRow("read-only file system") << true;
+    }
+    void aFileThatCannotBeWrittenOpensReadOnly()
+    {
+        QFETCH(bool, readOnlyFileSystem);
+        TestSupport::SmallDisk disk(64);
+        QString path = m_path;
+        if (readOnlyFileSystem) {
+            if (!disk.isMounted())
+                QSKIP(qPrintable(disk.why()));
+            path = disk.path() + QStringLiteral("/VEZuzi.Ini");
+            QVERIFY(TestSupport::writeFile(path, "[VEZuzi]\r\nDefault=COM1\r\n"));
+            QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                                       {QStringLiteral("-o"), QStringLiteral("remount,ro"), disk.path()}),
+                     0);
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("root writes a file without write permission");
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        }
+        TAVfileOpenResult opened = TAVfileOpenReadLock(path);
+        QVERIFY(opened.ok());
+        QVERIFY(opened.readOnly);
+        QVERIFY(!opened.handle.isLocked());
+        QCOMPARE(opened.handle.readAll().value_or(QByteArray()), QByteArray("[VEZuzi]\r\nDefault=COM1\r\n"));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void openFailuresSayWhy_data()

@@ -179,6 +179,16 @@ private slots:
         QTest::newRow("every byte") << QByteArray("[S]\n" + all + "\n=" + all);
         QTest::newRow("long line") << QByteArray("[S]\nK=" + QByteArray(1 << 20, 'x') + "\n");
         QTest::newRow("brackets and equals") << QByteArray("[[x]]\n[a=b]\n=[c]\n[d=e\n");
+        QTest::newRow("UTF-16 little-endian fixture")
+            << TestSupport::readFile(TestSupport::fixture("Odd-utf16le.Ini"));
+        QTest::newRow("UTF-16 big-endian fixture")
+            << TestSupport::readFile(TestSupport::fixture("Odd-utf16be.Ini"));
+        QTest::newRow("UTF-16 with an odd last byte") << QByteArray("\xFF\xFE[\0A\0]\0\n\0K", 11);
+        QTest::newRow("UTF-16 with an unpaired surrogate")
+            << QByteArray("\xFF\xFE[\0A\0]\0\n\0K\0=\0\x00\xD8x\0", 18);
+        QTest::newRow("binary fixture") << TestSupport::readFile(TestSupport::fixture("Odd-binary.Ini"));
+        QTest::newRow("several byte-order marks")
+            << TestSupport::readFile(TestSupport::fixture("Odd-boms.Ini"));
     }
     void roundTrip()
     {
@@ -189,6 +199,34 @@ private slots:
         QCOMPARE(second.encoding(), first.encoding());
         QCOMPARE(dump(second), dump(first));
         QCOMPARE(TAVintpWriteToBytes(second), written);
+    }
+
+    // Exactly one byte-order mark is taken off a file; further marks are text
+    // and come back as they were. A UTF-16 file is read unit by unit.
+    void exactlyOneByteOrderMarkIsTakenOff_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("three UTF-8 marks")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF;x\r\n") << int(ProfileEncoding::Utf8Bom)
+            << QStringLiteral("\uFEFF\uFEFF;x");
+        QTest::newRow("two UTF-16 little-endian marks")
+            << QByteArray("\xFF\xFE\xFF\xFE;\0x\0\r\0\n\0", 12) << int(ProfileEncoding::Utf16LeBom)
+            << QStringLiteral("\uFEFF;x");
+        QTest::newRow("UTF-16 big-endian")
+            << QByteArray("\xFE\xFF\0;\0\xE6\x20\xAC\0\r\0\n", 12) << int(ProfileEncoding::Utf16BeBom)
+            << QStringLiteral(";\u00E6\u20AC");
+    }
+    void exactlyOneByteOrderMarkIsTakenOff()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, encoding);
+        QFETCH(QString, firstLine);
+        const ProfileTree tree = TAVintpReadProfileBytes(bytes);
+        QCOMPARE(int(tree.encoding()), encoding);
+        QCOMPARE(tree.leadingLines(), QStringList{firstLine});
+        QCOMPARE(TAVintpWriteToBytes(tree), bytes);
     }
 
     void writesWindows1252WithCrLf()

@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QStringEncoder>
 #include <QTest>
 
 class TestSettings : public QObject {
@@ -119,6 +121,70 @@ private slots:
         QVERIFY(QFileInfo(folders.win() + "/Folder.Ini").isDir());
         QCOMPARE(QDir(folders.win()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"Folder.Ini"});
+    }
+
+    // A UTF-16 settings file keeps its encoding, and the other tools' sections
+    // stay readable.
+    void utf16SettingsFileStaysUtf16_data()
+    {
+        QTest::addColumn<bool>("bigEndian");
+        QTest::newRow("little-endian") << false;
+        QTest::newRow("big-endian") << true;
+    }
+    void utf16SettingsFileStaysUtf16()
+    {
+        QFETCH(bool, bigEndian);
+        const auto utf16 = [bigEndian](const QString &text) {
+            QStringEncoder encoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
+            const QByteArray units = encoder.encode(text);
+            return (bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE")) + units;
+        };
+        TestSupport::Folders folders;
+        const QString other = QString::fromUtf8("[Other Tool]\r\nOwner=K\xC3\xA4lte \xE2\x98\x83\r\n");
+        QVERIFY(TestSupport::writeFile(folders.win() + "/TAVsys.Ini",
+                                       utf16(other + "[Zaderadododar Ezaz]\r\nHelpDate=1\r\n")));
+        QVERIFY(TAVintpSetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", "HelpDate", "2"));
+        QCOMPARE(TestSupport::readFile(folders.win() + "/TAVsys.Ini"),
+                 utf16(other + "[Zaderadododar Ezaz]\r\nHelpDate=2\r\n"));
+        QCOMPARE(TAVintpGetProfileString("TAVsys.Ini", "Other Tool", "Owner", "-"),
+                 QString::fromUtf8("K\xC3\xA4lte \xE2\x98\x83"));
+    }
+
+    // A write on a full disk fails and leaves the file as it was, or leaves no
+    // file where there was none.
+    void writeOnAFullDiskChangesNothing_data()
+    {
+        QTest::addColumn<bool>("smallDisk");   // else a file size limit
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("file size limit") << false << true;
+        QTest::newRow("file size limit, new file") << false << false;
+        QTest::newRow("small disk filled up") << true << true;
+    }
+    void writeOnAFullDiskChangesNothing()
+    {
+        QFETCH(bool, smallDisk);
+        QFETCH(bool, existing);
+        TestSupport::SmallDisk disk(256);
+        if (smallDisk && !disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        TestSupport::Folders folders;
+        const QString win = smallDisk ? disk.path() : folders.win();
+        qputenv("VELMORA_WIN", QFile::encodeName(win));
+        const QString path = win + "/TAVsys.Ini";
+        const QByteArray before = "[Other Tool]\r\nKey=" + QByteArray(300, 'k') + "\r\n";
+        if (existing)
+            QVERIFY(TestSupport::writeFile(path, before));
+        const QString value(300, '5');
+        const auto written = TestSupport::whileDiskIsFull(smallDisk ? &disk : nullptr, 200, [&value] {
+            return TAVintpSetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", "HelpDate", value);
+        });
+        QVERIFY(written && !*written);
+        QCOMPARE(written->path, path);
+        QCOMPARE(written->reason, smallDisk ? QString("No space left on device") : QString("File too large"));
+        QCOMPARE(QFile::exists(path), existing);
+        if (existing)
+            QCOMPARE(TestSupport::readFile(path), before);
+        QVERIFY(!QFile::exists(path + ".journal"));
     }
 
     void toolAndSharedSettingsGoToTheirFiles()

@@ -102,6 +102,30 @@ private slots:
         QVERIFY(MessageSeam::shown().isEmpty());
     }
 
+    // A save asked for while the document is written (by a tool that lets events
+    // run, or shows a question meanwhile) does not run inside it; after it, it does.
+    void noSaveRunsInsideASave()
+    {
+        FrameworkFixture f(FrameworkFixture::named({"A", "B"}));
+        int writes = 0;
+        bool busyWhileWriting = false;
+        f.tool.answer = [&](ToolEventCode code) {
+            if (code == ToolEventCode::Write && ++writes == 1) {
+                busyWhileWriting = f.editor.status().isBusy();
+                f.editor.document().SaveCommand();
+            }
+            return int(EventYes);
+        };
+        f.editor.document().setModified(true);
+        f.editor.document().SaveCommand();
+        QCOMPARE(writes, 1);
+        QVERIFY(busyWhileWriting);
+        QVERIFY(!f.editor.status().isBusy());
+        QVERIFY(!f.editor.document().isModified());
+        f.editor.document().SaveCommand();
+        QCOMPARE(writes, 2);
+    }
+
     void saveIsRefusedWithoutAWritableDocument()
     {
         FrameworkFixture f(FrameworkFixture::named({"A"}));

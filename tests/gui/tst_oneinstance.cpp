@@ -19,10 +19,13 @@ const QString Title = QStringLiteral("Zaderadododar Ezaz");
 // the end of the test if it is still running.
 class Program {
 public:
-    explicit Program(const QStringList &arguments = {})
+    // `win`: the Win: folder as this program is told it; the test's own when empty.
+    explicit Program(const QStringList &arguments = {}, const QString &win = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!win.isEmpty())
+            env.insert(QStringLiteral("VELMORA_WIN"), win);
         m_process.setProcessEnvironment(env);
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(QProcess::nullDevice());
@@ -65,24 +68,37 @@ private slots:
     {
         QTest::addColumn<QString>("first");   // how the first editor runs
         QTest::addColumn<QString>("caption");
-        QTest::newRow("editable") << "editable" << Title;
+        QTest::addColumn<QString>("secondWin");   // how the second names the Win: folder
+        QTest::newRow("editable") << "editable" << Title << "";
         QTest::newRow("read-only") << "locked"
-                                   << "(" + Title + ")";
+                                   << "(" + Title + ")"
+                                   << "";
+        QTest::newRow("folder with a trailing slash") << "editable" << Title << "slash";
+        QTest::newRow("folder through a link") << "editable" << Title << "link";
+        QTest::newRow("folder with a dot part") << "editable" << Title << "dot";
     }
     void secondStartHandsOverToTheRunningEditor()
     {
         QFETCH(QString, first);
         QFETCH(QString, caption);
+        QFETCH(QString, secondWin);
         TestSupport::Folders folders;
         const QString file = folders.seedWin(QStringLiteral("GuiChannels.Ini"));
         TAVfileOpenResult held;
         if (first == "locked")
             held = TAVfileOpenReadLock(file);
+        QString win;
+        if (secondWin == "slash")
+            win = folders.win() + "/";
+        else if (secondWin == "dot")
+            win = folders.win() + "/../Win/.";
+        else if (secondWin == "link")
+            QVERIFY(QFile::link(folders.win(), win = folders.prod() + "/WinLink"));
 
         Program running;
         QTRY_VERIFY_WITH_TIMEOUT(answering(caption), Bound);
         // It ends by itself, before it would show its window and wait for the user.
-        Program second;
+        Program second({}, win);
         QTRY_VERIFY_WITH_TIMEOUT(second.ended(), Bound);
         QVERIFY(second.endedNormally());
         QVERIFY(running.running());

@@ -5,7 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace TestSupport {
 
@@ -93,6 +100,94 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size();
+}
+
+SmallDisk::SmallDisk(int kilobytes)
+{
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=%1k").arg(kilobytes), QStringLiteral("tmpfs"), m_dir.path()});
+    if (!mount.waitForFinished(20000) || mount.exitStatus() != QProcess::NormalExit
+        || mount.exitCode() != 0) {
+        m_why = QStringLiteral("a small tmpfs cannot be mounted here: ")
+                + QString::fromLocal8Bit(mount.readAllStandardError()).trimmed() + mount.errorString();
+        return;
+    }
+    m_mounted = true;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        QProcess::execute(QStringLiteral("umount"), {m_dir.path()});
+}
+
+QString SmallDisk::filler() const
+{
+    return m_dir.path() + QStringLiteral("/filler");
+}
+
+bool SmallDisk::fill()
+{
+    QFile file(filler());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'f');
+    while (file.write(block) == block.size()) { }
+    file.close();
+    return freeBytes() == 0;
+}
+
+bool SmallDisk::free(qint64 bytes)
+{
+    return QFile::resize(filler(), std::max<qint64>(0, QFileInfo(filler()).size() - bytes));
+}
+
+qint64 SmallDisk::freeBytes() const
+{
+    struct statvfs info { };
+    if (::statvfs(QFile::encodeName(m_dir.path()).constData(), &info) != 0)
+        return -1;
+    return qint64(info.f_bavail) * qint64(info.f_frsize);
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return;
+    m_saved = qint64(limit.rlim_cur);
+    limit.rlim_cur = rlim_t(bytes);
+    std::signal(SIGXFSZ, SIG_IGN);
+    m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    if (!m_set)
+        return;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_saved);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+bool lockWaitedFor(const QString &path)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    // "1: -> FLOCK  ADVISORY  WRITE 4711 08:01:123456 0 EOF" for a waiter.
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(info.st_ino)) + ' ';
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        if (line.contains("->") && line.contains(inode))
+            return true;
+    }
+    return false;
 }
 
 }   // namespace TestSupport

@@ -1,0 +1,328 @@
+// Rewriting a locked file in place: the journal, finishing a rewrite that a crash
+// broke off, the file's inode and mode, a full disk, a program that waits for the
+// lock, and kill -9 of a process in the middle of its rewrites.
+#include "FileHandle.h"
+#include "RewriteJournal.h"
+#include "support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct stat statOf(const QString &path)
+{
+    struct stat info { };
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+// Content that is told apart from another by every byte: a profile of `lines`
+// lines holding the letter.
+QByteArray profileOf(char letter, int lines)
+{
+    QByteArray bytes = "[Device]\r\n";
+    for (int n = 0; n < lines; ++n)
+        bytes += "Line" + QByteArray::number(n) + "=" + QByteArray(40, letter) + "\r\n";
+    return bytes;
+}
+
+}   // namespace
+
+class TestRewrite : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void init()
+    {
+        m_path = m_dir.filePath(QStringLiteral("VEZuzi.Ini"));
+        QFile::remove(m_path);
+        QFile::remove(RewriteJournal::pathFor(m_path));
+    }
+
+    void journalChecksOut_data()
+    {
+        QTest::addColumn<int>("damage");   // -1: none; otherwise the byte changed
+        QTest::addColumn<int>("cut");   // bytes cut off the end
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("whole") << -1 << 0 << true;
+        QTest::newRow("last byte missing") << -1 << 1 << false;
+        QTest::newRow("checksum missing") << -1 << 32 << false;
+        QTest::newRow("a byte of the content changed") << 40 << 0 << false;
+        QTest::newRow("a length changed") << 15 << 0 << false;
+        QTest::newRow("the tag changed") << 0 << 0 << false;
+    }
+    void journalChecksOut()
+    {
+        QFETCH(int, damage);
+        QFETCH(int, cut);
+        QFETCH(bool, valid);
+        const RewriteJournal::Entry entry{profileOf('o', 3), profileOf('n', 5)};
+        QByteArray journal = RewriteJournal::compose(entry);
+        if (damage >= 0)
+            journal[damage] = char(journal.at(damage) ^ 0x20);
+        journal.chop(cut);
+        const std::optional<RewriteJournal::Entry> parsed = RewriteJournal::parse(journal);
+        QCOMPARE(bool(parsed), valid);
+        if (valid) {
+            QCOMPARE(parsed->oldContent, entry.oldContent);
+            QCOMPARE(parsed->newContent, entry.newContent);
+        }
+    }
+
+    void brokenOffRewritesAreRecognised_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<bool>("brokenOff");
+        QTest::newRow("nothing written yet")
+            << QByteArray("abcdef") << QByteArray("uvw") << QByteArray("abcdef") << true;
+        QTest::newRow("head written, not yet cut")
+            << QByteArray("abcdef") << QByteArray("uvw") << QByteArray("uvwdef") << true;
+        QTest::newRow("tail grown, head old")
+            << QByteArray("abc") << QByteArray("uvwxyz") << QByteArray("abcxyz") << true;
+        QTest::newRow("tail grown in part")
+            << QByteArray("abc") << QByteArray("uvwxyz") << QByteArray("abcx") << true;
+        QTest::newRow("a block not on disk")
+            << QByteArray("abcdef") << QByteArray("uvwxyz") << QByteArray("uv\0\0ef", 6) << true;
+        QTest::newRow("done") << QByteArray("abc") << QByteArray("uvwxyz") << QByteArray("uvwxyz") << true;
+        QTest::newRow("written by someone else")
+            << QByteArray("abcdef") << QByteArray("uvwxyz") << QByteArray("abXdef") << false;
+        QTest::newRow("longer than both")
+            << QByteArray("abc") << QByteArray("uvw") << QByteArray("abcd") << false;
+        QTest::newRow("shorter than both")
+            << QByteArray("abc") << QByteArray("uvwx") << QByteArray("ab") << false;
+    }
+    void brokenOffRewritesAreRecognised()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QByteArray, current);
+        QFETCH(bool, brokenOff);
+        QCOMPARE(RewriteJournal::isBrokenOffRewrite(current, {from, to}), brokenOff);
+    }
+
+    // A crash leaves the journal beside the file; whoever takes the lock next
+    // finishes the rewrite, or drops a journal that does not fit.
+    void takingTheLockFinishesABrokenRewrite_data()
+    {
+        const QByteArray from = profileOf('o', 30);
+        const QByteArray to = profileOf('n', 20);
+        const QByteArray journal = RewriteJournal::compose({from, to});
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("broken off in the middle") << to.left(300) + from.mid(300) << journal << to;
+        QTest::newRow("broken off before the first byte") << from << journal << to;
+        QTest::newRow("broken off before the journal was removed") << to << journal << to;
+        const QByteArray theirs = "[VEZuzi]\r\nTrace=On\r\n";
+        QTest::newRow("the file written by someone else since") << theirs << journal << theirs;
+        QTest::newRow("the journal itself broken off") << from << journal.left(journal.size() - 1) << from;
+    }
+    void takingTheLockFinishesABrokenRewrite()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, journal);
+        QFETCH(QByteArray, expected);
+        QVERIFY(TestSupport::writeFile(m_path, file));
+        QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(m_path), journal));
+        const ino_t inode = statOf(m_path).st_ino;
+        {
+            TAVfileOpenResult opened = TAVfileOpenReadLock(m_path);
+            QVERIFY(opened.ok() && !opened.readOnly);
+            QCOMPARE(opened.handle.readAll().value_or(QByteArray()), expected);
+        }
+        QCOMPARE(TestSupport::readFile(m_path), expected);
+        QVERIFY(!QFile::exists(RewriteJournal::pathFor(m_path)));
+        QCOMPARE(statOf(m_path).st_ino, inode);
+    }
+
+    // Without the lock nothing is finished: the holder may be rewriting right now.
+    void noLockNoFinishing()
+    {
+        const QByteArray from = profileOf('o', 3), to = profileOf('n', 3);
+        const QByteArray journal = RewriteJournal::compose({from, to});
+        QVERIFY(TestSupport::writeFile(m_path, from));
+        QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(m_path), journal));
+        QVERIFY(TAVfileOpenReadLock(m_path, true).ok());
+        QVERIFY(TAVfileOpenReadOnly(m_path).ok());
+        QProcess holder;
+        holder.start(QStringLiteral("flock"), {m_path, QStringLiteral("sh"), QStringLiteral("-c"),
+                                               QStringLiteral("echo held; exec cat")});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QVERIFY(TAVfileOpenReadLock(m_path).readOnly);
+        QCOMPARE(TestSupport::readFile(m_path), from);
+        QCOMPARE(TestSupport::readFile(RewriteJournal::pathFor(m_path)), journal);
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+    }
+
+    // The file stays the same file: its inode, its mode, and no journal is left.
+    void rewriteKeepsTheFile_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("grownBy");   // lines more (or fewer) in the new content
+        QTest::newRow("0600, longer") << 0600 << 10;
+        QTest::newRow("0640, shorter") << 0640 << -10;
+        QTest::newRow("0444, same length") << 0444 << 0;
+    }
+    void rewriteKeepsTheFile()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, grownBy);
+        if ((mode & 0200) == 0 && ::geteuid() != 0)
+            QSKIP("only root can write a file without write permission");
+        const QByteArray to = profileOf('n', 20 + grownBy);
+        QVERIFY(TestSupport::writeFile(m_path, profileOf('o', 20)));
+        QCOMPARE(::chmod(QFile::encodeName(m_path).constData(), mode_t(mode)), 0);
+        const ino_t inode = statOf(m_path).st_ino;
+        TAVfileOpenResult opened = TAVfileOpenReadLock(m_path);
+        QVERIFY(opened.ok() && !opened.readOnly);
+        const TAVfileWriteError error = TAVfileRewrite(opened.handle, to);
+        QVERIFY2(!error.failed(), qPrintable(error.reason()));
+        QCOMPARE(TestSupport::readFile(m_path), to);
+        QCOMPARE(statOf(m_path).st_ino, inode);
+        QCOMPARE(int(statOf(m_path).st_mode & 07777), mode);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"VEZuzi.Ini"});
+        QVERIFY(opened.handle.isLocked());
+    }
+
+    // A script that waits for the lock while the file is rewritten wakes, once
+    // the holder lets go, to the file as rewritten, and what it writes stays.
+    void aWaitingScriptWakesToTheRewrittenFile()
+    {
+        const QByteArray first = profileOf('a', 10), second = profileOf('b', 5);
+        QVERIFY(TestSupport::writeFile(m_path, profileOf('o', 8)));
+        const QString seen = m_dir.filePath(QStringLiteral("seen"));
+        TAVfileOpenResult held = TAVfileOpenReadLock(m_path);
+        QVERIFY(!held.readOnly);
+        QProcess script;
+        script.setWorkingDirectory(m_dir.path());
+        script.start(QStringLiteral("flock"),
+                     {QStringLiteral("-x"), m_path, QStringLiteral("-c"),
+                      QStringLiteral("cat VEZuzi.Ini > seen && printf 'Script=1\\r\\n' >> VEZuzi.Ini")});
+        QVERIFY(script.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(TestSupport::lockWaitedFor(m_path), 10000);
+        QVERIFY(!TAVfileRewrite(held.handle, first).failed());
+        QVERIFY(!TAVfileRewrite(held.handle, second).failed());
+        QVERIFY(TestSupport::lockWaitedFor(m_path));
+        held.handle.close();
+        QVERIFY(script.waitForFinished(10000));
+        QCOMPARE(script.exitCode(), 0);
+        QCOMPARE(TestSupport::readFile(seen), second);
+        QCOMPARE(TestSupport::readFile(m_path), second + "Script=1\r\n");
+    }
+
+    // Another process rewrites the file with two contents in turn and is killed:
+    // right after a rewrite, as soon as its journal appears, or as soon as the
+    // journal is complete and the file is being overwritten. The file holds one
+    // of the two contents, or the journal is there and the next holder of the
+    // lock finishes with one of them.
+    void killedInTheMiddleTheFileIsOldOrNew()
+    {
+        const QByteArray contents[2] = {profileOf('a', 20000), profileOf('b', 14000)};
+        const QString first = m_dir.filePath(QStringLiteral("first")),
+                      second = m_dir.filePath(QStringLiteral("second"));
+        QVERIFY(TestSupport::writeFile(first, contents[0]));
+        QVERIFY(TestSupport::writeFile(second, contents[1]));
+        QVERIFY(TestSupport::writeFile(m_path, contents[0]));
+        const QString journal = RewriteJournal::pathFor(m_path);
+        const qint64 completeJournal = RewriteJournal::compose({contents[0], contents[1]}).size();
+        const auto isOneOfThem = [&contents](const QByteArray &bytes) {
+            return bytes == contents[0] || bytes == contents[1];
+        };
+        // Watches the journal as closely as the file system allows; no time is waited.
+        const auto watchUntil = [](const std::function<bool()> &condition) {
+            const QDeadlineTimer bound(10000);
+            while (!condition() && !bound.hasExpired()) { }
+            return condition();
+        };
+        int journalsLeft = 0;
+        for (int round = 0; round < 30; ++round) {
+            QProcess writer;
+            writer.start(QStringLiteral(ZEZ_REWRITE_HELPER), {m_path, first, second});
+            QVERIFY2(writer.waitForReadyRead(10000), qPrintable(writer.readAllStandardError()));
+            if (round % 3 == 1)
+                QVERIFY(watchUntil([&] { return QFile::exists(journal); }));
+            else if (round % 3 == 2)
+                QVERIFY(watchUntil([&] { return QFileInfo(journal).size() == completeJournal; }));
+            writer.kill();
+            QVERIFY(writer.waitForFinished(10000));
+
+            const bool journalLeft = QFile::exists(journal);
+            journalsLeft += journalLeft ? 1 : 0;
+            QVERIFY(journalLeft || isOneOfThem(TestSupport::readFile(m_path)));
+            {
+                TAVfileOpenResult next = TAVfileOpenReadLock(m_path);
+                QVERIFY(next.ok() && !next.readOnly);
+            }
+            QVERIFY(isOneOfThem(TestSupport::readFile(m_path)));
+            QVERIFY(!QFile::exists(journal));
+        }
+        qInfo("%d of 30 kills left a journal behind", journalsLeft);
+    }
+
+    // A full disk: no room for the journal, or room for it but not for the file
+    // to grow. The file keeps its old content, and nothing is left beside it.
+    void fullDiskKeepsTheOldContent_data()
+    {
+        QTest::addColumn<int>("roomInBlocks");   // given back after filling the disk
+        QTest::newRow("no room at all") << 0;
+        QTest::newRow("room for the journal only") << 2;
+    }
+    void fullDiskKeepsTheOldContent()
+    {
+        QFETCH(int, roomInBlocks);
+        TestSupport::SmallDisk disk(256);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString path = disk.path() + QStringLiteral("/VEZuzi.Ini");
+        const QByteArray from = QByteArray("[Device]\r\nName=Old\r\n");
+        const QByteArray to = profileOf('n', 150);   // two blocks and a bit
+        QVERIFY(TestSupport::writeFile(path, from));
+        TAVfileOpenResult opened = TAVfileOpenReadLock(path);
+        QVERIFY(opened.ok() && !opened.readOnly);
+        QVERIFY(disk.fill());
+        QVERIFY(disk.free(roomInBlocks * 4096));
+        const TAVfileWriteError error = TAVfileRewrite(opened.handle, to);
+        QVERIFY(error.failed());
+        QCOMPARE(error.number, ENOSPC);
+        QCOMPARE(TestSupport::readFile(path), from);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), (QStringList{"filler", "VEZuzi.Ini"}));
+    }
+
+    void writeNewNeverReplaces()
+    {
+        const QString backup = m_path + QStringLiteral(".bak");
+        QVERIFY(TestSupport::writeFile(backup, "older"));
+        QCOMPARE(TAVfileWriteNew(backup, "newer").number, EEXIST);
+        QCOMPARE(TestSupport::readFile(backup), QByteArray("older"));
+        QVERIFY(QFile::remove(backup));
+        {
+            TestSupport::FileSizeLimit limit(4096);
+            QCOMPARE(TAVfileWriteNew(backup, QByteArray(10000, 'x')).number, EFBIG);
+        }
+        QVERIFY(!QFile::exists(backup));
+        QVERIFY(!TAVfileWriteNew(backup, "kept").failed());
+        QCOMPARE(TestSupport::readFile(backup), QByteArray("kept"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+QTEST_GUILESS_MAIN(TestRewrite)
+#include "tst_rewrite.moc"
