@@ -160,5 +160,5 @@ void ChannelTool::InitTool()
         m_controls.attrType->addItem(m_editor.catalogue[1].displayName);
         m_controls.attrType->addItem(m_editor.catalogue[2].displayName);
     }
-    m_configPath = TAVlibResolvePath(Channels::ConfigFile);
+    m_configPath = PhysicalPath(Channels::ConfigFile);
 }

@@ -110,7 +110,7 @@ bool StartupCheck()
 
     // Missing, unreadable, held by another program or write-protected: nothing is
     // repaired this time; the document is opened as the file is.
-    TAVfileOpenResult opened = TAVfileOpenReadLock(TAVlibResolvePath(ConfigFile));
+    TAVfileOpenResult opened = TAVfileOpenReadLock(PhysicalPath(ConfigFile));
     if (!opened.ok() || opened.readOnly)
         return false;
     const std::optional<QByteArray> bytes = opened.handle.readAll();

@@ -9,7 +9,7 @@
 class QFile;
 
 // True when the path names a file (anything but a folder).
-bool TAVfileFileExists(const QString &physicalPath);
+bool FileExists(const QString &physicalPath);
 // True when both paths name the same file on disk (also through links).
 bool TAVfileSameFile(const QString &first, const QString &second);
 

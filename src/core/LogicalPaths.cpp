@@ -88,8 +88,11 @@ QString TAVlibAliasFolder(const QString &alias)
     return {};
 }
 
-QString TAVlibResolvePath(const QString &logicalPath)
+// The callers' flags tell documents from programs; the resolution treats both alike,
+// so they are accepted and not used.
+QString PhysicalPath(const QString &logicalPath, quint32 flags)
 {
+    Q_UNUSED(flags);
     QString path = logicalPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 
@@ -107,12 +110,4 @@ QString TAVlibResolvePath(const QString &logicalPath)
     if (rest.endsWith(QLatin1Char('/')) && !resolved.endsWith(QLatin1Char('/')))
         resolved += QLatin1Char('/');
     return resolved;
-}
-
-// The callers' flags tell documents from programs; the resolution treats both alike,
-// so they are accepted and not used.
-QString PhysicalPath(const QString &logicalPath, quint32 flags)
-{
-    Q_UNUSED(flags);
-    return TAVlibResolvePath(logicalPath);
 }

@@ -14,12 +14,9 @@
 
 #include <QString>
 
-QString TAVlibResolvePath(const QString &logicalPath);
-// The folder an alias stands for ("Win", "Prod"; letter case ignored); empty for
-// an alias that has neither an environment variable nor a default.
-QString TAVlibAliasFolder(const QString &alias);
-
-// The physical path of a logical path, as the editor's own routines ask for it.
 // The flags are those the callers pass (0, 0x80000000 for the document,
 // 0x80000001 for a program); the resolution is the same for all of them.
 QString PhysicalPath(const QString &logicalPath, quint32 flags = 0);
+// The folder an alias stands for ("Win", "Prod"; letter case ignored); empty for
+// an alias that has neither an environment variable nor a default.
+QString TAVlibAliasFolder(const QString &alias);

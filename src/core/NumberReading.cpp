@@ -133,7 +133,7 @@ std::optional<int> ReadLeadingInteger(const QString &text)
         std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
-int ReadOptionNumber(const QString &text)
+int optionNumber(const QString &text)
 {
     const QString number = leadingNumberText(text, {false, true, false});
     if (number.isEmpty())

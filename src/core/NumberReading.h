@@ -36,4 +36,4 @@ std::optional<int> ReadLeadingInteger(const QString &text);
 // the decimal number (sign, digits, fraction, exponent E) read up to the first
 // character that does not belong to it, rounded to an integer (halves to even)
 // and held within the 16-bit range; no number is 0.
-int ReadOptionNumber(const QString &text);
+int optionNumber(const QString &text);

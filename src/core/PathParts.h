@@ -6,8 +6,5 @@
 
 #include <QString>
 
-QString TAVfileFolderPart(const QString &path);   // text before the last separator
-QString TAVfileFileNamePart(const QString &path);   // text after the last separator
-// The same, under the names the editor's own routines use.
-QString FileNamePart(const QString &path);
-QString FolderPart(const QString &path);
+QString FolderPart(const QString &path);   // text before the last separator
+QString FileNamePart(const QString &path);   // text after the last separator

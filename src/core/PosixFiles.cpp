@@ -267,7 +267,7 @@ QString TAVfileError::text() const
 
 // ---- Facts about files ------------------------------------------------------------
 
-bool TAVfileFileExists(const QString &physicalPath)
+bool FileExists(const QString &physicalPath)
 {
     struct stat info { };
     return statPath(physicalPath, info) && !S_ISDIR(info.st_mode);

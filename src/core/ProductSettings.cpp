@@ -60,14 +60,9 @@ QString ReadSetting(const QString &section, const QString &key, const QString &d
     return TAVintpGetProfileString(fileName, section, key, defaultValue);
 }
 
-int OptionNumber(const QString &text)
-{
-    return ReadOptionNumber(text);
-}
-
 bool OptionIsOn(const QString &text)
 {
-    return OptionNumber(text) != 0;
+    return optionNumber(text) != 0;
 }
 
 QString OptionText(bool on)

@@ -20,8 +20,8 @@ QString settingsPath(const QString &fileName)
     QString name = fileName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char(':')))
-        return TAVlibResolvePath(fileName);
-    return TAVlibResolvePath(QStringLiteral("Win:\\") + fileName);
+        return PhysicalPath(fileName);
+    return PhysicalPath(QStringLiteral("Win:\\") + fileName);
 }
 
 std::optional<ProfileTree> readSettingsFile(const QString &path)

@@ -50,11 +50,6 @@ bool moveContent(QFile &source, QFile &destination, const std::function<void(qin
 
 }   // namespace
 
-bool FileExists(const QString &physicalPath)
-{
-    return TAVfileFileExists(physicalPath);
-}
-
 bool CopyOneFile(const QString &source, const QString &destination, int flags)
 {
     return CopyOneFile(source, destination, flags, {});

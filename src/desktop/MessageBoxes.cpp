@@ -80,11 +80,6 @@ int TAVlibMessageBox(const QString &text, int style)
     return set.buttons.contains(pressed) ? codeOf(pressed) : cautiousCode(style);
 }
 
-void TAVlibNotice(const QString &text)
-{
-    TAVlibMessageBox(text, 0);
-}
-
 void TAVlibInformation(const QString &title, const QString &text)
 {
     TAVlibInformation(title, text, QIcon(), QApplication::activeWindow());

@@ -18,7 +18,6 @@ int TAVlibMessageBox(const QString &text, int style);
 // The caption of the boxes: the application's title, or the program's name while
 // no title has been registered.
 QString MessageCaption();
-void TAVlibNotice(const QString &text);
 void TAVlibInformation(const QString &title, const QString &text);
 // The information box with the program's icon, modal and owned by a window. The
 // text's CR LF line breaks are shown as line breaks.

@@ -3,6 +3,7 @@
 #include "MessageBoxes.h"
 
 namespace {
+constexpr int StyleOk = 0;
 constexpr int StyleOkCancelDefCancel = 0x101;
 constexpr int StyleRetryCancelDefCancel = 0x105;
 constexpr int StyleYesNo = 4;
@@ -11,7 +12,7 @@ constexpr int StyleYesNoCancel = 3;
 
 void MsgNotice(const QString &text)
 {
-    TAVlibNotice(text);
+    TAVlibMessageBox(text, StyleOk);
 }
 
 bool MsgOkCancelDefCancel(const QString &text)

@@ -140,5 +140,5 @@ void HelpCommands::RecordHelpDate()
 void HelpCommands::HideHelp()
 {
     if (m_helpObject)
-        m_helpObject->Hide();
+        m_helpObject->hide();
 }

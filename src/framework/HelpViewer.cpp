@@ -22,7 +22,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     m_autoShow->setObjectName(QStringLiteral("HelpAutoShow"));
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("HelpClose"));
-    connect(close, &QPushButton::clicked, this, &HelpViewer::Hide);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_autoShow);
@@ -65,9 +65,4 @@ bool HelpViewer::AutoShow() const
 void HelpViewer::setAutoShow(bool on)
 {
     m_autoShow->setChecked(on);
-}
-
-void HelpViewer::Hide()
-{
-    hide();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The editor's help viewer: a window of its own that shows an HTML help file.
-// The framework uses three members of it: Show, AutoShow and Hide. AutoShow is
+// The framework shows it, hides it and reads AutoShow. AutoShow is
 // the viewer's check box "Show this help at every start", which the user changes
 // in the viewer itself; the framework reads it at the program's end to decide
 // when the help opens by itself again.
@@ -22,8 +22,6 @@ public:
     // Whether the help opens by itself at the next start.
     bool AutoShow() const;
     void setAutoShow(bool on);
-    // Hides the viewer; the next Show brings it back.
-    void Hide();
 
 private:
     QTextBrowser *m_text = nullptr;

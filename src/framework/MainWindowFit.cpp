@@ -76,11 +76,6 @@ QSize shortfall(const QWidget *control, const QStringList &texts)
     return texts.isEmpty() ? QSize() : QSize(width, height);
 }
 
-int px(int twips)
-{
-    return TwipsToPixels(twips);
-}
-
 }   // namespace
 
 QRect MainWindow::designRect(const QWidget *control)
@@ -112,7 +107,7 @@ void MainWindow::FitDesignLayout()
         const bool check = qobject_cast<QCheckBox *>(item.control) != nullptr;
         const int width = design.width() + (check ? lack.width() : std::max(0, lack.width()));
         const int height = design.height() + std::max(0, lack.height());
-        const int gap = std::max(design.left() - previousDesignRight, px(GapTwips));
+        const int gap = std::max(design.left() - previousDesignRight, TwipsToPixels(GapTwips));
         const int left = rowRight == 0 ? design.left() : std::max(design.left(), rowRight + gap);
         item.control->setGeometry(left, design.top(), width, height);
         previousDesignRight = design.right() + 1;
@@ -152,7 +147,7 @@ void MainWindow::FitDesignLayout()
         fieldLeft = std::max(fieldLeft, field.left());
     }
     const int labelLeft = designRect(LabelAttr).left();
-    fieldLeft = std::max(fieldLeft, labelLeft + labelWidth + px(GapTwips));
+    fieldLeft = std::max(fieldLeft, labelLeft + labelWidth + TwipsToPixels(GapTwips));
 
     int previousBottom = 0;
     int previousDesignBottom = 0;
@@ -187,19 +182,19 @@ void MainWindow::FitDesignLayout()
          gridDesign.left() + gridWidth + paneDesign.width() - (gridDesign.right() + 1)});
     const int paneHeight = std::max(paneDesign.height(), gridTop + gridDesign.height() + paneDesign.height()
                                                              - (gridDesign.bottom() + 1));
-    const int paneTop = std::max(paneDesign.top(), rowBottom + px(RowGapTwips));
+    const int paneTop = std::max(paneDesign.top(), rowBottom + TwipsToPixels(RowGapTwips));
 
     // ---- The window: the list on the left, the pane at the right edge. ----
     const QRect listDesign = designRect(CtrlObjList);
     const QSize design = DesignClientSize();
-    const int clientWidth =
-        std::max({design.width(), rowRight + px(GapTwips),
-                  listDesign.width() + px(ListPaneGapTwips) + paneWidth + px(PaneMarginTwips)});
-    const int clientHeight = std::max(design.height(), paneTop + paneHeight + px(PaneMarginTwips));
-    const int paneLeft = clientWidth - px(PaneMarginTwips) - paneWidth;
+    const int clientWidth = std::max(
+        {design.width(), rowRight + TwipsToPixels(GapTwips),
+         listDesign.width() + TwipsToPixels(ListPaneGapTwips) + paneWidth + TwipsToPixels(PaneMarginTwips)});
+    const int clientHeight = std::max(design.height(), paneTop + paneHeight + TwipsToPixels(PaneMarginTwips));
+    const int paneLeft = clientWidth - TwipsToPixels(PaneMarginTwips) - paneWidth;
     CtrlAttrPane->setGeometry(paneLeft, paneTop, paneWidth, paneHeight);
-    CtrlObjList->setGeometry(listDesign.left(), paneTop, paneLeft - px(ListPaneGapTwips) - listDesign.left(),
-                             paneHeight);
+    CtrlObjList->setGeometry(listDesign.left(), paneTop,
+                             paneLeft - TwipsToPixels(ListPaneGapTwips) - listDesign.left(), paneHeight);
     const QRect labelDesign = designRect(LabelObjList);
     LabelObjList->move(labelDesign.left(), paneTop + labelDesign.top() - listDesign.top());
 

@@ -84,7 +84,7 @@ private slots:
         QVERIFY(TestSupport::writeFile(folders.win() + "/Sub/Deep/File.txt", "x"));
         QVERIFY(TestSupport::writeFile(folders.prod() + "/System/Rovantel.Exe", "x"));
         expected.replace("<win>", folders.win()).replace("<prod>", folders.prod());
-        QCOMPARE(TAVlibResolvePath(logical), expected);
+        QCOMPARE(PhysicalPath(logical), expected);
     }
 
     void exactSpellingWinsOverOtherCase()
@@ -92,8 +92,8 @@ private slots:
         TestSupport::Folders folders;
         QVERIFY(TestSupport::writeFile(folders.win() + "/a.ini", "lower"));
         QVERIFY(TestSupport::writeFile(folders.win() + "/A.INI", "upper"));
-        QCOMPARE(TAVlibResolvePath("Win:\\A.INI"), folders.win() + "/A.INI");
-        QCOMPARE(TAVlibResolvePath("Win:\\a.ini"), folders.win() + "/a.ini");
+        QCOMPARE(PhysicalPath("Win:\\A.INI"), folders.win() + "/A.INI");
+        QCOMPARE(PhysicalPath("Win:\\a.ini"), folders.win() + "/a.ini");
     }
 
     void anyAliasComesFromItsVariable()
@@ -101,7 +101,7 @@ private slots:
         QTemporaryDir dir;
         EnvironmentValue data("VELMORA_DATA", dir.path().toLocal8Bit());
         QCOMPARE(TAVlibAliasFolder("data"), dir.path());
-        QCOMPARE(TAVlibResolvePath("Data:\\x"), dir.path() + "/x");
+        QCOMPARE(PhysicalPath("Data:\\x"), dir.path() + "/x");
     }
 
     void winDefaultsToTheUsersConfigFolder()

@@ -1,5 +1,6 @@
 // Settings by file name in the Win: folder, the tool's and the shared settings,
 // option values and the copyright line.
+#include "NumberReading.h"
 #include "ProductSettings.h"
 #include "SettingsFiles.h"
 #include "SharedTexts.h"
@@ -238,7 +239,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, number);
-        QCOMPARE(OptionNumber(text), number);
+        QCOMPARE(optionNumber(text), number);
         QCOMPARE(OptionIsOn(text), number != 0);
     }
 

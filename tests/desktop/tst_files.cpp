@@ -246,8 +246,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, folder);
         QFETCH(QString, name);
-        QCOMPARE(TAVfileFolderPart(path), folder);
-        QCOMPARE(TAVfileFileNamePart(path), name);
+        QCOMPARE(FolderPart(path), folder);
+        QCOMPARE(FileNamePart(path), name);
     }
 
 private:
