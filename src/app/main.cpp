@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     MainWindow window;
     ChannelTool tool(window.editor());
     BindWindow(tool, window);
-    window.Load(TAVintpCommandLineText(QCoreApplication::arguments()));
+    window.Load(commandLineText(QCoreApplication::arguments()));
     // Another instance took over, or the start-up ended the program.
     if (window.lifecycle().ended())
         return 0;

@@ -27,7 +27,7 @@ QByteArray digestOf(const QByteArray &bytes)
 // have replaced the file that the kept handle still has open.
 std::optional<QByteArray> currentBytes(const QString &path)
 {
-    const TAVfileOpenResult opened = TAVfileOpenReadOnly(path);
+    const FileOpenResult opened = TAVfileOpenReadOnly(path);
     return opened.ok() ? opened.handle.readAll() : std::nullopt;
 }
 
@@ -60,17 +60,17 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
     m_loadedDigest.reset();
     m_unreadChannels = 0;
 
-    TAVfileOpenResult opened = TAVfileOpenReadLock(m_configPath, readOnly);
+    FileOpenResult opened = TAVfileOpenReadLock(m_configPath, readOnly);
     readOnly = opened.readOnly;
     if (!opened.ok()) {
-        MsgNotice(FileNotOpenedText(m_configPath, opened.error));
+        MsgNotice(fileNotOpenedText(m_configPath, opened.error));
         return false;
     }
     m_keptHandle = std::move(opened.handle);
 
     bool result = false;
     if (const std::optional<QByteArray> bytes = m_keptHandle.readAll()) {
-        ProfileTree tree = TAVintpReadProfileBytes(*bytes);
+        ProfileTree tree = readProfileBytes(*bytes);
         m_loadedDigest = digestOf(*bytes);
         m_loadedEncoding = tree.encoding();
         // A file of another kind is shown as it reads, and never written.
@@ -133,7 +133,7 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
 
 bool ChannelTool::WriteConfiguration()
 {
-    const QString failed = FileNotSavedText(m_configPath, QString());
+    const QString failed = fileNotSavedText(m_configPath, QString());
     if (m_unreadChannels > 0) {
         MsgNotice(failed + QString::number(m_unreadChannels)
                   + QStringLiteral(" channels of it were not read and would be lost."));
@@ -211,12 +211,12 @@ bool ChannelTool::HoldFileForWrite(QString &reason, bool &created)
     if (m_keptHandle.isLocked() && m_keptHandle.isAtItsPath())
         return true;
     ReleaseFile();
-    TAVfileOpenResult opened = TAVfileOpenForUpdate(m_configPath, 0);
+    FileOpenResult opened = openForUpdate(m_configPath, 0);
     created = opened.created;
     if (!opened.ok() || opened.readOnly) {
         reason = !opened.ok()                 ? opened.error
                  : opened.handle.isWritable() ? QStringLiteral("another program holds it.")
-                                              : TAVfileWriteError{EACCES, {}}.reason();
+                                              : FileWriteError{EACCES, {}}.reason();
         return false;
     }
     m_keptHandle = std::move(opened.handle);

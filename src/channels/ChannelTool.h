@@ -111,7 +111,7 @@ private:
     LabelledLine m_print;
 
     QString m_configPath;
-    TAVfileHandle m_keptHandle;
+    FileHandle m_keptHandle;
     QString m_loadedLogMode;
     // What the file held when it was last read or written, to notice a change made
     // behind the lock's back (the lock is advisory).

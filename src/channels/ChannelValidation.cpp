@@ -27,7 +27,7 @@ std::optional<QString> canonicalSerialPort(const QString &port)
 {
     if (port.size() < 4 || !port.startsWith(QStringLiteral("COM"), Qt::CaseInsensitive))
         return std::nullopt;
-    const double number = std::nearbyint(ReadLeadingNumber(port.mid(3)));   // ties to even
+    const double number = std::nearbyint(readLeadingNumber(port.mid(3)));   // ties to even
     if (number < 1 || number > 256)
         return std::nullopt;
     return QStringLiteral("Com") + QString::number(int(number));
@@ -43,7 +43,7 @@ std::optional<QString> canonicalAddress(const QString &host)
     for (const QString &part : parts) {
         if (part.isEmpty())
             return std::nullopt;
-        const auto value = ReadWholeNumber(part);
+        const auto value = readWholeNumber(part);
         if (!value || *value < 0 || *value > 255)
             return std::nullopt;
         canonical << QString::number(*value);
@@ -139,7 +139,7 @@ bool ChannelTool::RangeCheck(PaneRecord &pane, int slot, int low, int high, cons
     QString &value = pane[ObjectRecord::FirstAttribute + slot - 1];
     if (value.isEmpty())
         return true;
-    const auto number = ReadWholeNumber(value);
+    const auto number = readWholeNumber(value);
     if (number && *number >= low && *number <= high) {
         value = QString::number(*number);
         return true;

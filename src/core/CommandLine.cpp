@@ -57,7 +57,7 @@ std::optional<QString> CommandLine::entry(const QString &name) const
     return std::nullopt;
 }
 
-QString TAVintpCommandLineText(const QStringList &arguments)
+QString commandLineText(const QStringList &arguments)
 {
     QStringList parts;
     for (qsizetype i = 1; i < arguments.size(); ++i) {

@@ -35,4 +35,4 @@ QStringList splitCommandLine(const QString &commandLine);
 // The command-line text for TAVintpReadCmdLineString from the program's
 // arguments as QCoreApplication::arguments() gives them (program first, skipped);
 // an argument holding a blank, or an empty one, is put in quotation marks.
-QString TAVintpCommandLineText(const QStringList &arguments);
+QString commandLineText(const QStringList &arguments);

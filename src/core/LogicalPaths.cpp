@@ -75,7 +75,7 @@ QString matchCase(const QString &folder, const QString &rest)
 
 }   // namespace
 
-QString TAVlibAliasFolder(const QString &alias)
+QString aliasFolder(const QString &alias)
 {
     const QString upper = alias.toUpper();
     const QString fromEnvironment = qEnvironmentVariable(("VELMORA_" + upper).toLocal8Bit().constData());
@@ -101,7 +101,7 @@ QString PhysicalPath(const QString &logicalPath, quint32 flags)
     const QRegularExpressionMatch m = aliasPattern.match(path);
     if (!m.hasMatch())
         return path;
-    const QString folder = TAVlibAliasFolder(m.captured(1));
+    const QString folder = aliasFolder(m.captured(1));
     if (folder.isEmpty())
         return path;
 

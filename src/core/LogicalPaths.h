@@ -19,4 +19,4 @@
 QString PhysicalPath(const QString &logicalPath, quint32 flags = 0);
 // The folder an alias stands for ("Win", "Prod"; letter case ignored); empty for
 // an alias that has neither an environment variable nor a default.
-QString TAVlibAliasFolder(const QString &alias);
+QString aliasFolder(const QString &alias);

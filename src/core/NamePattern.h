@@ -4,4 +4,4 @@
 
 #include <QString>
 
-bool TAVlibPatternMatch(const QString &text, const QString &pattern);
+bool matchesNamePattern(const QString &text, const QString &pattern);

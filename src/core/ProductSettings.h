@@ -10,7 +10,7 @@
 
 #include <QString>
 
-void SetToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle);
+void setToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle);
 QString ReadToolSetting(const QString &key, const QString &defaultValue);
 WriteResult WriteToolSetting(const QString &key, const QString &value);
 QString ReadSharedSetting(const QString &key, const QString &defaultValue);
@@ -20,6 +20,6 @@ QString ReadSetting(const QString &section, const QString &key, const QString &d
 
 // An option value as the settings hold it (read as optionNumber, NumberReading.h):
 // any non-zero value is on.
-bool OptionIsOn(const QString &text);
+bool optionIsOn(const QString &text);
 // The form in which the options dialog writes a check box state: " 1" or " 0".
-QString OptionText(bool on);
+QString optionText(bool on);

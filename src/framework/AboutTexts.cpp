@@ -33,7 +33,7 @@ ProgramVersion ProgramVersion::current()
 QString AboutText(const QString &toolTitle, const ProgramVersion &version)
 {
     return toolTitle + QStringLiteral(", ") + QStringLiteral("Version: ") + QString::number(version.major)
-           + QLatin1Char('.') + firstDigit(version.minor) + CrLf + CrLf + CopyrightLine();
+           + QLatin1Char('.') + firstDigit(version.minor) + CrLf + CrLf + copyrightLine();
 }
 
 QString ProgramRevision(const ProgramVersion &version, const QString &date)
@@ -65,5 +65,5 @@ QString LibraryRevisionPart(bool known, const LibraryRevisionRecord &record)
 QString RevisionsText(const QString &toolTitle, const QString &programRevision, const QString &libraryPart)
 {
     return toolTitle + QStringLiteral(", ") + programRevision + CrLf + CrLf + FrameworkRevisionLine
-           + libraryPart + CrLf + CrLf + CopyrightLine();
+           + libraryPart + CrLf + CrLf + copyrightLine();
 }

@@ -47,7 +47,7 @@ void EditorLifecycle::InitFramework(const QString &commandLine)
 void EditorLifecycle::StartEditor()
 {
     Document &document = m_editor.document();
-    SetToolSettingsLocation(m_editor.descriptor.settingsFile, m_editor.descriptor.toolTitle);
+    setToolSettingsLocation(m_editor.descriptor.settingsFile, m_editor.descriptor.toolTitle);
     m_editor.windowLayout().RecordDesign();
     m_editor.windowLayout().RestoreWindowAndOptions();
     PlaceAtRandom(m_window);

@@ -56,7 +56,7 @@ int FindCommands::FirstMatch(int first, const QString &pattern) const
     const ObjectList &objects = m_editor.objects;
     for (int i = first; i <= objects.count; ++i) {
         for (int f = ObjectRecord::Name; f < ObjectRecord::FieldCount; ++f) {
-            if (TAVlibPatternMatch(objects[i][f], pattern))
+            if (matchesNamePattern(objects[i][f], pattern))
                 return i;
         }
     }
@@ -73,7 +73,7 @@ void FindCommands::SelectByName()
     bool matched = false;
     selection.SetListDrawing(false);
     for (int i = 1; i <= objects.count; ++i) {
-        if (!TAVlibPatternMatch(objects[i][ObjectRecord::Name], m_findText))
+        if (!matchesNamePattern(objects[i][ObjectRecord::Name], m_findText))
             continue;
         if (!matched)
             selection.DeselectAll();

@@ -107,7 +107,7 @@ bool HelpCommands::HelpDue() const
 {
     if (m_editor.descriptor.helpFile.isEmpty())
         return false;
-    const double helpDate = ReadLeadingNumber(ReadToolSetting(HelpDateKey, QStringLiteral("0")));
+    const double helpDate = readLeadingNumber(ReadToolSetting(HelpDateKey, QStringLiteral("0")));
     return EditorLifecycle::DayNumber(QDateTime::currentDateTime()) > helpDate;
 }
 
@@ -132,7 +132,7 @@ void HelpCommands::RecordHelpDate()
                                                     QDateTime::currentDateTime().addDays(HelpInterval)));
         // A settings file that cannot be written (a full disk) is left as it was, and said so.
         if (!written)
-            MsgNotice(FileNotSavedText(written.path, written.reason));
+            MsgNotice(fileNotSavedText(written.path, written.reason));
     }
     m_helpObject.reset();
 }

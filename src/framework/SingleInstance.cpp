@@ -58,7 +58,7 @@ bool someoneListens(const QString &name)
 // and ".." parts and symbolic links make no other folder.
 QString canonicalWinFolder()
 {
-    const QString folder = TAVlibAliasFolder(QStringLiteral("Win"));
+    const QString folder = aliasFolder(QStringLiteral("Win"));
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
 }

@@ -34,7 +34,7 @@ QString sizeText(int twips)
 // available area of the screen.
 int savedSize(const QString &key, int design, int screenTwips)
 {
-    const double value = ReadLeadingNumber(ReadToolSetting(key, QString::number(design)));
+    const double value = readLeadingNumber(ReadToolSetting(key, QString::number(design)));
     if (!(value > 0))
         return 0;
     return int(std::lround(std::min(value, double(screenTwips))));

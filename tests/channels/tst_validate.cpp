@@ -268,7 +268,7 @@ private slots:
         if (QLocale::system().decimalPoint() != QLatin1String(".")
             || QLocale::system().groupSeparator() != QLatin1String(","))
             QSKIP("written for a locale that writes 1,234.5");
-        const auto number = ReadWholeNumber(text);
+        const auto number = readWholeNumber(text);
         QCOMPARE(bool(number), reads);
         if (reads)
             QCOMPARE(*number, value);
@@ -296,7 +296,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(ReadLeadingNumber(text), value);
+        QCOMPARE(readLeadingNumber(text), value);
     }
 };
 

@@ -100,7 +100,7 @@ private slots:
     {
         QTemporaryDir dir;
         EnvironmentValue data("VELMORA_DATA", dir.path().toLocal8Bit());
-        QCOMPARE(TAVlibAliasFolder("data"), dir.path());
+        QCOMPARE(aliasFolder("data"), dir.path());
         QCOMPARE(PhysicalPath("Data:\\x"), dir.path() + "/x");
     }
 
@@ -110,10 +110,10 @@ private slots:
         EnvironmentValue win("VELMORA_WIN", QByteArray());   // empty counts as unset
         {
             EnvironmentValue config("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
-            QCOMPARE(TAVlibAliasFolder("Win"), dir.path() + "/velmora/Win");
+            QCOMPARE(aliasFolder("Win"), dir.path() + "/velmora/Win");
         }
         EnvironmentValue config("XDG_CONFIG_HOME", std::nullopt);
-        QCOMPARE(TAVlibAliasFolder("Win"), QDir::homePath() + "/.config/velmora/Win");
+        QCOMPARE(aliasFolder("Win"), QDir::homePath() + "/.config/velmora/Win");
     }
 
     void prodDefaultsToTheInstalledThenTheBuildFolder()
@@ -121,14 +121,14 @@ private slots:
         EnvironmentValue prod("VELMORA_PROD", std::nullopt);
         if (QFileInfo(ZEZ_INSTALL_DATA_DIR "/Prod").isDir())
             QSKIP("the program is installed on this computer");
-        QCOMPARE(TAVlibAliasFolder("Prod"), QString(ZEZ_BUILD_PROD_DIR));
+        QCOMPARE(aliasFolder("Prod"), QString(ZEZ_BUILD_PROD_DIR));
 
         // The data folder beside the program comes first.
         const QString share = QCoreApplication::applicationDirPath() + "/../share";
         if (QFileInfo::exists(share))
             QSKIP("a share folder lies beside the test program");
         QVERIFY(QDir().mkpath(share + "/zaderadododar-ezaz/Prod"));
-        const QString found = TAVlibAliasFolder("Prod");
+        const QString found = aliasFolder("Prod");
         QDir(share).removeRecursively();
         QCOMPARE(found, QDir::cleanPath(share + "/zaderadododar-ezaz/Prod"));
     }

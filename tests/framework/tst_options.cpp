@@ -59,7 +59,7 @@ private slots:
                                    ("[Zaderadododar Ezaz]\r\n" + tool).toLatin1());
         if (!shared.isEmpty())
             TestSupport::writeFile(folders.win() + "/Velmora.Ini", ("[Velmora]\r\n" + shared).toLatin1());
-        SetToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
+        setToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
         const EditorOptions options = EditorOptions::read();
         QCOMPARE((QList<bool>{options.optionDelete, options.optionPrintDefault, options.optionChangeSelNext,
                               options.optionMinimizeOnUse}),
@@ -69,7 +69,7 @@ private slots:
     void optionsWrittenToTheToolsAndTheSharedFile()
     {
         TestSupport::Folders folders;
-        SetToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
+        setToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
         EditorOptions options;
         options.optionDelete = false;
         options.optionMinimizeOnUse = false;
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, close);
         QFETCH(bool, stored);
         TestSupport::Folders folders;
-        SetToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
+        setToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
         QWidget window;
         window.resize(400, 300);
         window.show();

@@ -66,7 +66,7 @@ private slots:
         QFETCH(QString, revision);
         const ProgramVersion v = ProgramVersion::fromText(version);
         QCOMPARE(AboutText("Zaderadododar Ezaz", v),
-                 "Zaderadododar Ezaz, Version: " + about + "\r\n\r\n" + CopyrightLine());
+                 "Zaderadododar Ezaz, Version: " + about + "\r\n\r\n" + copyrightLine());
         QCOMPARE(ProgramRevision(v, "2024-03-01"), "Revision: " + revision + ", Date: 2024-03-01");
     }
 
@@ -115,7 +115,7 @@ private slots:
         const QString text = MessageSeam::shown().constFirst();
         QVERIFY2(text.startsWith("Zaderadododar Ezaz, Revision: 1.2-1-30, Date: "), qPrintable(text));
         QVERIFY2(text.endsWith("\r\n\r\nVEZezi, Revision 1.2-1-30, Date: 2002-12-10" + libraryPart
-                               + "\r\nChannel layer, Revision 7\r\n\r\n" + CopyrightLine()),
+                               + "\r\nChannel layer, Revision 7\r\n\r\n" + copyrightLine()),
                  qPrintable(text));
     }
 };

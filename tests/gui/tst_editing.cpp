@@ -384,7 +384,7 @@ private slots:
     void readOnlyEditsAreDroppedWithoutAQuestion()
     {
         Editor editor(QStringLiteral("GuiEdit.Ini"));
-        TAVfileOpenResult held = TAVfileOpenReadLock(editor.configFile());
+        FileOpenResult held = TAVfileOpenReadLock(editor.configFile());
         QVERIFY(held.ok());
         QVERIFY(editor.startShown());
         QVERIFY(editor.framework().document().isReadOnly());

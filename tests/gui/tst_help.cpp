@@ -213,7 +213,7 @@ private slots:
 
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown.at(0), "Zaderadododar Ezaz, Version: 3.1\r\n\r\n" + CopyrightLine());
+        QCOMPARE(shown.at(0), "Zaderadododar Ezaz, Version: 3.1\r\n\r\n" + copyrightLine());
         const QString date =
             QLocale().toString(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date(),
                                QLocale::ShortFormat);
@@ -222,7 +222,7 @@ private slots:
                                            + "\r\n\r\nVEZezi, Revision 1\\.2-1-30, Date: 2002-12-10"
                                              "\r\nVUReDud, Revision \\d+\\.\\d+-\\d+-\\d\\d+"
                                              "\r\n\r\n"
-                                           + QRegularExpression::escape(CopyrightLine()) + "$");
+                                           + QRegularExpression::escape(copyrightLine()) + "$");
         QVERIFY2(revisions.match(shown.at(1)).hasMatch(), qPrintable(shown.at(1)));
     }
 };

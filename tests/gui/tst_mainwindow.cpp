@@ -271,7 +271,7 @@ private slots:
         QFETCH(bool, documentOpen);
         QFETCH(bool, writable);
         Editor editor;
-        TAVfileOpenResult held;
+        FileOpenResult held;
         if (state == "locked")
             held = TAVfileOpenReadLock(editor.configFile());
         editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());
@@ -350,7 +350,7 @@ private slots:
         QFETCH(int, shift);
         QFETCH(QString, command);
         Editor editor;
-        TAVfileOpenResult held;
+        FileOpenResult held;
         if (state == "locked")
             held = TAVfileOpenReadLock(editor.configFile());
         editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());

@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, secondWin);
         TestSupport::Folders folders;
         const QString file = folders.seedWin(QStringLiteral("GuiChannels.Ini"));
-        TAVfileOpenResult held;
+        FileOpenResult held;
         if (first == "locked")
             held = TAVfileOpenReadLock(file);
         QString win;
