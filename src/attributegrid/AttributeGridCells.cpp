@@ -137,7 +137,7 @@ void AttributeGrid::setColumnWidths()
         if (const QTableWidgetItem *title = item(row, m_titleColumn))
             widest = std::max(widest, fontMetrics().horizontalAdvance(title->text()));
     }
-    setColumnWidth(m_titleColumn, widest + titleTextMargins() + TwipsToPixels(ColumnMarginTwips));
+    setColumnWidth(m_titleColumn, widest + titleTextMargins() + twipsToPixels(ColumnMarginTwips));
     fitValueColumn();
 }
 
@@ -192,7 +192,7 @@ int AttributeGrid::requiredWidth() const
                 widestValue = std::max(widestValue, metrics.horizontalAdvance(text) + chrome);
         }
     }
-    const int margin = TwipsToPixels(ColumnMarginTwips);
+    const int margin = twipsToPixels(ColumnMarginTwips);
     const int titleColumn = widestTitle + titleTextMargins() + margin;
     // A cell lies within its column's grid line; and text drawn at another device
     // pixel ratio may come out a pixel wider than it measures.
@@ -214,13 +214,13 @@ int AttributeGrid::titleTextMargins() const
 // One line of text in the grid's font, with room for a value cell's edit field.
 int AttributeGrid::rowHeight() const
 {
-    return fontMetrics().height() + TwipsToPixels(RowPaddingTwips);
+    return fontMetrics().height() + twipsToPixels(RowPaddingTwips);
 }
 
 void AttributeGrid::fitValueColumn()
 {
     const int title = columnWidth(m_titleColumn);
-    const int rest = width() - title - TwipsToPixels(ColumnMarginTwips);
+    const int rest = width() - title - twipsToPixels(ColumnMarginTwips);
     // Never under the vertical scroll bar, where the cell's list button would hide.
     setColumnWidth(m_valueColumn, std::max(std::min(rest, viewport()->width() - title), 0));
 }
@@ -423,8 +423,8 @@ bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
             SpreadAdvanceOut(forward);
         return true;
     }
-    int keyCode = DesignKeyCode(event->key(), modifiers);
-    const int shiftState = DesignShiftState(modifiers);
+    int keyCode = designKeyCode(event->key(), modifiers);
+    const int shiftState = designShiftState(modifiers);
     const AttrDef *attr = attrOfRow(row);
     const bool listOnly = attr && attr->listOnly;
     if (listOnly) {

@@ -17,7 +17,7 @@ constexpr int CtrlX = 24;
 void ListOnlyKeyDown(int &keyCode, int shiftState)
 {
     const bool navigation = keyCode >= KeyCode::PageUp && keyCode <= KeyCode::Down;
-    if (keyCode == KeyCode::Tab || keyCode == KeyCode::Return || navigation || CtrlOrAltHeld(shiftState))
+    if (keyCode == KeyCode::Tab || keyCode == KeyCode::Return || navigation || ctrlOrAltHeld(shiftState))
         return;
     keyCode = KeyCode::None;
 }
@@ -32,11 +32,11 @@ void ListOnlyKeyPress(int &character)
 std::optional<int> DesignCharacter(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const int keyCode = DesignKeyCode(event.key(), modifiers);
+    const int keyCode = designKeyCode(event.key(), modifiers);
     if (modifiers.testFlag(Qt::AltModifier))
         return std::nullopt;
     if (modifiers.testFlag(Qt::ControlModifier)) {
-        if (IsLetterKey(keyCode))
+        if (isLetterKey(keyCode))
             return keyCode - KeyCode::LetterA + 1;   // Ctrl+A is 1 ... Ctrl+Z 26
         return std::nullopt;
     }
@@ -53,8 +53,8 @@ std::optional<int> DesignCharacter(const QKeyEvent &event)
 
 bool ListOnlyDiscards(const QKeyEvent &event)
 {
-    int keyCode = DesignKeyCode(event.key(), event.modifiers());
-    ListOnlyKeyDown(keyCode, DesignShiftState(event.modifiers()));
+    int keyCode = designKeyCode(event.key(), event.modifiers());
+    ListOnlyKeyDown(keyCode, designShiftState(event.modifiers()));
     if (keyCode == KeyCode::None)
         return true;
     if (auto character = DesignCharacter(event)) {

@@ -51,7 +51,7 @@ void BindWindow(ChannelTool &tool, MainWindow &window)
 {
     // The boxes that the start-up shows before the window is up (the repair of
     // the file, a file with too many channels) carry the program's title too.
-    TAVlibSetApplicationTitle(Channels::ToolTitle);
+    setApplicationTitle(Channels::ToolTitle);
     DressWindow(window);
     tool.setControls(ControlsOf(window));
     window.setTool(&tool);

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-void TAVlibRegister(const QString &applicationName);
-void TAVlibSetApplicationTitle(const QString &title);
-QString TAVlibApplicationTitle();
-QString TAVlibRevision();
+void registerApplication(const QString &applicationName);
+void setApplicationTitle(const QString &title);
+QString applicationTitle();
+QString libraryRevisionText();
 
 // The library's revision record (2006): the four revision numbers A, B, C and D
 // that the Revisions box shows as A.B-C-D.
@@ -19,6 +19,6 @@ struct LibraryRevisionRecord {
 };
 // Fills the record and the library's revision text; false when the library
 // can not tell its revision.
-bool TAVlibRevisionRecord(QString &text, LibraryRevisionRecord &record);
-void TAVlibPrepareShutdown();
-void TAVlibShutdown();
+bool LibraryRevision(QString &text, LibraryRevisionRecord &record);
+void prepareApplicationShutdown();
+void shutDownApplication();

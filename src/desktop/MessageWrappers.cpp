@@ -12,25 +12,25 @@ constexpr int StyleYesNoCancel = 3;
 
 void MsgNotice(const QString &text)
 {
-    TAVlibMessageBox(text, StyleOk);
+    showMessageBox(text, StyleOk);
 }
 
 bool MsgOkCancelDefCancel(const QString &text)
 {
-    return TAVlibMessageBox(text, StyleOkCancelDefCancel) == ButtonOk;
+    return showMessageBox(text, StyleOkCancelDefCancel) == ButtonOk;
 }
 
 bool MsgRetryCancel(const QString &text)
 {
-    return TAVlibMessageBox(text, StyleRetryCancelDefCancel) == ButtonRetry;
+    return showMessageBox(text, StyleRetryCancelDefCancel) == ButtonRetry;
 }
 
 bool MsgYesNo(const QString &text)
 {
-    return TAVlibMessageBox(text, StyleYesNo) == ButtonYes;
+    return showMessageBox(text, StyleYesNo) == ButtonYes;
 }
 
 int MsgYesNoCancel(const QString &text)
 {
-    return TAVlibMessageBox(text, StyleYesNoCancel);
+    return showMessageBox(text, StyleYesNoCancel);
 }

@@ -4,6 +4,6 @@
 
 #include <QString>
 
-QString TAVlibDefaultPrinterName();   // empty when there is none
-QString TAVlibDefaultPrinterPort();   // empty when there is none
-QString TAVlibPrintText(const QString &text);
+QString defaultPrinterName();   // empty when there is none
+QString defaultPrinterPort();   // empty when there is none
+QString printableText(const QString &text);

@@ -22,8 +22,8 @@ void DeleteCommands::DeleteCommand()
     QWidget *focus = QApplication::focusWidget();
     if (!HasSelText(focus))
         return;
-    if (!SelText(focus).isEmpty())
-        ReplaceSelText(focus, QString());
+    if (!selText(focus).isEmpty())
+        replaceSelText(focus, QString());
     else
         deleteKeyToField();
     m_editor.editCycle().FieldChanged(nullptr);

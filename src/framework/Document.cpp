@@ -195,7 +195,7 @@ void Document::SetDocumentName(const QString &name)
     }
     if (QWidget *window = m_editor.controls.mainWindow)
         window->setWindowTitle(caption);
-    TAVlibSetApplicationTitle(caption);
+    setApplicationTitle(caption);
     // Another instance finds this one under the caption of an open document.
     if (name.isEmpty())
         m_instance.stop();

@@ -40,7 +40,7 @@ void EditorLifecycle::StartUp(const QString &commandLine)
 void EditorLifecycle::InitFramework(const QString &commandLine)
 {
     // The records and the shared constants exist with the framework's object.
-    TAVlibRegister(QCoreApplication::applicationName());
+    registerApplication(QCoreApplication::applicationName());
     m_commandLine = TAVintpReadCmdLineString(commandLine);
 }
 
@@ -52,7 +52,7 @@ void EditorLifecycle::StartEditor()
     m_editor.windowLayout().RestoreWindowAndOptions();
     PlaceAtRandom(m_window);
     FitOnScreen(m_window);
-    KeepFrameOnScreen(m_window);
+    keepFrameOnScreen(m_window);
     if (m_editor.controls.statusLine)
         m_editor.controls.statusLine->setVisible(false);
     m_editor.editCycle().SetEditMode(EditMode::New);
@@ -104,9 +104,9 @@ void EditorLifecycle::EndProgram()
     m_editor.toolEvent(ToolEventCode::Unload);
     m_editor.helpCommands().RecordHelpDate();
     RaiseCallingWindow();
-    TAVlibPrepareShutdown();
+    prepareApplicationShutdown();
     m_commandLine = CommandLine();
-    TAVlibShutdown();
+    shutDownApplication();
     QCoreApplication::quit();
 }
 
@@ -128,7 +128,7 @@ void EditorLifecycle::FitOnScreen(QWidget *window)
     if (!window)
         return;
     // The whole frame, title bar included, lies on the screen's available area.
-    const QRect placed = TAVlibFitOnScreen(WindowFrameRect(window));
+    const QRect placed = fitRectOnScreen(windowFrameRect(window));
     window->move(placed.topLeft());
 }
 
@@ -142,7 +142,7 @@ void EditorLifecycle::PlaceAtRandom(QWidget *window)
     QRandomGenerator *random = QRandomGenerator::global();
     const double rx = random->generateDouble();
     const double ry = random->generateDouble();
-    window->move(RandomFramePosition(screen->availableGeometry(), WindowFrameRect(window).size(), rx, ry));
+    window->move(randomFramePosition(screen->availableGeometry(), windowFrameRect(window).size(), rx, ry));
 }
 
 double EditorLifecycle::DayNumber(const QDateTime &time)

@@ -85,7 +85,7 @@ void HelpCommands::RevisionsCommand()
         WaitCursor hourglass;
         QString libraryText;
         LibraryRevisionRecord record;
-        const bool known = TAVlibRevisionRecord(libraryText, record);
+        const bool known = LibraryRevision(libraryText, record);
         QString libraryPart = LibraryRevisionPart(known, record);
         m_editor.toolEvent(ToolEventCode::Revisions, libraryPart);
         const QString title = m_editor.descriptor.toolTitle;
@@ -100,7 +100,7 @@ void HelpCommands::RevisionsCommand()
 void HelpCommands::ShowInfoBox(const QString &caption, const QString &text)
 {
     QWidget *owner = m_editor.controls.mainWindow;
-    TAVlibInformation(caption, text, owner ? owner->windowIcon() : QIcon(), owner);
+    showInformation(caption, text, owner ? owner->windowIcon() : QIcon(), owner);
 }
 
 bool HelpCommands::HelpDue() const

@@ -31,7 +31,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addLayout(buttons);
-    resize(TwipsToPixels(9000), TwipsToPixels(9600));
+    resize(twipsToPixels(9000), twipsToPixels(9600));
 }
 
 HelpViewer::~HelpViewer() = default;

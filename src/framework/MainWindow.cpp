@@ -94,7 +94,7 @@ void MainWindow::connectCommands()
     // MenuLogCommunication and MenuViewLog are the tool's, connected when it binds.
 
     connect(CtrlObjList, &ObjectListBox::keyReleased, this, [this](QKeyEvent *key) {
-        ListKeyUp(DesignKeyCode(key->key(), key->modifiers()), DesignShiftState(key->modifiers()));
+        ListKeyUp(designKeyCode(key->key(), key->modifiers()), designShiftState(key->modifiers()));
     });
     connect(CtrlObjList, &ObjectListBox::mousePressed, this, [this](Qt::MouseButton b) { ListMouseDown(b); });
     connect(CtrlObjList, &ObjectListBox::mouseReleased, this, [this](Qt::MouseButton b) { ListMouseUp(b); });

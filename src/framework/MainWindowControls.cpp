@@ -38,7 +38,7 @@ template <typename W> W *place(W *control, const char *name, int left, int top, 
 {
     control->setObjectName(QString::fromLatin1(name));
     control->setProperty(MainWindow::DesignRectProperty, QRect(left, top, width, height));
-    control->setGeometry(TwipsToPixels(left, top, width, height));
+    control->setGeometry(twipsToPixels(left, top, width, height));
     return control;
 }
 
@@ -126,7 +126,7 @@ void MainWindow::createControls()
 
 QSize MainWindow::DesignClientSize()
 {
-    return {TwipsToPixels(DesignClientWidth), TwipsToPixels(DesignClientHeight)};
+    return {twipsToPixels(DesignClientWidth), twipsToPixels(DesignClientHeight)};
 }
 
 void MainWindow::setTabOrder()

@@ -81,7 +81,7 @@ QSize shortfall(const QWidget *control, const QStringList &texts)
 QRect MainWindow::designRect(const QWidget *control)
 {
     const QRect twips = control->property(DesignRectProperty).toRect();
-    return TwipsToPixels(twips.x(), twips.y(), twips.width(), twips.height());
+    return twipsToPixels(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 void MainWindow::FitDesignLayout()
@@ -107,7 +107,7 @@ void MainWindow::FitDesignLayout()
         const bool check = qobject_cast<QCheckBox *>(item.control) != nullptr;
         const int width = design.width() + (check ? lack.width() : std::max(0, lack.width()));
         const int height = design.height() + std::max(0, lack.height());
-        const int gap = std::max(design.left() - previousDesignRight, TwipsToPixels(GapTwips));
+        const int gap = std::max(design.left() - previousDesignRight, twipsToPixels(GapTwips));
         const int left = rowRight == 0 ? design.left() : std::max(design.left(), rowRight + gap);
         item.control->setGeometry(left, design.top(), width, height);
         previousDesignRight = design.right() + 1;
@@ -147,7 +147,7 @@ void MainWindow::FitDesignLayout()
         fieldLeft = std::max(fieldLeft, field.left());
     }
     const int labelLeft = designRect(LabelAttr).left();
-    fieldLeft = std::max(fieldLeft, labelLeft + labelWidth + TwipsToPixels(GapTwips));
+    fieldLeft = std::max(fieldLeft, labelLeft + labelWidth + twipsToPixels(GapTwips));
 
     int previousBottom = 0;
     int previousDesignBottom = 0;
@@ -182,19 +182,19 @@ void MainWindow::FitDesignLayout()
          gridDesign.left() + gridWidth + paneDesign.width() - (gridDesign.right() + 1)});
     const int paneHeight = std::max(paneDesign.height(), gridTop + gridDesign.height() + paneDesign.height()
                                                              - (gridDesign.bottom() + 1));
-    const int paneTop = std::max(paneDesign.top(), rowBottom + TwipsToPixels(RowGapTwips));
+    const int paneTop = std::max(paneDesign.top(), rowBottom + twipsToPixels(RowGapTwips));
 
     // ---- The window: the list on the left, the pane at the right edge. ----
     const QRect listDesign = designRect(CtrlObjList);
     const QSize design = DesignClientSize();
     const int clientWidth = std::max(
-        {design.width(), rowRight + TwipsToPixels(GapTwips),
-         listDesign.width() + TwipsToPixels(ListPaneGapTwips) + paneWidth + TwipsToPixels(PaneMarginTwips)});
-    const int clientHeight = std::max(design.height(), paneTop + paneHeight + TwipsToPixels(PaneMarginTwips));
-    const int paneLeft = clientWidth - TwipsToPixels(PaneMarginTwips) - paneWidth;
+        {design.width(), rowRight + twipsToPixels(GapTwips),
+         listDesign.width() + twipsToPixels(ListPaneGapTwips) + paneWidth + twipsToPixels(PaneMarginTwips)});
+    const int clientHeight = std::max(design.height(), paneTop + paneHeight + twipsToPixels(PaneMarginTwips));
+    const int paneLeft = clientWidth - twipsToPixels(PaneMarginTwips) - paneWidth;
     CtrlAttrPane->setGeometry(paneLeft, paneTop, paneWidth, paneHeight);
     CtrlObjList->setGeometry(listDesign.left(), paneTop,
-                             paneLeft - TwipsToPixels(ListPaneGapTwips) - listDesign.left(), paneHeight);
+                             paneLeft - twipsToPixels(ListPaneGapTwips) - listDesign.left(), paneHeight);
     const QRect labelDesign = designRect(LabelObjList);
     LabelObjList->move(labelDesign.left(), paneTop + labelDesign.top() - listDesign.top());
 

@@ -41,8 +41,8 @@ QString PrintedAt(const QDateTime &when)
 
 QString PrintCommands::PrinterDescription()
 {
-    const QString name = TAVlibDefaultPrinterName();
-    const QString port = TAVlibDefaultPrinterPort();
+    const QString name = defaultPrinterName();
+    const QString port = defaultPrinterPort();
     if (name.isEmpty() || port.isEmpty())
         return QStringLiteral("(nul)");
     return name + QStringLiteral(" on ") + port;
@@ -90,7 +90,7 @@ void PrintCommands::PrintCommand()
     const bool toPdf = !PrinterOutput::hasDefaultPrinter();
     QString pdfPath;
     if (toPdf)
-        pdfPath = FreePdfPrintoutPath(PdfPrintoutFolder(), documentBaseName(), QDateTime::currentDateTime());
+        pdfPath = freePdfPrintoutPath(pdfPrintoutFolder(), documentBaseName(), QDateTime::currentDateTime());
     const QString printer =
         toPdf ? QStringLiteral("PDF file ") + QDir::toNativeSeparators(pdfPath) : PrinterDescription();
     if (!MsgYesNo(question(printer)))
@@ -147,7 +147,7 @@ bool PrintCommands::beginPdf(PrinterOutput &output, QString &path) const
     // Another program took the name after the question: the next free one.
     if (!QFileInfo::exists(path))
         return false;
-    path = FreePdfPrintoutPath(QFileInfo(path).path(), documentBaseName(), QDateTime::currentDateTime());
+    path = freePdfPrintoutPath(QFileInfo(path).path(), documentBaseName(), QDateTime::currentDateTime());
     return output.beginPdf(path, m_editor.descriptor.toolTitle);
 }
 

@@ -74,8 +74,8 @@ void WindowLayout::RecordDesign()
     // Before the window is shown its children may not be laid out yet.
     if (QLayout *layout = w->layout())
         layout->activate();
-    m_designWidth = PixelsToTwips(w->width());
-    m_designHeight = PixelsToTwips(w->height());
+    m_designWidth = pixelsToTwips(w->width());
+    m_designHeight = pixelsToTwips(w->height());
     const AttributeGrid *grid = m_editor.controls.attrSpread;
     if (const QWidget *client = clientArea(); client && grid)
         m_gridBottomMargin = client->height() - grid->y() - grid->height();
@@ -90,12 +90,12 @@ void WindowLayout::RestoreWindowAndOptions()
         if (const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
             room = screen->availableGeometry().size();
         QSize size = w->size();
-        const int height = savedSize(HeightKey, m_designHeight, PixelsToTwips(room.height()));
-        if (height > PixelsToTwips(size.height()))
-            size.setHeight(TwipsToPixels(height));
-        const int width = savedSize(WidthKey, m_designWidth, PixelsToTwips(room.width()));
-        if (width > PixelsToTwips(size.width()))
-            size.setWidth(TwipsToPixels(width));
+        const int height = savedSize(HeightKey, m_designHeight, pixelsToTwips(room.height()));
+        if (height > pixelsToTwips(size.height()))
+            size.setHeight(twipsToPixels(height));
+        const int width = savedSize(WidthKey, m_designWidth, pixelsToTwips(room.width()));
+        if (width > pixelsToTwips(size.width()))
+            size.setWidth(twipsToPixels(width));
         w->resize(size);
         m_restoringSize = false;
     }
@@ -121,16 +121,16 @@ void WindowLayout::LayoutWindow()
     QWidget *client = clientArea();
     const int innerHeight = client->height();
     const int innerWidth = client->width();
-    const int minimumHeight = TwipsToPixels(MinimumHeight);
+    const int minimumHeight = twipsToPixels(MinimumHeight);
 
     QListWidget *list = m_editor.controls.objList;
     if (list)
         list->resize(list->width(), std::max(innerHeight - list->y(), minimumHeight));
     if (QWidget *pane = attributePane()) {
-        const int left = std::max(innerWidth - pane->width(), TwipsToPixels(MinimumPaneLeft));
+        const int left = std::max(innerWidth - pane->width(), twipsToPixels(MinimumPaneLeft));
         pane->setGeometry(left, pane->y(), pane->width(), std::max(innerHeight - pane->y(), minimumHeight));
         if (list)
-            list->resize(left - TwipsToPixels(ListPaneGap), list->height());
+            list->resize(left - twipsToPixels(ListPaneGap), list->height());
     }
     if (AttributeGrid *grid = m_editor.controls.attrSpread)
         grid->resize(grid->width(), std::max(innerHeight - grid->y() - m_gridBottomMargin, minimumHeight));
@@ -139,6 +139,6 @@ void WindowLayout::LayoutWindow()
 void WindowLayout::SaveSize()
 {
     const QWidget *w = window();
-    WriteToolSetting(HeightKey, sizeText(std::max(PixelsToTwips(w->height()), m_designHeight)));
-    WriteToolSetting(WidthKey, sizeText(std::max(PixelsToTwips(w->width()), m_designWidth)));
+    WriteToolSetting(HeightKey, sizeText(std::max(pixelsToTwips(w->height()), m_designHeight)));
+    WriteToolSetting(WidthKey, sizeText(std::max(pixelsToTwips(w->width()), m_designWidth)));
 }

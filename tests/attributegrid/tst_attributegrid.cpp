@@ -304,15 +304,15 @@ private slots:
         const int textMargins =
             2 * (f.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.grid) + 1);
         const int title =
-            metrics.horizontalAdvance("Character time-out (ms)") + textMargins + TwipsToPixels(100);
+            metrics.horizontalAdvance("Character time-out (ms)") + textMargins + twipsToPixels(100);
         QCOMPARE(f.grid->columnWidth(0), title);
-        QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - TwipsToPixels(100));
+        QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - twipsToPixels(100));
 
         const int before = f.grid->width();
         f.window.resize(f.window.width() + 150, f.window.height());
         QTRY_COMPARE(f.grid->width(), before + 150);
         QCOMPARE(f.grid->columnWidth(0), title);
-        QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - TwipsToPixels(100));
+        QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - twipsToPixels(100));
     }
 
     void printingHandsTitleOrKeyAndValuePerSlot()

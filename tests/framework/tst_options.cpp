@@ -92,9 +92,9 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("VEZezi Options"));
         const QStringList captions{"Prompt when &deleting.", "Print &default values.",
                                    "Select &next at change.", "&Minimize when starting other tools."};
-        const QList<QRect> rectangles{TwipsToPixels(120, 120, 2295, 255), TwipsToPixels(120, 480, 2295, 255),
-                                      TwipsToPixels(120, 840, 2415, 255),
-                                      TwipsToPixels(120, 1170, 3270, 255)};
+        const QList<QRect> rectangles{twipsToPixels(120, 120, 2295, 255), twipsToPixels(120, 480, 2295, 255),
+                                      twipsToPixels(120, 840, 2415, 255),
+                                      twipsToPixels(120, 1170, 3270, 255)};
         for (int k = 1; k <= 4; ++k) {
             QCheckBox *box = dialog.CtrlOptionValue[std::size_t(k)];
             QCOMPARE(box->objectName(), QStringLiteral("CtrlOptionValue%1").arg(k));
@@ -109,10 +109,10 @@ private slots:
             QVERIFY(dialog.rect().contains(at));
         }
         QCOMPARE(dialog.ButtonOk->text(), QStringLiteral("OK"));
-        QCOMPARE(dialog.ButtonOk->geometry(), TwipsToPixels(1260, 1710, 975, 375));
+        QCOMPARE(dialog.ButtonOk->geometry(), twipsToPixels(1260, 1710, 975, 375));
         QVERIFY(dialog.ButtonOk->isDefault());
         QCOMPARE(dialog.ButtonCancel->text(), QStringLiteral("Cancel"));
-        QCOMPARE(dialog.ButtonCancel->geometry(), TwipsToPixels(2340, 1710, 975, 375));
+        QCOMPARE(dialog.ButtonCancel->geometry(), twipsToPixels(2340, 1710, 975, 375));
     }
 
     void optionsDialogStoresOnlyOnOk_data()
@@ -216,9 +216,9 @@ private slots:
         QVERIFY(screen.contains(placed));
         if (!nearTheCorner)
             QCOMPARE(placed.topLeft(),
-                     window.frameGeometry().topLeft() + QPoint(TwipsToPixels(200), TwipsToPixels(400)));
+                     window.frameGeometry().topLeft() + QPoint(twipsToPixels(200), twipsToPixels(400)));
         else
-            QVERIFY(placed.left() < window.frameGeometry().left() + TwipsToPixels(200));
+            QVERIFY(placed.left() < window.frameGeometry().left() + twipsToPixels(200));
     }
 };
 

@@ -108,7 +108,7 @@ private slots:
 
         QString libraryText;
         LibraryRevisionRecord record;
-        const QString libraryPart = LibraryRevisionPart(TAVlibRevisionRecord(libraryText, record), record);
+        const QString libraryPart = LibraryRevisionPart(LibraryRevision(libraryText, record), record);
         QCOMPARE(tool.events, QList<ToolEventCode>{ToolEventCode::Revisions});
         QCOMPARE(tool.eventTexts, QStringList{libraryPart});
         QCOMPARE(MessageSeam::shown().size(), 1);

@@ -135,7 +135,7 @@ private slots:
     // still loading, before it has a caption of its own.
     void aBoxBeforeTheWindowCarriesTheTitle()
     {
-        TAVlibShutdown();   // as a fresh program: no title registered yet
+        shutDownApplication();   // as a fresh program: no title registered yet
         QCoreApplication::setApplicationName(QStringLiteral("gui_tst_mainwindow"));
         Editor editor{QString()};
         QByteArray text = "[VEZuzi]\r\nAutoCheck=4\r\n";
@@ -153,10 +153,10 @@ private slots:
     void controlsStandAtTheirDesignRectangles()
     {
         Editor editor;
-        QCOMPARE(editor->CtrlObjList->geometry(), TwipsToPixels(0, 405, 1455, 3030));
-        QCOMPARE(editor->CtrlAttrPane->geometry(), TwipsToPixels(1485, 405, 3840, 3030));
-        QCOMPARE(editor->CtrlAttrDescription->geometry(), TwipsToPixels(1215, 765, 2500, 675));
-        QCOMPARE(editor->ButtonRoutingTool->geometry(), TwipsToPixels(2745, 45, 1260, 330));
+        QCOMPARE(editor->CtrlObjList->geometry(), twipsToPixels(0, 405, 1455, 3030));
+        QCOMPARE(editor->CtrlAttrPane->geometry(), twipsToPixels(1485, 405, 3840, 3030));
+        QCOMPARE(editor->CtrlAttrDescription->geometry(), twipsToPixels(1215, 765, 2500, 675));
+        QCOMPARE(editor->ButtonRoutingTool->geometry(), twipsToPixels(2745, 45, 1260, 330));
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
         QCOMPARE(editor->centralWidget()->size(), MainWindow::DesignClientSize());
@@ -415,7 +415,7 @@ private slots:
         if (shown) {
             QTRY_VERIFY(editor->MenuEdit->isVisible());
             const QPoint corner = list->parentWidget()->mapToGlobal(
-                QPoint(list->x() + list->width() / 2, list->y() + TwipsToPixels(100)));
+                QPoint(list->x() + list->width() / 2, list->y() + twipsToPixels(100)));
             QCOMPARE(editor->MenuEdit->pos(), corner);
             editor->MenuEdit->close();
         } else {
