@@ -29,7 +29,7 @@ void ListOnlyKeyPress(int &character)
     character = 0;
 }
 
-std::optional<int> DesignCharacter(const QKeyEvent &event)
+std::optional<int> typedCharacter(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     const int keyCode = designKeyCode(event.key(), modifiers);
@@ -51,13 +51,13 @@ std::optional<int> DesignCharacter(const QKeyEvent &event)
     return int(text.at(0).unicode());
 }
 
-bool ListOnlyDiscards(const QKeyEvent &event)
+bool listOnlyDiscards(const QKeyEvent &event)
 {
     int keyCode = designKeyCode(event.key(), event.modifiers());
     ListOnlyKeyDown(keyCode, designShiftState(event.modifiers()));
     if (keyCode == KeyCode::None)
         return true;
-    if (auto character = DesignCharacter(event)) {
+    if (auto character = typedCharacter(event)) {
         int kept = *character;
         ListOnlyKeyPress(kept);
         return kept == 0;
@@ -73,7 +73,7 @@ void ListOnlyKeyFilter::install(QComboBox *list)
 
 bool ListOnlyKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && ListOnlyDiscards(*static_cast<QKeyEvent *>(event)))
+    if (event->type() == QEvent::KeyPress && listOnlyDiscards(*static_cast<QKeyEvent *>(event)))
         return true;
     return QObject::eventFilter(watched, event);
 }

@@ -84,7 +84,7 @@ bool keepBackup(const FileHandle &file, const QByteArray &bytes)
 
 }   // namespace
 
-bool IsConfigurationText(const ProfileTree &tree)
+bool isConfigurationText(const ProfileTree &tree)
 {
     for (int s = 0; s < tree.sectionCount(); ++s) {
         const QString &name = tree.section(s).name();
@@ -117,7 +117,7 @@ bool StartupCheck()
     if (!bytes)
         return false;
     ProfileTree tree = readProfileBytes(*bytes);
-    if (!IsConfigurationText(tree))
+    if (!isConfigurationText(tree))
         return false;
 
     repair(tree);

@@ -21,10 +21,10 @@ public:
 
     // Picks the entry of a stored value ("Off" or empty, "Fails", "On", in any
     // letter case); any other value becomes the list's text with no entry picked.
-    void ShowLogMode(const QString &value);
+    void showLogMode(const QString &value);
     // The value the list stands for: the picked entry's stored value, or the
     // list's text when no entry is picked.
-    QString LogMode() const;
+    QString logMode() const;
 
     // ---- Controls (object names as in the design) ----
     QLabel *LabelTraceLog = nullptr;

@@ -233,7 +233,7 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
     const int focus = selection.focusRow();
     if (focus >= 0 && !selection.listRowSelected(focus))
         selection.SelectRow(focus);
-    selection.SetListDrawing(true);
+    selection.setListDrawing(true);
     selection.ShowSelection();
     m_editor.toolEvent(ToolEventCode::ObjectsChanged);
     status.StatusHide();
@@ -258,7 +258,7 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
     }
     if (!state.objectsMet) {
         state.objectsMet = true;
-        m_editor.selection().SetListDrawing(false);
+        m_editor.selection().setListDrawing(false);
         m_editor.selection().DeselectAll();
     }
 

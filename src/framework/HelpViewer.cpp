@@ -36,7 +36,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
 
 HelpViewer::~HelpViewer() = default;
 
-void HelpViewer::Show(const QString &file)
+void HelpViewer::showHelpFile(const QString &file)
 {
     QFile help(file);
     const QFileInfo info(file);
@@ -57,7 +57,7 @@ void HelpViewer::Show(const QString &file)
     activateWindow();
 }
 
-bool HelpViewer::AutoShow() const
+bool HelpViewer::autoShow() const
 {
     return m_autoShow->isChecked();
 }

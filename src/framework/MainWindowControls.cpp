@@ -124,7 +124,7 @@ void MainWindow::createControls()
     setTabOrder();
 }
 
-QSize MainWindow::DesignClientSize()
+QSize MainWindow::designClientSize()
 {
     return {twipsToPixels(DesignClientWidth), twipsToPixels(DesignClientHeight)};
 }

@@ -84,7 +84,7 @@ QRect MainWindow::designRect(const QWidget *control)
     return twipsToPixels(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-void MainWindow::FitDesignLayout()
+void MainWindow::fitDesignLayout()
 {
     // ---- The button row: each control as wide as its caption needs, the
     // controls after it moved on. ----
@@ -186,7 +186,7 @@ void MainWindow::FitDesignLayout()
 
     // ---- The window: the list on the left, the pane at the right edge. ----
     const QRect listDesign = designRect(CtrlObjList);
-    const QSize design = DesignClientSize();
+    const QSize design = designClientSize();
     const int clientWidth = std::max(
         {design.width(), rowRight + twipsToPixels(GapTwips),
          listDesign.width() + twipsToPixels(ListPaneGapTwips) + paneWidth + twipsToPixels(PaneMarginTwips)});

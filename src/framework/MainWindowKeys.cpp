@@ -65,12 +65,12 @@ void MainWindow::ListKeyUp(int keyCode, int shift)
         ShowEditMenu();
 }
 
-void MainWindow::ListMouseDown(Qt::MouseButton)
+void MainWindow::listMouseDown(Qt::MouseButton)
 {
     m_listMousePressed = true;
 }
 
-void MainWindow::ListMouseUp(Qt::MouseButton button)
+void MainWindow::listMouseUp(Qt::MouseButton button)
 {
     if (m_listMousePressed) {
         if (m_editor.editCycle().ResolvePendingEdit())

@@ -30,7 +30,7 @@ const QString PrintingAborted = QStringLiteral("**** Printing aborted by user **
 constexpr int ObjectLines = 10;
 
 // The date and time of a printout: the locale's short date and long time.
-QString PrintedAt(const QDateTime &when)
+QString printedAt(const QDateTime &when)
 {
     const QLocale locale;
     return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
@@ -127,7 +127,7 @@ bool PrintCommands::run(PrinterOutput &output, QString &pdfPath)
     m_layout.setOutput(&output);
     const bool completed = printAll();
     m_layout.BlankLines(2);
-    m_layout.PrintUncounted(completed ? EndOfPrinting : PrintingAborted, false);
+    m_layout.printUncounted(completed ? EndOfPrinting : PrintingAborted, false);
     const bool finished = m_layout.EndPrintJob() && begun;
     m_layout.setOutput(nullptr);
 
@@ -154,10 +154,10 @@ bool PrintCommands::beginPdf(PrinterOutput &output, QString &path) const
 bool PrintCommands::printAll()
 {
     m_layout.PrintSetUp();
-    m_layout.PrintUncounted(QStringLiteral("Configuration of ") + m_editor.descriptor.kindPlural, true);
+    m_layout.printUncounted(QStringLiteral("Configuration of ") + m_editor.descriptor.kindPlural, true);
     m_layout.BlankLines(2);
     PrintField(QStringLiteral("Tool:"), m_editor.descriptor.toolTitle);
-    PrintField(QStringLiteral("Printed:"), PrintedAt(QDateTime::currentDateTime()));
+    PrintField(QStringLiteral("Printed:"), printedAt(QDateTime::currentDateTime()));
     m_layout.BlankLines(2);
 
     for (int i = 1; i <= m_editor.objects.count; ++i) {

@@ -93,7 +93,7 @@ void PrintLayout::PrintWrapped(const QString &value)
     // value is one empty line.
     const QStringList lines = value.split(CrLf);
     for (const QString &line : lines) {
-        for (const QString &piece : WrapLine(printableText(line), m_valueWidth)) {
+        for (const QString &piece : wrapLine(printableText(line), m_valueWidth)) {
             m_output->setCurrentX(m_valueColumnX);
             m_output->printLine(piece);
             LineAdvance();
@@ -101,7 +101,7 @@ void PrintLayout::PrintWrapped(const QString &value)
     }
 }
 
-void PrintLayout::PrintUncounted(const QString &text, bool bold)
+void PrintLayout::printUncounted(const QString &text, bool bold)
 {
     if (!m_output)
         return;
@@ -120,7 +120,7 @@ bool PrintLayout::EndPrintJob()
 // character between positions width - 2 and width / 3 (counted from 1), or, when
 // there is none, after width / 3 - 1 characters, and gets the continuation mark.
 // The rest is the last piece, even when it is empty.
-QStringList PrintLayout::WrapLine(const QString &line, int width)
+QStringList PrintLayout::wrapLine(const QString &line, int width)
 {
     const int n = std::max(width, MinimumValueWidth);
     QStringList pieces;

@@ -66,7 +66,7 @@ bool WindowLayout::sizable() const
     return w && w->minimumSize() != w->maximumSize();
 }
 
-void WindowLayout::RecordDesign()
+void WindowLayout::recordDesignSize()
 {
     QWidget *w = window();
     if (!w)
@@ -112,11 +112,11 @@ void WindowLayout::LayoutWindow()
     // too while the design size is not known or the window has a fixed size,
     // once the help exists.
     if (w->isMinimized() || ((m_designWidth == 0 || !sizable()) && help.helpObject())) {
-        help.HideHelp();
+        help.hideHelp();
         return;
     }
     if (!m_restoringSize)
-        SaveSize();
+        saveSize();
 
     QWidget *client = clientArea();
     const int innerHeight = client->height();
@@ -136,7 +136,7 @@ void WindowLayout::LayoutWindow()
         grid->resize(grid->width(), std::max(innerHeight - grid->y() - m_gridBottomMargin, minimumHeight));
 }
 
-void WindowLayout::SaveSize()
+void WindowLayout::saveSize()
 {
     const QWidget *w = window();
     WriteToolSetting(HeightKey, sizeText(std::max(pixelsToTwips(w->height()), m_designHeight)));

@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(editor->ButtonRoutingTool->geometry(), twipsToPixels(2745, 45, 1260, 330));
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
-        QCOMPARE(editor->centralWidget()->size(), MainWindow::DesignClientSize());
+        QCOMPARE(editor->centralWidget()->size(), MainWindow::designClientSize());
         // The list hides its label.
         QVERIFY(editor->CtrlObjList->geometry().contains(editor->LabelObjList->geometry()));
     }
@@ -508,7 +508,7 @@ private slots:
         Editor editor;
         editor.start();
         editor->show();
-        const double now = EditorLifecycle::DayNumber(QDateTime::currentDateTime());
+        const double now = EditorLifecycle::dayNumber(QDateTime::currentDateTime());
         editor->MenuExit->trigger();
         QVERIFY(MessageSeam::shown().isEmpty());
         QVERIFY(editor->lifecycle().ended());
@@ -528,7 +528,7 @@ private slots:
     {
         QFETCH(QDateTime, time);
         QFETCH(double, dayNumber);
-        QCOMPARE(EditorLifecycle::DayNumber(time), dayNumber);
+        QCOMPARE(EditorLifecycle::dayNumber(time), dayNumber);
     }
 
     void helpIsDueUntilItsDateHasCome_data()
@@ -538,8 +538,8 @@ private slots:
         QTest::newRow("never shown") << "" << true;
         QTest::newRow("zero") << "0" << true;
         QTest::newRow("in the future")
-            << EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(3)) << false;
-        QTest::newRow("passed") << EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(-1))
+            << EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(3)) << false;
+        QTest::newRow("passed") << EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(-1))
                                 << true;
     }
     void helpIsDueUntilItsDateHasCome()

@@ -53,7 +53,7 @@ private:
 bool answering(const QString &caption)
 {
     QLocalSocket probe;
-    probe.connectToServer(InstanceServerName(caption));
+    probe.connectToServer(instanceServerName(caption));
     return probe.waitForConnected(1000);
 }
 
