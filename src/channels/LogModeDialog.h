@@ -26,7 +26,7 @@ public:
     // list's text when no entry is picked.
     QString logMode() const;
 
-    // ---- Controls (object names as in the design) ----
+    // ---- Controls (each member bears the control's object name) ----
     QLabel *LabelTraceLog = nullptr;
     QComboBox *CtrlParaLogMode = nullptr;
     QPushButton *ButtonOk = nullptr;

@@ -35,7 +35,7 @@ std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess acces
 // Deletes a file (never a folder).
 FileError deleteFile(const QString &physicalPath);
 
-// File times (ordinals 2021, 2022): seconds since the epoch; nothing when the
-// file cannot be read.
+// A file's last-modified time, which decides whether a copy replaces an older
+// file: seconds since the epoch; nothing when the file cannot be read.
 std::optional<qint64> fileTime(const QString &physicalPath);
 bool setFileTime(const QString &physicalPath, qint64 time);

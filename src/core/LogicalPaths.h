@@ -1,10 +1,10 @@
 #pragma once
-// Logical paths (ordinal 2081): "Alias:\rest" resolves to the folder named by the
-// environment variable VELMORA_<ALIAS> (VELMORA_WIN, VELMORA_PROD), or the default
-// when it is unset or empty: Win: is $XDG_CONFIG_HOME/velmora/Win
-// (~/.config/velmora/Win); Prod: is <program folder>/../share/zaderadododar-ezaz/Prod
-// when that exists, else the installed data folder's Prod when that exists, else
-// the build tree's Prod.
+// Logical paths: "Alias:\rest" resolves to the folder named by the environment
+// variable VELMORA_<ALIAS> (VELMORA_WIN, VELMORA_PROD), or the default when it is
+// unset or empty: Win: is $XDG_CONFIG_HOME/velmora/Win (~/.config/velmora/Win);
+// Prod: is <program folder>/../share/zaderadododar-ezaz/Prod when that exists,
+// else the installed data folder's Prod when that exists, else the build tree's
+// Prod.
 // An alias is a letter followed by one or more letters, digits or '_' (so a drive
 // letter is none). Backslashes become '/'. Below the alias folder each existing
 // file or folder is found whatever the letter case of the name given; from the

@@ -1,5 +1,5 @@
 #pragma once
-// The name-pattern match (ordinal 2037): ? one character, * any run, # one digit,
+// The name-pattern match that Find uses for names: ? one character, * any run, # one digit,
 // [list] / [!list] with ranges a-z; the whole text must match; letter case ignored.
 
 #include <QString>

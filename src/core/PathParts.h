@@ -1,8 +1,8 @@
 #pragma once
-// Path parts (ordinals 2028, 2030). Both '/' and '\' count as folder separators.
-// A path without a separator is all file name. The folder part never ends in a
-// separator ("/x" gives ""), so folder part + "/" + file-name part gives the path
-// back.
+// The folder part and the file-name part of a path. Both '/' and '\' count as
+// folder separators. A path without a separator is all file name. The folder part
+// never ends in a separator ("/x" gives ""), so folder part + "/" + file-name part
+// gives the path back.
 
 #include <QString>
 

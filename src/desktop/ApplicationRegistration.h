@@ -1,6 +1,8 @@
 #pragma once
-// The application's registration with the library (ordinal 8), its title (12),
-// the library's revision (2006) and the two shutdown steps (2077, 9).
+// The program's registration with its general library: the name it registers
+// under at start-up, the title that captions every message box, the library's
+// revision that the Revisions box shows, and the two steps that end the
+// registration when the program ends.
 
 #include <QString>
 
@@ -9,8 +11,8 @@ void setApplicationTitle(const QString &title);
 QString applicationTitle();
 QString libraryRevisionText();
 
-// The library's revision record (2006): the four revision numbers A, B, C and D
-// that the Revisions box shows as A.B-C-D.
+// The library's revision record: the four revision numbers A, B, C and D that
+// the Revisions box shows as A.B-C-D.
 struct LibraryRevisionRecord {
     int a = 0;
     int b = 0;

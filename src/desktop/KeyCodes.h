@@ -52,8 +52,8 @@ constexpr bool ctrlOrAltHeld(int shiftState)
     return shiftState >= ShiftState::Ctrl;
 }
 
-// The design's key code of a Qt key (with the keypad modifier telling keypad keys
-// apart); 0 for keys that have none. Letters map to their capital's code.
+// The editor's key code (KeyCode above) of a Qt key, the keypad modifier telling
+// keypad keys apart; 0 for keys that have none. Letters map to their capital's code.
 int designKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The shift state of a set of modifiers.
 int designShiftState(Qt::KeyboardModifiers modifiers);

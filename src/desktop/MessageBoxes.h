@@ -1,15 +1,16 @@
 #pragma once
-// Message boxes (ordinals 5, 4), the information box (2007), and the wrappers
-// that fix each question's buttons, default button and meaning. Every box is
-// captioned with the application's title and goes through MessageSeam, so that
-// tests can script the answers.
+// Message boxes, notices and the information box, and the wrappers that fix each
+// question's buttons, default button and meaning. Every box is captioned with the
+// application's title and goes through MessageSeam, so that tests can script the
+// answers.
 
 #include <QString>
 
 class QIcon;
 class QWidget;
 
-// Button codes as the design uses them.
+// The codes of the buttons that answer a box; callers compare answers with them
+// (MsgYesNoCancel returns them as they are).
 enum MessageButton { ButtonOk = 1, ButtonCancel = 2, ButtonRetry = 4, ButtonYes = 6, ButtonNo = 7 };
 
 // Style code: button set (0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No,

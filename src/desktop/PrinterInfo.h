@@ -1,6 +1,6 @@
 #pragma once
-// The default printer as the print question names it (ordinals 2018, 2019) and the
-// print-text conversion (2039).
+// The default printer's name and port, as the print question names them, and the
+// conversion of a text into the form in which it is printed.
 
 #include <QString>
 

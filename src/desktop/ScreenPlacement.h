@@ -1,5 +1,7 @@
 #pragma once
-// Window placement (ordinal 2008).
+// Where windows lie on the screen: a rectangle fitted into the screen's available
+// area, the frame the window manager adds, and a window kept on the screen once
+// it is framed.
 
 #include <QMargins>
 #include <QRect>
@@ -7,7 +9,8 @@
 class QWidget;
 
 // Moves a rectangle so that it lies within the available area of the screen it
-// is (mostly) on, shrinking it when it is larger.
+// is (mostly) on, shrinking it when it is larger. FitOnScreen places windows
+// with it.
 QRect fitRectOnScreen(const QRect &rect);
 
 // The frame the window manager puts around a top-level window: the frame it has

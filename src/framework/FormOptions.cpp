@@ -53,7 +53,7 @@ FormOptions::FormOptions(EditorOptions &options, QWidget *parent) : QDialog(pare
         box->setObjectName(QStringLiteral("CtrlOptionValue%1").arg(k));
         box->setAccessibleName(withoutAccessKey(box->text()));
         QRect rect = twipsToPixels(design.left, design.top, design.width, design.height);
-        // A caption wider in the font in use than in the design's is not cut.
+        // A caption wider in the font in use than its planned rectangle is not cut.
         rect.setWidth(std::max(rect.width(), box->sizeHint().width()));
         box->setGeometry(rect);
         box->setChecked(values.at(std::size_t(k - 1)));

@@ -80,7 +80,7 @@ public:
     // Runs at the load, once the tool has given the window its texts.
     void fitDesignLayout();
 
-    // ---- Controls (object names as in the design) ----
+    // ---- Controls (each member bears the control's object name) ----
     QLabel *LabelObjList = nullptr;
     ObjectListBox *CtrlObjList = nullptr;
     QWidget *CtrlAttrPane = nullptr;

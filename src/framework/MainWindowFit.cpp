@@ -4,7 +4,7 @@
 // control grows, the controls after it move on, and the window's design size
 // grows with them. No control is made smaller than its design rectangle, except a
 // check box, which takes the width of its caption; no two controls come closer
-// than the design's narrowest gap.
+// than the narrowest gap of the planned layout.
 #include "MainWindow.h"
 
 #include "Twips.h"
@@ -25,12 +25,12 @@ namespace {
 // Beyond a text's measured width: text drawn at another device pixel ratio may
 // come out a pixel wider than it measures.
 constexpr int TextSlack = 2;
-// The design's narrowest gap between two controls, and the room kept at the
-// window's right edge.
+// The planned layout's narrowest gap between two controls, and the room kept at
+// the window's right edge.
 constexpr int GapTwips = 45;
 // Between the button row and the list and pane below it.
 constexpr int RowGapTwips = 30;
-// Between the list and the pane, and around the pane, as designed.
+// Between the list and the pane, and around the pane.
 constexpr int ListPaneGapTwips = 30;
 constexpr int PaneMarginTwips = 15;
 

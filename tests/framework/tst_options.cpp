@@ -100,7 +100,7 @@ private slots:
             QCOMPARE(box->objectName(), QStringLiteral("CtrlOptionValue%1").arg(k));
             QCOMPARE(box->text(), captions.at(k - 1));
             QCOMPARE(box->isChecked(), values(options).at(k - 1));
-            // The design's place; wider only where the caption needs it.
+            // The planned place; wider only where the caption needs it.
             const QRect at = box->geometry();
             const QRect design = rectangles.at(k - 1);
             QCOMPARE(at.topLeft(), design.topLeft());

@@ -29,8 +29,8 @@ bool resizeTo(MainWindow &window, const QSize &size)
     return QTest::qWaitFor([&] { return window.size() == size; }, 5000);
 }
 
-// What the layout is measured against: the widgets' places in the window as
-// designed, before it is shown.
+// What the layout is measured against: the widgets' places in the window at its
+// design size, before it is shown.
 struct DesignPlaces {
     QRect list, pane, grid;
     int gridBottomMargin = 0;
