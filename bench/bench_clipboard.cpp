@@ -44,8 +44,8 @@ struct Editor {
     {
         TestSupport::writeFile(folders.win() + QStringLiteral("/VEZuzi.Ini"),
                                "[VEZuzi]\r\nTrace=Fails\r\nIncomingTCPIP=No\r\nAutoCheck=4\r\n");
-        BindWindow(*tool, *window);
-        window->Load(QString());
+        bindWindow(*tool, *window);
+        window->load(QString());
     }
     ~Editor()
     {
@@ -61,7 +61,7 @@ struct Editor {
         for (const ObjectRecord &r : records) {
             framework().objects.count += 1;
             framework().objects[framework().objects.count] = r;
-            selection.AddListRow(r[ObjectRecord::Name]);
+            selection.addListRow(r[ObjectRecord::Name]);
         }
         selection.SelectRow(0);
     }

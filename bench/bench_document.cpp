@@ -45,8 +45,8 @@ struct Editor {
     Editor()
     {
         TestSupport::writeFile(folders.win() + QStringLiteral("/VEZuzi.Ini"), hundredChannels());
-        BindWindow(*tool, *window);
-        window->Load(QString());
+        bindWindow(*tool, *window);
+        window->load(QString());
     }
     ~Editor()
     {
@@ -74,7 +74,7 @@ private slots:
             editor.tool->ReadConfiguration(editor.window->editor().document().path(), readOnly);
         }
         QCOMPARE(editor.window->editor().objects.count, ObjectList::Capacity);
-        QVERIFY(editor.tool->KeptHandleOpen());
+        QVERIFY(editor.tool->keptHandleOpen());
     }
 
     void writeHundredChannels()

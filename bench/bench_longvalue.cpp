@@ -29,8 +29,8 @@ private slots:
                 + "\r\nHost=" + megabyte + "\r\n[Device]\r\nName=Short\r\n");
         auto window = std::make_unique<MainWindow>();
         auto tool = std::make_unique<ChannelTool>(window->editor());
-        BindWindow(*tool, *window);
-        window->Load(QString());
+        bindWindow(*tool, *window);
+        window->load(QString());
         window->show();
         ObjectSelection &selection = window->editor().selection();
         QBENCHMARK {
@@ -44,7 +44,7 @@ private slots:
         selection.DeselectAll();
         selection.SelectRow(1);
         selection.ShowSelection();
-        QCOMPARE(FieldText(window->CtrlAttrDescription), QString::fromLatin1(megabyte));
+        QCOMPARE(fieldText(window->CtrlAttrDescription), QString::fromLatin1(megabyte));
         tool.reset();
         window.reset();
     }

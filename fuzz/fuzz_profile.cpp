@@ -38,12 +38,12 @@ QStringList describe(const ProfileTree &tree)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const ProfileTree first = TAVintpReadProfileBytes(bytes);
-    const QByteArray written = TAVintpWriteToBytes(first);
-    const ProfileTree second = TAVintpReadProfileBytes(written);
+    const ProfileTree first = readProfileBytes(bytes);
+    const QByteArray written = writeProfileBytes(first);
+    const ProfileTree second = readProfileBytes(written);
     if (describe(second) != describe(first))
         fail("the tree read back differs");
-    if (TAVintpWriteToBytes(second) != written)
+    if (writeProfileBytes(second) != written)
         fail("a second write gives other bytes");
     return 0;
 }

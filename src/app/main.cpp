@@ -62,8 +62,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEZ_VERSION));
     MainWindow window;
     ChannelTool tool(window.editor());
-    BindWindow(tool, window);
-    window.Load(TAVintpCommandLineText(QCoreApplication::arguments()));
+    bindWindow(tool, window);
+    window.load(commandLineText(QCoreApplication::arguments()));
     // Another instance took over, or the start-up ended the program.
     if (window.lifecycle().ended())
         return 0;

@@ -143,16 +143,16 @@ void AttributeGrid::ShowFieldValue(int field, QWidget *control, const QString &d
         return;
     const QString &value = (*m_binding.pane)[field];
     const bool plain = !value.isEmpty() || defaultValue.isEmpty() || selectedCount() == 0;
-    SetFieldTextGrey(control, !plain);
-    SetFieldText(control, plain ? value : DefaultPlaceholder(defaultValue));
+    setFieldTextGrey(control, !plain);
+    setFieldText(control, plain ? value : defaultPlaceholder(defaultValue));
 }
 
 void AttributeGrid::ReadFieldValue(int field, QWidget *control)
 {
     if (!m_binding.pane || field < 0 || field >= ObjectRecord::FieldCount || !control)
         return;
-    const QString text = FieldText(control);
-    (*m_binding.pane)[field] = IsDefaultPlaceholder(text) ? QString() : text;
+    const QString text = fieldText(control);
+    (*m_binding.pane)[field] = isDefaultPlaceholder(text) ? QString() : text;
 }
 
 void AttributeGrid::ResolveMixedValues(int objectIndex)

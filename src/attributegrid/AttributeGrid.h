@@ -108,26 +108,26 @@ public:
     //
     // The grid got the focus: the active cell moves into the value column of the
     // active row (row 1 when there is none) and that cell takes the focus.
-    void SpreadFocusReceived(Qt::FocusReason reason = Qt::OtherFocusReason);
+    void spreadFocusReceived(Qt::FocusReason reason = Qt::OtherFocusReason);
     // A value cell entered edit mode: its text becomes the edit start text.
-    void SpreadEditModeChanged(int row);
+    void spreadEditModeChanged(int row);
     // A key was released in the active cell: a text that differs from the edit
     // start text reports a change.
-    void SpreadKeyUp();
+    void spreadKeyUp();
     // An entry was picked from a value cell's list: reports a change.
-    void SpreadDropDownChanged(int row);
+    void spreadDropDownChanged(int row);
     // Tip over cell (column, row): the help text (lines joined by "\n") of a title
     // cell; false (no tip) over value cells and for attributes without help.
-    bool SpreadTextTip(int column, int row, QString &tipText) const;
+    bool spreadTextTip(int column, int row, QString &tipText) const;
     // Tab left the last value cell (forward) or Shift+Tab the first: row 1 or the
     // last row becomes active and the focus moves to the next or previous control
     // in the window's tab chain.
-    void SpreadAdvanceOut(bool forward);
+    void spreadAdvanceOut(bool forward);
 
     // Another object is shown: the rows are scrolled to the top, as after a change
     // of type, and row 1 is the next active row (at once when the grid has the
     // focus); the focus stays where it is.
-    void ShowFromFirstRow();
+    void showFromFirstRow();
 
     // ---- State ---------------------------------------------------------------
     // Catalogue index of the type whose rows are shown; 0 for none.

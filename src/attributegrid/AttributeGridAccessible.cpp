@@ -42,7 +42,7 @@ public:
                 return title();   // a title or value cell, or its row's header
             return m_column >= 0 ? m_grid->model()->headerData(m_column, Qt::Horizontal).toString()
                                  : QString();
-        case QAccessible::Value: return isValueCell() ? FieldText(valueCell()) : QString();
+        case QAccessible::Value: return isValueCell() ? fieldText(valueCell()) : QString();
         default: return {};
         }
     }

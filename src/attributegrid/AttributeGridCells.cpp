@@ -72,7 +72,7 @@ void AttributeGrid::buildRows(const TypeDef &type)
     fitWholeRows();
     scrollToTop();
     if (hadFocus)
-        SpreadFocusReceived();
+        spreadFocusReceived();
 }
 
 QWidget *AttributeGrid::makeValueCell(const AttrDef &attr, int row)
@@ -86,7 +86,7 @@ QWidget *AttributeGrid::makeValueCell(const AttrDef &attr, int row)
         list->setFrame(false);
         list->addItems(attr.choiceList.split(Tab, Qt::SkipEmptyParts));
         list->lineEdit()->setMaxLength(MaxCellLength);
-        connect(list, &QComboBox::activated, this, [this, row] { SpreadDropDownChanged(row); });
+        connect(list, &QComboBox::activated, this, [this, row] { spreadDropDownChanged(row); });
         connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, row] { typedIntoCell(row); });
         // A click into the text part selects the text as a key does (see eventFilter).
         list->lineEdit()->setProperty(RowProperty, row);
@@ -137,7 +137,7 @@ void AttributeGrid::setColumnWidths()
         if (const QTableWidgetItem *title = item(row, m_titleColumn))
             widest = std::max(widest, fontMetrics().horizontalAdvance(title->text()));
     }
-    setColumnWidth(m_titleColumn, widest + titleTextMargins() + TwipsToPixels(ColumnMarginTwips));
+    setColumnWidth(m_titleColumn, widest + titleTextMargins() + twipsToPixels(ColumnMarginTwips));
     fitValueColumn();
 }
 
@@ -186,13 +186,13 @@ int AttributeGrid::requiredWidth() const
             widestTitle = std::max(widestTitle, metrics.horizontalAdvance(attr.shownTitle()));
             QStringList texts = attr.choiceList.split(Tab, Qt::SkipEmptyParts);
             if (!attr.defaultValue.isEmpty())
-                texts << DefaultPlaceholder(attr.defaultValue);
+                texts << defaultPlaceholder(attr.defaultValue);
             const int chrome = attr.choiceList.isEmpty() ? lineChrome : listChrome;
             for (const QString &text : std::as_const(texts))
                 widestValue = std::max(widestValue, metrics.horizontalAdvance(text) + chrome);
         }
     }
-    const int margin = TwipsToPixels(ColumnMarginTwips);
+    const int margin = twipsToPixels(ColumnMarginTwips);
     const int titleColumn = widestTitle + titleTextMargins() + margin;
     // A cell lies within its column's grid line; and text drawn at another device
     // pixel ratio may come out a pixel wider than it measures.
@@ -214,13 +214,13 @@ int AttributeGrid::titleTextMargins() const
 // One line of text in the grid's font, with room for a value cell's edit field.
 int AttributeGrid::rowHeight() const
 {
-    return fontMetrics().height() + TwipsToPixels(RowPaddingTwips);
+    return fontMetrics().height() + twipsToPixels(RowPaddingTwips);
 }
 
 void AttributeGrid::fitValueColumn()
 {
     const int title = columnWidth(m_titleColumn);
-    const int rest = width() - title - TwipsToPixels(ColumnMarginTwips);
+    const int rest = width() - title - twipsToPixels(ColumnMarginTwips);
     // Never under the vertical scroll bar, where the cell's list button would hide.
     setColumnWidth(m_valueColumn, std::max(std::min(rest, viewport()->width() - title), 0));
 }
@@ -252,11 +252,11 @@ int AttributeGrid::wholeRowsShown() const
     return row > 0 ? std::min(rowCount(), viewport()->height() / row) : 0;
 }
 
-void AttributeGrid::ShowFromFirstRow()
+void AttributeGrid::showFromFirstRow()
 {
     // The table view hands the focus to the widget of a new current cell: only a
     // grid that holds the focus moves it to row 1. Any other starts at row 1 when
-    // it gets the focus (SpreadFocusReceived).
+    // it gets the focus (spreadFocusReceived).
     if (hasFocusWithin())
         setActiveRowQuietly(1);
     else
@@ -273,10 +273,10 @@ bool AttributeGrid::hasFocusWithin() const
 void AttributeGrid::focusInEvent(QFocusEvent *event)
 {
     QTableWidget::focusInEvent(event);
-    SpreadFocusReceived(event->reason());
+    spreadFocusReceived(event->reason());
 }
 
-void AttributeGrid::SpreadFocusReceived(Qt::FocusReason reason)
+void AttributeGrid::spreadFocusReceived(Qt::FocusReason reason)
 {
     if (m_building || rowCount() == 0)
         return;
@@ -304,7 +304,7 @@ void AttributeGrid::activateRow(int row, Qt::FocusReason reason)
     if (isVisible() && cell->isEnabled())
         cell->setFocus(reason);
     FocusSelectAll(cell);
-    SpreadEditModeChanged(row);
+    spreadEditModeChanged(row);
 }
 
 // The active cell stays in the value column; when the grid has the focus, a new
@@ -323,16 +323,16 @@ void AttributeGrid::currentChanged(const QModelIndex &current, const QModelIndex
         activateRow(current.row() + 1, Qt::OtherFocusReason);
 }
 
-void AttributeGrid::SpreadEditModeChanged(int row)
+void AttributeGrid::spreadEditModeChanged(int row)
 {
     if (QWidget *cell = valueCell(row))
-        m_editStartText = FieldText(cell);
+        m_editStartText = fieldText(cell);
 }
 
-void AttributeGrid::SpreadKeyUp()
+void AttributeGrid::spreadKeyUp()
 {
     QWidget *cell = valueCell(activeRow());
-    if (cell && FieldText(cell) != m_editStartText)
+    if (cell && fieldText(cell) != m_editStartText)
         reportChange(cell);
 }
 
@@ -343,12 +343,12 @@ void AttributeGrid::typedIntoCell(int row)
 {
     if (row != activeRow())
         return;
-    SpreadKeyUp();
+    spreadKeyUp();
     // The key's own key up need not report the same change again.
     m_typingReported = true;
 }
 
-void AttributeGrid::SpreadDropDownChanged(int row)
+void AttributeGrid::spreadDropDownChanged(int row)
 {
     if (QWidget *cell = valueCell(row))
         reportChange(cell);
@@ -358,7 +358,7 @@ void AttributeGrid::reportChange(QWidget *cell)
 {
     if (m_building || filling())
         return;
-    SetFieldTextGrey(cell, false);
+    setFieldTextGrey(cell, false);
     emit fieldChanged(this);
 }
 
@@ -379,7 +379,7 @@ bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyRelease:
         if (!m_typingReported)
-            SpreadKeyUp();
+            spreadKeyUp();
         m_typingReported = false;
         break;
     case QEvent::FocusIn: {
@@ -389,7 +389,7 @@ bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
         const bool byMouse = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
         m_selectOnClick = byMouse ? cell : nullptr;
         FocusSelectAll(cell);
-        SpreadEditModeChanged(row);
+        spreadEditModeChanged(row);
         return handled;
     }
     case QEvent::MouseButtonPress:
@@ -420,11 +420,11 @@ bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
         if (next >= 1 && next <= rowCount())
             activateRow(next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         else
-            SpreadAdvanceOut(forward);
+            spreadAdvanceOut(forward);
         return true;
     }
-    int keyCode = DesignKeyCode(event->key(), modifiers);
-    const int shiftState = DesignShiftState(modifiers);
+    int keyCode = designKeyCode(event->key(), modifiers);
+    const int shiftState = designShiftState(modifiers);
     const AttrDef *attr = attrOfRow(row);
     const bool listOnly = attr && attr->listOnly;
     if (listOnly) {
@@ -434,7 +434,7 @@ bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
     }
     ClearPlaceholderOnKey(cell, keyCode, shiftState);
     if (listOnly) {
-        if (auto character = DesignCharacter(*event)) {
+        if (auto character = typedCharacter(*event)) {
             int kept = *character;
             ListOnlyKeyPress(kept);
             if (kept == 0)
@@ -444,7 +444,7 @@ bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
     return false;
 }
 
-void AttributeGrid::SpreadAdvanceOut(bool forward)
+void AttributeGrid::spreadAdvanceOut(bool forward)
 {
     const int row = forward ? 1 : rowCount();
     setActiveRowQuietly(row);

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-bool AttributeGrid::SpreadTextTip(int column, int row, QString &tipText) const
+bool AttributeGrid::spreadTextTip(int column, int row, QString &tipText) const
 {
     tipText.clear();
     const AttrDef *attr = attrOfRow(row);
@@ -66,7 +66,7 @@ void AttributeGrid::showPendingTip()
 {
     m_tipTimer.stop();
     QString tip;
-    if (!m_tipCell.isValid() || !SpreadTextTip(m_tipCell.column() + 1, m_tipCell.row() + 1, tip)) {
+    if (!m_tipCell.isValid() || !spreadTextTip(m_tipCell.column() + 1, m_tipCell.row() + 1, tip)) {
         QToolTip::hideText();
         return;
     }

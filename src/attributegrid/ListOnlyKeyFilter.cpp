@@ -17,7 +17,7 @@ constexpr int CtrlX = 24;
 void ListOnlyKeyDown(int &keyCode, int shiftState)
 {
     const bool navigation = keyCode >= KeyCode::PageUp && keyCode <= KeyCode::Down;
-    if (keyCode == KeyCode::Tab || keyCode == KeyCode::Return || navigation || CtrlOrAltHeld(shiftState))
+    if (keyCode == KeyCode::Tab || keyCode == KeyCode::Return || navigation || ctrlOrAltHeld(shiftState))
         return;
     keyCode = KeyCode::None;
 }
@@ -29,14 +29,14 @@ void ListOnlyKeyPress(int &character)
     character = 0;
 }
 
-std::optional<int> DesignCharacter(const QKeyEvent &event)
+std::optional<int> typedCharacter(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const int keyCode = DesignKeyCode(event.key(), modifiers);
+    const int keyCode = designKeyCode(event.key(), modifiers);
     if (modifiers.testFlag(Qt::AltModifier))
         return std::nullopt;
     if (modifiers.testFlag(Qt::ControlModifier)) {
-        if (IsLetterKey(keyCode))
+        if (isLetterKey(keyCode))
             return keyCode - KeyCode::LetterA + 1;   // Ctrl+A is 1 ... Ctrl+Z 26
         return std::nullopt;
     }
@@ -51,13 +51,13 @@ std::optional<int> DesignCharacter(const QKeyEvent &event)
     return int(text.at(0).unicode());
 }
 
-bool ListOnlyDiscards(const QKeyEvent &event)
+bool listOnlyDiscards(const QKeyEvent &event)
 {
-    int keyCode = DesignKeyCode(event.key(), event.modifiers());
-    ListOnlyKeyDown(keyCode, DesignShiftState(event.modifiers()));
+    int keyCode = designKeyCode(event.key(), event.modifiers());
+    ListOnlyKeyDown(keyCode, designShiftState(event.modifiers()));
     if (keyCode == KeyCode::None)
         return true;
-    if (auto character = DesignCharacter(event)) {
+    if (auto character = typedCharacter(event)) {
         int kept = *character;
         ListOnlyKeyPress(kept);
         return kept == 0;
@@ -73,7 +73,7 @@ void ListOnlyKeyFilter::install(QComboBox *list)
 
 bool ListOnlyKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && ListOnlyDiscards(*static_cast<QKeyEvent *>(event)))
+    if (event->type() == QEvent::KeyPress && listOnlyDiscards(*static_cast<QKeyEvent *>(event)))
         return true;
     return QObject::eventFilter(watched, event);
 }

@@ -20,11 +20,11 @@ void ListOnlyKeyPress(int &character);
 // The character a key press types, in the form the list-only rule reads it
 // (Ctrl+letter as its control character, Tab as 9); none for keys that type
 // nothing, including Enter and Alt combinations.
-std::optional<int> DesignCharacter(const QKeyEvent &event);
+std::optional<int> typedCharacter(const QKeyEvent &event);
 
 // True when the list-only rules discard this key press (key down, then the
 // character it types).
-bool ListOnlyDiscards(const QKeyEvent &event);
+bool listOnlyDiscards(const QKeyEvent &event);
 
 // An event filter that applies the list-only rules to a drop-down list
 // (the type field, the log mode list). One filter may serve several lists.

@@ -132,7 +132,7 @@ void showText(QWidget *control, const QString &text)
 
 }   // namespace
 
-QString FieldText(const QWidget *control)
+QString fieldText(const QWidget *control)
 {
     control = resolved(control);
     if (!control)
@@ -144,7 +144,7 @@ QString FieldText(const QWidget *control)
     return shown;
 }
 
-void SetFieldText(QWidget *control, const QString &text)
+void setFieldText(QWidget *control, const QString &text)
 {
     control = resolved(control);
     if (!control)
@@ -159,7 +159,7 @@ void SetFieldText(QWidget *control, const QString &text)
     rememberWholeValue(control, text, shown);
 }
 
-bool FieldTextIsGrey(const QWidget *control)
+bool fieldTextIsGrey(const QWidget *control)
 {
     control = resolved(control);
     if (!control)
@@ -169,7 +169,7 @@ bool FieldTextIsGrey(const QWidget *control)
            == palette.color(QPalette::Active, QPalette::PlaceholderText);
 }
 
-void SetFieldTextGrey(QWidget *control, bool grey)
+void setFieldTextGrey(QWidget *control, bool grey)
 {
     control = resolved(control);
     if (!control)
@@ -179,24 +179,24 @@ void SetFieldTextGrey(QWidget *control, bool grey)
         for (auto group : {QPalette::Active, QPalette::Inactive})
             palette.setBrush(group, QPalette::Text, palette.brush(group, QPalette::PlaceholderText));
         control->setPalette(palette);
-    } else if (FieldTextIsGrey(control)) {
+    } else if (fieldTextIsGrey(control)) {
         // Back to the palette the field inherits: its normal text colour, and
         // whatever the window's palette becomes later.
         control->setPalette(QPalette());
     }
 }
 
-QString DefaultPlaceholder(const QString &defaultValue)
+QString defaultPlaceholder(const QString &defaultValue)
 {
     return QStringLiteral("(Default: ") + defaultValue + QLatin1Char(')');
 }
 
-bool IsDefaultPlaceholder(const QString &text)
+bool isDefaultPlaceholder(const QString &text)
 {
     return text.left(8).toLower() == QLatin1String("(default");
 }
 
-bool ShowsPlaceholder(const QString &text)
+bool showsPlaceholder(const QString &text)
 {
     return text.left(9).toLower() == QLatin1String("(default:") || text == MixedValue;
 }

@@ -11,27 +11,27 @@ class QWidget;
 
 // The text a field shows; empty for a null or unknown control. For a value too
 // long to be shown whole (below), the whole value.
-QString FieldText(const QWidget *control);
+QString fieldText(const QWidget *control);
 // Puts text into a field. A text longer than the field's typing limit is shown
 // whole (the limit is raised to fit), so a long value is never cut.
 //
 // A value of more than LongValueShown characters would take the field's text
 // layout seconds to minutes, the window frozen meanwhile: the field shows its
 // beginning and how long it is, and is read-only while it shows it. The value
-// stays whole: FieldText gives it back as long as the field shows it.
-void SetFieldText(QWidget *control, const QString &text);
+// stays whole: fieldText gives it back as long as the field shows it.
+void setFieldText(QWidget *control, const QString &text);
 inline constexpr int LongValueShown = 8192;
 
 // Grey text marks a default placeholder; otherwise the field uses the window
 // text colour. Both come from the palette, so a dark palette stays readable.
-bool FieldTextIsGrey(const QWidget *control);
-void SetFieldTextGrey(QWidget *control, bool grey);
+bool fieldTextIsGrey(const QWidget *control);
+void setFieldTextGrey(QWidget *control, bool grey);
 
 // "(Default: " + default + ")", the placeholder of an unset attribute.
-QString DefaultPlaceholder(const QString &defaultValue);
+QString defaultPlaceholder(const QString &defaultValue);
 // True when a text reads back as an empty value: it begins with "(default" in
 // any letter case.
-bool IsDefaultPlaceholder(const QString &text);
+bool isDefaultPlaceholder(const QString &text);
 // True when a field's text may be replaced by the first key typed into it: a
 // "(Default: ...)" placeholder or the mixed-value marker "...".
-bool ShowsPlaceholder(const QString &text);
+bool showsPlaceholder(const QString &text);

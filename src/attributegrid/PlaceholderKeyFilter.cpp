@@ -48,17 +48,17 @@ bool selectAllForReplace(QWidget *control)
 
 void ClearPlaceholderOnKey(QWidget *control, int keyCode, int shiftState)
 {
-    if (!ShowsPlaceholder(FieldText(control)) || !startsEntry(keyCode))
+    if (!showsPlaceholder(fieldText(control)) || !startsEntry(keyCode))
         return;
-    if (IsLetterKey(keyCode) && CtrlOrAltHeld(shiftState))
+    if (isLetterKey(keyCode) && ctrlOrAltHeld(shiftState))
         return;   // Ctrl+C and the like leave the placeholder in place
-    SetFieldTextGrey(control, false);
+    setFieldTextGrey(control, false);
     // A key that types (or deletes) replaces the selected placeholder: the field
     // then changes once, with the typed text, instead of once when it is emptied and
     // again when the character arrives.
-    if (!CtrlOrAltHeld(shiftState) && selectAllForReplace(control))
+    if (!ctrlOrAltHeld(shiftState) && selectAllForReplace(control))
         return;
-    SetFieldText(control, QString());
+    setFieldText(control, QString());
 }
 
 void PlaceholderKeyFilter::install(QWidget *field)
@@ -71,8 +71,8 @@ bool PlaceholderKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        ClearPlaceholderOnKey(qobject_cast<QWidget *>(watched), DesignKeyCode(key->key(), key->modifiers()),
-                              DesignShiftState(key->modifiers()));
+        ClearPlaceholderOnKey(qobject_cast<QWidget *>(watched), designKeyCode(key->key(), key->modifiers()),
+                              designShiftState(key->modifiers()));
     }
     return QObject::eventFilter(watched, event);
 }

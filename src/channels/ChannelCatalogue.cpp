@@ -48,7 +48,7 @@ AttrDef attribute(const QString &key, const QString &title, const QString &defau
 
 }   // namespace
 
-void ChannelTool::FillDescriptor(ToolDescriptor &d)
+void ChannelTool::fillDescriptor(ToolDescriptor &d)
 {
     d.toolTitle = Channels::ToolTitle;
     d.kindSingular = QStringLiteral("Communication Channel");
@@ -70,7 +70,7 @@ void ChannelTool::FillDescriptor(ToolDescriptor &d)
         d.columnTitle.at(size_t(n + 3)) = QStringLiteral("Attribute") + QString::number(n);
 }
 
-void ChannelTool::FillDriverSettingKeys(DriverSettings &s)
+void ChannelTool::fillDriverSettingKeys(DriverSettings &s)
 {
     static const char *const keys[] = {"Default",       "Trace",       "RouteTable",
                                        "IncomingTCPIP", "PublicCalls", "AutoCheck"};
@@ -82,7 +82,7 @@ void ChannelTool::FillDriverSettingKeys(DriverSettings &s)
     }
 }
 
-void ChannelTool::BuildTypeCatalogue(TypeCatalogue &catalogue)
+void ChannelTool::buildTypeCatalogue(TypeCatalogue &catalogue)
 {
     catalogue = TypeCatalogue();
 
@@ -151,14 +151,14 @@ void ChannelTool::InitTool()
 {
     StartupCheck();
     BindControls();
-    FillDescriptor(m_editor.descriptor);
-    FillDriverSettingKeys(m_editor.settings);
-    SetUpGrid();
-    BuildTypeCatalogue(m_editor.catalogue);
+    fillDescriptor(m_editor.descriptor);
+    fillDriverSettingKeys(m_editor.settings);
+    setUpGrid();
+    buildTypeCatalogue(m_editor.catalogue);
     if (m_controls.attrType) {
         m_controls.attrType->clear();
         m_controls.attrType->addItem(m_editor.catalogue[1].displayName);
         m_controls.attrType->addItem(m_editor.catalogue[2].displayName);
     }
-    m_configPath = TAVlibResolvePath(Channels::ConfigFile);
+    m_configPath = PhysicalPath(Channels::ConfigFile);
 }

@@ -38,7 +38,7 @@ QString question(const QString &field, const QStringList &characters)
 
 }   // namespace
 
-bool ChannelTool::CheckFileCharacters()
+bool ChannelTool::checkFileCharacters()
 {
     // UTF-8 and UTF-16 files hold every character.
     if (m_loadedEncoding != ProfileEncoding::Windows1252)
@@ -75,7 +75,7 @@ bool ChannelTool::CheckFileCharacters()
         else if (field == ObjectRecord::Description)
             FocusSelectAll(m_controls.attrDescription);
         else
-            FocusRow(field - ObjectRecord::FirstAttribute + 1);
+            focusRefusedRow(field - ObjectRecord::FirstAttribute + 1);
         return false;
     }
     return true;

@@ -27,19 +27,19 @@ QByteArray digestOf(const QByteArray &bytes)
 // have replaced the file that the kept handle still has open.
 std::optional<QByteArray> currentBytes(const QString &path)
 {
-    const TAVfileOpenResult opened = TAVfileOpenReadOnly(path);
+    const FileOpenResult opened = TAVfileOpenReadOnly(path);
     return opened.ok() ? opened.handle.readAll() : std::nullopt;
 }
 
 }   // namespace
 
-void ChannelTool::ReleaseFile()
+void ChannelTool::releaseFile()
 {
     if (m_keptHandle.isOpen())
         m_keptHandle.close();
 }
 
-void ChannelTool::ShowServerState(const QString &value)
+void ChannelTool::showServerState(const QString &value)
 {
     QCheckBox *box = m_controls.paraServer;
     if (!box)
@@ -56,25 +56,25 @@ void ChannelTool::ShowServerState(const QString &value)
 bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly)
 {
     m_editor.selection().ClearObjectList();
-    ReleaseFile();
+    releaseFile();
     m_loadedDigest.reset();
     m_unreadChannels = 0;
 
-    TAVfileOpenResult opened = TAVfileOpenReadLock(m_configPath, readOnly);
+    FileOpenResult opened = TAVfileOpenReadLock(m_configPath, readOnly);
     readOnly = opened.readOnly;
     if (!opened.ok()) {
-        MsgNotice(FileNotOpenedText(m_configPath, opened.error));
+        MsgNotice(fileNotOpenedText(m_configPath, opened.error));
         return false;
     }
     m_keptHandle = std::move(opened.handle);
 
     bool result = false;
     if (const std::optional<QByteArray> bytes = m_keptHandle.readAll()) {
-        ProfileTree tree = TAVintpReadProfileBytes(*bytes);
+        ProfileTree tree = readProfileBytes(*bytes);
         m_loadedDigest = digestOf(*bytes);
         m_loadedEncoding = tree.encoding();
         // A file of another kind is shown as it reads, and never written.
-        if (!IsConfigurationText(tree)) {
+        if (!isConfigurationText(tree)) {
             readOnly = true;
             MsgNotice(QStringLiteral("The file ") + m_configPath
                       + QStringLiteral(" holds neither a [VEZuzi] nor a [Device] section: it is no "
@@ -88,14 +88,14 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
             for (int k = 1; k <= DriverSettings::Count; ++k)
                 settings.value.at(size_t(k)) = section->value(settings.key.at(size_t(k))).value_or(QString());
         }
-        ShowServerState(settings.value[4]);
+        showServerState(settings.value[4]);
         m_loadedLogMode = settings.value[2];
 
         const auto &title = m_editor.descriptor.columnTitle;
         ObjectList &objects = m_editor.objects;
         int sections = 0;
         tree.resetSearch();
-        m_editor.selection().SetListDrawing(false);
+        m_editor.selection().setListDrawing(false);
         while (const ProfileSection *section = tree.nextSectionByName(Channels::ChannelSection)) {
             if (++sections > ObjectList::Capacity)
                 continue;
@@ -108,9 +108,9 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
                 m_editor.catalogue[LookupTypeIndex(m_editor.catalogue, object[ObjectRecord::Type])];
             for (int s = 1; s <= type.attributeCount; ++s)
                 object[s + 3] = section->value(type.attr.at(size_t(s)).key).value_or(QString());
-            m_editor.selection().AddListRow(ObjectListText(n));
+            m_editor.selection().addListRow(ObjectListText(n));
         }
-        m_editor.selection().SetListDrawing(true);
+        m_editor.selection().setListDrawing(true);
         result = true;
 
         // The object list has room for a fixed number of channels. The rest stay
@@ -127,19 +127,19 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
         }
     }
     if (readOnly)
-        ReleaseFile();
+        releaseFile();
     return result;
 }
 
 bool ChannelTool::WriteConfiguration()
 {
-    const QString failed = FileNotSavedText(m_configPath, QString());
+    const QString failed = fileNotSavedText(m_configPath, QString());
     if (m_unreadChannels > 0) {
         MsgNotice(failed + QString::number(m_unreadChannels)
                   + QStringLiteral(" channels of it were not read and would be lost."));
         return false;
     }
-    if (FileChangedSinceRead()
+    if (fileChangedSinceRead()
         && !MsgYesNo(QStringLiteral("The file ") + m_configPath
                      + QStringLiteral(" has been changed by another program since it was read. "
                                       "Do you wish to overwrite it ?")))
@@ -153,7 +153,7 @@ bool ChannelTool::WriteConfiguration()
     if (!defaultFound) {
         settings.value[1] = objects.count > 0 ? objects[1][ObjectRecord::Name] : QString();
         if (objects.count > 0)
-            m_editor.selection().SetListRow(1, ObjectListText(1));
+            m_editor.selection().setListRow(1, ObjectListText(1));
     }
 
     ProfileTree tree(m_configPath);
@@ -183,7 +183,7 @@ bool ChannelTool::WriteConfiguration()
     // file as saved, never to one that is no longer the configuration file.
     QString reason;
     bool created = false;
-    if (!HoldFileForWrite(reason, created)) {
+    if (!holdFileForWrite(reason, created)) {
         MsgNotice(failed + reason);
         return false;
     }
@@ -191,7 +191,7 @@ bool ChannelTool::WriteConfiguration()
     if (!written) {
         if (created) {
             QFile::remove(m_configPath);
-            ReleaseFile();
+            releaseFile();
         }
         MsgNotice(failed + written.reason);
         return false;
@@ -206,17 +206,17 @@ bool ChannelTool::WriteConfiguration()
 // The file a save writes through: the kept handle, locked. Without one, or when
 // another program has removed the file or put another in its place, the file at
 // the path is opened (created when missing) and locked now.
-bool ChannelTool::HoldFileForWrite(QString &reason, bool &created)
+bool ChannelTool::holdFileForWrite(QString &reason, bool &created)
 {
     if (m_keptHandle.isLocked() && m_keptHandle.isAtItsPath())
         return true;
-    ReleaseFile();
-    TAVfileOpenResult opened = TAVfileOpenForUpdate(m_configPath, 0);
+    releaseFile();
+    FileOpenResult opened = openForUpdate(m_configPath, 0);
     created = opened.created;
     if (!opened.ok() || opened.readOnly) {
         reason = !opened.ok()                 ? opened.error
                  : opened.handle.isWritable() ? QStringLiteral("another program holds it.")
-                                              : TAVfileWriteError{EACCES, {}}.reason();
+                                              : FileWriteError{EACCES, {}}.reason();
         return false;
     }
     m_keptHandle = std::move(opened.handle);
@@ -224,7 +224,7 @@ bool ChannelTool::HoldFileForWrite(QString &reason, bool &created)
 }
 
 // True when the file on disk is no longer what was last read or written.
-bool ChannelTool::FileChangedSinceRead()
+bool ChannelTool::fileChangedSinceRead()
 {
     if (!m_loadedDigest)
         return false;

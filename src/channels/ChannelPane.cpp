@@ -23,7 +23,7 @@ constexpr int HandshakeSlot = 3;
 constexpr int MessageTimeOutSlot = 4;
 }   // namespace
 
-void ChannelTool::SetUpGrid()
+void ChannelTool::setUpGrid()
 {
     AttributeGrid *grid = m_controls.attrSpread;
     if (!grid)
@@ -42,47 +42,47 @@ void ChannelTool::SetUpGrid()
     grid->SpreadSetUp(binding);
 }
 
-void ChannelTool::FocusRow(int row)
+void ChannelTool::focusRefusedRow(int row)
 {
     m_refusedRow = row;
     if (AttributeGrid *grid = m_controls.attrSpread)
         grid->SpreadFocusRow(row);
 }
 
-void ChannelTool::PrintAttributes(int index, int type)
+void ChannelTool::printAttributes(int index, int type)
 {
     if (AttributeGrid *grid = m_controls.attrSpread)
         grid->SpreadPrintAttributes(index, type, m_print);
 }
 
 // A pane text field shown as it is, without a placeholder.
-void ChannelTool::ShowTextField(int field, QWidget *control)
+void ChannelTool::showTextField(int field, QWidget *control)
 {
     if (!control)
         return;
     if (AttributeGrid *grid = m_controls.attrSpread) {
         grid->ShowFieldValue(field, control, QString());
     } else {
-        SetFieldText(control, m_editor.pane[field]);
-        SetFieldTextGrey(control, false);
+        setFieldText(control, m_editor.pane[field]);
+        setFieldTextGrey(control, false);
     }
 }
 
-void ChannelTool::ReadTextField(int field, QWidget *control)
+void ChannelTool::readTextField(int field, QWidget *control)
 {
     if (!control)
         return;
     if (AttributeGrid *grid = m_controls.attrSpread) {
         grid->ReadFieldValue(field, control);
     } else {
-        const QString text = FieldText(control);
-        m_editor.pane[field] = IsDefaultPlaceholder(text) ? QString() : text;
+        const QString text = fieldText(control);
+        m_editor.pane[field] = isDefaultPlaceholder(text) ? QString() : text;
     }
 }
 
 // The type field shows an entry of its list, or any other text (an unknown or
 // mixed type, a type that cannot be picked) as the list's placeholder.
-void ChannelTool::ShowTypeText(const QString &text)
+void ChannelTool::showTypeText(const QString &text)
 {
     QComboBox *types = m_controls.attrType;
     if (!types)
@@ -100,7 +100,7 @@ void ChannelTool::ShowTypeText(const QString &text)
     types->setToolTip(types->fontMetrics().horizontalAdvance(text) > room.width() ? text : QString());
 }
 
-QString ChannelTool::TypeText() const
+QString ChannelTool::typeText() const
 {
     QComboBox *types = m_controls.attrType;
     if (!types)
@@ -111,17 +111,17 @@ QString ChannelTool::TypeText() const
 void ChannelTool::ShowObject()
 {
     PaneRecord &pane = m_editor.pane;
-    ShowTextField(ObjectRecord::Name, m_controls.attrName);
-    ShowTextField(ObjectRecord::Description, m_controls.attrDescription);
+    showTextField(ObjectRecord::Name, m_controls.attrName);
+    showTextField(ObjectRecord::Description, m_controls.attrDescription);
 
     const QString &key = pane[ObjectRecord::Type];
     const int type = LookupTypeIndex(m_editor.catalogue, key);
     if (key.isEmpty() || key == MixedValue)
-        ShowTypeText(key);
+        showTypeText(key);
     else if (type != 0)
-        ShowTypeText(m_editor.catalogue[type].displayName);
+        showTypeText(m_editor.catalogue[type].displayName);
     else
-        ShowTypeText(QStringLiteral("(Unknown: ") + key + QLatin1Char(')'));
+        showTypeText(QStringLiteral("(Unknown: ") + key + QLatin1Char(')'));
     if (m_controls.attrType)
         m_controls.attrType->setEnabled(false);
 
@@ -135,7 +135,7 @@ void ChannelTool::ShowObject()
             shown += m_editor.objects[row][ObjectRecord::Name] + QLatin1Char('\n');
     }
     if (grid && shown != m_shownChannels)
-        grid->ShowFromFirstRow();
+        grid->showFromFirstRow();
     m_shownChannels = shown;
     if (type == SerialType) {
         // The driver waits longer for an answer when it uses hardware flow control.
@@ -152,8 +152,8 @@ void ChannelTool::ShowObject()
 
 bool ChannelTool::ApplyPane(int index)
 {
-    ReadTextField(ObjectRecord::Name, m_controls.attrName);
-    ReadTextField(ObjectRecord::Description, m_controls.attrDescription);
+    readTextField(ObjectRecord::Name, m_controls.attrName);
+    readTextField(ObjectRecord::Description, m_controls.attrDescription);
     // The description field wraps long texts over several lines, but the file keeps
     // one line per value: a line break pasted into it becomes a blank
     // now, so that the channel holds what a save will write.
@@ -167,23 +167,23 @@ bool ChannelTool::ApplyPane(int index)
         grid->SpreadReadValues();
         grid->ResolveMixedValues(index);
     }
-    return ValidatePane(index) && CheckFileCharacters();
+    return ValidatePane(index) && checkFileCharacters();
 }
 
-void ChannelTool::TypeChange(int entry)
+void ChannelTool::typeChange(int entry)
 {
     if (AttributeGrid *grid = m_controls.attrSpread)
         grid->SpreadClearValues(entry);
 }
 
-void ChannelTool::EnterStep()
+void ChannelTool::enterStep()
 {
     m_editor.editCycle().EnterCommand();
     if (m_editor.editCycle().mode() == EditMode::Add && m_controls.attrType)
         m_controls.attrType->setEnabled(true);
 }
 
-void ChannelTool::SetAsDefault()
+void ChannelTool::setAsDefault()
 {
     if (m_editor.editCycle().CheckSelectionCount(2) != 1)
         return;
@@ -195,6 +195,6 @@ void ChannelTool::SetAsDefault()
     m_editor.settings.value[1] = m_editor.objects[index][ObjectRecord::Name];
     m_editor.document().setModified(true);
     for (int row = 1; row <= m_editor.objects.count; ++row)
-        m_editor.selection().SetListRow(row, ObjectListText(row));
+        m_editor.selection().setListRow(row, ObjectListText(row));
     FocusSelectAll(m_controls.objList);
 }

@@ -75,7 +75,7 @@ int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
         return EventYes;
     case ToolEventCode::Write: return WriteConfiguration() ? EventYes : EventNo;
     case ToolEventCode::Release:
-    case ToolEventCode::Unload: ReleaseFile(); return EventYes;
+    case ToolEventCode::Unload: releaseFile(); return EventYes;
     case ToolEventCode::ProposeName:
         m_editor.pane[ObjectRecord::Name] =
             m_editor.objectOps().UniqueName(m_editor.pane[ObjectRecord::Name], Channels::NameFallback);
@@ -84,7 +84,7 @@ int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
         bool ok = false;
         const int index = text.trimmed().toInt(&ok);
         if (ok && index >= 1 && index <= m_editor.objects.count)
-            PrintObject(index);
+            printObject(index);
         return EventYes;
     }
     case ToolEventCode::ForeignSection:
@@ -97,7 +97,7 @@ int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
     }
 }
 
-void ChannelTool::PrintObject(int index)
+void ChannelTool::printObject(int index)
 {
     if (!m_print)
         return;
@@ -107,5 +107,5 @@ void ChannelTool::PrintObject(int index)
     m_print(title[1], object[ObjectRecord::Name]);
     m_print(title[2], m_editor.catalogue[type].displayName);
     m_print(title[3], object[ObjectRecord::Description]);
-    PrintAttributes(index, type);
+    printAttributes(index, type);
 }

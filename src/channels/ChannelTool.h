@@ -63,55 +63,55 @@ public:
     const QString &ConfigPath() const { return m_configPath; }
     // InitTool resolves it; a test may point the tool at another file.
     void setConfigPath(const QString &physicalPath) { m_configPath = physicalPath; }
-    bool KeptHandleOpen() const { return m_keptHandle.isOpen(); }
+    bool keptHandleOpen() const { return m_keptHandle.isOpen(); }
     const QString &LoadedLogMode() const { return m_loadedLogMode; }
     void setLoadedLogMode(const QString &mode) { m_loadedLogMode = mode; }
 
     // ---- Presentation commands ----
-    void TypeChange(int entry);
-    void EnterStep();
-    void SetAsDefault();
+    void typeChange(int entry);
+    void enterStep();
+    void setAsDefault();
     // The server box, the log dialog and the message viewer.
     DriverSettingsCommands &settingsCommands() { return m_settingsCommands; }
 
     // What the type field shows: its picked entry, or the text shown in its place.
-    QString TypeText() const;
+    QString typeText() const;
 
     // The attribute row that the last refused value sent the focus to; 0 when the
     // last check refused nothing in the grid.
-    int RefusedRow() const { return m_refusedRow; }
+    int refusedRow() const { return m_refusedRow; }
 
     // Filling of the shared records (InitTool's steps, usable on their own).
-    static void FillDescriptor(ToolDescriptor &descriptor);
-    static void FillDriverSettingKeys(DriverSettings &settings);
-    static void BuildTypeCatalogue(TypeCatalogue &catalogue);
+    static void fillDescriptor(ToolDescriptor &descriptor);
+    static void fillDriverSettingKeys(DriverSettings &settings);
+    static void buildTypeCatalogue(TypeCatalogue &catalogue);
 
 private:
-    void ReleaseFile();
-    bool HoldFileForWrite(QString &reason, bool &created);
-    void SetUpGrid();
-    void FocusRow(int row);
-    bool CheckNameField(PaneRecord &pane);
-    bool CheckSerialChannel(PaneRecord &pane, int type);
-    bool CheckNetworkChannel(PaneRecord &pane);
-    bool RangeCheck(PaneRecord &pane, int slot, int low, int high, const QString &message);
+    void releaseFile();
+    bool holdFileForWrite(QString &reason, bool &created);
+    void setUpGrid();
+    void focusRefusedRow(int row);
+    bool checkNameField(PaneRecord &pane);
+    bool checkSerialChannel(PaneRecord &pane, int type);
+    bool checkNetworkChannel(PaneRecord &pane);
+    bool rangeCheck(PaneRecord &pane, int slot, int low, int high, const QString &message);
     // Asks about characters the file cannot hold, field by field; false when the
     // user goes back to the field.
-    bool CheckFileCharacters();
-    void PrintObject(int index);
-    void PrintAttributes(int index, int type);
-    bool FileChangedSinceRead();
-    void ShowServerState(const QString &value);
-    void ShowTextField(int field, QWidget *control);
-    void ReadTextField(int field, QWidget *control);
-    void ShowTypeText(const QString &text);
+    bool checkFileCharacters();
+    void printObject(int index);
+    void printAttributes(int index, int type);
+    bool fileChangedSinceRead();
+    void showServerState(const QString &value);
+    void showTextField(int field, QWidget *control);
+    void readTextField(int field, QWidget *control);
+    void showTypeText(const QString &text);
 
     ObjectEditor &m_editor;
     ChannelControls m_controls;
     LabelledLine m_print;
 
     QString m_configPath;
-    TAVfileHandle m_keptHandle;
+    FileHandle m_keptHandle;
     QString m_loadedLogMode;
     // What the file held when it was last read or written, to notice a change made
     // behind the lock's back (the lock is advisory).

@@ -27,7 +27,7 @@ std::optional<QString> canonicalSerialPort(const QString &port)
 {
     if (port.size() < 4 || !port.startsWith(QStringLiteral("COM"), Qt::CaseInsensitive))
         return std::nullopt;
-    const double number = std::nearbyint(ReadLeadingNumber(port.mid(3)));   // ties to even
+    const double number = std::nearbyint(readLeadingNumber(port.mid(3)));   // ties to even
     if (number < 1 || number > 256)
         return std::nullopt;
     return QStringLiteral("Com") + QString::number(int(number));
@@ -43,7 +43,7 @@ std::optional<QString> canonicalAddress(const QString &host)
     for (const QString &part : parts) {
         if (part.isEmpty())
             return std::nullopt;
-        const auto value = ReadWholeNumber(part);
+        const auto value = readWholeNumber(part);
         if (!value || *value < 0 || *value > 255)
             return std::nullopt;
         canonical << QString::number(*value);
@@ -63,20 +63,20 @@ bool ChannelTool::ValidatePane(int /*index*/)
 {
     PaneRecord &pane = m_editor.pane;
     m_refusedRow = 0;
-    if (!CheckNameField(pane))
+    if (!checkNameField(pane))
         return false;
     if (pane[ObjectRecord::Type].isEmpty())
         pane[ObjectRecord::Type] = Channels::SerialPortType;
     const int type = LookupTypeIndex(m_editor.catalogue, pane[ObjectRecord::Type]);
     switch (type) {
     case 1:
-    case 3: return CheckSerialChannel(pane, type);
-    case 2: return CheckNetworkChannel(pane);
+    case 3: return checkSerialChannel(pane, type);
+    case 2: return checkNetworkChannel(pane);
     default: return true;
     }
 }
 
-bool ChannelTool::CheckNameField(PaneRecord &pane)
+bool ChannelTool::checkNameField(PaneRecord &pane)
 {
     QString &name = pane[ObjectRecord::Name];
     name = name.trimmed();
@@ -86,7 +86,7 @@ bool ChannelTool::CheckNameField(PaneRecord &pane)
     return MsgOkCancelDefCancel(QStringLiteral("The channel name contains non-allowed characters!"));
 }
 
-bool ChannelTool::CheckSerialChannel(PaneRecord &pane, int type)
+bool ChannelTool::checkSerialChannel(PaneRecord &pane, int type)
 {
     QString &port = pane[ObjectRecord::FirstAttribute + 0];
     if (!port.isEmpty()) {
@@ -94,28 +94,28 @@ bool ChannelTool::CheckSerialChannel(PaneRecord &pane, int type)
             port = *canonical;
         } else if (!MsgOkCancelDefCancel(
                        QStringLiteral("The port is not a valid Windows serial device (Com1 - Com256)."))) {
-            FocusRow(1);
+            focusRefusedRow(1);
             return false;
         }
     }
-    if (!RangeCheck(pane, 2, 150, 115200,
+    if (!rangeCheck(pane, 2, 150, 115200,
                     rangeMessage(QStringLiteral("Bit rate"),
                                  QStringLiteral("150 and 115200 (bits per second)."))))
         return false;
     if (type != 1)
         return true;
-    return RangeCheck(pane, 4, 100, 2000,
+    return rangeCheck(pane, 4, 100, 2000,
                       rangeMessage(QStringLiteral("Message time-out"),
                                    QStringLiteral("100 and 2000 (milliseconds).")))
-           && RangeCheck(pane, 5, 100, 2000,
+           && rangeCheck(pane, 5, 100, 2000,
                          rangeMessage(QStringLiteral("Character time-out"),
                                       QStringLiteral("100 and 2000 (milliseconds).")))
-           && RangeCheck(pane, 6, 100, 10000,
+           && rangeCheck(pane, 6, 100, 10000,
                          rangeMessage(QStringLiteral("CTS time-out"),
                                       QStringLiteral("100 and 10 000 (milliseconds).")));
 }
 
-bool ChannelTool::CheckNetworkChannel(PaneRecord &pane)
+bool ChannelTool::checkNetworkChannel(PaneRecord &pane)
 {
     QString &host = pane[ObjectRecord::FirstAttribute + 0];
     if (!host.isEmpty() && host.at(0) >= QLatin1Char('0') && host.at(0) <= QLatin1Char('9')) {
@@ -123,28 +123,28 @@ bool ChannelTool::CheckNetworkChannel(PaneRecord &pane)
             host = *canonical;
         } else if (!MsgOkCancelDefCancel(
                        QStringLiteral("The 'Host' is not a valid IP address or DNS name."))) {
-            FocusRow(1);
+            focusRefusedRow(1);
             return false;
         }
     }
-    return RangeCheck(pane, 2, 1, 65535,
+    return rangeCheck(pane, 2, 1, 65535,
                       QStringLiteral("The 'Port' must be a numerical value between 1 and 65535 "
                                      "(a IP port number)."));
 }
 
 // Empty passes; otherwise the value must read as a whole number within the bounds
 // and is rewritten in its canonical form. A refusal is said and the row focused.
-bool ChannelTool::RangeCheck(PaneRecord &pane, int slot, int low, int high, const QString &message)
+bool ChannelTool::rangeCheck(PaneRecord &pane, int slot, int low, int high, const QString &message)
 {
     QString &value = pane[ObjectRecord::FirstAttribute + slot - 1];
     if (value.isEmpty())
         return true;
-    const auto number = ReadWholeNumber(value);
+    const auto number = readWholeNumber(value);
     if (number && *number >= low && *number <= high) {
         value = QString::number(*number);
         return true;
     }
     MsgNotice(message);
-    FocusRow(slot);
+    focusRefusedRow(slot);
     return false;
 }

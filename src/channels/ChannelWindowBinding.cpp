@@ -19,7 +19,7 @@ namespace {
 const QString RoutingTool = QStringLiteral("Prod:\\System\\Rovantel.Exe");
 }
 
-ChannelControls ControlsOf(MainWindow &window)
+ChannelControls controlsOf(MainWindow &window)
 {
     ChannelControls c;
     c.mainWindow = &window;
@@ -47,31 +47,31 @@ ChannelControls ControlsOf(MainWindow &window)
     return c;
 }
 
-void BindWindow(ChannelTool &tool, MainWindow &window)
+void bindWindow(ChannelTool &tool, MainWindow &window)
 {
     // The boxes that the start-up shows before the window is up (the repair of
     // the file, a file with too many channels) carry the program's title too.
-    TAVlibSetApplicationTitle(Channels::ToolTitle);
-    DressWindow(window);
-    tool.setControls(ControlsOf(window));
+    setApplicationTitle(Channels::ToolTitle);
+    dressWindow(window);
+    tool.setControls(controlsOf(window));
     window.setTool(&tool);
 
-    window.connectCommand(window.ButtonEnter, [&tool] { tool.EnterStep(); });
-    window.connectCommand(window.ButtonSetAsDefault, [&tool] { tool.SetAsDefault(); });
+    window.connectCommand(window.ButtonEnter, [&tool] { tool.enterStep(); });
+    window.connectCommand(window.ButtonSetAsDefault, [&tool] { tool.setAsDefault(); });
     window.connectCommand(window.ButtonRoutingTool,
-                          [&window] { RoutingToolCommand(window.lifecycle(), window.editor()); });
+                          [&window] { routingToolCommand(window.lifecycle(), window.editor()); });
     QObject::connect(window.CtrlAttrType, qOverload<int>(&QComboBox::activated), &window,
-                     [&tool](int index) { tool.TypeChange(index + 1); });
+                     [&tool](int index) { tool.typeChange(index + 1); });
     // Every click stores the box's new state, also one during a long operation,
     // so that the box never shows what the settings do not hold.
     DriverSettingsCommands &settings = tool.settingsCommands();
     QObject::connect(window.CtrlParaServer, &QCheckBox::clicked, &window,
-                     [&settings] { settings.ServerSetting(); });
-    window.connectCommand(window.MenuLogCommunication, [&settings] { settings.LogCommunicationCommand(); });
-    window.connectCommand(window.MenuViewLog, [&settings] { settings.ViewLogCommand(); });
+                     [&settings] { settings.serverSetting(); });
+    window.connectCommand(window.MenuLogCommunication, [&settings] { settings.logCommunicationCommand(); });
+    window.connectCommand(window.MenuViewLog, [&settings] { settings.viewLogCommand(); });
 }
 
-void RoutingToolCommand(EditorLifecycle &startup, ObjectEditor &editor)
+void routingToolCommand(EditorLifecycle &startup, ObjectEditor &editor)
 {
     if (editor.document().AskToSave() == 0)
         return;

@@ -6,18 +6,18 @@ class MainWindow;
 class ObjectEditor;
 
 // Captions, access keys and tool tips of the tool's controls on the window.
-void DressWindow(MainWindow &window);
+void dressWindow(MainWindow &window);
 
 class ChannelTool;
 class EditorLifecycle;
 struct ChannelControls;
 
 // The window's controls as the tool binds them.
-ChannelControls ControlsOf(MainWindow &window);
+ChannelControls controlsOf(MainWindow &window);
 // Dresses the window, hands its controls to the tool and connects the tool's
 // controls to the tool's commands. Runs before the window's load.
-void BindWindow(ChannelTool &tool, MainWindow &window);
+void bindWindow(ChannelTool &tool, MainWindow &window);
 
 // The routing tool: the save question, then the companion program, started with
 // the window's id so that it hands the focus back when it ends.
-void RoutingToolCommand(EditorLifecycle &startup, ObjectEditor &editor);
+void routingToolCommand(EditorLifecycle &startup, ObjectEditor &editor);

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-void DressWindow(MainWindow &window)
+void dressWindow(MainWindow &window)
 {
     MainWindow::setCaption(window.LabelAttr, window.LabelAttr->text(),
                            QStringLiteral("The name of the communication channel."));

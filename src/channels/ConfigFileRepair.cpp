@@ -58,33 +58,33 @@ void repair(ProfileTree &tree)
 
 // Keeps the file's old bytes as its backup; a backup already holding the same
 // bytes is enough. A failure is reported.
-bool keepBackup(const TAVfileHandle &file, const QByteArray &bytes)
+bool keepBackup(const FileHandle &file, const QByteArray &bytes)
 {
     const QString base = file.path() + QStringLiteral(".bak");
     for (int n = 1; n <= MaxBackups; ++n) {
         const QString name = n == 1 ? base : base + QString::number(n);
         if (!QFileInfo(name).exists() && !QFileInfo(name).isSymLink()) {
-            const TAVfileWriteError error = TAVfileWriteNew(name, bytes, &file);
+            const FileWriteError error = writeNewFile(name, bytes, &file);
             if (error.failed())
-                MsgNotice(FileNotSavedText(name, error.reason()));
+                MsgNotice(fileNotSavedText(name, error.reason()));
             return !error.failed();
         }
-        const TAVfileOpenResult older = TAVfileOpenReadOnly(name);
+        const FileOpenResult older = TAVfileOpenReadOnly(name);
         if (!older.ok()) {
-            MsgNotice(FileNotSavedText(name, older.error));
+            MsgNotice(fileNotSavedText(name, older.error));
             return false;
         }
         if (older.handle.readAll() == bytes)
             return true;
     }
-    MsgNotice(FileNotSavedText(base + QString::number(MaxBackups + 1),
+    MsgNotice(fileNotSavedText(base + QString::number(MaxBackups + 1),
                                QString::number(MaxBackups) + QStringLiteral(" backups are kept already.")));
     return false;
 }
 
 }   // namespace
 
-bool IsConfigurationText(const ProfileTree &tree)
+bool isConfigurationText(const ProfileTree &tree)
 {
     for (int s = 0; s < tree.sectionCount(); ++s) {
         const QString &name = tree.section(s).name();
@@ -105,29 +105,29 @@ bool StartupCheck()
 {
     const QString recorded =
         TAVintpGetProfileString(ConfigFileName, DriverSection, RepairRevisionKey, QStringLiteral("0"));
-    if (ReadLeadingNumber(recorded) >= AutoCheckRevision)
+    if (readLeadingNumber(recorded) >= AutoCheckRevision)
         return true;
 
     // Missing, unreadable, held by another program or write-protected: nothing is
     // repaired this time; the document is opened as the file is.
-    TAVfileOpenResult opened = TAVfileOpenReadLock(TAVlibResolvePath(ConfigFile));
+    FileOpenResult opened = TAVfileOpenReadLock(PhysicalPath(ConfigFile));
     if (!opened.ok() || opened.readOnly)
         return false;
     const std::optional<QByteArray> bytes = opened.handle.readAll();
     if (!bytes)
         return false;
-    ProfileTree tree = TAVintpReadProfileBytes(*bytes);
-    if (!IsConfigurationText(tree))
+    ProfileTree tree = readProfileBytes(*bytes);
+    if (!isConfigurationText(tree))
         return false;
 
     repair(tree);
     // A file that the repair leaves as it is needs neither a backup nor a write.
-    if (TAVintpWriteToBytes(tree) == *bytes)
+    if (writeProfileBytes(tree) == *bytes)
         return true;
     if (!keepBackup(opened.handle, *bytes))
         return false;
     const WriteResult written = TAVintpWriteToFile(tree, opened.handle);
     if (!written)
-        MsgNotice(FileNotSavedText(opened.handle.path(), written.reason));
+        MsgNotice(fileNotSavedText(opened.handle.path(), written.reason));
     return written.ok;
 }

@@ -6,7 +6,7 @@
 //
 // The check changes the file only while it holds the file's lock: a file that
 // another program holds is not repaired this time. A file it does not understand
-// (IsConfigurationText) is left alone. Before the file is changed, the file as it
+// (isConfigurationText) is left alone. Before the file is changed, the file as it
 // was is kept beside it as "VEZuzi.Ini.bak", or, when that holds other content,
 // as the first free "VEZuzi.Ini.bak2", "VEZuzi.Ini.bak3", ...: an older backup is
 // never replaced.
@@ -26,4 +26,4 @@ bool StartupCheck();
 // True when a profile is one the channel layer can read and repair: it holds a
 // "VEZuzi" or a "Device" section, or nothing but blank lines. Anything else (a
 // binary file, a text of another kind) is not a configuration file.
-bool IsConfigurationText(const ProfileTree &tree);
+bool isConfigurationText(const ProfileTree &tree);

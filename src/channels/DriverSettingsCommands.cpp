@@ -34,7 +34,7 @@ LogModeDialog *DriverSettingsCommands::formLog() const
     return m_formLog;
 }
 
-void DriverSettingsCommands::ServerSetting()
+void DriverSettingsCommands::serverSetting()
 {
     QCheckBox *box = m_tool.controls().paraServer;
     if (!box)
@@ -51,30 +51,30 @@ void DriverSettingsCommands::ServerSetting()
     }
 }
 
-void DriverSettingsCommands::LogCommunicationCommand()
+void DriverSettingsCommands::logCommunicationCommand()
 {
     QWidget *mainWindow = m_tool.controls().mainWindow;
     if (!m_formLog)
         m_formLog = new LogModeDialog(mainWindow);
-    m_formLog->ShowLogMode(m_editor.settings.value.at(LogModeSlot));
+    m_formLog->showLogMode(m_editor.settings.value.at(LogModeSlot));
     const int result = ShowModalBeside(*m_formLog, mainWindow);
     if (result != QDialog::Accepted && result != LogModeDialog::ViewLogResult)
         return;
-    ApplyLogMode();
+    applyLogMode();
     if (result == LogModeDialog::ViewLogResult)
-        ViewLogCommand();
+        viewLogCommand();
 }
 
-void DriverSettingsCommands::ApplyLogMode()
+void DriverSettingsCommands::applyLogMode()
 {
     QString &value = m_editor.settings.value.at(LogModeSlot);
     const QString before = value;
-    value = m_formLog->LogMode();
+    value = m_formLog->logMode();
     if (value.compare(before, Qt::CaseInsensitive) != 0)
         m_editor.document().setModified(true);
 }
 
-void DriverSettingsCommands::ViewLogCommand()
+void DriverSettingsCommands::viewLogCommand()
 {
     if (m_editor.settings.value.at(LogModeSlot).compare(m_tool.LoadedLogMode(), Qt::CaseInsensitive) != 0) {
         const int answer =

@@ -18,19 +18,19 @@ public:
     DriverSettingsCommands &operator=(const DriverSettingsCommands &) = delete;
 
     // A click on CtrlParaServer: the box's new state becomes "IncomingTCPIP".
-    void ServerSetting();
+    void serverSetting();
     // MenuLogCommunication: the log dialog; OK and View Log apply its list.
-    void LogCommunicationCommand();
+    void logCommunicationCommand();
     // MenuViewLog and the dialog's View Log: offers to save a changed log mode
     // first, since the driver works with the one in the file, then starts the
     // message viewer.
-    void ViewLogCommand();
+    void viewLogCommand();
 
     // The log dialog, loaded on first use and only hidden afterwards; null before.
     LogModeDialog *formLog() const;
 
 private:
-    void ApplyLogMode();
+    void applyLogMode();
 
     ChannelTool &m_tool;
     ObjectEditor &m_editor;

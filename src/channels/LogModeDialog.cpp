@@ -78,7 +78,7 @@ LogModeDialog::LogModeDialog(QWidget *parent) : QDialog(parent)
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 }
 
-void LogModeDialog::ShowLogMode(const QString &value)
+void LogModeDialog::showLogMode(const QString &value)
 {
     int entry = -1;
     if (value.isEmpty()) {
@@ -93,7 +93,7 @@ void LogModeDialog::ShowLogMode(const QString &value)
     CtrlParaLogMode->setPlaceholderText(entry < 0 ? value : QString());
 }
 
-QString LogModeDialog::LogMode() const
+QString LogModeDialog::logMode() const
 {
     const int entry = CtrlParaLogMode->currentIndex();
     if (entry < 0 || entry >= int(Entries.size()))

@@ -21,12 +21,12 @@ public:
 
     // Picks the entry of a stored value ("Off" or empty, "Fails", "On", in any
     // letter case); any other value becomes the list's text with no entry picked.
-    void ShowLogMode(const QString &value);
+    void showLogMode(const QString &value);
     // The value the list stands for: the picked entry's stored value, or the
     // list's text when no entry is picked.
-    QString LogMode() const;
+    QString logMode() const;
 
-    // ---- Controls (object names as in the design) ----
+    // ---- Controls (each member bears the control's object name) ----
     QLabel *LabelTraceLog = nullptr;
     QComboBox *CtrlParaLogMode = nullptr;
     QPushButton *ButtonOk = nullptr;

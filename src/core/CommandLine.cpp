@@ -4,7 +4,7 @@
 
 // Splits at blanks outside quotation marks; the marks themselves are dropped.
 // An argument given as "" is an empty argument.
-QStringList TAVintpSplitCmdLine(const QString &text)
+QStringList splitCommandLine(const QString &text)
 {
     QStringList args;
     QString current;
@@ -32,7 +32,7 @@ QStringList TAVintpSplitCmdLine(const QString &text)
 CommandLine TAVintpReadCmdLineString(const QString &commandLine)
 {
     CommandLine result;
-    for (const QString &arg : TAVintpSplitCmdLine(commandLine)) {
+    for (const QString &arg : splitCommandLine(commandLine)) {
         if (arg.size() < 2 || !arg.startsWith(u'/')) {
             result.m_entries.push_back(CommandLine::Entry{QString(), arg});
             continue;
@@ -57,7 +57,7 @@ std::optional<QString> CommandLine::entry(const QString &name) const
     return std::nullopt;
 }
 
-QString TAVintpCommandLineText(const QStringList &arguments)
+QString commandLineText(const QStringList &arguments)
 {
     QStringList parts;
     for (qsizetype i = 1; i < arguments.size(); ++i) {

@@ -31,8 +31,8 @@ CommandLine TAVintpReadCmdLineString(const QString &commandLine);
 // The arguments of a command-line text, split as TAVintpReadCmdLineString splits
 // them: blanks separate, quotation marks group and are dropped, "" is an empty
 // argument.
-QStringList TAVintpSplitCmdLine(const QString &commandLine);
+QStringList splitCommandLine(const QString &commandLine);
 // The command-line text for TAVintpReadCmdLineString from the program's
 // arguments as QCoreApplication::arguments() gives them (program first, skipped);
 // an argument holding a blank, or an empty one, is put in quotation marks.
-QString TAVintpCommandLineText(const QStringList &arguments);
+QString commandLineText(const QStringList &arguments);

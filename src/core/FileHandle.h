@@ -6,28 +6,28 @@
 // closing of other descriptors of the same file, and is the lock that the flock(1)
 // command takes, so a script can hold a file against the editor.
 //
-// A locked file is rewritten in place (TAVfileRewrite), never replaced by another
+// A locked file is rewritten in place (rewriteInPlace), never replaced by another
 // file: the file keeps its inode, and with it its mode, its owner and the lock
 // that other programs wait for, so a program that waited for the lock wakes to
 // the file that is there. The rewrite is journalled (RewriteJournal.h): a crash
 // leaves the old content, or a journal from which whoever takes the lock next
-// (TAVfileOpenReadLock, TAVfileOpenForUpdate) finishes the rewrite.
+// (TAVfileOpenReadLock, openForUpdate) finishes the rewrite.
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
-struct TAVfileOpenResult;
+struct FileOpenResult;
 
 // An open file. Closing is the destructor (TAVfileClose); moving hands it on.
-class TAVfileHandle {
+class FileHandle {
 public:
-    TAVfileHandle() = default;
-    ~TAVfileHandle();
-    TAVfileHandle(TAVfileHandle &&other) noexcept;
-    TAVfileHandle &operator=(TAVfileHandle &&other) noexcept;
-    TAVfileHandle(const TAVfileHandle &) = delete;
-    TAVfileHandle &operator=(const TAVfileHandle &) = delete;
+    FileHandle() = default;
+    ~FileHandle();
+    FileHandle(FileHandle &&other) noexcept;
+    FileHandle &operator=(FileHandle &&other) noexcept;
+    FileHandle(const FileHandle &) = delete;
+    FileHandle &operator=(const FileHandle &) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
     // True when the read lock is held; false when only reading was granted.
@@ -43,20 +43,20 @@ public:
     void close();   // TAVfileClose
 
 private:
-    friend struct TAVfileOpener;   // the opening code, in PosixFiles.cpp
-    friend struct TAVfileRewriter;   // the rewrite, in PosixRewrite.cpp
+    friend struct FileOpener;   // the opening code, in PosixFiles.cpp
+    friend struct FileRewriter;   // the rewrite, in PosixRewrite.cpp
     int m_fd = -1;
     bool m_locked = false;
     bool m_writable = false;
     QString m_path;
 };
 
-struct TAVfileOpenResult {
-    TAVfileHandle handle;   // open on success
+struct FileOpenResult {
+    FileHandle handle;   // open on success
     // Only reading granted: the lock is held elsewhere, was not asked for, or the
     // file cannot be written.
     bool readOnly = false;
-    bool created = false;   // TAVfileOpenForUpdate made the file
+    bool created = false;   // openForUpdate made the file
     QString error;   // why the open failed
     bool ok() const { return handle.isOpen(); }
 };
@@ -66,16 +66,16 @@ struct TAVfileOpenResult {
 // written, the open still succeeds and reports readOnly. With the lock taken, a
 // rewrite that a crash broke off is finished first. Only regular files open: a
 // folder, a pipe or a device is refused.
-TAVfileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock = false);
+FileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock = false);
 // Opens an existing file for reading, without a lock.
-TAVfileOpenResult TAVfileOpenReadOnly(const QString &physicalPath);
+FileOpenResult TAVfileOpenReadOnly(const QString &physicalPath);
 // Opens a file to change it: created (empty) when missing, and locked, waiting up
 // to `waitMs` milliseconds for another holder of the lock to let go. readOnly when
 // the lock was not had in time or the file cannot be written.
-TAVfileOpenResult TAVfileOpenForUpdate(const QString &physicalPath, int waitMs);
+FileOpenResult openForUpdate(const QString &physicalPath, int waitMs);
 
 // Why a write failed: the platform's error number, or a text of our own.
-struct TAVfileWriteError {
+struct FileWriteError {
     int number = 0;
     QString text;
     bool failed() const { return number != 0 || !text.isEmpty(); }
@@ -87,12 +87,12 @@ struct TAVfileWriteError {
 // beside the file. On failure the old content is put back and the journal
 // removed; only when even that fails does the journal stay, for the next holder
 // of the lock to finish.
-TAVfileWriteError TAVfileRewrite(TAVfileHandle &file, const QByteArray &bytes);
+FileWriteError rewriteInPlace(FileHandle &file, const QByteArray &bytes);
 // Finishes a rewrite of the locked file that a crash broke off, as told by its
 // journal; a journal that does not fit the file is removed. The open functions
 // above call it whenever they take the lock.
-void TAVfileFinishBrokenRewrite(TAVfileHandle &file);
+void finishBrokenRewrite(FileHandle &file);
 // Writes a new file that must not exist yet, synced to disk; on failure nothing
 // is left. It gets the permissions of `like` when given.
-TAVfileWriteError TAVfileWriteNew(const QString &physicalPath, const QByteArray &bytes,
-                                  const TAVfileHandle *like = nullptr);
+FileWriteError writeNewFile(const QString &physicalPath, const QByteArray &bytes,
+                            const FileHandle *like = nullptr);

@@ -9,13 +9,13 @@
 class QFile;
 
 // True when the path names a file (anything but a folder).
-bool TAVfileFileExists(const QString &physicalPath);
+bool FileExists(const QString &physicalPath);
 // True when both paths name the same file on disk (also through links).
-bool TAVfileSameFile(const QString &first, const QString &second);
+bool isSameFile(const QString &first, const QString &second);
 
 // The platform's error number of a failed file operation, with what the callers
 // need to know of it. Number 0 is success.
-struct TAVfileError {
+struct FileError {
     int number = 0;
     bool failed() const { return number != 0; }
     // Access denied, or the path can not be used as a file (a folder, a read-only
@@ -25,17 +25,17 @@ struct TAVfileError {
 };
 
 // Opens a file for its raw bytes.
-enum class TAVfileAccess {
+enum class FileAccess {
     Read,   // reading only; the file must exist
     Update,   // reading and writing; the file must exist and keeps its content
     Replace,   // reading and writing; created when missing, emptied when it exists,
     // so that what is written replaces the old content wholly
 };
-std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess access, TAVfileError &error);
+std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess access, FileError &error);
 // Deletes a file (never a folder).
-TAVfileError TAVfileDelete(const QString &physicalPath);
+FileError deleteFile(const QString &physicalPath);
 
-// File times (ordinals 2021, 2022): seconds since the epoch; nothing when the
-// file cannot be read.
-std::optional<qint64> TAVfileGetFileTime(const QString &physicalPath);
-bool TAVfileSetFileTime(const QString &physicalPath, qint64 time);
+// A file's last-modified time, which decides whether a copy replaces an older
+// file: seconds since the epoch; nothing when the file cannot be read.
+std::optional<qint64> fileTime(const QString &physicalPath);
+bool setFileTime(const QString &physicalPath, qint64 time);

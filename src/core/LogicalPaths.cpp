@@ -75,7 +75,7 @@ QString matchCase(const QString &folder, const QString &rest)
 
 }   // namespace
 
-QString TAVlibAliasFolder(const QString &alias)
+QString aliasFolder(const QString &alias)
 {
     const QString upper = alias.toUpper();
     const QString fromEnvironment = qEnvironmentVariable(("VELMORA_" + upper).toLocal8Bit().constData());
@@ -88,8 +88,11 @@ QString TAVlibAliasFolder(const QString &alias)
     return {};
 }
 
-QString TAVlibResolvePath(const QString &logicalPath)
+// The callers' flags tell documents from programs; the resolution treats both alike,
+// so they are accepted and not used.
+QString PhysicalPath(const QString &logicalPath, quint32 flags)
 {
+    Q_UNUSED(flags);
     QString path = logicalPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 
@@ -98,7 +101,7 @@ QString TAVlibResolvePath(const QString &logicalPath)
     const QRegularExpressionMatch m = aliasPattern.match(path);
     if (!m.hasMatch())
         return path;
-    const QString folder = TAVlibAliasFolder(m.captured(1));
+    const QString folder = aliasFolder(m.captured(1));
     if (folder.isEmpty())
         return path;
 
@@ -107,12 +110,4 @@ QString TAVlibResolvePath(const QString &logicalPath)
     if (rest.endsWith(QLatin1Char('/')) && !resolved.endsWith(QLatin1Char('/')))
         resolved += QLatin1Char('/');
     return resolved;
-}
-
-// The callers' flags tell documents from programs; the resolution treats both alike,
-// so they are accepted and not used.
-QString PhysicalPath(const QString &logicalPath, quint32 flags)
-{
-    Q_UNUSED(flags);
-    return TAVlibResolvePath(logicalPath);
 }

@@ -119,7 +119,7 @@ QList<Element> parse(const QString &pattern)
 
 }   // namespace
 
-bool TAVlibPatternMatch(const QString &text, const QString &pattern)
+bool matchesNamePattern(const QString &text, const QString &pattern)
 {
     const QList<Element> elements = parse(pattern);
     int t = 0, p = 0;

@@ -98,7 +98,7 @@ std::optional<double> readInLocale(QLocale locale, const QString &text)
 
 }   // namespace
 
-std::optional<int> ReadWholeNumber(const QString &text)
+std::optional<int> readWholeNumber(const QString &text)
 {
     const QString number = text.trimmed();
     if (number.isEmpty())
@@ -116,14 +116,14 @@ std::optional<int> ReadWholeNumber(const QString &text)
     return std::nullopt;
 }
 
-double ReadLeadingNumber(const QString &text)
+double readLeadingNumber(const QString &text)
 {
     // A well-formed number, or empty (0); out of a double's range the conversion
     // gives an infinity of the number's sign, or 0 for a tiny one.
     return leadingNumberText(text, {true, true, true}).toDouble();
 }
 
-std::optional<int> ReadLeadingInteger(const QString &text)
+std::optional<int> readLeadingInteger(const QString &text)
 {
     const QString number = leadingNumberText(text, {false, false, false});
     if (number.isEmpty())
@@ -133,7 +133,7 @@ std::optional<int> ReadLeadingInteger(const QString &text)
         std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
-int ReadOptionNumber(const QString &text)
+int optionNumber(const QString &text)
 {
     const QString number = leadingNumberText(text, {false, true, false});
     if (number.isEmpty())

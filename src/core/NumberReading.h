@@ -18,22 +18,22 @@
 // text holding the user's group separator even where the plain form would read
 // it: with a locale that writes 1.234,5, "1.025" is refused rather than read as 1.
 // Infinity and NaN spellings are refused.
-std::optional<int> ReadWholeNumber(const QString &text);
+std::optional<int> readWholeNumber(const QString &text);
 
 // A lenient number: blanks, tabs and line feeds anywhere are ignored; reading
 // stops at the first character that cannot continue the number (sign, digits, one
 // '.', an exponent E or D with its own sign and digits); no number reads as 0.
 // The value is returned as read, fraction included; a value too large for a
 // double is an infinity of its sign.
-double ReadLeadingNumber(const QString &text);
+double readLeadingNumber(const QString &text);
 
 // The integer at the start of a stored value: blanks and tabs before it skipped,
 // an optional sign, decimal digits; nothing when no digit follows. Values beyond
 // the 32-bit range are held at its ends.
-std::optional<int> ReadLeadingInteger(const QString &text);
+std::optional<int> readLeadingInteger(const QString &text);
 
 // An option switch as the settings hold it: blanks and tabs before it skipped,
 // the decimal number (sign, digits, fraction, exponent E) read up to the first
 // character that does not belong to it, rounded to an integer (halves to even)
 // and held within the 16-bit range; no number is 0.
-int ReadOptionNumber(const QString &text);
+int optionNumber(const QString &text);

@@ -10,23 +10,13 @@ int lastSeparator(const QString &path)
 }
 }   // namespace
 
-QString TAVfileFolderPart(const QString &path)
+QString FolderPart(const QString &path)
 {
     const int at = lastSeparator(path);
     return at < 0 ? QString() : path.left(at);
 }
 
-QString TAVfileFileNamePart(const QString &path)
-{
-    return path.mid(lastSeparator(path) + 1);
-}
-
 QString FileNamePart(const QString &path)
 {
-    return TAVfileFileNamePart(path);
-}
-
-QString FolderPart(const QString &path)
-{
-    return TAVfileFolderPart(path);
+    return path.mid(lastSeparator(path) + 1);
 }

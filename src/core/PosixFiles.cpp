@@ -53,12 +53,12 @@ bool takeLock(int fd, int waitMs)
 
 // ---- The handle ----------------------------------------------------------------
 
-TAVfileHandle::~TAVfileHandle()
+FileHandle::~FileHandle()
 {
     close();
 }
 
-TAVfileHandle::TAVfileHandle(TAVfileHandle &&other) noexcept
+FileHandle::FileHandle(FileHandle &&other) noexcept
     : m_fd(other.m_fd),
       m_locked(other.m_locked),
       m_writable(other.m_writable),
@@ -69,7 +69,7 @@ TAVfileHandle::TAVfileHandle(TAVfileHandle &&other) noexcept
     other.m_writable = false;
 }
 
-TAVfileHandle &TAVfileHandle::operator=(TAVfileHandle &&other) noexcept
+FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
 {
     if (this != &other) {
         close();
@@ -84,7 +84,7 @@ TAVfileHandle &TAVfileHandle::operator=(TAVfileHandle &&other) noexcept
     return *this;
 }
 
-void TAVfileHandle::close()
+void FileHandle::close()
 {
     if (m_fd >= 0) {
         // Closing the last descriptor of the open file description releases the lock.
@@ -95,7 +95,7 @@ void TAVfileHandle::close()
     m_writable = false;
 }
 
-bool TAVfileHandle::isAtItsPath() const
+bool FileHandle::isAtItsPath() const
 {
     struct stat held {
     }, named{};
@@ -103,7 +103,7 @@ bool TAVfileHandle::isAtItsPath() const
            && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-std::optional<QByteArray> TAVfileHandle::readAll() const
+std::optional<QByteArray> FileHandle::readAll() const
 {
     if (m_fd < 0)
         return std::nullopt;
@@ -125,16 +125,16 @@ std::optional<QByteArray> TAVfileHandle::readAll() const
 
 // ---- Opening --------------------------------------------------------------------
 
-struct TAVfileOpener {
+struct FileOpener {
     enum class Mode {
         Read,   // reading only, no lock
         Lock,   // an existing file, locked when it can be written
         Update,   // as Lock, created when missing, the lock waited for
     };
 
-    static TAVfileOpenResult open(const QString &path, Mode mode, int waitMs = 0)
+    static FileOpenResult open(const QString &path, Mode mode, int waitMs = 0)
     {
-        TAVfileOpenResult result;
+        FileOpenResult result;
         const QByteArray native = nativePath(path);
         if (native.isEmpty()) {
             result.error = errorText(ENOENT);
@@ -181,28 +181,27 @@ struct TAVfileOpener {
         result.handle.m_locked = writable && takeLock(fd, waitMs);
         result.readOnly = !result.handle.m_locked;
         if (result.handle.m_locked)
-            TAVfileFinishBrokenRewrite(result.handle);
+            finishBrokenRewrite(result.handle);
         return result;
     }
 };
 
-TAVfileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock)
+FileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock)
 {
-    return TAVfileOpener::open(physicalPath,
-                               withoutLock ? TAVfileOpener::Mode::Read : TAVfileOpener::Mode::Lock);
+    return FileOpener::open(physicalPath, withoutLock ? FileOpener::Mode::Read : FileOpener::Mode::Lock);
 }
 
-TAVfileOpenResult TAVfileOpenReadOnly(const QString &physicalPath)
+FileOpenResult TAVfileOpenReadOnly(const QString &physicalPath)
 {
-    return TAVfileOpener::open(physicalPath, TAVfileOpener::Mode::Read);
+    return FileOpener::open(physicalPath, FileOpener::Mode::Read);
 }
 
-TAVfileOpenResult TAVfileOpenForUpdate(const QString &physicalPath, int waitMs)
+FileOpenResult openForUpdate(const QString &physicalPath, int waitMs)
 {
-    return TAVfileOpener::open(physicalPath, TAVfileOpener::Mode::Update, waitMs);
+    return FileOpener::open(physicalPath, FileOpener::Mode::Update, waitMs);
 }
 
-std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess access, TAVfileError &error)
+std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess access, FileError &error)
 {
     error = {};
     const QByteArray native = nativePath(physicalPath);
@@ -212,9 +211,9 @@ std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess
     }
     int flags = O_CLOEXEC;
     switch (access) {
-    case TAVfileAccess::Read: flags |= O_RDONLY; break;
-    case TAVfileAccess::Update: flags |= O_RDWR; break;
-    case TAVfileAccess::Replace: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case FileAccess::Read: flags |= O_RDONLY; break;
+    case FileAccess::Update: flags |= O_RDWR; break;
+    case FileAccess::Replace: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
     }
     const int fd = noEintr([&] { return ::open(native.constData(), flags, 0666); });
     if (fd < 0) {
@@ -228,7 +227,7 @@ std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess
         return nullptr;
     }
     auto file = std::make_unique<QFile>(physicalPath);
-    const auto mode = access == TAVfileAccess::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    const auto mode = access == FileAccess::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         error.number = EIO;
@@ -237,9 +236,9 @@ std::unique_ptr<QFile> TAVfileOpenRaw(const QString &physicalPath, TAVfileAccess
     return file;
 }
 
-TAVfileError TAVfileDelete(const QString &physicalPath)
+FileError deleteFile(const QString &physicalPath)
 {
-    TAVfileError error;
+    FileError error;
     const QByteArray native = nativePath(physicalPath);
     if (native.isEmpty())
         error.number = ENOENT;
@@ -248,7 +247,7 @@ TAVfileError TAVfileDelete(const QString &physicalPath)
     return error;
 }
 
-bool TAVfileError::writeProtected() const
+bool FileError::writeProtected() const
 {
     switch (number) {
     case EACCES:
@@ -260,27 +259,27 @@ bool TAVfileError::writeProtected() const
     }
 }
 
-QString TAVfileError::text() const
+QString FileError::text() const
 {
     return errorText(number);
 }
 
 // ---- Facts about files ------------------------------------------------------------
 
-bool TAVfileFileExists(const QString &physicalPath)
+bool FileExists(const QString &physicalPath)
 {
     struct stat info { };
     return statPath(physicalPath, info) && !S_ISDIR(info.st_mode);
 }
 
-bool TAVfileSameFile(const QString &first, const QString &second)
+bool isSameFile(const QString &first, const QString &second)
 {
     struct stat a {
     }, b{};
     return statPath(first, a) && statPath(second, b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::optional<qint64> TAVfileGetFileTime(const QString &physicalPath)
+std::optional<qint64> fileTime(const QString &physicalPath)
 {
     struct stat info { };
     if (!statPath(physicalPath, info))
@@ -288,7 +287,7 @@ std::optional<qint64> TAVfileGetFileTime(const QString &physicalPath)
     return qint64(info.st_mtime);
 }
 
-bool TAVfileSetFileTime(const QString &physicalPath, qint64 time)
+bool setFileTime(const QString &physicalPath, qint64 time)
 {
     const QByteArray native = nativePath(physicalPath);
     if (native.isEmpty())

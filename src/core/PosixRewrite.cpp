@@ -27,13 +27,13 @@ using namespace PosixCalls;
 
 namespace {
 
-TAVfileWriteError lastError()
+FileWriteError lastError()
 {
-    return TAVfileWriteError{errno, {}};
+    return FileWriteError{errno, {}};
 }
 
 // Writes all bytes at the offset; a short write is continued.
-TAVfileWriteError writeAt(int fd, QByteArrayView bytes, qint64 offset)
+FileWriteError writeAt(int fd, QByteArrayView bytes, qint64 offset)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -43,20 +43,20 @@ TAVfileWriteError writeAt(int fd, QByteArrayView bytes, qint64 offset)
         if (wrote < 0)
             return lastError();
         if (wrote == 0)
-            return TAVfileWriteError{ENOSPC, {}};
+            return FileWriteError{ENOSPC, {}};
         done += wrote;
     }
     return {};
 }
 
-TAVfileWriteError cutTo(int fd, qint64 length)
+FileWriteError cutTo(int fd, qint64 length)
 {
     if (noEintr([&] { return ::ftruncate(fd, off_t(length)); }) != 0)
         return lastError();
     return {};
 }
 
-TAVfileWriteError syncFile(int fd)
+FileWriteError syncFile(int fd)
 {
     if (::fsync(fd) != 0)
         return lastError();
@@ -77,7 +77,7 @@ void syncFolderOf(const QString &path)
 
 // Writes a file of its own from start to end and syncs it; nothing is left when
 // that fails. `openFlags` say how it is created.
-TAVfileWriteError writeWholeFile(const QString &path, const QByteArray &bytes, int openFlags, mode_t mode)
+FileWriteError writeWholeFile(const QString &path, const QByteArray &bytes, int openFlags, mode_t mode)
 {
     const QByteArray native = nativePath(path);
     const int fd = noEintr([&] {
@@ -85,7 +85,7 @@ TAVfileWriteError writeWholeFile(const QString &path, const QByteArray &bytes, i
     });
     if (fd < 0)
         return lastError();
-    TAVfileWriteError error = writeAt(fd, bytes, 0);
+    FileWriteError error = writeAt(fd, bytes, 0);
     if (!error.failed())
         error = syncFile(fd);
     if (::close(fd) != 0 && !error.failed())
@@ -121,20 +121,19 @@ void removeJournal(const QString &journal)
 
 }   // namespace
 
-struct TAVfileRewriter {
+struct FileRewriter {
     // Turns the file's content `from` into `to`, in place and synced.
-    static TAVfileWriteError overwrite(const TAVfileHandle &file, const QByteArray &from,
-                                       const QByteArray &to)
+    static FileWriteError overwrite(const FileHandle &file, const QByteArray &from, const QByteArray &to)
     {
         const int fd = file.m_fd;
         if (to.size() > from.size()) {
-            const TAVfileWriteError grown = writeAt(fd, QByteArrayView(to).sliced(from.size()), from.size());
+            const FileWriteError grown = writeAt(fd, QByteArrayView(to).sliced(from.size()), from.size());
             if (grown.failed()) {
                 cutTo(fd, from.size());
                 return grown;
             }
         }
-        TAVfileWriteError error = writeAt(fd, QByteArrayView(to).first(std::min(from.size(), to.size())), 0);
+        FileWriteError error = writeAt(fd, QByteArrayView(to).first(std::min(from.size(), to.size())), 0);
         if (!error.failed() && to.size() < from.size())
             error = cutTo(fd, to.size());
         if (!error.failed())
@@ -142,20 +141,20 @@ struct TAVfileRewriter {
         return error;
     }
 
-    static TAVfileWriteError rewrite(TAVfileHandle &file, const QByteArray &bytes)
+    static FileWriteError rewrite(FileHandle &file, const QByteArray &bytes)
     {
         if (!file.isOpen())
-            return TAVfileWriteError{EBADF, {}};
+            return FileWriteError{EBADF, {}};
         if (!file.isWritable())
-            return TAVfileWriteError{EACCES, {}};
+            return FileWriteError{EACCES, {}};
         if (!file.isLocked())
-            return TAVfileWriteError{0, QStringLiteral("the file is not locked")};
+            return FileWriteError{0, QStringLiteral("the file is not locked")};
         const std::optional<QByteArray> old = file.readAll();
         if (!old)
             return lastError();
 
         const QString journal = RewriteJournal::pathFor(file.path());
-        TAVfileWriteError error =
+        FileWriteError error =
             writeWholeFile(journal, RewriteJournal::compose({*old, bytes}), O_TRUNC, S_IRUSR | S_IWUSR);
         if (error.failed())
             return error;
@@ -173,7 +172,7 @@ struct TAVfileRewriter {
         return error;
     }
 
-    static void finishBroken(TAVfileHandle &file)
+    static void finishBroken(FileHandle &file)
     {
         if (!file.isLocked() || !file.isWritable())
             return;
@@ -193,36 +192,35 @@ struct TAVfileRewriter {
         removeJournal(journal);
     }
 
-    static TAVfileWriteError writeNew(const QString &path, const QByteArray &bytes, const TAVfileHandle *like)
+    static FileWriteError writeNew(const QString &path, const QByteArray &bytes, const FileHandle *like)
     {
         mode_t mode = 0666;
         struct stat info { };
         if (like && like->isOpen() && ::fstat(like->m_fd, &info) == 0)
             mode = info.st_mode & 07777;
-        const TAVfileWriteError error = writeWholeFile(path, bytes, O_EXCL, mode);
+        const FileWriteError error = writeWholeFile(path, bytes, O_EXCL, mode);
         if (!error.failed())
             syncFolderOf(path);
         return error;
     }
 };
 
-TAVfileWriteError TAVfileRewrite(TAVfileHandle &file, const QByteArray &bytes)
+FileWriteError rewriteInPlace(FileHandle &file, const QByteArray &bytes)
 {
-    return TAVfileRewriter::rewrite(file, bytes);
+    return FileRewriter::rewrite(file, bytes);
 }
 
-void TAVfileFinishBrokenRewrite(TAVfileHandle &file)
+void finishBrokenRewrite(FileHandle &file)
 {
-    TAVfileRewriter::finishBroken(file);
+    FileRewriter::finishBroken(file);
 }
 
-TAVfileWriteError TAVfileWriteNew(const QString &physicalPath, const QByteArray &bytes,
-                                  const TAVfileHandle *like)
+FileWriteError writeNewFile(const QString &physicalPath, const QByteArray &bytes, const FileHandle *like)
 {
-    return TAVfileRewriter::writeNew(physicalPath, bytes, like);
+    return FileRewriter::writeNew(physicalPath, bytes, like);
 }
 
-QString TAVfileWriteError::reason() const
+QString FileWriteError::reason() const
 {
     return text.isEmpty() ? errorText(number) : text;
 }

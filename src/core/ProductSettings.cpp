@@ -23,7 +23,7 @@ ToolSettingsLocation &toolLocation()
 
 }   // namespace
 
-void SetToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle)
+void setToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle)
 {
     toolLocation() = ToolSettingsLocation{settingsFileName, toolTitle};
 }
@@ -60,17 +60,12 @@ QString ReadSetting(const QString &section, const QString &key, const QString &d
     return TAVintpGetProfileString(fileName, section, key, defaultValue);
 }
 
-int OptionNumber(const QString &text)
+bool optionIsOn(const QString &text)
 {
-    return ReadOptionNumber(text);
+    return optionNumber(text) != 0;
 }
 
-bool OptionIsOn(const QString &text)
-{
-    return OptionNumber(text) != 0;
-}
-
-QString OptionText(bool on)
+QString optionText(bool on)
 {
     return on ? QStringLiteral(" 1") : QStringLiteral(" 0");
 }

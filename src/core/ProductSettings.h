@@ -10,7 +10,7 @@
 
 #include <QString>
 
-void SetToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle);
+void setToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle);
 QString ReadToolSetting(const QString &key, const QString &defaultValue);
 WriteResult WriteToolSetting(const QString &key, const QString &value);
 QString ReadSharedSetting(const QString &key, const QString &defaultValue);
@@ -18,11 +18,8 @@ WriteResult WriteSharedSetting(const QString &key, const QString &value);
 QString ReadSetting(const QString &section, const QString &key, const QString &defaultValue,
                     const QString &fileName);
 
-// An option value as the settings hold it: leading blanks skipped, the decimal
-// number (sign, digits, fraction, exponent) read up to the first character that
-// does not belong to it, rounded to an integer (halves to even) and held within
-// the 16-bit range; no number is 0. Any non-zero value is on.
-int OptionNumber(const QString &text);
-bool OptionIsOn(const QString &text);
+// An option value as the settings hold it (read as optionNumber, NumberReading.h):
+// any non-zero value is on.
+bool optionIsOn(const QString &text);
 // The form in which the options dialog writes a check box state: " 1" or " 0".
-QString OptionText(bool on);
+QString optionText(bool on);

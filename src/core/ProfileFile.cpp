@@ -15,7 +15,7 @@ namespace {
 // tool of the family writing the same settings file holds it for milliseconds).
 constexpr int LockWaitMs = 500;
 
-WriteResult written(const TAVfileHandle &file, const TAVfileWriteError &error)
+WriteResult written(const FileHandle &file, const FileWriteError &error)
 {
     if (error.failed())
         return WriteResult::failure(file.path(), error.reason());
@@ -29,22 +29,22 @@ using NewContent = std::function<std::optional<QByteArray>(const QByteArray &onD
 // file created here is removed again when nothing comes of the write.
 WriteResult updateFile(const QString &path, const NewContent &newContent)
 {
-    TAVfileOpenResult opened = TAVfileOpenForUpdate(path, LockWaitMs);
+    FileOpenResult opened = openForUpdate(path, LockWaitMs);
     if (!opened.ok())
         return WriteResult::failure(path, opened.error);
     WriteResult result;
     bool wrote = false;
     if (!opened.handle.isWritable()) {
-        result = WriteResult::failure(path, TAVfileWriteError{EACCES, {}}.reason());
+        result = WriteResult::failure(path, FileWriteError{EACCES, {}}.reason());
     } else if (opened.readOnly) {
         result = WriteResult::failure(path, QStringLiteral("another program holds it"));
     } else if (const std::optional<QByteArray> onDisk = opened.handle.readAll(); !onDisk) {
-        result = WriteResult::failure(path, TAVfileWriteError{EIO, {}}.reason());
+        result = WriteResult::failure(path, FileWriteError{EIO, {}}.reason());
     } else if (const std::optional<QByteArray> bytes = newContent(*onDisk)) {
         // What the file holds already is not written again (a setting written
         // anew at every resize of the window).
         result = *bytes == *onDisk ? WriteResult::success()
-                                   : written(opened.handle, TAVfileRewrite(opened.handle, *bytes));
+                                   : written(opened.handle, rewriteInPlace(opened.handle, *bytes));
         wrote = result.ok;
     } else {
         result = WriteResult::success();
@@ -62,35 +62,34 @@ WriteResult WriteResult::failure(const QString &path, const QString &reason)
                        reason};
 }
 
-WriteResult TAVintpWriteToFile(const ProfileTree &tree, TAVfileHandle &lockedFile)
+WriteResult TAVintpWriteToFile(const ProfileTree &tree, FileHandle &lockedFile)
 {
-    return written(lockedFile, TAVfileRewrite(lockedFile, TAVintpWriteToBytes(tree)));
+    return written(lockedFile, rewriteInPlace(lockedFile, writeProfileBytes(tree)));
 }
 
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalPath)
 {
-    const QByteArray bytes = TAVintpWriteToBytes(tree);
+    const QByteArray bytes = writeProfileBytes(tree);
     return updateFile(physicalPath, [&bytes](const QByteArray &) { return bytes; });
 }
 
-WriteResult TAVintpUpdateProfileFile(const QString &physicalPath,
-                                     const std::function<bool(ProfileTree &)> &change)
+WriteResult updateProfileFile(const QString &physicalPath, const std::function<bool(ProfileTree &)> &change)
 {
     return updateFile(physicalPath, [&](const QByteArray &onDisk) -> std::optional<QByteArray> {
-        ProfileTree tree = TAVintpReadProfileBytes(onDisk);
+        ProfileTree tree = readProfileBytes(onDisk);
         tree.setPath(physicalPath);
         if (!change(tree))
             return std::nullopt;
-        return TAVintpWriteToBytes(tree);
+        return writeProfileBytes(tree);
     });
 }
 
-std::optional<ProfileTree> TAVintpReadProfileFile(const TAVfileHandle &file)
+std::optional<ProfileTree> TAVintpReadProfileFile(const FileHandle &file)
 {
     const std::optional<QByteArray> bytes = file.readAll();
     if (!bytes)
         return std::nullopt;
-    ProfileTree tree = TAVintpReadProfileBytes(*bytes);
+    ProfileTree tree = readProfileBytes(*bytes);
     tree.setPath(file.path());
     return tree;
 }

@@ -9,12 +9,12 @@
 #include <functional>
 #include <optional>
 
-class TAVfileHandle;
+class FileHandle;
 
 // TAVintpReadProfileFile: reads the whole open file from its start (the read
 // lock, if any, stays with the caller's handle). Nothing when the file cannot be
 // read.
-std::optional<ProfileTree> TAVintpReadProfileFile(const TAVfileHandle &file);
+std::optional<ProfileTree> TAVintpReadProfileFile(const FileHandle &file);
 
 struct WriteResult {
     bool ok = false;
@@ -27,7 +27,7 @@ struct WriteResult {
 };
 // TAVintpWriteToFile: replaces the content of a file that the caller holds
 // locked (TAVfileOpenReadLock), in place. On failure the old content is kept.
-WriteResult TAVintpWriteToFile(const ProfileTree &tree, TAVfileHandle &lockedFile);
+WriteResult TAVintpWriteToFile(const ProfileTree &tree, FileHandle &lockedFile);
 // The same for a file the caller does not hold: it is created when missing and
 // locked for the write, waiting briefly for another holder of the lock. On
 // failure nothing changes (a file created for the write is removed again).
@@ -35,5 +35,4 @@ WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalP
 // A read, change and write of a profile file under its lock, as the one above: the
 // change gets the file's tree (an empty one when the file is missing) and returns
 // false to leave the file as it is.
-WriteResult TAVintpUpdateProfileFile(const QString &physicalPath,
-                                     const std::function<bool(ProfileTree &)> &change);
+WriteResult updateProfileFile(const QString &physicalPath, const std::function<bool(ProfileTree &)> &change);

@@ -138,7 +138,7 @@ ProfileTree TAVintpReadProfileString(const QString &text)
     return tree;
 }
 
-ProfileTree TAVintpReadProfileBytes(const QByteArray &bytes)
+ProfileTree readProfileBytes(const QByteArray &bytes)
 {
     const auto read = [](const QString &text, ProfileEncoding encoding) {
         ProfileTree tree = TAVintpReadProfileString(text);
@@ -183,7 +183,7 @@ QString TAVintpWriteToString(const ProfileTree &tree, QLatin1String lineEnd)
     return text;
 }
 
-QByteArray TAVintpWriteToBytes(const ProfileTree &tree)
+QByteArray writeProfileBytes(const ProfileTree &tree)
 {
     const QString text = TAVintpWriteToString(tree);
     switch (tree.encoding()) {

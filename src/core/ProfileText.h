@@ -41,10 +41,10 @@
 // TAVintpReadProfileString
 ProfileTree TAVintpReadProfileString(const QString &text);
 // Decodes raw file bytes (Windows-1252, or UTF-8 or UTF-16 after a byte-order mark).
-ProfileTree TAVintpReadProfileBytes(const QByteArray &bytes);
+ProfileTree readProfileBytes(const QByteArray &bytes);
 
 // TAVintpWriteToString: the profile text, each line ended by `lineEnd` (CR LF for
 // files; the clipboard of this platform takes LF).
 QString TAVintpWriteToString(const ProfileTree &tree, QLatin1String lineEnd = QLatin1String("\r\n"));
 // The bytes written to disk in the tree's encoding.
-QByteArray TAVintpWriteToBytes(const ProfileTree &tree);
+QByteArray writeProfileBytes(const ProfileTree &tree);

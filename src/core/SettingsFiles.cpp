@@ -20,13 +20,13 @@ QString settingsPath(const QString &fileName)
     QString name = fileName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char(':')))
-        return TAVlibResolvePath(fileName);
-    return TAVlibResolvePath(QStringLiteral("Win:\\") + fileName);
+        return PhysicalPath(fileName);
+    return PhysicalPath(QStringLiteral("Win:\\") + fileName);
 }
 
 std::optional<ProfileTree> readSettingsFile(const QString &path)
 {
-    const TAVfileOpenResult opened = TAVfileOpenReadOnly(path);
+    const FileOpenResult opened = TAVfileOpenReadOnly(path);
     if (!opened.ok())
         return std::nullopt;
     return TAVintpReadProfileFile(opened.handle);
@@ -55,7 +55,7 @@ int TAVintpGetProfileInt(const QString &fileName, const QString &section, const 
     const std::optional<QString> text = lookUp(fileName, section, key);
     if (!text)
         return defaultValue;
-    return ReadLeadingInteger(*text).value_or(defaultValue);
+    return readLeadingInteger(*text).value_or(defaultValue);
 }
 
 WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,
@@ -64,7 +64,7 @@ WriteResult TAVintpSetProfileString(const QString &fileName, const QString &sect
     const QString path = settingsPath(fileName);
     if (!QFileInfo::exists(path) && !QDir().mkpath(QFileInfo(path).absolutePath()))
         return WriteResult::failure(path, QStringLiteral("the folder cannot be made"));
-    return TAVintpUpdateProfileFile(path, [&](ProfileTree &tree) {
+    return updateProfileFile(path, [&](ProfileTree &tree) {
         ProfileSection *s = tree.findSection(section);
         if (!s)
             s = &tree.appendSection(section);

@@ -2,18 +2,18 @@
 
 #include <QDate>
 
-QString CopyrightLine()
+QString copyrightLine()
 {
     return QStringLiteral("Copyright (C) Velmora Systems 1996-%1")
         .arg(QDate::currentDate().year(), 4, 10, QLatin1Char('0'));
 }
 
-QString FileNotSavedText(const QString &path, const QString &reason)
+QString fileNotSavedText(const QString &path, const QString &reason)
 {
     return QStringLiteral("The file ") + path + QStringLiteral(" could not be saved: ") + reason;
 }
 
-QString FileNotOpenedText(const QString &path, const QString &reason)
+QString fileNotOpenedText(const QString &path, const QString &reason)
 {
     return QStringLiteral("Can not open the file ") + path + QStringLiteral(": ") + reason;
 }

@@ -8,45 +8,45 @@ namespace {
 QString g_title;
 }   // namespace
 
-void TAVlibSetApplicationTitle(const QString &title)
+void setApplicationTitle(const QString &title)
 {
     g_title = title;
     if (QCoreApplication::instance())
         QCoreApplication::setApplicationName(title);
 }
 
-QString TAVlibApplicationTitle()
+QString applicationTitle()
 {
     return g_title;
 }
 
-QString TAVlibRevision()
+QString libraryRevisionText()
 {
     return QStringLiteral("Library revision %1 (Qt %2)")
         .arg(QStringLiteral(ZEZ_VERSION), QString::fromLatin1(qVersion()));
 }
 
-bool TAVlibRevisionRecord(QString &text, LibraryRevisionRecord &record)
+bool LibraryRevision(QString &text, LibraryRevisionRecord &record)
 {
     // The library is built with the program; its revision is the project's
     // version: major, minor, patch and tweak.
     record =
         LibraryRevisionRecord{ZEZ_VERSION_MAJOR, ZEZ_VERSION_MINOR, ZEZ_VERSION_PATCH, ZEZ_VERSION_TWEAK};
-    text = TAVlibRevision();
+    text = libraryRevisionText();
     return true;
 }
 
-void TAVlibRegister(const QString &applicationName)
+void registerApplication(const QString &applicationName)
 {
     if (g_title.isEmpty())
         g_title = applicationName;
 }
 
-void TAVlibPrepareShutdown()
+void prepareApplicationShutdown()
 {
 }
 
-void TAVlibShutdown()
+void shutDownApplication()
 {
     g_title.clear();
 }

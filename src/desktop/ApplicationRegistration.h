@@ -1,16 +1,18 @@
 #pragma once
-// The application's registration with the library (ordinal 8), its title (12),
-// the library's revision (2006) and the two shutdown steps (2077, 9).
+// The program's registration with its general library: the name it registers
+// under at start-up, the title that captions every message box, the library's
+// revision that the Revisions box shows, and the two steps that end the
+// registration when the program ends.
 
 #include <QString>
 
-void TAVlibRegister(const QString &applicationName);
-void TAVlibSetApplicationTitle(const QString &title);
-QString TAVlibApplicationTitle();
-QString TAVlibRevision();
+void registerApplication(const QString &applicationName);
+void setApplicationTitle(const QString &title);
+QString applicationTitle();
+QString libraryRevisionText();
 
-// The library's revision record (2006): the four revision numbers A, B, C and D
-// that the Revisions box shows as A.B-C-D.
+// The library's revision record: the four revision numbers A, B, C and D that
+// the Revisions box shows as A.B-C-D.
 struct LibraryRevisionRecord {
     int a = 0;
     int b = 0;
@@ -19,6 +21,6 @@ struct LibraryRevisionRecord {
 };
 // Fills the record and the library's revision text; false when the library
 // can not tell its revision.
-bool TAVlibRevisionRecord(QString &text, LibraryRevisionRecord &record);
-void TAVlibPrepareShutdown();
-void TAVlibShutdown();
+bool LibraryRevision(QString &text, LibraryRevisionRecord &record);
+void prepareApplicationShutdown();
+void shutDownApplication();

@@ -50,11 +50,6 @@ bool moveContent(QFile &source, QFile &destination, const std::function<void(qin
 
 }   // namespace
 
-bool FileExists(const QString &physicalPath)
-{
-    return TAVfileFileExists(physicalPath);
-}
-
 bool CopyOneFile(const QString &source, const QString &destination, int flags)
 {
     return CopyOneFile(source, destination, flags, {});
@@ -65,16 +60,16 @@ bool CopyOneFile(const QString &source, const QString &destination, int flags,
 {
     // A file copied onto itself, also by another spelling of its path, stays as it is:
     // replacing it would delete the source first.
-    if (source.compare(destination, Qt::CaseInsensitive) == 0 || TAVfileSameFile(source, destination))
+    if (source.compare(destination, Qt::CaseInsensitive) == 0 || isSameFile(source, destination))
         return true;
     if (!FileExists(source)) {
         MsgNotice(QStringLiteral("The file ") + source + QStringLiteral(" does not exist."));
         return false;
     }
-    const std::optional<qint64> sourceTime = TAVfileGetFileTime(source);
+    const std::optional<qint64> sourceTime = fileTime(source);
 
     if (FileExists(destination)) {
-        const qint64 destinationTime = TAVfileGetFileTime(destination).value_or(0);
+        const qint64 destinationTime = fileTime(destination).value_or(0);
         if ((flags & CopyOnlyWhenNewer) && destinationTime >= sourceTime.value_or(0))
             return true;
         if (!(flags & CopyReplace))
@@ -94,7 +89,7 @@ bool CopyOneFile(const QString &source, const QString &destination, int flags,
     if (!moveContent(*from, *to, chunkCopied, reason)) {
         // Half a file is worse than none: the destination goes.
         to.reset();
-        TAVfileDelete(destination);
+        deleteFile(destination);
         MsgNotice(QStringLiteral("The file ") + destination + QStringLiteral(" can not be written: ")
                   + reason);
         return false;
@@ -102,28 +97,28 @@ bool CopyOneFile(const QString &source, const QString &destination, int flags,
     from.reset();
     to.reset();
     if (sourceTime)
-        TAVfileSetFileTime(destination, *sourceTime);
+        setFileTime(destination, *sourceTime);
     return true;
 }
 
 std::unique_ptr<QFile> OpenForCopyRead(const QString &physicalPath)
 {
-    TAVfileError error;
-    std::unique_ptr<QFile> file = TAVfileOpenRaw(physicalPath, TAVfileAccess::Read, error);
+    FileError error;
+    std::unique_ptr<QFile> file = openRawFile(physicalPath, FileAccess::Read, error);
     if (!file)
-        MsgNotice(FileNotOpenedText(physicalPath, error.text()));
+        MsgNotice(fileNotOpenedText(physicalPath, error.text()));
     return file;
 }
 
 std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath)
 {
     for (;;) {
-        TAVfileError error;
-        std::unique_ptr<QFile> file = TAVfileOpenRaw(physicalPath, TAVfileAccess::Replace, error);
+        FileError error;
+        std::unique_ptr<QFile> file = openRawFile(physicalPath, FileAccess::Replace, error);
         if (file)
             return file;
         if (!error.writeProtected()) {
-            MsgNotice(FileNotOpenedText(physicalPath, error.text()));
+            MsgNotice(fileNotOpenedText(physicalPath, error.text()));
             return nullptr;
         }
         if (!MsgRetryCancel(writeProtectedText(physicalPath)))
@@ -135,14 +130,14 @@ bool DeleteFileRetry(const QString &physicalPath)
 {
     for (;;) {
         const bool existed = FileExists(physicalPath);
-        TAVfileError error = TAVfileDelete(physicalPath);
+        FileError error = deleteFile(physicalPath);
         if (!error.failed())
             return true;
         if (existed) {
             // Opening the file shows whether the file itself is protected; when it
             // opens, the delete's own error is the one worth telling.
-            TAVfileError probe;
-            if (!TAVfileOpenRaw(physicalPath, TAVfileAccess::Update, probe))
+            FileError probe;
+            if (!openRawFile(physicalPath, FileAccess::Update, probe))
                 error = probe;
         }
         QString question;

@@ -9,7 +9,6 @@
 
 class QFile;
 
-bool FileExists(const QString &physicalPath);
 // Copy flags: 0 keep an existing destination, 2 replace it, 6 replace it only when
 // the source is newer.
 bool CopyOneFile(const QString &source, const QString &destination, int flags);

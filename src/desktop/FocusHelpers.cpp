@@ -36,7 +36,7 @@ bool HasSelText(const QWidget *control)
     return false;
 }
 
-QString SelText(const QWidget *control)
+QString selText(const QWidget *control)
 {
     auto widget = const_cast<QWidget *>(control);
     if (const QLineEdit *edit = lineEditOf(widget))
@@ -48,7 +48,7 @@ QString SelText(const QWidget *control)
     return {};
 }
 
-void ReplaceSelText(QWidget *control, const QString &text)
+void replaceSelText(QWidget *control, const QString &text)
 {
     if (QLineEdit *edit = lineEditOf(control)) {
         edit->insert(text);

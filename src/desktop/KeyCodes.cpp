@@ -1,6 +1,6 @@
 #include "KeyCodes.h"
 
-int DesignKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
+int designKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
@@ -57,7 +57,7 @@ int DesignKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
     }
 }
 
-int DesignShiftState(Qt::KeyboardModifiers modifiers)
+int designShiftState(Qt::KeyboardModifiers modifiers)
 {
     int state = 0;
     if (modifiers.testFlag(Qt::ShiftModifier))

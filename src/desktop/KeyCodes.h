@@ -42,18 +42,18 @@ constexpr int Alt = 4;
 }   // namespace ShiftState
 
 // True for the key codes of the letters A to Z.
-constexpr bool IsLetterKey(int keyCode)
+constexpr bool isLetterKey(int keyCode)
 {
     return keyCode >= KeyCode::LetterA && keyCode <= KeyCode::LetterA + 25;
 }
 // True when Ctrl or Alt is held in a shift state.
-constexpr bool CtrlOrAltHeld(int shiftState)
+constexpr bool ctrlOrAltHeld(int shiftState)
 {
     return shiftState >= ShiftState::Ctrl;
 }
 
-// The design's key code of a Qt key (with the keypad modifier telling keypad keys
-// apart); 0 for keys that have none. Letters map to their capital's code.
-int DesignKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The editor's key code (KeyCode above) of a Qt key, the keypad modifier telling
+// keypad keys apart; 0 for keys that have none. Letters map to their capital's code.
+int designKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The shift state of a set of modifiers.
-int DesignShiftState(Qt::KeyboardModifiers modifiers);
+int designShiftState(Qt::KeyboardModifiers modifiers);

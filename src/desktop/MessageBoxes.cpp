@@ -52,16 +52,16 @@ int cautiousCode(int style)
 
 }   // namespace
 
-QString MessageCaption()
+QString messageCaption()
 {
-    const QString title = TAVlibApplicationTitle();
+    const QString title = applicationTitle();
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
-int TAVlibMessageBox(const QString &text, int style)
+int showMessageBox(const QString &text, int style)
 {
     int answer = 0;
-    const QString caption = MessageCaption();
+    const QString caption = messageCaption();
     if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, cautiousCode(style), answer, caption))
         return answer;
 
@@ -80,20 +80,15 @@ int TAVlibMessageBox(const QString &text, int style)
     return set.buttons.contains(pressed) ? codeOf(pressed) : cautiousCode(style);
 }
 
-void TAVlibNotice(const QString &text)
+void showInformation(const QString &title, const QString &text)
 {
-    TAVlibMessageBox(text, 0);
+    showInformation(title, text, QIcon(), QApplication::activeWindow());
 }
 
-void TAVlibInformation(const QString &title, const QString &text)
-{
-    TAVlibInformation(title, text, QIcon(), QApplication::activeWindow());
-}
-
-void TAVlibInformation(const QString &title, const QString &text, const QIcon &icon, QWidget *owner)
+void showInformation(const QString &title, const QString &text, const QIcon &icon, QWidget *owner)
 {
     int answer = 0;
-    const QString caption = title.isEmpty() ? MessageCaption() : title;
+    const QString caption = title.isEmpty() ? messageCaption() : title;
     if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, ButtonOk, answer, caption))
         return;
     QMessageBox box(QMessageBox::Information, caption,

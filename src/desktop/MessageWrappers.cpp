@@ -3,6 +3,7 @@
 #include "MessageBoxes.h"
 
 namespace {
+constexpr int StyleOk = 0;
 constexpr int StyleOkCancelDefCancel = 0x101;
 constexpr int StyleRetryCancelDefCancel = 0x105;
 constexpr int StyleYesNo = 4;
@@ -11,25 +12,25 @@ constexpr int StyleYesNoCancel = 3;
 
 void MsgNotice(const QString &text)
 {
-    TAVlibNotice(text);
+    showMessageBox(text, StyleOk);
 }
 
 bool MsgOkCancelDefCancel(const QString &text)
 {
-    return TAVlibMessageBox(text, StyleOkCancelDefCancel) == ButtonOk;
+    return showMessageBox(text, StyleOkCancelDefCancel) == ButtonOk;
 }
 
 bool MsgRetryCancel(const QString &text)
 {
-    return TAVlibMessageBox(text, StyleRetryCancelDefCancel) == ButtonRetry;
+    return showMessageBox(text, StyleRetryCancelDefCancel) == ButtonRetry;
 }
 
 bool MsgYesNo(const QString &text)
 {
-    return TAVlibMessageBox(text, StyleYesNo) == ButtonYes;
+    return showMessageBox(text, StyleYesNo) == ButtonYes;
 }
 
 int MsgYesNoCancel(const QString &text)
 {
-    return TAVlibMessageBox(text, StyleYesNoCancel);
+    return showMessageBox(text, StyleYesNoCancel);
 }

@@ -10,13 +10,13 @@
 
 #include <QPrinterInfo>
 
-QString TAVlibDefaultPrinterName()
+QString defaultPrinterName()
 {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     return printer.isNull() ? QString() : printer.printerName();
 }
 
-QString TAVlibDefaultPrinterPort()
+QString defaultPrinterPort()
 {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (printer.isNull())
@@ -26,7 +26,7 @@ QString TAVlibDefaultPrinterPort()
 }
 
 // Texts reach the printer as Unicode through Qt; nothing needs converting.
-QString TAVlibPrintText(const QString &text)
+QString printableText(const QString &text)
 {
     return text;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The default printer as the print question names it (ordinals 2018, 2019) and the
-// print-text conversion (2039).
+// The default printer's name and port, as the print question names them, and the
+// conversion of a text into the form in which it is printed.
 
 #include <QString>
 
-QString TAVlibDefaultPrinterName();   // empty when there is none
-QString TAVlibDefaultPrinterPort();   // empty when there is none
-QString TAVlibPrintText(const QString &text);
+QString defaultPrinterName();   // empty when there is none
+QString defaultPrinterPort();   // empty when there is none
+QString printableText(const QString &text);

@@ -78,7 +78,7 @@ bool PrinterOutput::beginPdf(const QString &path, const QString &documentName)
     return true;
 }
 
-void PrinterOutput::NewSheet()
+void PrinterOutput::newSheet()
 {
     if (!m_painter.isActive() || !m_sheetUsed)
         return;
@@ -140,31 +140,31 @@ void PrinterOutput::printLine(const QString &text)
     m_x = 0;
 }
 
-double PrinterOutput::TextWidth(const QString &text) const
+double PrinterOutput::textWidth(const QString &text) const
 {
     if (!m_printer)
         return 0;
     return toTwips(QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(text));
 }
 
-double PrinterOutput::TextHeight(const QString &) const
+double PrinterOutput::textHeight(const QString &) const
 {
     if (!m_printer)
         return 0;
     return toTwips(QFontMetricsF(m_font, m_printer.get()).lineSpacing());
 }
 
-double PrinterOutput::ScaleWidth() const
+double PrinterOutput::scaleWidth() const
 {
     return m_printer ? toTwips(m_printer->width()) : 0;
 }
 
-double PrinterOutput::ScaleHeight() const
+double PrinterOutput::scaleHeight() const
 {
     return m_printer ? toTwips(m_printer->height()) : 0;
 }
 
-bool PrinterOutput::EndDoc()
+bool PrinterOutput::endDoc()
 {
     if (!m_painter.isActive())
         return false;
@@ -185,7 +185,7 @@ double PrinterOutput::toTwips(double device) const
     return m_printer && m_printer->resolution() > 0 ? device * TwipsPerInch / m_printer->resolution() : 0;
 }
 
-QString PdfPrintoutFolder()
+QString pdfPrintoutFolder()
 {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
@@ -193,7 +193,7 @@ QString PdfPrintoutFolder()
     return QDir::homePath();
 }
 
-QString FreePdfPrintoutPath(const QString &folder, const QString &documentName, const QDateTime &when)
+QString freePdfPrintoutPath(const QString &folder, const QString &documentName, const QDateTime &when)
 {
     const QString stem = QDir(folder).filePath(documentName + QLatin1Char('-')
                                                + when.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));

@@ -37,7 +37,7 @@ public:
     QString errorString() const { return m_error; }
 
     // The next output begins on a new sheet; nothing happens before the first output.
-    void NewSheet();
+    void newSheet();
     void setFontName(const QString &name);
     void setFontSize(int points);
     void setBold(bool bold);
@@ -48,13 +48,13 @@ public:
     // Prints at the print position and ends the line: the next line starts one
     // line height lower, at the left edge.
     void printLine(const QString &text = QString());
-    double TextWidth(const QString &text) const;
-    double TextHeight(const QString &text) const;
-    double ScaleWidth() const;   // printable width
-    double ScaleHeight() const;   // printable height
+    double textWidth(const QString &text) const;
+    double textHeight(const QString &text) const;
+    double scaleWidth() const;   // printable width
+    double scaleHeight() const;   // printable height
     // Ends the document, which sends it to the printer or finishes the file.
     // False when it could not be finished.
-    bool EndDoc();
+    bool endDoc();
 
 private:
     double toDevice(double twips) const;
@@ -72,7 +72,7 @@ private:
 
 // Where a printout goes when there is no default printer: the user's documents
 // folder, or the home folder when there is none.
-QString PdfPrintoutFolder();
+QString pdfPrintoutFolder();
 // A path in `folder` for a printout of `documentName` made at `when`, of a file
 // that does not exist yet: "VEZuzi-2024-05-01-143005.pdf", then "...-2.pdf", ...
-QString FreePdfPrintoutPath(const QString &folder, const QString &documentName, const QDateTime &when);
+QString freePdfPrintoutPath(const QString &folder, const QString &documentName, const QDateTime &when);

@@ -4,7 +4,7 @@
 #include "ProgramStart.h"
 
 #include "CommandLine.h"
-#include "FileCopy.h"
+#include "FileOperations.h"
 #include "LogicalPaths.h"
 #include "MessageBoxes.h"
 #include "WaitCursor.h"
@@ -53,7 +53,7 @@ bool TAVfileStartApplication(const QString &program, const QStringList &argument
     if (process.startDetached())
         return true;
     const QString reason = process.errorString();
-    TAVlibNotice(QStringLiteral("The program ") + program + QStringLiteral(" can not be started: ") + reason);
+    MsgNotice(QStringLiteral("The program ") + program + QStringLiteral(" can not be started: ") + reason);
     return false;
 }
 
@@ -64,11 +64,7 @@ void StartProgram(const QString &command, const QString &arguments)
     WaitCursor hourglass;
     if (!FileExists(program) && argumentText.isEmpty())
         splitCommand(program, argumentText);
-    TAVfileStartApplication(withoutQuotes(program), SplitArguments(argumentText), QDir::currentPath());
+    TAVfileStartApplication(withoutQuotes(program), splitCommandLine(argumentText), QDir::currentPath());
 }
 
 // A program's arguments are split as the editor's own command line is.
-QStringList SplitArguments(const QString &arguments)
-{
-    return TAVintpSplitCmdLine(arguments);
-}

@@ -13,6 +13,3 @@ bool TAVfileStartApplication(const QString &program, const QStringList &argument
 // Starts a program given by a logical path; an empty argument text lets a command
 // with blanks split into program and arguments.
 void StartProgram(const QString &command, const QString &arguments);
-// Splits an argument text the way a command line is split (blanks separate,
-// double quotation marks group).
-QStringList SplitArguments(const QString &arguments);

@@ -43,7 +43,7 @@ void fitSpan(int &start, int &length, int low, int room)
 
 }   // namespace
 
-QRect TAVlibFitOnScreen(const QRect &rect)
+QRect fitRectOnScreen(const QRect &rect)
 {
     QScreen *screen =
         qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? screenFor(rect) : nullptr;
@@ -56,7 +56,7 @@ QRect TAVlibFitOnScreen(const QRect &rect)
     return QRect(x, y, width, height);
 }
 
-QMargins WindowFrameMargins(const QWidget *window)
+QMargins windowFrameMargins(const QWidget *window)
 {
     if (!window)
         return {};
@@ -73,16 +73,16 @@ QMargins WindowFrameMargins(const QWidget *window)
     return {border, titleBar + border, border, border};
 }
 
-QRect WindowFrameRect(const QWidget *window)
+QRect windowFrameRect(const QWidget *window)
 {
     if (!window)
         return {};
     if (window->isVisible() && window->frameGeometry() != window->geometry())
         return window->frameGeometry();
-    return QRect(window->pos(), window->size().grownBy(WindowFrameMargins(window)));
+    return QRect(window->pos(), window->size().grownBy(windowFrameMargins(window)));
 }
 
-QPoint RandomFramePosition(const QRect &room, const QSize &frameSize, double rx, double ry)
+QPoint randomFramePosition(const QRect &room, const QSize &frameSize, double rx, double ry)
 {
     const int freeWidth = std::max(0, room.width() - frameSize.width());
     const int freeHeight = std::max(0, room.height() - frameSize.height());
@@ -118,8 +118,8 @@ protected:
 private:
     void settle()
     {
-        const QRect frame = WindowFrameRect(m_window);
-        const QRect placed = TAVlibFitOnScreen(frame);
+        const QRect frame = windowFrameRect(m_window);
+        const QRect placed = fitRectOnScreen(frame);
         if (placed.topLeft() != frame.topLeft())
             m_window->move(placed.topLeft());
         m_window->removeEventFilter(this);
@@ -131,7 +131,7 @@ private:
 
 }   // namespace
 
-void KeepFrameOnScreen(QWidget *window)
+void keepFrameOnScreen(QWidget *window)
 {
     if (window && qobject_cast<QApplication *>(QCoreApplication::instance()))
         new FrameKeeper(window);

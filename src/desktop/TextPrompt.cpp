@@ -19,7 +19,7 @@ QString PromptText(const QString &prompt, const QString &title, const QString &d
     dialog.setTextValue(defaultText);
     if (owner) {
         const QPoint corner = owner->window()->frameGeometry().topLeft();
-        dialog.move(corner + QPoint(TwipsToPixels(200), TwipsToPixels(400)));
+        dialog.move(corner + QPoint(twipsToPixels(200), twipsToPixels(400)));
     }
     if (dialog.exec() != QDialog::Accepted)
         return {};

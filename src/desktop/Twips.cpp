@@ -14,17 +14,17 @@ double logicalDpi()
 }
 }   // namespace
 
-int TwipsToPixels(int twips)
+int twipsToPixels(int twips)
 {
     return int(std::lround(twips * logicalDpi() / 1440.0));
 }
 
-int PixelsToTwips(int pixels)
+int pixelsToTwips(int pixels)
 {
     return int(std::lround(pixels * 1440.0 / logicalDpi()));
 }
 
-QRect TwipsToPixels(int left, int top, int width, int height)
+QRect twipsToPixels(int left, int top, int width, int height)
 {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }

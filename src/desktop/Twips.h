@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-int TwipsToPixels(int twips);
-int PixelsToTwips(int pixels);
+int twipsToPixels(int twips);
+int pixelsToTwips(int pixels);
 // A design rectangle (left, top, width, height in twips) in pixels.
-QRect TwipsToPixels(int left, int top, int width, int height);
+QRect twipsToPixels(int left, int top, int width, int height);

@@ -30,10 +30,10 @@ ProgramVersion ProgramVersion::current()
     return fromText(QCoreApplication::applicationVersion());
 }
 
-QString AboutText(const QString &toolTitle, const ProgramVersion &version)
+QString aboutText(const QString &toolTitle, const ProgramVersion &version)
 {
     return toolTitle + QStringLiteral(", ") + QStringLiteral("Version: ") + QString::number(version.major)
-           + QLatin1Char('.') + firstDigit(version.minor) + CrLf + CrLf + CopyrightLine();
+           + QLatin1Char('.') + firstDigit(version.minor) + CrLf + CrLf + copyrightLine();
 }
 
 QString ProgramRevision(const ProgramVersion &version, const QString &date)
@@ -44,7 +44,7 @@ QString ProgramRevision(const ProgramVersion &version, const QString &date)
            + QStringLiteral(", Date: ") + date;
 }
 
-QString ExecutableDate(const QString &executablePath)
+QString executableDate(const QString &executablePath)
 {
     const QFileInfo file(executablePath);
     if (!file.exists())
@@ -53,7 +53,7 @@ QString ExecutableDate(const QString &executablePath)
     return modified.isValid() ? QLocale().toString(modified.date(), QLocale::ShortFormat) : QString();
 }
 
-QString LibraryRevisionPart(bool known, const LibraryRevisionRecord &record)
+QString libraryRevisionPart(bool known, const LibraryRevisionRecord &record)
 {
     if (!known)
         return CrLf + QStringLiteral("Error in Velmora General Library");
@@ -62,8 +62,8 @@ QString LibraryRevisionPart(bool known, const LibraryRevisionRecord &record)
            + QStringLiteral("%1").arg(record.d, 2, 10, QLatin1Char('0'));
 }
 
-QString RevisionsText(const QString &toolTitle, const QString &programRevision, const QString &libraryPart)
+QString revisionsText(const QString &toolTitle, const QString &programRevision, const QString &libraryPart)
 {
     return toolTitle + QStringLiteral(", ") + programRevision + CrLf + CrLf + FrameworkRevisionLine
-           + libraryPart + CrLf + CrLf + CopyrightLine();
+           + libraryPart + CrLf + CrLf + copyrightLine();
 }

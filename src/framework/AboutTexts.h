@@ -24,17 +24,17 @@ inline const QString FrameworkRevisionLine = QStringLiteral("VEZezi, Revision 1.
 
 // "<title>, Version: 1.2", two line breaks and the copyright line. Of the minor
 // number only its first digit is shown.
-QString AboutText(const QString &toolTitle, const ProgramVersion &version);
+QString aboutText(const QString &toolTitle, const ProgramVersion &version);
 // "Revision: 1.2-1-30, Date: <date>": the revision number split into hundreds and
 // the rest in two digits.
 QString ProgramRevision(const ProgramVersion &version, const QString &date);
 // The executable's last-modified date in the locale's short form; empty when it
 // can not be read.
-QString ExecutableDate(const QString &executablePath);
+QString executableDate(const QString &executablePath);
 // The library's part of the Revisions text, with its leading line break: its
 // revision A.B-C-D, D in at least two digits; or the error line when the library
 // could not tell its revision.
-QString LibraryRevisionPart(bool known, const LibraryRevisionRecord &record);
+QString libraryRevisionPart(bool known, const LibraryRevisionRecord &record);
 // The whole Revisions text around the library part (which the tool may have
 // changed).
-QString RevisionsText(const QString &toolTitle, const QString &programRevision, const QString &libraryPart);
+QString revisionsText(const QString &toolTitle, const QString &programRevision, const QString &libraryPart);

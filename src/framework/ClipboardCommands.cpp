@@ -91,7 +91,7 @@ bool ClipboardCommands::CopyCommand()
         return CopySelectedObjects();
     QWidget *focus = QApplication::focusWidget();
     if (HasSelText(focus)) {
-        setClipboardText(SelText(focus));
+        setClipboardText(selText(focus));
     } else if (auto combo = qobject_cast<QComboBox *>(focus); combo && !combo->isEditable()) {
         setClipboardText(combo->currentText());
     }
@@ -155,7 +155,7 @@ void ClipboardCommands::PasteCommand(PasteMode mode)
         if (!text.startsWith(header, Qt::CaseInsensitive)) {
             QWidget *focus = QApplication::focusWidget();
             if (HasSelText(focus) && !text.isEmpty()) {
-                ReplaceSelText(focus, text);
+                replaceSelText(focus, text);
                 m_editor.editCycle().FieldChanged(nullptr);
             }
             return;
@@ -182,11 +182,11 @@ bool ClipboardCommands::askFileCopies(const ProfileTree &profile, bool &copyFile
         return true;
     const QString &kind = m_editor.descriptor.kindSingular;
     const int answer =
-        TAVlibMessageBox(QStringLiteral("The data in the clipboard asks to copy these files:") + CrLf + CrLf
-                             + copies.join(CrLf) + CrLf + CrLf + QStringLiteral("Do you wish to copy them? ")
-                             + QStringLiteral("No pastes the ") + kind
-                             + QStringLiteral("s without copying any file."),
-                         StyleYesNoCancelDefNo);
+        showMessageBox(QStringLiteral("The data in the clipboard asks to copy these files:") + CrLf + CrLf
+                           + copies.join(CrLf) + CrLf + CrLf + QStringLiteral("Do you wish to copy them? ")
+                           + QStringLiteral("No pastes the ") + kind
+                           + QStringLiteral("s without copying any file."),
+                       StyleYesNoCancelDefNo);
     copyFiles = answer == ButtonYes;
     return answer == ButtonYes || answer == ButtonNo;
 }
@@ -233,7 +233,7 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
     const int focus = selection.focusRow();
     if (focus >= 0 && !selection.listRowSelected(focus))
         selection.SelectRow(focus);
-    selection.SetListDrawing(true);
+    selection.setListDrawing(true);
     selection.ShowSelection();
     m_editor.toolEvent(ToolEventCode::ObjectsChanged);
     status.StatusHide();
@@ -258,7 +258,7 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
     }
     if (!state.objectsMet) {
         state.objectsMet = true;
-        m_editor.selection().SetListDrawing(false);
+        m_editor.selection().setListDrawing(false);
         m_editor.selection().DeselectAll();
     }
 

@@ -22,8 +22,8 @@ void DeleteCommands::DeleteCommand()
     QWidget *focus = QApplication::focusWidget();
     if (!HasSelText(focus))
         return;
-    if (!SelText(focus).isEmpty())
-        ReplaceSelText(focus, QString());
+    if (!selText(focus).isEmpty())
+        replaceSelText(focus, QString());
     else
         deleteKeyToField();
     m_editor.editCycle().FieldChanged(nullptr);
@@ -68,7 +68,7 @@ void DeleteCommands::DeleteSelectedObjects()
                      + QStringLiteral("(s) ?")))
         return;
     WaitCursor wait;
-    m_editor.selection().SetListDrawing(false);
+    m_editor.selection().setListDrawing(false);
     removeSelected(ToolEventCode::Delete);
     finishRemoval();
 }
@@ -78,7 +78,7 @@ void DeleteCommands::CutSelectedObjects()
     // The objects go to the clipboard first; with none selected nothing is removed.
     if (!m_editor.clipboardCommands().CopySelectedObjects())
         return;
-    m_editor.selection().SetListDrawing(false);
+    m_editor.selection().setListDrawing(false);
     removeSelected(ToolEventCode::Cut);
     finishRemoval();
 }
@@ -108,6 +108,6 @@ void DeleteCommands::finishRemoval()
     m_editor.toolEvent(ToolEventCode::ObjectsChanged);
     if (QListWidget *list = m_editor.controls.objList)
         list->setFocus(Qt::OtherFocusReason);
-    selection.SetListDrawing(true);
+    selection.setListDrawing(true);
     selection.ShowSelection();
 }

@@ -19,8 +19,8 @@ int ShowModalBeside(QDialog &dialog, QWidget *mainWindow)
         dialog.adjustSize();
         const QSize size = dialog.frameGeometry().size();
         const QPoint corner = mainWindow ? mainWindow->frameGeometry().topLeft() : QPoint();
-        int top = corner.y() + TwipsToPixels(400);
-        int left = corner.x() + TwipsToPixels(200);
+        int top = corner.y() + twipsToPixels(400);
+        int left = corner.x() + twipsToPixels(200);
         const QScreen *screen =
             mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
         if (screen) {

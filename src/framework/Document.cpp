@@ -51,7 +51,7 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
 {
     ObjectSelection &selection = m_editor.selection();
     WaitCursor wait;
-    selection.SetListDrawing(false);
+    selection.setListDrawing(false);
 
     // One instance only: another editor already showing this document in either
     // mode takes over. The caption this editor answers under is its own.
@@ -62,7 +62,7 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
     const QString asked = DocumentCaption(name, readOnly);
     const QString other = DocumentCaption(name, !readOnly);
     if (!isOwn(asked) && (ActivateWindowTitled(asked) || (!isOwn(other) && ActivateWindowTitled(other)))) {
-        selection.SetListDrawing(true);
+        selection.setListDrawing(true);
         m_handedOver = true;
         emit m_editor.exitRequested();
         return false;
@@ -70,7 +70,7 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
 
     ToolHooks *tool = m_editor.tool();
     const bool read = tool && tool->ReadConfiguration(name, readOnly);
-    selection.SetListDrawing(true);
+    selection.setListDrawing(true);
     m_modified = false;
     if (read) {
         SetDocumentState(readOnly, name);
@@ -115,11 +115,11 @@ void Document::SaveCommand()
     // editor does not hold.
     if (m_readOnly || m_path == MixedValue)
         return;
-    if (WriteDocument())
+    if (writeDocument())
         m_modified = false;
 }
 
-bool Document::WriteDocument()
+bool Document::writeDocument()
 {
     // While the tool writes, the window starts no other command, also when the
     // write lets events run (a question it asks).
@@ -195,7 +195,7 @@ void Document::SetDocumentName(const QString &name)
     }
     if (QWidget *window = m_editor.controls.mainWindow)
         window->setWindowTitle(caption);
-    TAVlibSetApplicationTitle(caption);
+    setApplicationTitle(caption);
     // Another instance finds this one under the caption of an open document.
     if (name.isEmpty())
         m_instance.stop();
@@ -218,7 +218,7 @@ int Document::AskToSave()
         return 1;
     const int answer = MsgYesNoCancel(QStringLiteral("Do you wish to save the current configuration ?"));
     if (answer == ButtonYes) {
-        if (WriteDocument()) {
+        if (writeDocument()) {
             m_modified = false;
             return 2;
         }

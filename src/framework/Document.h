@@ -43,7 +43,7 @@ public:
 private:
     void raiseMainWindow();
     // ToolEvent 7 with the window held busy; true when the tool wrote the document.
-    bool WriteDocument();
+    bool writeDocument();
 
     ObjectEditor &m_editor;
     bool m_modified = false;

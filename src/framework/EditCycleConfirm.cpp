@@ -28,7 +28,7 @@ bool EditCycle::applyToSelected()
         if (e.toolEvent(ToolEventCode::Change) == EventNo)
             return false;
         e.objectOps().StoreObject(i);
-        selection.SetListRow(i, e.listText(i));
+        selection.setListRow(i, e.listText(i));
         selection.SelectRow(i);
     }
     return true;
@@ -41,7 +41,7 @@ void EditCycle::finishStored(int row)
     selection.SelectRow(row);
     m_editor.toolEvent(ToolEventCode::ObjectsChanged);
     selection.ShowSelection();
-    selection.SetListDrawing(true);
+    selection.setListDrawing(true);
 }
 
 void EditCycle::EnterCommand()
@@ -64,9 +64,9 @@ void EditCycle::EnterCommand()
     case EditMode::Change: {
         if (CheckSelectionCount(1) < 1)
             return;
-        selection.SetListDrawing(false);
+        selection.setListDrawing(false);
         const bool ok = applyToSelected();
-        selection.SetListDrawing(true);
+        selection.setListDrawing(true);
         if (!ok)
             return;
         if (e.toolEvent(ToolEventCode::ObjectsChanged) == EventNo)
@@ -95,7 +95,7 @@ void EditCycle::EnterCommand()
         e.currentObject = p;
         if (e.toolEvent(ToolEventCode::Rename, oldName) == EventNo)
             return;
-        selection.SetListDrawing(false);
+        selection.setListDrawing(false);
         ops.RemoveObject(i);
         i = i + 1;
         ops.InsertObject(p);
@@ -119,7 +119,7 @@ void EditCycle::EnterCommand()
             return;
         if (e.toolEvent(ToolEventCode::Add) == EventNo)
             return;
-        selection.SetListDrawing(false);
+        selection.setListDrawing(false);
         ops.InsertObject(p);
         selection.DeselectAll();
         finishStored(p);

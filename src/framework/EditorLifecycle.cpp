@@ -26,7 +26,7 @@ const QString WindowOption = QStringLiteral("W");
 
 }   // namespace
 
-void EditorLifecycle::StartUp(const QString &commandLine)
+void EditorLifecycle::startUp(const QString &commandLine)
 {
     WaitCursor hourglass;
     InitFramework(commandLine);
@@ -40,19 +40,19 @@ void EditorLifecycle::StartUp(const QString &commandLine)
 void EditorLifecycle::InitFramework(const QString &commandLine)
 {
     // The records and the shared constants exist with the framework's object.
-    TAVlibRegister(QCoreApplication::applicationName());
+    registerApplication(QCoreApplication::applicationName());
     m_commandLine = TAVintpReadCmdLineString(commandLine);
 }
 
 void EditorLifecycle::StartEditor()
 {
     Document &document = m_editor.document();
-    SetToolSettingsLocation(m_editor.descriptor.settingsFile, m_editor.descriptor.toolTitle);
-    m_editor.windowLayout().RecordDesign();
+    setToolSettingsLocation(m_editor.descriptor.settingsFile, m_editor.descriptor.toolTitle);
+    m_editor.windowLayout().recordDesignSize();
     m_editor.windowLayout().RestoreWindowAndOptions();
-    PlaceAtRandom(m_window);
+    placeAtRandom(m_window);
     FitOnScreen(m_window);
-    KeepFrameOnScreen(m_window);
+    keepFrameOnScreen(m_window);
     if (m_editor.controls.statusLine)
         m_editor.controls.statusLine->setVisible(false);
     m_editor.editCycle().SetEditMode(EditMode::New);
@@ -76,9 +76,9 @@ void EditorLifecycle::StartEditor()
         return;
 
     // The help opens by itself while the help date has passed.
-    m_helpDueAtStart = m_editor.helpCommands().HelpDue();
+    m_helpDueAtStart = m_editor.helpCommands().helpDue();
     if (m_helpDueAtStart)
-        m_editor.helpCommands().ShowAutomaticHelp();
+        m_editor.helpCommands().showAutomaticHelp();
 }
 
 bool EditorLifecycle::CloseQuery()
@@ -102,11 +102,11 @@ void EditorLifecycle::EndProgram()
         return;
     m_ended = true;
     m_editor.toolEvent(ToolEventCode::Unload);
-    m_editor.helpCommands().RecordHelpDate();
-    RaiseCallingWindow();
-    TAVlibPrepareShutdown();
+    m_editor.helpCommands().recordHelpDate();
+    raiseCallingWindow();
+    prepareApplicationShutdown();
     m_commandLine = CommandLine();
-    TAVlibShutdown();
+    shutDownApplication();
     QCoreApplication::quit();
 }
 
@@ -128,11 +128,11 @@ void EditorLifecycle::FitOnScreen(QWidget *window)
     if (!window)
         return;
     // The whole frame, title bar included, lies on the screen's available area.
-    const QRect placed = TAVlibFitOnScreen(WindowFrameRect(window));
+    const QRect placed = fitRectOnScreen(windowFrameRect(window));
     window->move(placed.topLeft());
 }
 
-void EditorLifecycle::PlaceAtRandom(QWidget *window)
+void EditorLifecycle::placeAtRandom(QWidget *window)
 {
     if (!window)
         return;
@@ -142,22 +142,22 @@ void EditorLifecycle::PlaceAtRandom(QWidget *window)
     QRandomGenerator *random = QRandomGenerator::global();
     const double rx = random->generateDouble();
     const double ry = random->generateDouble();
-    window->move(RandomFramePosition(screen->availableGeometry(), WindowFrameRect(window).size(), rx, ry));
+    window->move(randomFramePosition(screen->availableGeometry(), windowFrameRect(window).size(), rx, ry));
 }
 
-double EditorLifecycle::DayNumber(const QDateTime &time)
+double EditorLifecycle::dayNumber(const QDateTime &time)
 {
     static const QDate dayZero(1899, 12, 30);
     const QTime clock = time.time();
     return double(dayZero.daysTo(time.date())) + clock.msecsSinceStartOfDay() / 86400000.0;
 }
 
-QString EditorLifecycle::DayNumberText(const QDateTime &time)
+QString EditorLifecycle::dayNumberText(const QDateTime &time)
 {
-    return QString::number(DayNumber(time), 'f', 6);
+    return QString::number(dayNumber(time), 'f', 6);
 }
 
-void EditorLifecycle::RaiseCallingWindow()
+void EditorLifecycle::raiseCallingWindow()
 {
     const auto value = m_commandLine.entry(WindowOption);
     if (!value)
@@ -165,5 +165,5 @@ void EditorLifecycle::RaiseCallingWindow()
     bool ok = false;
     const quint64 windowId = value->trimmed().toULongLong(&ok);
     if (ok && windowId != 0)
-        BringWindowToFront(windowId);
+        bringWindowToFront(windowId);
 }

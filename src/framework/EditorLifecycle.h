@@ -19,7 +19,7 @@ public:
 
     // The load of the main window: hourglass, InitFramework, the tool's InitTool,
     // StartEditor, default pointer.
-    void StartUp(const QString &commandLine);
+    void startUp(const QString &commandLine);
     // Runs between InitTool and StartEditor: the window lays itself out for the
     // texts the tool has given it, before its design size is taken.
     void setDesignLayout(std::function<void()> layout) { m_designLayout = std::move(layout); }
@@ -49,12 +49,12 @@ public:
 
     // "HelpDate" as the settings hold it: days since 30 December 1899, the
     // fraction being the time of day.
-    static double DayNumber(const QDateTime &time);
-    static QString DayNumberText(const QDateTime &time);
+    static double dayNumber(const QDateTime &time);
+    static QString dayNumberText(const QDateTime &time);
 
 private:
-    void PlaceAtRandom(QWidget *window);
-    void RaiseCallingWindow();
+    void placeAtRandom(QWidget *window);
+    void raiseCallingWindow();
 
     ObjectEditor &m_editor;
     QWidget *m_window;

@@ -12,17 +12,17 @@ const QString MinimizeOnUseKey = QStringLiteral("OptionMinimizeOnUse");
 EditorOptions EditorOptions::read()
 {
     EditorOptions options;
-    options.optionDelete = OptionIsOn(ReadToolSetting(DeleteKey, QStringLiteral("1")));
-    options.optionPrintDefault = OptionIsOn(ReadToolSetting(PrintDefaultKey, QStringLiteral("0")));
-    options.optionChangeSelNext = OptionIsOn(ReadToolSetting(ChangeSelNextKey, QStringLiteral("0")));
-    options.optionMinimizeOnUse = OptionIsOn(ReadSharedSetting(MinimizeOnUseKey, QStringLiteral("1")));
+    options.optionDelete = optionIsOn(ReadToolSetting(DeleteKey, QStringLiteral("1")));
+    options.optionPrintDefault = optionIsOn(ReadToolSetting(PrintDefaultKey, QStringLiteral("0")));
+    options.optionChangeSelNext = optionIsOn(ReadToolSetting(ChangeSelNextKey, QStringLiteral("0")));
+    options.optionMinimizeOnUse = optionIsOn(ReadSharedSetting(MinimizeOnUseKey, QStringLiteral("1")));
     return options;
 }
 
 void EditorOptions::write() const
 {
-    WriteToolSetting(DeleteKey, OptionText(optionDelete));
-    WriteToolSetting(PrintDefaultKey, OptionText(optionPrintDefault));
-    WriteToolSetting(ChangeSelNextKey, OptionText(optionChangeSelNext));
-    WriteSharedSetting(MinimizeOnUseKey, OptionText(optionMinimizeOnUse));
+    WriteToolSetting(DeleteKey, optionText(optionDelete));
+    WriteToolSetting(PrintDefaultKey, optionText(optionPrintDefault));
+    WriteToolSetting(ChangeSelNextKey, optionText(optionChangeSelNext));
+    WriteSharedSetting(MinimizeOnUseKey, optionText(optionMinimizeOnUse));
 }

@@ -12,7 +12,7 @@ void FindCommands::FindCommand()
 {
     const EditMode mode = m_editor.editCycle().mode();
     if (mode != EditMode::New && mode != EditMode::Change) {
-        SelectByName();
+        selectByName();
         return;
     }
     // A cancelled prompt answers the empty text: the next Find Next asks again.
@@ -34,36 +34,36 @@ void FindCommands::FindNextCommand()
     const int start = std::max(selection.focusRow() + 1, 1);
     const QString pattern = QLatin1Char('*') + m_findText + QLatin1Char('*');
 
-    selection.SetListDrawing(false);
-    int found = FirstMatch(start, pattern);
+    selection.setListDrawing(false);
+    int found = firstMatch(start, pattern);
     // Once more from the top, which also finds the focused object when it is the
     // only match.
     if (found == 0 && start >= 2)
-        found = FirstMatch(1, pattern);
+        found = firstMatch(1, pattern);
     if (found == 0) {
-        selection.SetListDrawing(true);
+        selection.setListDrawing(true);
         MsgNotice(QStringLiteral("Can not find the text '") + m_findText + QStringLiteral(" '."));
         return;
     }
     selection.DeselectAll();
     selection.SelectRow(found);
-    selection.SetListDrawing(true);
+    selection.setListDrawing(true);
     selection.ShowSelection();
 }
 
-int FindCommands::FirstMatch(int first, const QString &pattern) const
+int FindCommands::firstMatch(int first, const QString &pattern) const
 {
     const ObjectList &objects = m_editor.objects;
     for (int i = first; i <= objects.count; ++i) {
         for (int f = ObjectRecord::Name; f < ObjectRecord::FieldCount; ++f) {
-            if (TAVlibPatternMatch(objects[i][f], pattern))
+            if (matchesNamePattern(objects[i][f], pattern))
                 return i;
         }
     }
     return 0;
 }
 
-void FindCommands::SelectByName()
+void FindCommands::selectByName()
 {
     const QLineEdit *nameField = m_editor.controls.attrName;
     m_findText = nameField ? nameField->text() : m_editor.pane[ObjectRecord::Name];
@@ -71,16 +71,16 @@ void FindCommands::SelectByName()
     ObjectSelection &selection = m_editor.selection();
     const ObjectList &objects = m_editor.objects;
     bool matched = false;
-    selection.SetListDrawing(false);
+    selection.setListDrawing(false);
     for (int i = 1; i <= objects.count; ++i) {
-        if (!TAVlibPatternMatch(objects[i][ObjectRecord::Name], m_findText))
+        if (!matchesNamePattern(objects[i][ObjectRecord::Name], m_findText))
             continue;
         if (!matched)
             selection.DeselectAll();
         matched = true;
         selection.SelectRow(i);
     }
-    selection.SetListDrawing(true);
+    selection.setListDrawing(true);
     // Ends the edit in progress: the pane shows the selection again in mode New.
     selection.ShowSelection();
     if (!matched)

@@ -21,10 +21,10 @@ public:
 
 private:
     // Selects every object whose name matches the name field as a pattern.
-    void SelectByName();
+    void selectByName();
     // The first object from `first` to the last that holds the pattern in one of
     // its fields as stored; 0 when none does.
-    int FirstMatch(int first, const QString &pattern) const;
+    int firstMatch(int first, const QString &pattern) const;
 
     ObjectEditor &m_editor;
     QString m_findText;

@@ -52,8 +52,8 @@ FormOptions::FormOptions(EditorOptions &options, QWidget *parent) : QDialog(pare
         auto *box = new QCheckBox(QString::fromLatin1(design.caption), this);
         box->setObjectName(QStringLiteral("CtrlOptionValue%1").arg(k));
         box->setAccessibleName(withoutAccessKey(box->text()));
-        QRect rect = TwipsToPixels(design.left, design.top, design.width, design.height);
-        // A caption wider in the font in use than in the design's is not cut.
+        QRect rect = twipsToPixels(design.left, design.top, design.width, design.height);
+        // A caption wider in the font in use than its planned rectangle is not cut.
         rect.setWidth(std::max(rect.width(), box->sizeHint().width()));
         box->setGeometry(rect);
         box->setChecked(values.at(std::size_t(k - 1)));
@@ -63,16 +63,16 @@ FormOptions::FormOptions(EditorOptions &options, QWidget *parent) : QDialog(pare
 
     ButtonOk = new QPushButton(QStringLiteral("OK"), this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setGeometry(TwipsToPixels(1260, 1710, 975, 375));
+    ButtonOk->setGeometry(twipsToPixels(1260, 1710, 975, 375));
     ButtonOk->setDefault(true);
     ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    ButtonCancel->setGeometry(TwipsToPixels(2340, 1710, 975, 375));
+    ButtonCancel->setGeometry(twipsToPixels(2340, 1710, 975, 375));
     used |= ButtonOk->geometry() | ButtonCancel->geometry();
     connect(ButtonOk, &QPushButton::clicked, this, &FormOptions::accept);
     connect(ButtonCancel, &QPushButton::clicked, this, &FormOptions::reject);
 
-    setFixedSize(used.right() + 1 + TwipsToPixels(Margin), used.bottom() + 1 + TwipsToPixels(Margin));
+    setFixedSize(used.right() + 1 + twipsToPixels(Margin), used.bottom() + 1 + twipsToPixels(Margin));
 }
 
 FormOptions::~FormOptions() = default;

@@ -63,7 +63,7 @@ void HelpCommands::HelpCommand()
         // asks for that in the viewer.
         m_helpObject->setAutoShow(false);
     }
-    m_helpObject->Show(file);
+    m_helpObject->showHelpFile(file);
 }
 
 void HelpCommands::AboutCommand()
@@ -72,7 +72,7 @@ void HelpCommands::AboutCommand()
     {
         WaitCursor hourglass;
         const QString title = m_editor.descriptor.toolTitle;
-        text = AboutText(title, ProgramVersion::current());
+        text = aboutText(title, ProgramVersion::current());
         caption = QStringLiteral("About ") + title;
     }
     ShowInfoBox(caption, text);
@@ -85,13 +85,13 @@ void HelpCommands::RevisionsCommand()
         WaitCursor hourglass;
         QString libraryText;
         LibraryRevisionRecord record;
-        const bool known = TAVlibRevisionRecord(libraryText, record);
-        QString libraryPart = LibraryRevisionPart(known, record);
+        const bool known = LibraryRevision(libraryText, record);
+        QString libraryPart = libraryRevisionPart(known, record);
         m_editor.toolEvent(ToolEventCode::Revisions, libraryPart);
         const QString title = m_editor.descriptor.toolTitle;
         const QString revision = ProgramRevision(ProgramVersion::current(),
-                                                 ExecutableDate(QCoreApplication::applicationFilePath()));
-        text = RevisionsText(title, revision, libraryPart);
+                                                 executableDate(QCoreApplication::applicationFilePath()));
+        text = revisionsText(title, revision, libraryPart);
         caption = QStringLiteral("Revisions ") + title;
     }
     ShowInfoBox(caption, text);
@@ -100,18 +100,18 @@ void HelpCommands::RevisionsCommand()
 void HelpCommands::ShowInfoBox(const QString &caption, const QString &text)
 {
     QWidget *owner = m_editor.controls.mainWindow;
-    TAVlibInformation(caption, text, owner ? owner->windowIcon() : QIcon(), owner);
+    showInformation(caption, text, owner ? owner->windowIcon() : QIcon(), owner);
 }
 
-bool HelpCommands::HelpDue() const
+bool HelpCommands::helpDue() const
 {
     if (m_editor.descriptor.helpFile.isEmpty())
         return false;
-    const double helpDate = ReadLeadingNumber(ReadToolSetting(HelpDateKey, QStringLiteral("0")));
-    return EditorLifecycle::DayNumber(QDateTime::currentDateTime()) > helpDate;
+    const double helpDate = readLeadingNumber(ReadToolSetting(HelpDateKey, QStringLiteral("0")));
+    return EditorLifecycle::dayNumber(QDateTime::currentDateTime()) > helpDate;
 }
 
-void HelpCommands::ShowAutomaticHelp()
+void HelpCommands::showAutomaticHelp()
 {
     const QString file = helpFile();
     // A missing help file is reported when the user asks for the help, not at
@@ -119,26 +119,26 @@ void HelpCommands::ShowAutomaticHelp()
     if (file.isEmpty() || !QFileInfo(file).isFile() || !CreateHelpObject())
         return;
     m_helpObject->setAutoShow(true);
-    m_helpObject->Show(file);
+    m_helpObject->showHelpFile(file);
 }
 
-void HelpCommands::RecordHelpDate()
+void HelpCommands::recordHelpDate()
 {
     if (!m_editor.descriptor.helpFile.isEmpty()) {
-        const bool again = m_helpObject && m_helpObject->AutoShow();
+        const bool again = m_helpObject && m_helpObject->autoShow();
         const WriteResult written =
             WriteToolSetting(HelpDateKey, again ? QStringLiteral("0")
-                                                : EditorLifecycle::DayNumberText(
+                                                : EditorLifecycle::dayNumberText(
                                                     QDateTime::currentDateTime().addDays(HelpInterval)));
         // A settings file that cannot be written (a full disk) is left as it was, and said so.
         if (!written)
-            MsgNotice(FileNotSavedText(written.path, written.reason));
+            MsgNotice(fileNotSavedText(written.path, written.reason));
     }
     m_helpObject.reset();
 }
 
-void HelpCommands::HideHelp()
+void HelpCommands::hideHelp()
 {
     if (m_helpObject)
-        m_helpObject->Hide();
+        m_helpObject->hide();
 }

@@ -19,22 +19,22 @@ public:
 
     // Creates the help viewer; true when it exists afterwards.
     bool CreateHelpObject();
-    // F1: shows the help file, creating the viewer with AutoShow off when it does
-    // not exist yet; an existing viewer keeps its AutoShow.
+    // F1: shows the help file, creating the viewer with autoShow off when it does
+    // not exist yet; an existing viewer keeps its autoShow.
     void HelpCommand();
     void AboutCommand();
     void RevisionsCommand();
 
     // "HelpDate" has passed: the help is due to open by itself at this start.
-    bool HelpDue() const;
-    // The automatic help at start-up: the viewer is created with AutoShow on and
+    bool helpDue() const;
+    // The automatic help at start-up: the viewer is created with autoShow on and
     // shows the help file. Nothing happens when the help file is not there.
-    void ShowAutomaticHelp();
+    void showAutomaticHelp();
     // At the program's end: the next "HelpDate" from whether the viewer was
-    // created and its AutoShow; then the viewer is released.
-    void RecordHelpDate();
+    // created and its autoShow; then the viewer is released.
+    void recordHelpDate();
     // Hides the viewer when it exists (the main window was minimised).
-    void HideHelp();
+    void hideHelp();
 
     // The viewer, or null while none has been created.
     HelpViewer *helpObject() const { return m_helpObject.get(); }

@@ -22,7 +22,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     m_autoShow->setObjectName(QStringLiteral("HelpAutoShow"));
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("HelpClose"));
-    connect(close, &QPushButton::clicked, this, &HelpViewer::Hide);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_autoShow);
@@ -31,12 +31,12 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addLayout(buttons);
-    resize(TwipsToPixels(9000), TwipsToPixels(9600));
+    resize(twipsToPixels(9000), twipsToPixels(9600));
 }
 
 HelpViewer::~HelpViewer() = default;
 
-void HelpViewer::Show(const QString &file)
+void HelpViewer::showHelpFile(const QString &file)
 {
     QFile help(file);
     const QFileInfo info(file);
@@ -57,7 +57,7 @@ void HelpViewer::Show(const QString &file)
     activateWindow();
 }
 
-bool HelpViewer::AutoShow() const
+bool HelpViewer::autoShow() const
 {
     return m_autoShow->isChecked();
 }
@@ -65,9 +65,4 @@ bool HelpViewer::AutoShow() const
 void HelpViewer::setAutoShow(bool on)
 {
     m_autoShow->setChecked(on);
-}
-
-void HelpViewer::Hide()
-{
-    hide();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The editor's help viewer: a window of its own that shows an HTML help file.
-// The framework uses three members of it: Show, AutoShow and Hide. AutoShow is
-// the viewer's check box "Show this help at every start", which the user changes
-// in the viewer itself; the framework reads it at the program's end to decide
-// when the help opens by itself again.
+// The framework shows it, hides it and reads autoShow(): the viewer's check box
+// "Show this help at every start", which the user changes in the viewer itself;
+// the framework reads it at the program's end to decide when the help opens by
+// itself again.
 
 #include <QWidget>
 
@@ -18,12 +18,10 @@ public:
 
     // Opens the help file and brings the viewer up. A file that can not be read
     // is named in a notice with the reason, and the viewer stays as it was.
-    void Show(const QString &file);
+    void showHelpFile(const QString &file);
     // Whether the help opens by itself at the next start.
-    bool AutoShow() const;
+    bool autoShow() const;
     void setAutoShow(bool on);
-    // Hides the viewer; the next Show brings it back.
-    void Hide();
 
 private:
     QTextBrowser *m_text = nullptr;

@@ -26,11 +26,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_lifecycle(m_edi
     setWindowIcon(icon);
     createControls();
     createMenus();
-    const QSize client = DesignClientSize();
+    const QSize client = designClientSize();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
     bindFrameworkControls();
     connectCommands();
-    m_lifecycle.setDesignLayout([this] { FitDesignLayout(); });
+    m_lifecycle.setDesignLayout([this] { fitDesignLayout(); });
 
     // The window sees every key before the focused control.
     qApp->installEventFilter(this);
@@ -94,10 +94,10 @@ void MainWindow::connectCommands()
     // MenuLogCommunication and MenuViewLog are the tool's, connected when it binds.
 
     connect(CtrlObjList, &ObjectListBox::keyReleased, this, [this](QKeyEvent *key) {
-        ListKeyUp(DesignKeyCode(key->key(), key->modifiers()), DesignShiftState(key->modifiers()));
+        ListKeyUp(designKeyCode(key->key(), key->modifiers()), designShiftState(key->modifiers()));
     });
-    connect(CtrlObjList, &ObjectListBox::mousePressed, this, [this](Qt::MouseButton b) { ListMouseDown(b); });
-    connect(CtrlObjList, &ObjectListBox::mouseReleased, this, [this](Qt::MouseButton b) { ListMouseUp(b); });
+    connect(CtrlObjList, &ObjectListBox::mousePressed, this, [this](Qt::MouseButton b) { listMouseDown(b); });
+    connect(CtrlObjList, &ObjectListBox::mouseReleased, this, [this](Qt::MouseButton b) { listMouseUp(b); });
     connectCommand(ButtonUndo, [this] { m_editor.editCycle().UndoCommand(); });
     // Another instance took over the document: this one ends.
     connect(&m_editor, &ObjectEditor::exitRequested, this, [this] { m_lifecycle.ExitCommand(); });

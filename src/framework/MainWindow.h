@@ -39,12 +39,12 @@ public:
 
     ObjectEditor &editor() { return m_editor; }
     EditorLifecycle &lifecycle() { return m_lifecycle; }
-    // The tool that makes the framework an editor of something; set before Load.
+    // The tool that makes the framework an editor of something; set before load().
     void setTool(ToolHooks *tool) { m_editor.setTool(tool); }
 
     // The load of the window: the start-up sequence. `commandLine` is the program's
     // command-line text without the program name.
-    void Load(const QString &commandLine) { m_lifecycle.StartUp(commandLine); }
+    void load(const QString &commandLine) { m_lifecycle.startUp(commandLine); }
 
     // ---- Keyboard and mouse ----
     // Sees every key pressed in the window before the focused control. Sets the
@@ -52,8 +52,8 @@ public:
     void MainKeyDown(int &keyCode, int shift);
     // A key released in the object list, after the list moved its selection.
     void ListKeyUp(int keyCode, int shift);
-    void ListMouseDown(Qt::MouseButton button);
-    void ListMouseUp(Qt::MouseButton button);
+    void listMouseDown(Qt::MouseButton button);
+    void listMouseUp(Qt::MouseButton button);
     // The Edit menu as the object list's pop-up menu.
     void ShowEditMenu();
 
@@ -70,7 +70,7 @@ public:
     // that of the control it names).
     static void setCaption(QWidget *control, const QString &caption, const QString &toolTip = {});
     // The client area's design size in pixels.
-    static QSize DesignClientSize();
+    static QSize designClientSize();
     // A control's design rectangle in pixels (its parent's coordinates); the
     // property keeps it in twips.
     static constexpr const char *DesignRectProperty = "zezDesignRect";
@@ -78,9 +78,9 @@ public:
     // Lays the window out at its design size, fitted to the texts its controls
     // show in the fonts in use (MainWindowFit.cpp); the window takes that size.
     // Runs at the load, once the tool has given the window its texts.
-    void FitDesignLayout();
+    void fitDesignLayout();
 
-    // ---- Controls (object names as in the design) ----
+    // ---- Controls (each member bears the control's object name) ----
     QLabel *LabelObjList = nullptr;
     ObjectListBox *CtrlObjList = nullptr;
     QWidget *CtrlAttrPane = nullptr;

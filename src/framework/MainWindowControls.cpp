@@ -1,5 +1,5 @@
 // The main window's controls: names, captions and access keys, tab order and the
-// design layout. Rectangles are the design's, in twips, converted at the screen's
+// design layout. Design rectangles are in twips, converted at the screen's
 // logical DPI; pane children are placed relative to the pane. The texts that name
 // what the tool edits (tool tips of the pane labels, the tool's buttons) are set by
 // the tool when it dresses the window.
@@ -38,7 +38,7 @@ template <typename W> W *place(W *control, const char *name, int left, int top, 
 {
     control->setObjectName(QString::fromLatin1(name));
     control->setProperty(MainWindow::DesignRectProperty, QRect(left, top, width, height));
-    control->setGeometry(TwipsToPixels(left, top, width, height));
+    control->setGeometry(twipsToPixels(left, top, width, height));
     return control;
 }
 
@@ -66,7 +66,8 @@ void MainWindow::createControls()
                        QStringLiteral("Helvetica"), small.family()});
     small.setPointSizeF(8.25);
     client->setFont(small);
-    // Captions fill their buttons as the design's do.
+    // Captions fill their buttons: the narrow buttons of the layout leave little
+    // room around a caption.
     client->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 3px; }"));
     setCentralWidget(client);
 
@@ -124,9 +125,9 @@ void MainWindow::createControls()
     setTabOrder();
 }
 
-QSize MainWindow::DesignClientSize()
+QSize MainWindow::designClientSize()
 {
-    return {TwipsToPixels(DesignClientWidth), TwipsToPixels(DesignClientHeight)};
+    return {twipsToPixels(DesignClientWidth), twipsToPixels(DesignClientHeight)};
 }
 
 void MainWindow::setTabOrder()

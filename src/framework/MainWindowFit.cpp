@@ -4,7 +4,7 @@
 // control grows, the controls after it move on, and the window's design size
 // grows with them. No control is made smaller than its design rectangle, except a
 // check box, which takes the width of its caption; no two controls come closer
-// than the design's narrowest gap.
+// than the narrowest gap of the planned layout.
 #include "MainWindow.h"
 
 #include "Twips.h"
@@ -25,12 +25,12 @@ namespace {
 // Beyond a text's measured width: text drawn at another device pixel ratio may
 // come out a pixel wider than it measures.
 constexpr int TextSlack = 2;
-// The design's narrowest gap between two controls, and the room kept at the
-// window's right edge.
+// The planned layout's narrowest gap between two controls, and the room kept at
+// the window's right edge.
 constexpr int GapTwips = 45;
 // Between the button row and the list and pane below it.
 constexpr int RowGapTwips = 30;
-// Between the list and the pane, and around the pane, as designed.
+// Between the list and the pane, and around the pane.
 constexpr int ListPaneGapTwips = 30;
 constexpr int PaneMarginTwips = 15;
 
@@ -76,20 +76,15 @@ QSize shortfall(const QWidget *control, const QStringList &texts)
     return texts.isEmpty() ? QSize() : QSize(width, height);
 }
 
-int px(int twips)
-{
-    return TwipsToPixels(twips);
-}
-
 }   // namespace
 
 QRect MainWindow::designRect(const QWidget *control)
 {
     const QRect twips = control->property(DesignRectProperty).toRect();
-    return TwipsToPixels(twips.x(), twips.y(), twips.width(), twips.height());
+    return twipsToPixels(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-void MainWindow::FitDesignLayout()
+void MainWindow::fitDesignLayout()
 {
     // ---- The button row: each control as wide as its caption needs, the
     // controls after it moved on. ----
@@ -112,7 +107,7 @@ void MainWindow::FitDesignLayout()
         const bool check = qobject_cast<QCheckBox *>(item.control) != nullptr;
         const int width = design.width() + (check ? lack.width() : std::max(0, lack.width()));
         const int height = design.height() + std::max(0, lack.height());
-        const int gap = std::max(design.left() - previousDesignRight, px(GapTwips));
+        const int gap = std::max(design.left() - previousDesignRight, twipsToPixels(GapTwips));
         const int left = rowRight == 0 ? design.left() : std::max(design.left(), rowRight + gap);
         item.control->setGeometry(left, design.top(), width, height);
         previousDesignRight = design.right() + 1;
@@ -152,7 +147,7 @@ void MainWindow::FitDesignLayout()
         fieldLeft = std::max(fieldLeft, field.left());
     }
     const int labelLeft = designRect(LabelAttr).left();
-    fieldLeft = std::max(fieldLeft, labelLeft + labelWidth + px(GapTwips));
+    fieldLeft = std::max(fieldLeft, labelLeft + labelWidth + twipsToPixels(GapTwips));
 
     int previousBottom = 0;
     int previousDesignBottom = 0;
@@ -187,19 +182,19 @@ void MainWindow::FitDesignLayout()
          gridDesign.left() + gridWidth + paneDesign.width() - (gridDesign.right() + 1)});
     const int paneHeight = std::max(paneDesign.height(), gridTop + gridDesign.height() + paneDesign.height()
                                                              - (gridDesign.bottom() + 1));
-    const int paneTop = std::max(paneDesign.top(), rowBottom + px(RowGapTwips));
+    const int paneTop = std::max(paneDesign.top(), rowBottom + twipsToPixels(RowGapTwips));
 
     // ---- The window: the list on the left, the pane at the right edge. ----
     const QRect listDesign = designRect(CtrlObjList);
-    const QSize design = DesignClientSize();
-    const int clientWidth =
-        std::max({design.width(), rowRight + px(GapTwips),
-                  listDesign.width() + px(ListPaneGapTwips) + paneWidth + px(PaneMarginTwips)});
-    const int clientHeight = std::max(design.height(), paneTop + paneHeight + px(PaneMarginTwips));
-    const int paneLeft = clientWidth - px(PaneMarginTwips) - paneWidth;
+    const QSize design = designClientSize();
+    const int clientWidth = std::max(
+        {design.width(), rowRight + twipsToPixels(GapTwips),
+         listDesign.width() + twipsToPixels(ListPaneGapTwips) + paneWidth + twipsToPixels(PaneMarginTwips)});
+    const int clientHeight = std::max(design.height(), paneTop + paneHeight + twipsToPixels(PaneMarginTwips));
+    const int paneLeft = clientWidth - twipsToPixels(PaneMarginTwips) - paneWidth;
     CtrlAttrPane->setGeometry(paneLeft, paneTop, paneWidth, paneHeight);
-    CtrlObjList->setGeometry(listDesign.left(), paneTop, paneLeft - px(ListPaneGapTwips) - listDesign.left(),
-                             paneHeight);
+    CtrlObjList->setGeometry(listDesign.left(), paneTop,
+                             paneLeft - twipsToPixels(ListPaneGapTwips) - listDesign.left(), paneHeight);
     const QRect labelDesign = designRect(LabelObjList);
     LabelObjList->move(labelDesign.left(), paneTop + labelDesign.top() - listDesign.top());
 

@@ -65,12 +65,12 @@ void MainWindow::ListKeyUp(int keyCode, int shift)
         ShowEditMenu();
 }
 
-void MainWindow::ListMouseDown(Qt::MouseButton)
+void MainWindow::listMouseDown(Qt::MouseButton)
 {
     m_listMousePressed = true;
 }
 
-void MainWindow::ListMouseUp(Qt::MouseButton button)
+void MainWindow::listMouseUp(Qt::MouseButton button)
 {
     if (m_listMousePressed) {
         if (m_editor.editCycle().ResolvePendingEdit())
@@ -88,7 +88,7 @@ void MainWindow::ShowEditMenu()
     QListWidget *list = m_editor.controls.objList;
     if (!menu || !menu->isEnabled() || !list)
         return;
-    const QPoint corner(list->x() + list->width() / 2, list->y() + TwipsToPixels(100));
+    const QPoint corner(list->x() + list->width() / 2, list->y() + twipsToPixels(100));
     menu->popup(list->parentWidget()->mapToGlobal(corner));
 }
 
@@ -108,9 +108,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 bool MainWindow::previewKeyPress(QKeyEvent *event)
 {
-    int keyCode = DesignKeyCode(event->key(), event->modifiers());
+    int keyCode = designKeyCode(event->key(), event->modifiers());
     if (keyCode != KeyCode::None) {
-        MainKeyDown(keyCode, DesignShiftState(event->modifiers()));
+        MainKeyDown(keyCode, designShiftState(event->modifiers()));
         if (keyCode == KeyCode::None)
             return true;
     }

@@ -79,13 +79,13 @@ void ObjectOperations::InsertObject(int position)
     for (int i = objects.count - 1; i >= position; --i)
         objects[i + 1] = objects[i];
     StoreObject(position);
-    m_editor.selection().InsertListRow(position, m_editor.listText(position));
+    m_editor.selection().insertListRow(position, m_editor.listText(position));
 }
 
 void ObjectOperations::RemoveObject(int index)
 {
     ObjectList &objects = m_editor.objects;
-    m_editor.selection().RemoveListRow(index);
+    m_editor.selection().removeListRow(index);
     for (int i = index; i < objects.count; ++i)
         objects[i] = objects[i + 1];
     objects[objects.count] = ObjectRecord();

@@ -23,13 +23,13 @@ void ObjectSelection::ClearObjectList()
     m_editor.objects.count = 0;
 }
 
-void ObjectSelection::AddListRow(const QString &text)
+void ObjectSelection::addListRow(const QString &text)
 {
     if (QListWidget *list = m_editor.controls.objList)
         list->addItem(text);
 }
 
-void ObjectSelection::SetListRow(int row, const QString &text)
+void ObjectSelection::setListRow(int row, const QString &text)
 {
     if (QListWidget *list = m_editor.controls.objList) {
         if (QListWidgetItem *item = list->item(row))
@@ -37,7 +37,7 @@ void ObjectSelection::SetListRow(int row, const QString &text)
     }
 }
 
-void ObjectSelection::InsertListRow(int position, const QString &text)
+void ObjectSelection::insertListRow(int position, const QString &text)
 {
     for (int i = m_editor.objects.count - 1; i >= position; --i)
         m_flags.at(size_t(i + 1)) = m_flags.at(size_t(i));
@@ -47,7 +47,7 @@ void ObjectSelection::InsertListRow(int position, const QString &text)
     setFocusRow(position);
 }
 
-void ObjectSelection::RemoveListRow(int index)
+void ObjectSelection::removeListRow(int index)
 {
     const int count = m_editor.objects.count;
     for (int i = index; i < count; ++i)
@@ -73,7 +73,7 @@ void ObjectSelection::setFocusRow(int row)
         list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
 }
 
-void ObjectSelection::SetListDrawing(bool on)
+void ObjectSelection::setListDrawing(bool on)
 {
     if (QListWidget *list = m_editor.controls.objList)
         list->setUpdatesEnabled(on);
@@ -194,7 +194,7 @@ void ObjectSelection::SelectAllCommand()
     if (m_editor.editCycle().ResolvePendingEdit())
         return;
     WaitCursor wait;
-    SetListDrawing(false);
+    setListDrawing(false);
     const int focus = focusRow();
     DeselectRow(0);
     for (int row = 1; row <= m_editor.objects.count; ++row) {
@@ -202,17 +202,17 @@ void ObjectSelection::SelectAllCommand()
             SelectRow(row);
     }
     setFocusRow(focus);
-    SetListDrawing(true);
+    setListDrawing(true);
     ShowSelection();
 }
 
 // Only the focus row's selection moves; other selected rows stay selected.
 void ObjectSelection::moveFocusSelection(int from, int to)
 {
-    SetListDrawing(false);
+    setListDrawing(false);
     DeselectRow(from);
     SelectRow(to);
-    SetListDrawing(true);
+    setListDrawing(true);
 }
 
 void ObjectSelection::SelectNextCommand()

@@ -20,21 +20,21 @@ public:
     // Empties the list and the selection; row 0 (the empty line) is added again.
     void ClearObjectList();
     // Appends a row at the end of the list.
-    void AddListRow(const QString &text);
+    void addListRow(const QString &text);
     // Rewrites the text of row `row`.
-    void SetListRow(int row, const QString &text);
+    void setListRow(int row, const QString &text);
     // A row for the object just inserted at `position` (the ObjectList counts it
     // already): later rows and their flags move down one, the new row is not
     // selected and gets the focus.
-    void InsertListRow(int position, const QString &text);
+    void insertListRow(int position, const QString &text);
     // Takes out the row of an object about to be removed (the ObjectList still
     // counts it): later rows and their flags move up one, the focus row with them.
-    void RemoveListRow(int index);
+    void removeListRow(int index);
     // The list's current row, -1 when there is none.
     int focusRow() const;
     void setFocusRow(int row);
     // Switches the list's drawing off and on around a run of changes.
-    void SetListDrawing(bool on);
+    void setListDrawing(bool on);
 
     // ---- The selection ----
     // The selection flag of a row (SelectionFlags).

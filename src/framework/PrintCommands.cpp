@@ -30,7 +30,7 @@ const QString PrintingAborted = QStringLiteral("**** Printing aborted by user **
 constexpr int ObjectLines = 10;
 
 // The date and time of a printout: the locale's short date and long time.
-QString PrintedAt(const QDateTime &when)
+QString printedAt(const QDateTime &when)
 {
     const QLocale locale;
     return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
@@ -41,8 +41,8 @@ QString PrintedAt(const QDateTime &when)
 
 QString PrintCommands::PrinterDescription()
 {
-    const QString name = TAVlibDefaultPrinterName();
-    const QString port = TAVlibDefaultPrinterPort();
+    const QString name = defaultPrinterName();
+    const QString port = defaultPrinterPort();
     if (name.isEmpty() || port.isEmpty())
         return QStringLiteral("(nul)");
     return name + QStringLiteral(" on ") + port;
@@ -90,7 +90,7 @@ void PrintCommands::PrintCommand()
     const bool toPdf = !PrinterOutput::hasDefaultPrinter();
     QString pdfPath;
     if (toPdf)
-        pdfPath = FreePdfPrintoutPath(PdfPrintoutFolder(), documentBaseName(), QDateTime::currentDateTime());
+        pdfPath = freePdfPrintoutPath(pdfPrintoutFolder(), documentBaseName(), QDateTime::currentDateTime());
     const QString printer =
         toPdf ? QStringLiteral("PDF file ") + QDir::toNativeSeparators(pdfPath) : PrinterDescription();
     if (!MsgYesNo(question(printer)))
@@ -127,7 +127,7 @@ bool PrintCommands::run(PrinterOutput &output, QString &pdfPath)
     m_layout.setOutput(&output);
     const bool completed = printAll();
     m_layout.BlankLines(2);
-    m_layout.PrintUncounted(completed ? EndOfPrinting : PrintingAborted, false);
+    m_layout.printUncounted(completed ? EndOfPrinting : PrintingAborted, false);
     const bool finished = m_layout.EndPrintJob() && begun;
     m_layout.setOutput(nullptr);
 
@@ -147,17 +147,17 @@ bool PrintCommands::beginPdf(PrinterOutput &output, QString &path) const
     // Another program took the name after the question: the next free one.
     if (!QFileInfo::exists(path))
         return false;
-    path = FreePdfPrintoutPath(QFileInfo(path).path(), documentBaseName(), QDateTime::currentDateTime());
+    path = freePdfPrintoutPath(QFileInfo(path).path(), documentBaseName(), QDateTime::currentDateTime());
     return output.beginPdf(path, m_editor.descriptor.toolTitle);
 }
 
 bool PrintCommands::printAll()
 {
     m_layout.PrintSetUp();
-    m_layout.PrintUncounted(QStringLiteral("Configuration of ") + m_editor.descriptor.kindPlural, true);
+    m_layout.printUncounted(QStringLiteral("Configuration of ") + m_editor.descriptor.kindPlural, true);
     m_layout.BlankLines(2);
     PrintField(QStringLiteral("Tool:"), m_editor.descriptor.toolTitle);
-    PrintField(QStringLiteral("Printed:"), PrintedAt(QDateTime::currentDateTime()));
+    PrintField(QStringLiteral("Printed:"), printedAt(QDateTime::currentDateTime()));
     m_layout.BlankLines(2);
 
     for (int i = 1; i <= m_editor.objects.count; ++i) {

@@ -29,20 +29,20 @@ void PrintLayout::PrintSetUp()
     if (!m_output)
         return;
     // A measurement that fails leaves the value it would have replaced.
-    const double lineHeight = m_output->TextHeight(QStringLiteral("0"));
+    const double lineHeight = m_output->textHeight(QStringLiteral("0"));
     if (lineHeight > 0)
-        m_linesPerPage = int(std::lround(m_output->ScaleHeight() / lineHeight)) - UncountedLines;
-    const double measureWidth = m_output->TextWidth(MeasureText);
+        m_linesPerPage = int(std::lround(m_output->scaleHeight() / lineHeight)) - UncountedLines;
+    const double measureWidth = m_output->textWidth(MeasureText);
     if (measureWidth > 0) {
         m_valueColumnX = measureWidth + LabelX;
-        m_valueWidth = int((m_output->ScaleWidth() - m_valueColumnX) / measureWidth * MeasureText.size());
+        m_valueWidth = int((m_output->scaleWidth() - m_valueColumnX) / measureWidth * MeasureText.size());
     }
 }
 
 void PrintLayout::PageStart()
 {
     if (m_output) {
-        m_output->NewSheet();
+        m_output->newSheet();
         if (!m_pageFontName.isEmpty())
             m_output->setFontName(m_pageFontName);
         if (m_pageFontSize > 0)
@@ -93,7 +93,7 @@ void PrintLayout::PrintWrapped(const QString &value)
     // value is one empty line.
     const QStringList lines = value.split(CrLf);
     for (const QString &line : lines) {
-        for (const QString &piece : WrapLine(TAVlibPrintText(line), m_valueWidth)) {
+        for (const QString &piece : wrapLine(printableText(line), m_valueWidth)) {
             m_output->setCurrentX(m_valueColumnX);
             m_output->printLine(piece);
             LineAdvance();
@@ -101,7 +101,7 @@ void PrintLayout::PrintWrapped(const QString &value)
     }
 }
 
-void PrintLayout::PrintUncounted(const QString &text, bool bold)
+void PrintLayout::printUncounted(const QString &text, bool bold)
 {
     if (!m_output)
         return;
@@ -113,14 +113,14 @@ void PrintLayout::PrintUncounted(const QString &text, bool bold)
 
 bool PrintLayout::EndPrintJob()
 {
-    return m_output && m_output->EndDoc();
+    return m_output && m_output->endDoc();
 }
 
 // While the rest is longer than width - 2, a piece ends at the rightmost break
 // character between positions width - 2 and width / 3 (counted from 1), or, when
 // there is none, after width / 3 - 1 characters, and gets the continuation mark.
 // The rest is the last piece, even when it is empty.
-QStringList PrintLayout::WrapLine(const QString &line, int width)
+QStringList PrintLayout::wrapLine(const QString &line, int width)
 {
     const int n = std::max(width, MinimumValueWidth);
     QStringList pieces;

@@ -45,14 +45,14 @@ public:
     void PrintWrapped(const QString &value);
     // A line at LabelX that is not counted (the heading, the closing line), in
     // bold when `bold`, else in the weight of the line before.
-    void PrintUncounted(const QString &text, bool bold);
+    void printUncounted(const QString &text, bool bold);
     // Ends the printer's document, which sends it to the printer or finishes the
     // file; false when it could not be finished.
     bool EndPrintJob();
 
     // One line of a value cut into the pieces printed for it, for a value width of
     // `width` characters (MinimumValueWidth at least).
-    static QStringList WrapLine(const QString &line, int width);
+    static QStringList wrapLine(const QString &line, int width);
 
     const QString &PageFontName() const { return m_pageFontName; }
     int PageFontSize() const { return m_pageFontSize; }

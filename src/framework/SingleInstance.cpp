@@ -58,14 +58,14 @@ bool someoneListens(const QString &name)
 // and ".." parts and symbolic links make no other folder.
 QString canonicalWinFolder()
 {
-    const QString folder = TAVlibAliasFolder(QStringLiteral("Win"));
+    const QString folder = aliasFolder(QStringLiteral("Win"));
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
 }
 
 }   // namespace
 
-QString InstanceServerName(const QString &caption)
+QString instanceServerName(const QString &caption)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(caption.toUtf8());
@@ -95,7 +95,7 @@ void SingleInstance::listen(const QString &caption)
         return;
     stop();
     m_caption = caption;
-    const QString name = InstanceServerName(caption);
+    const QString name = instanceServerName(caption);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
@@ -154,7 +154,7 @@ void SingleInstance::answer(QLocalSocket *socket)
 bool ActivateWindowTitled(const QString &title)
 {
     QLocalSocket socket;
-    socket.connectToServer(InstanceServerName(title));
+    socket.connectToServer(instanceServerName(title));
     if (!socket.waitForConnected(ConnectMs))
         return false;
     socket.write(Request);

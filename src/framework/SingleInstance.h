@@ -12,7 +12,7 @@ class QLocalSocket;
 // The socket name for a window caption: a hash of the caption and of the Win:
 // folder in use, by its canonical path (editors of different folders edit
 // different files; one folder named in two ways is one folder), and the user id.
-QString InstanceServerName(const QString &caption);
+QString instanceServerName(const QString &caption);
 
 // One editor's part in the one-instance rule: it answers under its caption while
 // a document is open.

@@ -89,7 +89,7 @@ StatusLine::Hold::~Hold()
         m_status.setBusy(false);
 }
 
-void StatusLine::RequestAbort()
+void StatusLine::requestAbort()
 {
     if (m_busy)
         m_abortRequested = true;
@@ -128,6 +128,6 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
     if (!ours || (m_stopItem && qobject_cast<QMenuBar *>(watched)))
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-        RequestAbort();
+        requestAbort();
     return true;
 }

@@ -27,7 +27,7 @@ public:
     bool StatusText(const QString &text);
     void StatusHide();
     // Asks a running long operation to stop (Esc while the status line shows).
-    void RequestAbort();
+    void requestAbort();
     // The menu item that stops the running operation ("&Stop Printing"), or null.
     // Until StatusHide it is the one command of the window that still reacts: by
     // its shortcut, or chosen from the menu bar.

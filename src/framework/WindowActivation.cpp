@@ -36,7 +36,7 @@ bool windowExists(xcb_connection_t *connection, xcb_window_t window)
 }   // namespace
 #endif
 
-bool BringWindowToFront(quint64 windowId)
+bool bringWindowToFront(quint64 windowId)
 {
 #ifdef ZEZ_HAVE_XCB
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

@@ -6,4 +6,4 @@
 
 // Brings the top-level window with that window-system id to the front, restoring
 // it when minimised. False when the platform cannot, or no such window exists.
-bool BringWindowToFront(quint64 windowId);
+bool bringWindowToFront(quint64 windowId);

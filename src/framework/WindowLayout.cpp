@@ -34,7 +34,7 @@ QString sizeText(int twips)
 // available area of the screen.
 int savedSize(const QString &key, int design, int screenTwips)
 {
-    const double value = ReadLeadingNumber(ReadToolSetting(key, QString::number(design)));
+    const double value = readLeadingNumber(ReadToolSetting(key, QString::number(design)));
     if (!(value > 0))
         return 0;
     return int(std::lround(std::min(value, double(screenTwips))));
@@ -66,7 +66,7 @@ bool WindowLayout::sizable() const
     return w && w->minimumSize() != w->maximumSize();
 }
 
-void WindowLayout::RecordDesign()
+void WindowLayout::recordDesignSize()
 {
     QWidget *w = window();
     if (!w)
@@ -74,8 +74,8 @@ void WindowLayout::RecordDesign()
     // Before the window is shown its children may not be laid out yet.
     if (QLayout *layout = w->layout())
         layout->activate();
-    m_designWidth = PixelsToTwips(w->width());
-    m_designHeight = PixelsToTwips(w->height());
+    m_designWidth = pixelsToTwips(w->width());
+    m_designHeight = pixelsToTwips(w->height());
     const AttributeGrid *grid = m_editor.controls.attrSpread;
     if (const QWidget *client = clientArea(); client && grid)
         m_gridBottomMargin = client->height() - grid->y() - grid->height();
@@ -90,12 +90,12 @@ void WindowLayout::RestoreWindowAndOptions()
         if (const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
             room = screen->availableGeometry().size();
         QSize size = w->size();
-        const int height = savedSize(HeightKey, m_designHeight, PixelsToTwips(room.height()));
-        if (height > PixelsToTwips(size.height()))
-            size.setHeight(TwipsToPixels(height));
-        const int width = savedSize(WidthKey, m_designWidth, PixelsToTwips(room.width()));
-        if (width > PixelsToTwips(size.width()))
-            size.setWidth(TwipsToPixels(width));
+        const int height = savedSize(HeightKey, m_designHeight, pixelsToTwips(room.height()));
+        if (height > pixelsToTwips(size.height()))
+            size.setHeight(twipsToPixels(height));
+        const int width = savedSize(WidthKey, m_designWidth, pixelsToTwips(room.width()));
+        if (width > pixelsToTwips(size.width()))
+            size.setWidth(twipsToPixels(width));
         w->resize(size);
         m_restoringSize = false;
     }
@@ -112,33 +112,33 @@ void WindowLayout::LayoutWindow()
     // too while the design size is not known or the window has a fixed size,
     // once the help exists.
     if (w->isMinimized() || ((m_designWidth == 0 || !sizable()) && help.helpObject())) {
-        help.HideHelp();
+        help.hideHelp();
         return;
     }
     if (!m_restoringSize)
-        SaveSize();
+        saveSize();
 
     QWidget *client = clientArea();
     const int innerHeight = client->height();
     const int innerWidth = client->width();
-    const int minimumHeight = TwipsToPixels(MinimumHeight);
+    const int minimumHeight = twipsToPixels(MinimumHeight);
 
     QListWidget *list = m_editor.controls.objList;
     if (list)
         list->resize(list->width(), std::max(innerHeight - list->y(), minimumHeight));
     if (QWidget *pane = attributePane()) {
-        const int left = std::max(innerWidth - pane->width(), TwipsToPixels(MinimumPaneLeft));
+        const int left = std::max(innerWidth - pane->width(), twipsToPixels(MinimumPaneLeft));
         pane->setGeometry(left, pane->y(), pane->width(), std::max(innerHeight - pane->y(), minimumHeight));
         if (list)
-            list->resize(left - TwipsToPixels(ListPaneGap), list->height());
+            list->resize(left - twipsToPixels(ListPaneGap), list->height());
     }
     if (AttributeGrid *grid = m_editor.controls.attrSpread)
         grid->resize(grid->width(), std::max(innerHeight - grid->y() - m_gridBottomMargin, minimumHeight));
 }
 
-void WindowLayout::SaveSize()
+void WindowLayout::saveSize()
 {
     const QWidget *w = window();
-    WriteToolSetting(HeightKey, sizeText(std::max(PixelsToTwips(w->height()), m_designHeight)));
-    WriteToolSetting(WidthKey, sizeText(std::max(PixelsToTwips(w->width()), m_designWidth)));
+    WriteToolSetting(HeightKey, sizeText(std::max(pixelsToTwips(w->height()), m_designHeight)));
+    WriteToolSetting(WidthKey, sizeText(std::max(pixelsToTwips(w->width()), m_designWidth)));
 }

@@ -17,7 +17,7 @@ public:
 
     // Records the design size and the grid's bottom margin; once per run, before
     // the saved size is applied.
-    void RecordDesign();
+    void recordDesignSize();
     // A saved size larger than the design enlarges the window (up to the
     // screen's available area); then the four options are read.
     void RestoreWindowAndOptions();
@@ -34,7 +34,7 @@ private:
     QWidget *clientArea() const;
     QWidget *attributePane() const;
     bool sizable() const;
-    void SaveSize();
+    void saveSize();
 
     ObjectEditor &m_editor;
     int m_designWidth = 0;

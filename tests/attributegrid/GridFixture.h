@@ -106,7 +106,7 @@ struct Fixture {
         grid->SpreadShowValues();
     }
 
-    QString cellText(int row) const { return FieldText(grid->valueCell(row)); }
+    QString cellText(int row) const { return fieldText(grid->valueCell(row)); }
     QComboBox *list(int row) const { return qobject_cast<QComboBox *>(grid->valueCell(row)); }
     QLineEdit *line(int row) const { return qobject_cast<QLineEdit *>(grid->valueCell(row)); }
     QStringList titles() const

@@ -74,10 +74,10 @@ private slots:
         grid.SpreadShowValues();
         QCOMPARE(grid.item(1, 1)->text(), QString("Port (IP port number)"));
         QCOMPARE(grid.cellWidget(1, 0), grid.valueCell(2));
-        QCOMPARE(FieldText(grid.valueCell(2)), QString("80"));
+        QCOMPARE(fieldText(grid.valueCell(2)), QString("80"));
         QString tip;
-        QVERIFY(grid.SpreadTextTip(2, 2, tip));
-        QVERIFY(!grid.SpreadTextTip(1, 2, tip));
+        QVERIFY(grid.spreadTextTip(2, 2, tip));
+        QVERIFY(!grid.spreadTextTip(1, 2, tip));
     }
 
     void choiceListEntriesAreTheTabSeparatedList()
@@ -138,8 +138,8 @@ private slots:
         f.grid->SpreadShowType(type);
         f.grid->SpreadShowValues();
         QWidget *cell = f.grid->valueCell(row);
-        QCOMPARE(FieldText(cell), shown);
-        QCOMPARE(FieldTextIsGrey(cell), grey);
+        QCOMPARE(fieldText(cell), shown);
+        QCOMPARE(fieldTextIsGrey(cell), grey);
         const QPalette::ColorRole role = grey ? QPalette::PlaceholderText : QPalette::Text;
         QCOMPARE(cell->palette().color(QPalette::Text), f.window.palette().color(role));
     }
@@ -149,9 +149,9 @@ private slots:
     {
         Fixture f;
         f.showValues(2, {"", ""});
-        QVERIFY(FieldTextIsGrey(f.grid->valueCell(1)));
+        QVERIFY(fieldTextIsGrey(f.grid->valueCell(1)));
         f.showValues(2, {"host", ""});
-        QVERIFY(!FieldTextIsGrey(f.grid->valueCell(1)));
+        QVERIFY(!fieldTextIsGrey(f.grid->valueCell(1)));
         QCOMPARE(f.grid->valueCell(1)->palette().color(QPalette::Text),
                  f.window.palette().color(QPalette::Text));
 
@@ -161,9 +161,9 @@ private slots:
         QPalette normal = cell->palette();
         normal.setColor(QPalette::Text, f.window.palette().color(QPalette::Text));
         cell->setPalette(normal);
-        QVERIFY(!FieldTextIsGrey(cell));
+        QVERIFY(!fieldTextIsGrey(cell));
         f.showValues(2, {"", ""});
-        QVERIFY(FieldTextIsGrey(cell));
+        QVERIFY(fieldTextIsGrey(cell));
     }
 
     void cellTextReadsBack_data()
@@ -189,8 +189,8 @@ private slots:
         QFETCH(QString, read);
         Fixture f;
         f.grid->SpreadShowType(1);
-        SetFieldText(f.grid->valueCell(2), text);
-        SetFieldText(f.grid->valueCell(4), text);
+        setFieldText(f.grid->valueCell(2), text);
+        setFieldText(f.grid->valueCell(4), text);
         f.pane[5] = f.pane[7] = "old";
         f.grid->SpreadReadValues();
         QCOMPARE(f.pane[5], read);
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(f.pane[3], QString("desc"));
         QCOMPARE(f.cellText(1), QString("(Default: No)"));
         QCOMPARE(f.cellText(2), QString("(Default: 26486)"));
-        QVERIFY(FieldTextIsGrey(f.grid->valueCell(2)));
+        QVERIFY(fieldTextIsGrey(f.grid->valueCell(2)));
     }
 
     void fieldValuesInTextFields_data()
@@ -266,15 +266,15 @@ private slots:
             field = std::make_unique<QPlainTextEdit>();
         f.pane[3] = "";
         f.grid->ShowFieldValue(3, field.get(), "none");
-        QCOMPARE(FieldText(field.get()), QString("(Default: none)"));
-        QVERIFY(FieldTextIsGrey(field.get()));
+        QCOMPARE(fieldText(field.get()), QString("(Default: none)"));
+        QVERIFY(fieldTextIsGrey(field.get()));
         f.grid->ReadFieldValue(3, field.get());
         QCOMPARE(f.pane[3], QString());
 
         f.pane[3] = "Line one";
         f.grid->ShowFieldValue(3, field.get(), QString());
-        QVERIFY(!FieldTextIsGrey(field.get()));
-        SetFieldText(field.get(), "Typed");
+        QVERIFY(!fieldTextIsGrey(field.get()));
+        setFieldText(field.get(), "Typed");
         f.grid->ReadFieldValue(3, field.get());
         QCOMPARE(f.pane[3], QString("Typed"));
     }
@@ -304,15 +304,15 @@ private slots:
         const int textMargins =
             2 * (f.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.grid) + 1);
         const int title =
-            metrics.horizontalAdvance("Character time-out (ms)") + textMargins + TwipsToPixels(100);
+            metrics.horizontalAdvance("Character time-out (ms)") + textMargins + twipsToPixels(100);
         QCOMPARE(f.grid->columnWidth(0), title);
-        QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - TwipsToPixels(100));
+        QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - twipsToPixels(100));
 
         const int before = f.grid->width();
         f.window.resize(f.window.width() + 150, f.window.height());
         QTRY_COMPARE(f.grid->width(), before + 150);
         QCOMPARE(f.grid->columnWidth(0), title);
-        QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - TwipsToPixels(100));
+        QCOMPARE(f.grid->columnWidth(1), f.grid->width() - title - twipsToPixels(100));
     }
 
     void printingHandsTitleOrKeyAndValuePerSlot()
@@ -430,7 +430,7 @@ private slots:
         QScrollBar *bar = f.grid->verticalScrollBar();
         f.grid->SpreadFocusRow(4);
         QTRY_VERIFY(bar->value() > 0);
-        f.grid->ShowFromFirstRow();
+        f.grid->showFromFirstRow();
         QCOMPARE(bar->value(), 0);
         QCOMPARE(f.grid->activeRow(), 1);
 

@@ -193,8 +193,8 @@ private slots:
             PlaceholderKeyFilter::install(target);
         }
         QVERIFY(f.show());
-        SetFieldText(target, shown);
-        SetFieldTextGrey(target, true);
+        setFieldText(target, shown);
+        setFieldTextGrey(target, true);
         if (kind == "grid")
             f.grid->SpreadFocusRow(2);
         target->setFocus();
@@ -203,9 +203,9 @@ private slots:
         else if (auto plain = qobject_cast<QPlainTextEdit *>(target))
             plain->moveCursor(QTextCursor::End);
         QTest::keyClick(target, key, modifiers);
-        QCOMPARE(FieldText(target), text);
+        QCOMPARE(fieldText(target), text);
         const bool cleared = text.size() <= 1;
-        QCOMPARE(FieldTextIsGrey(target), !cleared);
+        QCOMPARE(fieldTextIsGrey(target), !cleared);
     }
 
     void editsAreReported_data()
@@ -239,12 +239,12 @@ private slots:
         QCOMPARE(changed.at(0).at(0).value<QWidget *>(), f.grid);
 
         // A pick from the list, without any key.
-        QVERIFY(FieldTextIsGrey(f.grid->valueCell(2)));
+        QVERIFY(fieldTextIsGrey(f.grid->valueCell(2)));
         changed.clear();
         QVERIFY(pickWithMouse(f.list(2), 0));
         QTRY_COMPARE(changed.count(), 1);
         QCOMPARE(f.cellText(2), QString("19200"));
-        QVERIFY(!FieldTextIsGrey(f.grid->valueCell(2)));
+        QVERIFY(!fieldTextIsGrey(f.grid->valueCell(2)));
     }
 
     // Picking the "(Default: ...)" entry resets the attribute to its default.
@@ -432,7 +432,7 @@ private slots:
         Fixture f;
         f.grid->SpreadShowType(type);
         QString text = "stale";
-        QCOMPARE(f.grid->SpreadTextTip(column, row, text), !tip.isEmpty());
+        QCOMPARE(f.grid->spreadTextTip(column, row, text), !tip.isEmpty());
         QCOMPARE(text, tip);
     }
 

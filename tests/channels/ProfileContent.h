@@ -12,7 +12,7 @@
 // comment lines left out.
 inline QStringList contentOf(const QString &path)
 {
-    const ProfileTree tree = TAVintpReadProfileBytes(TestSupport::readFile(path));
+    const ProfileTree tree = readProfileBytes(TestSupport::readFile(path));
     QStringList lines;
     for (int s = 0; s < tree.sectionCount(); ++s) {
         lines << "[" + tree.section(s).name() + "]";

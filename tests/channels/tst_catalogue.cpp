@@ -24,7 +24,7 @@ private slots:
     void descriptorHoldsTheToolsValues()
     {
         ToolDescriptor d;
-        ChannelTool::FillDescriptor(d);
+        ChannelTool::fillDescriptor(d);
         QCOMPARE(d.toolTitle, QString("Zaderadododar Ezaz"));
         QCOMPARE(d.kindSingular, QString("Communication Channel"));
         QCOMPARE(d.kindPlural, QString("Communcations Channels"));
@@ -46,7 +46,7 @@ private slots:
     void driverSettingKeysAndLabels()
     {
         DriverSettings s;
-        ChannelTool::FillDriverSettingKeys(s);
+        ChannelTool::fillDriverSettingKeys(s);
         const QStringList keys{"Default", "Trace", "RouteTable", "IncomingTCPIP", "PublicCalls", "AutoCheck"};
         const QStringList labels{"Default channel", "Log mode",     "Route table",
                                  "Server",          "Public calls", "Auto Check Revision"};
@@ -60,7 +60,7 @@ private slots:
     void typesAreAsTabled()
     {
         TypeCatalogue c;
-        ChannelTool::BuildTypeCatalogue(c);
+        ChannelTool::buildTypeCatalogue(c);
         QCOMPARE(c[0].attributeCount, 0);
         QCOMPARE(c[0].key, QString());
         QCOMPARE(c[0].displayName, QString());
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, help);
         QFETCH(bool, listOnly);
         TypeCatalogue c;
-        ChannelTool::BuildTypeCatalogue(c);
+        ChannelTool::buildTypeCatalogue(c);
         const AttrDef &a = c[type].attr.at(size_t(slot));
         QCOMPARE(a.key, key);
         QCOMPARE(a.title, title);
@@ -188,7 +188,7 @@ private slots:
     void unusedSlotsStayEmpty()
     {
         TypeCatalogue c;
-        ChannelTool::BuildTypeCatalogue(c);
+        ChannelTool::buildTypeCatalogue(c);
         for (int t = 0; t <= 3; ++t)
             for (int s = c[t].attributeCount + 1; s <= 6; ++s)
                 QVERIFY2(c[t].attr.at(size_t(s)).key.isEmpty(),
@@ -212,7 +212,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, index);
         TypeCatalogue c;
-        ChannelTool::BuildTypeCatalogue(c);
+        ChannelTool::buildTypeCatalogue(c);
         QCOMPARE(LookupTypeIndex(c, key), index);
     }
 

@@ -23,9 +23,9 @@ struct Editor {
     Editor(const QStringList &names, const QString &defaultChannel)
     {
         editor.setTool(&tool);
-        ChannelTool::FillDescriptor(editor.descriptor);
-        ChannelTool::FillDriverSettingKeys(editor.settings);
-        ChannelTool::BuildTypeCatalogue(editor.catalogue);
+        ChannelTool::fillDescriptor(editor.descriptor);
+        ChannelTool::fillDriverSettingKeys(editor.settings);
+        ChannelTool::buildTypeCatalogue(editor.catalogue);
         editor.settings.value[1] = defaultChannel;
         for (const QString &name : names) {
             ObjectRecord &o = editor.objects[++editor.objects.count];

@@ -53,9 +53,9 @@ struct Editor {
         c.paraServer = &server;
         tool.setControls(c);
         tool.BindControls();
-        ChannelTool::FillDescriptor(editor.descriptor);
-        ChannelTool::FillDriverSettingKeys(editor.settings);
-        ChannelTool::BuildTypeCatalogue(editor.catalogue);
+        ChannelTool::fillDescriptor(editor.descriptor);
+        ChannelTool::fillDriverSettingKeys(editor.settings);
+        ChannelTool::buildTypeCatalogue(editor.catalogue);
         path = fixture.isEmpty() ? folders.win() + "/VEZuzi.Ini" : folders.seedWin(fixture);
         tool.setConfigPath(path);
     }
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(!e.read());
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"Can not open the file " + e.path + ": No such file or directory"});
-        QVERIFY(!e.tool.KeptHandleOpen());
+        QVERIFY(!e.tool.keptHandleOpen());
         QCOMPARE(e.editor.objects.count, 0);
         QCOMPARE(rows(e.list), QStringList{""});
     }
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(e.event(ToolEventCode::Unload), int(EventYes));
         QCOMPARE(lockProbe(e.path), 0);
         QCOMPARE(e.event(ToolEventCode::Unload), int(EventYes));
-        QVERIFY(!e.tool.KeptHandleOpen());
+        QVERIFY(!e.tool.keptHandleOpen());
     }
 
     void readOnlyAskedForHoldsNoLock()
@@ -304,7 +304,7 @@ private slots:
         QVERIFY(e.read());
         QVERIFY(e.readOnly);
         QCOMPARE(e.editor.objects.count, 5);
-        QVERIFY(!e.tool.KeptHandleOpen());
+        QVERIFY(!e.tool.keptHandleOpen());
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(10000));
         QCOMPARE(lockProbe(e.path), 0);
@@ -372,7 +372,7 @@ private slots:
                  qPrintable(shown.at(1)));
         QVERIFY(shown.at(1).size() > QString("The file " + e.path + " could not be saved: ").size());
         QVERIFY(e.editor.document().isModified());
-        QVERIFY(!e.tool.KeptHandleOpen());
+        QVERIFY(!e.tool.keptHandleOpen());
     }
 
     void fileChangedBehindOurBack_data()
@@ -464,7 +464,7 @@ private slots:
         MessageSeam::queueAnswer(Ok);
         QVERIFY(!e.read());
         QCOMPARE(MessageSeam::shown(), QStringList{"Can not open the file " + e.path + ": " + reason});
-        QVERIFY(!e.tool.KeptHandleOpen());
+        QVERIFY(!e.tool.keptHandleOpen());
     }
 
     // A file that holds neither a "VEZuzi" nor a "Device" section is no

@@ -54,7 +54,7 @@ struct Pane {
         ObjectRecord &o = editor.objects[++editor.objects.count];
         for (int f = 0; f < fields.size(); ++f)
             o[f + 1] = fields.at(f);
-        editor.selection().AddListRow(tool.ObjectListText(editor.objects.count));
+        editor.selection().addListRow(tool.ObjectListText(editor.objects.count));
     }
     // The framework's part of showing one channel: its record into the pane.
     void show(int index)
@@ -64,8 +64,8 @@ struct Pane {
         tool.ShowObject();
     }
     QString title(int row) const { return grid->item(row - 1, grid->titleColumn() - 1)->text(); }
-    QString cell(int row) const { return FieldText(grid->valueCell(row)); }
-    bool grey(int row) const { return FieldTextIsGrey(grid->valueCell(row)); }
+    QString cell(int row) const { return fieldText(grid->valueCell(row)); }
+    bool grey(int row) const { return fieldTextIsGrey(grid->valueCell(row)); }
     QStringList rows() const
     {
         QStringList texts;
@@ -113,7 +113,7 @@ private slots:
         p.show(1);
         QCOMPARE(p.name->text(), QString("Gate"));
         QCOMPARE(p.description->toPlainText(), QString("Front door"));
-        QCOMPARE(p.tool.TypeText(), shown);
+        QCOMPARE(p.tool.typeText(), shown);
         QVERIFY(!p.type->isEnabled());
         QCOMPARE(p.grid->shownRows(), rows);
         QCOMPARE(p.type->count(), 2);   // the list itself is untouched
@@ -150,7 +150,7 @@ private slots:
     {
         Pane p;
         p.editor.selection().setSelectedCount(1);
-        p.tool.TypeChange(1);
+        p.tool.typeChange(1);
         QCOMPARE(p.cell(4), QString("(Default: 100/600)"));
     }
 
@@ -159,7 +159,7 @@ private slots:
         Pane p;
         p.add({"Line", "*WinPort", "", "Com2", "19200"});
         p.show(1);
-        p.tool.TypeChange(2);
+        p.tool.typeChange(2);
         QCOMPARE(p.grid->shownRows(), 2);
         QCOMPARE(p.title(1), QString("Host (IP address)"));
         QCOMPARE(p.title(2), QString("Port (IP port number)"));
@@ -176,11 +176,11 @@ private slots:
         Pane p;
         p.editor.selection().setSelectedCount(1);
         p.editor.pane = PaneRecord();
-        p.tool.TypeChange(1);
+        p.tool.typeChange(1);
         p.name->setText("  Line2 ");
         p.description->setPlainText("Spare line");
-        SetFieldText(p.grid->valueCell(1), "com3");
-        SetFieldText(p.grid->valueCell(2), " 09600 ");
+        setFieldText(p.grid->valueCell(1), "com3");
+        setFieldText(p.grid->valueCell(2), " 09600 ");
         QVERIFY(p.tool.ApplyPane(0));
         const PaneRecord &pane = p.editor.pane;
         QCOMPARE(pane[1], QString("Line2"));
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&p.window));
         p.add({"Net", "*TCP/IP", "", "10.0.0.1", "80"});
         p.show(1);
-        SetFieldText(p.grid->valueCell(2), "65536");
+        setFieldText(p.grid->valueCell(2), "65536");
         MessageSeam::queueAnswer(1);
         QVERIFY(!p.tool.ApplyPane(1));
         QCOMPARE(MessageSeam::shown(),
@@ -219,7 +219,7 @@ private slots:
         p.editor.pane[2] = "...";
         p.editor.pane[3] = "...";
         p.tool.ShowObject();
-        QCOMPARE(p.tool.TypeText(), QString("..."));
+        QCOMPARE(p.tool.typeText(), QString("..."));
         QCOMPARE(p.grid->shownRows(), 0);
         // The framework starts each channel from the pane as edited.
         const PaneRecord edited = p.editor.pane;
@@ -254,7 +254,7 @@ private slots:
         p.editor.selection().SelectRow(2);
         p.editor.selection().setSelectedCount(1);
         p.list->setCurrentRow(2);
-        p.tool.SetAsDefault();
+        p.tool.setAsDefault();
         QCOMPARE(p.editor.settings.value[1], QString("B"));
         QCOMPARE(p.rows(), (QStringList{"", "A", "* B"}));
         QVERIFY(p.editor.document().isModified());
@@ -271,7 +271,7 @@ private slots:
         p.editor.selection().SelectRow(2);
         p.editor.selection().setSelectedCount(2);
         MessageSeam::queueAnswer(1);
-        p.tool.SetAsDefault();
+        p.tool.setAsDefault();
         QCOMPARE(MessageSeam::shown(), QStringList{"Exactly one Communication Channel must be selected."});
         QCOMPARE(p.editor.settings.value[1], QString("A"));
         QVERIFY(!p.editor.document().isModified());
@@ -288,7 +288,7 @@ private slots:
         p.editor.selection().ShowSelection();
         QVERIFY(!p.type->isEnabled());
         p.editor.editCycle().SetEditMode(EditMode::New);
-        p.tool.EnterStep();
+        p.tool.enterStep();
         QCOMPARE(p.editor.editCycle().mode(), EditMode::Add);
         QVERIFY(p.type->isEnabled());
         p.editor.selection().ShowSelection();

@@ -192,7 +192,7 @@ private slots:
 
         ObjectEditor editor;
         ChannelTool tool(editor);
-        ChannelTool::BuildTypeCatalogue(editor.catalogue);
+        ChannelTool::buildTypeCatalogue(editor.catalogue);
         editor.pane[ObjectRecord::Name] = name;
         editor.pane[ObjectRecord::Type] = type;
         editor.pane[ObjectRecord::Description] = "kept";
@@ -210,7 +210,7 @@ private slots:
         for (int s = 0; s < 6; ++s)
             after << editor.pane[4 + s];
         QCOMPARE(after, valuesAfter);
-        QCOMPARE(tool.RefusedRow(), row);
+        QCOMPARE(tool.refusedRow(), row);
     }
 
     // A doubtful name leaves the name field focused with its text selected.
@@ -218,7 +218,7 @@ private slots:
     {
         ObjectEditor editor;
         ChannelTool tool(editor);
-        ChannelTool::BuildTypeCatalogue(editor.catalogue);
+        ChannelTool::buildTypeCatalogue(editor.catalogue);
         QWidget window;
         auto *name = new QLineEdit("Main-1", &window);
         auto *other = new QLineEdit("x", &window);
@@ -268,7 +268,7 @@ private slots:
         if (QLocale::system().decimalPoint() != QLatin1String(".")
             || QLocale::system().groupSeparator() != QLatin1String(","))
             QSKIP("written for a locale that writes 1,234.5");
-        const auto number = ReadWholeNumber(text);
+        const auto number = readWholeNumber(text);
         QCOMPARE(bool(number), reads);
         if (reads)
             QCOMPARE(*number, value);
@@ -296,7 +296,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(ReadLeadingNumber(text), value);
+        QCOMPARE(readLeadingNumber(text), value);
     }
 };
 

@@ -27,11 +27,11 @@ int main(int argc, char **argv)
     if (args.size() != 4)
         return 2;
     const QByteArray contents[2] = {contentOf(args.at(2)), contentOf(args.at(3))};
-    TAVfileOpenResult opened = TAVfileOpenReadLock(args.at(1));
+    FileOpenResult opened = TAVfileOpenReadLock(args.at(1));
     if (!opened.ok() || opened.readOnly)
         return 3;
     for (unsigned long n = 0;; ++n) {
-        if (TAVfileRewrite(opened.handle, contents[n % 2]).failed())
+        if (rewriteInPlace(opened.handle, contents[n % 2]).failed())
             return 4;
         std::printf("%lu\n", n);
         std::fflush(stdout);

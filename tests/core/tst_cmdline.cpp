@@ -56,13 +56,12 @@ private slots:
     void textFromArgumentsParsesBack()
     {
         const QStringList arguments{"/usr/bin/zaderadododar-ezaz", "/D= ", "/W=77", "/D=My File.Ini"};
-        const QString text = TAVintpCommandLineText(arguments);
+        const QString text = commandLineText(arguments);
         QCOMPARE(text, QString("\"/D= \" /W=77 \"/D=My File.Ini\""));
         const CommandLine parsed = TAVintpReadCmdLineString(text);
         QCOMPARE(parsed.entry("d"), OptionalText("My File.Ini"));
         QCOMPARE(parsed.entry("w"), OptionalText("77"));
-        QCOMPARE(TAVintpReadCmdLineString(TAVintpCommandLineText({"prog", "/D= "})).entry("D"),
-                 OptionalText(" "));
+        QCOMPARE(TAVintpReadCmdLineString(commandLineText({"prog", "/D= "})).entry("D"), OptionalText(" "));
     }
 };
 

@@ -34,28 +34,28 @@ private slots:
 
     void secondOpenInTheSameProcessGetsReadOnly()
     {
-        TAVfileOpenResult first = TAVfileOpenReadLock(m_path);
+        FileOpenResult first = TAVfileOpenReadLock(m_path);
         QVERIFY(first.ok());
         QVERIFY(!first.readOnly);
         QVERIFY(first.handle.isLocked());
 
-        TAVfileOpenResult second = TAVfileOpenReadLock(m_path);
+        FileOpenResult second = TAVfileOpenReadLock(m_path);
         QVERIFY(second.ok());
         QVERIFY(second.readOnly);
         QVERIFY(!second.handle.isLocked());
         QCOMPARE(second.handle.readAll().value_or(QByteArray()), QByteArray("[VEZuzi]\r\nDefault=COM1\r\n"));
 
         first.handle.close();
-        TAVfileOpenResult third = TAVfileOpenReadLock(m_path);
+        FileOpenResult third = TAVfileOpenReadLock(m_path);
         QVERIFY(!third.readOnly);
     }
 
     void askingWithoutLockLeavesTheFileFree()
     {
-        TAVfileOpenResult unlocked = TAVfileOpenReadLock(m_path, true);
+        FileOpenResult unlocked = TAVfileOpenReadLock(m_path, true);
         QVERIFY(unlocked.ok());
         QVERIFY(unlocked.readOnly);
-        TAVfileOpenResult readOnly = TAVfileOpenReadOnly(m_path);
+        FileOpenResult readOnly = TAVfileOpenReadOnly(m_path);
         QVERIFY(readOnly.ok());
         QVERIFY(readOnly.readOnly);
         QCOMPARE(otherProcessLockExit(), Free);
@@ -65,7 +65,7 @@ private slots:
     {
         QCOMPARE(otherProcessLockExit(), Free);
         {
-            TAVfileOpenResult held = TAVfileOpenReadLock(m_path);
+            FileOpenResult held = TAVfileOpenReadLock(m_path);
             QVERIFY(!held.readOnly);
             QCOMPARE(otherProcessLockExit(), Locked);
         }
@@ -80,7 +80,7 @@ private slots:
         holder.start(m_flock, {QStringLiteral("-o"), m_path, QStringLiteral("cat")});
         QVERIFY(holder.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(TAVfileOpenReadLock(m_path).readOnly, 10000);
-        TAVfileOpenResult opened = TAVfileOpenReadLock(m_path);
+        FileOpenResult opened = TAVfileOpenReadLock(m_path);
         QVERIFY(opened.ok());
         QVERIFY(opened.readOnly);
         QVERIFY(!opened.handle.isLocked());
@@ -96,13 +96,13 @@ private slots:
     // program, must not take our lock with it.
     void closingAnotherDescriptorKeepsTheLock()
     {
-        TAVfileOpenResult held = TAVfileOpenReadLock(m_path);
+        FileOpenResult held = TAVfileOpenReadLock(m_path);
         QVERIFY(!held.readOnly);
         const int other = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
         QVERIFY(other >= 0);
         ::close(other);
         {
-            TAVfileOpenResult unlockedRead = TAVfileOpenReadOnly(m_path);
+            FileOpenResult unlockedRead = TAVfileOpenReadOnly(m_path);
             QVERIFY(unlockedRead.ok());
         }
         QCOMPARE(otherProcessLockExit(), Locked);
@@ -111,12 +111,12 @@ private slots:
 
     void movingTheHandleMovesTheLock()
     {
-        TAVfileOpenResult held = TAVfileOpenReadLock(m_path);
-        TAVfileHandle moved = std::move(held.handle);
+        FileOpenResult held = TAVfileOpenReadLock(m_path);
+        FileHandle moved = std::move(held.handle);
         QVERIFY(!held.handle.isOpen());
         QVERIFY(moved.isLocked());
         QCOMPARE(otherProcessLockExit(), Locked);
-        moved = TAVfileHandle();
+        moved = FileHandle();
         QCOMPARE(otherProcessLockExit(), Free);
     }
 
@@ -125,7 +125,7 @@ private slots:
         QByteArray big(200000, 'x');
         big[199999] = 'y';
         QVERIFY(TestSupport::writeFile(m_path, big));
-        TAVfileOpenResult opened = TAVfileOpenReadLock(m_path);
+        FileOpenResult opened = TAVfileOpenReadLock(m_path);
         QCOMPARE(opened.handle.readAll().value_or(QByteArray()), big);
         QCOMPARE(opened.handle.readAll().value_or(QByteArray()), big);
     }
@@ -156,7 +156,7 @@ private slots:
                 QSKIP("root writes a file without write permission");
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         }
-        TAVfileOpenResult opened = TAVfileOpenReadLock(path);
+        FileOpenResult opened = TAVfileOpenReadLock(path);
         QVERIFY(opened.ok());
         QVERIFY(opened.readOnly);
         QVERIFY(!opened.handle.isLocked());
@@ -174,7 +174,7 @@ private slots:
     void openFailuresSayWhy()
     {
         QFETCH(QString, path);
-        TAVfileOpenResult opened = TAVfileOpenReadLock(path);
+        FileOpenResult opened = TAVfileOpenReadLock(path);
         QVERIFY(!opened.ok());
         QVERIFY(!opened.error.isEmpty());
         QVERIFY(!opened.handle.readAll());

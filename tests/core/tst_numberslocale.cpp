@@ -32,7 +32,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, reads);
         QFETCH(int, value);
-        const auto number = ReadWholeNumber(text);
+        const auto number = readWholeNumber(text);
         QCOMPARE(bool(number), reads);
         if (reads)
             QCOMPARE(*number, value);

@@ -84,7 +84,7 @@ private slots:
         QVERIFY(TestSupport::writeFile(folders.win() + "/Sub/Deep/File.txt", "x"));
         QVERIFY(TestSupport::writeFile(folders.prod() + "/System/Rovantel.Exe", "x"));
         expected.replace("<win>", folders.win()).replace("<prod>", folders.prod());
-        QCOMPARE(TAVlibResolvePath(logical), expected);
+        QCOMPARE(PhysicalPath(logical), expected);
     }
 
     void exactSpellingWinsOverOtherCase()
@@ -92,16 +92,16 @@ private slots:
         TestSupport::Folders folders;
         QVERIFY(TestSupport::writeFile(folders.win() + "/a.ini", "lower"));
         QVERIFY(TestSupport::writeFile(folders.win() + "/A.INI", "upper"));
-        QCOMPARE(TAVlibResolvePath("Win:\\A.INI"), folders.win() + "/A.INI");
-        QCOMPARE(TAVlibResolvePath("Win:\\a.ini"), folders.win() + "/a.ini");
+        QCOMPARE(PhysicalPath("Win:\\A.INI"), folders.win() + "/A.INI");
+        QCOMPARE(PhysicalPath("Win:\\a.ini"), folders.win() + "/a.ini");
     }
 
     void anyAliasComesFromItsVariable()
     {
         QTemporaryDir dir;
         EnvironmentValue data("VELMORA_DATA", dir.path().toLocal8Bit());
-        QCOMPARE(TAVlibAliasFolder("data"), dir.path());
-        QCOMPARE(TAVlibResolvePath("Data:\\x"), dir.path() + "/x");
+        QCOMPARE(aliasFolder("data"), dir.path());
+        QCOMPARE(PhysicalPath("Data:\\x"), dir.path() + "/x");
     }
 
     void winDefaultsToTheUsersConfigFolder()
@@ -110,10 +110,10 @@ private slots:
         EnvironmentValue win("VELMORA_WIN", QByteArray());   // empty counts as unset
         {
             EnvironmentValue config("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
-            QCOMPARE(TAVlibAliasFolder("Win"), dir.path() + "/velmora/Win");
+            QCOMPARE(aliasFolder("Win"), dir.path() + "/velmora/Win");
         }
         EnvironmentValue config("XDG_CONFIG_HOME", std::nullopt);
-        QCOMPARE(TAVlibAliasFolder("Win"), QDir::homePath() + "/.config/velmora/Win");
+        QCOMPARE(aliasFolder("Win"), QDir::homePath() + "/.config/velmora/Win");
     }
 
     void prodDefaultsToTheInstalledThenTheBuildFolder()
@@ -121,14 +121,14 @@ private slots:
         EnvironmentValue prod("VELMORA_PROD", std::nullopt);
         if (QFileInfo(ZEZ_INSTALL_DATA_DIR "/Prod").isDir())
             QSKIP("the program is installed on this computer");
-        QCOMPARE(TAVlibAliasFolder("Prod"), QString(ZEZ_BUILD_PROD_DIR));
+        QCOMPARE(aliasFolder("Prod"), QString(ZEZ_BUILD_PROD_DIR));
 
         // The data folder beside the program comes first.
         const QString share = QCoreApplication::applicationDirPath() + "/../share";
         if (QFileInfo::exists(share))
             QSKIP("a share folder lies beside the test program");
         QVERIFY(QDir().mkpath(share + "/zaderadododar-ezaz/Prod"));
-        const QString found = TAVlibAliasFolder("Prod");
+        const QString found = aliasFolder("Prod");
         QDir(share).removeRecursively();
         QCOMPARE(found, QDir::cleanPath(share + "/zaderadododar-ezaz/Prod"));
     }

@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, pattern);
         QFETCH(bool, expected);
-        QCOMPARE(TAVlibPatternMatch(text, pattern), expected);
+        QCOMPARE(matchesNamePattern(text, pattern), expected);
     }
 
     // Many stars against a long text that does not match must still end quickly;
@@ -133,8 +133,8 @@ private slots:
     {
         const QString text(5000, QLatin1Char('a'));
         const QString pattern = QStringLiteral("*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b");
-        QVERIFY(!TAVlibPatternMatch(text, pattern));
-        QVERIFY(TAVlibPatternMatch(text + QLatin1Char('b'), pattern));
+        QVERIFY(!matchesNamePattern(text, pattern));
+        QVERIFY(matchesNamePattern(text + QLatin1Char('b'), pattern));
     }
 };
 

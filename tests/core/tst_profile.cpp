@@ -56,7 +56,7 @@ private slots:
     void parsesSectionsParametersAndKeptLines()
     {
         const ProfileTree tree =
-            TAVintpReadProfileBytes(TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini")));
+            readProfileBytes(TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini")));
         QCOMPARE(tree.encoding(), ProfileEncoding::Windows1252);
         QCOMPARE(dump(tree), (QStringList{
                                  "lead:; Settings of the communication driver",
@@ -85,8 +85,7 @@ private slots:
 
     void lookupsIgnoreLetterCase()
     {
-        ProfileTree tree =
-            TAVintpReadProfileBytes(TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini")));
+        ProfileTree tree = readProfileBytes(TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini")));
         ProfileSection *s = tree.findSection("vezuzi");
         QVERIFY(s);
         QCOMPARE(s->value("TRACE"), std::optional<QString>("Off"));
@@ -158,7 +157,7 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QStringList, expected);
-        const ProfileTree tree = TAVintpReadProfileBytes("[S]\r\n" + line + "\r\n");
+        const ProfileTree tree = readProfileBytes("[S]\r\n" + line + "\r\n");
         QCOMPARE(dump(tree).mid(1), expected);
     }
 
@@ -193,12 +192,12 @@ private slots:
     void roundTrip()
     {
         QFETCH(QByteArray, bytes);
-        const ProfileTree first = TAVintpReadProfileBytes(bytes);
-        const QByteArray written = TAVintpWriteToBytes(first);
-        const ProfileTree second = TAVintpReadProfileBytes(written);
+        const ProfileTree first = readProfileBytes(bytes);
+        const QByteArray written = writeProfileBytes(first);
+        const ProfileTree second = readProfileBytes(written);
         QCOMPARE(second.encoding(), first.encoding());
         QCOMPARE(dump(second), dump(first));
-        QCOMPARE(TAVintpWriteToBytes(second), written);
+        QCOMPARE(writeProfileBytes(second), written);
     }
 
     // Exactly one byte-order mark is taken off a file; further marks are text
@@ -223,16 +222,16 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, encoding);
         QFETCH(QString, firstLine);
-        const ProfileTree tree = TAVintpReadProfileBytes(bytes);
+        const ProfileTree tree = readProfileBytes(bytes);
         QCOMPARE(int(tree.encoding()), encoding);
         QCOMPARE(tree.leadingLines(), QStringList{firstLine});
-        QCOMPARE(TAVintpWriteToBytes(tree), bytes);
+        QCOMPARE(writeProfileBytes(tree), bytes);
     }
 
     void writesWindows1252WithCrLf()
     {
-        ProfileTree tree = TAVintpReadProfileBytes("[Device]\nName = Sk\xE6rm\n;note\nDescription=\x85\n");
-        QCOMPARE(TAVintpWriteToBytes(tree),
+        ProfileTree tree = readProfileBytes("[Device]\nName = Sk\xE6rm\n;note\nDescription=\x85\n");
+        QCOMPARE(writeProfileBytes(tree),
                  QByteArray("[Device]\r\nName=Sk\xE6rm\r\n;note\r\nDescription=\x85\r\n"));
         QCOMPARE(TAVintpWriteToString(tree),
                  QString("[Device]\r\nName=Skærm\r\n;note\r\nDescription=\u2026\r\n"));
@@ -242,7 +241,7 @@ private slots:
     {
         ProfileTree tree;
         tree.appendSection("S").appendParam("K", QString::fromUtf8("a\u65E5\u672C\U0001F600b\u20AC"));
-        QCOMPARE(TAVintpWriteToBytes(tree), QByteArray("[S]\r\nK=a???b\x80\r\n"));
+        QCOMPARE(writeProfileBytes(tree), QByteArray("[S]\r\nK=a???b\x80\r\n"));
     }
 
     // The characters a Windows-1252 file would write as "?": each once, in order;
@@ -273,13 +272,13 @@ private slots:
     void utf8WithMarkIsKeptAsUtf8()
     {
         const QByteArray bytes = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
-        ProfileTree tree = TAVintpReadProfileBytes(bytes);
+        ProfileTree tree = readProfileBytes(bytes);
         QCOMPARE(tree.encoding(), ProfileEncoding::Utf8Bom);
         QCOMPARE(tree.findSection("Velmora")->value("Owner"),
                  std::optional<QString>(QString::fromUtf8("Skærm … Œuvre ✓")));
         QByteArray expected = bytes;
         expected.replace("\n", "\r\n");
-        QCOMPARE(TAVintpWriteToBytes(tree), expected);
+        QCOMPARE(writeProfileBytes(tree), expected);
     }
 
     void whatACallerBuildsCannotBreakTheFile()
@@ -310,7 +309,7 @@ private slots:
     {
         TestSupport::Folders folders;
         const QString path = folders.seedWin("ProfileUtf8Bom.Ini", "Velmora.Ini");
-        TAVfileOpenResult opened = TAVfileOpenReadLock(path);
+        FileOpenResult opened = TAVfileOpenReadLock(path);
         QVERIFY(opened.ok());
         std::optional<ProfileTree> tree = TAVintpReadProfileFile(opened.handle);
         QVERIFY(tree);

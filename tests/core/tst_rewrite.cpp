@@ -140,7 +140,7 @@ private slots:
         QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(m_path), journal));
         const ino_t inode = statOf(m_path).st_ino;
         {
-            TAVfileOpenResult opened = TAVfileOpenReadLock(m_path);
+            FileOpenResult opened = TAVfileOpenReadLock(m_path);
             QVERIFY(opened.ok() && !opened.readOnly);
             QCOMPARE(opened.handle.readAll().value_or(QByteArray()), expected);
         }
@@ -188,9 +188,9 @@ private slots:
         QVERIFY(TestSupport::writeFile(m_path, profileOf('o', 20)));
         QCOMPARE(::chmod(QFile::encodeName(m_path).constData(), mode_t(mode)), 0);
         const ino_t inode = statOf(m_path).st_ino;
-        TAVfileOpenResult opened = TAVfileOpenReadLock(m_path);
+        FileOpenResult opened = TAVfileOpenReadLock(m_path);
         QVERIFY(opened.ok() && !opened.readOnly);
-        const TAVfileWriteError error = TAVfileRewrite(opened.handle, to);
+        const FileWriteError error = rewriteInPlace(opened.handle, to);
         QVERIFY2(!error.failed(), qPrintable(error.reason()));
         QCOMPARE(TestSupport::readFile(m_path), to);
         QCOMPARE(statOf(m_path).st_ino, inode);
@@ -206,7 +206,7 @@ private slots:
         const QByteArray first = profileOf('a', 10), second = profileOf('b', 5);
         QVERIFY(TestSupport::writeFile(m_path, profileOf('o', 8)));
         const QString seen = m_dir.filePath(QStringLiteral("seen"));
-        TAVfileOpenResult held = TAVfileOpenReadLock(m_path);
+        FileOpenResult held = TAVfileOpenReadLock(m_path);
         QVERIFY(!held.readOnly);
         QProcess script;
         script.setWorkingDirectory(m_dir.path());
@@ -215,8 +215,8 @@ private slots:
                       QStringLiteral("cat VEZuzi.Ini > seen && printf 'Script=1\\r\\n' >> VEZuzi.Ini")});
         QVERIFY(script.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(TestSupport::lockWaitedFor(m_path), 10000);
-        QVERIFY(!TAVfileRewrite(held.handle, first).failed());
-        QVERIFY(!TAVfileRewrite(held.handle, second).failed());
+        QVERIFY(!rewriteInPlace(held.handle, first).failed());
+        QVERIFY(!rewriteInPlace(held.handle, second).failed());
         QVERIFY(TestSupport::lockWaitedFor(m_path));
         held.handle.close();
         QVERIFY(script.waitForFinished(10000));
@@ -265,7 +265,7 @@ private slots:
             journalsLeft += journalLeft ? 1 : 0;
             QVERIFY(journalLeft || isOneOfThem(TestSupport::readFile(m_path)));
             {
-                TAVfileOpenResult next = TAVfileOpenReadLock(m_path);
+                FileOpenResult next = TAVfileOpenReadLock(m_path);
                 QVERIFY(next.ok() && !next.readOnly);
             }
             QVERIFY(isOneOfThem(TestSupport::readFile(m_path)));
@@ -292,11 +292,11 @@ private slots:
         const QByteArray from = QByteArray("[Device]\r\nName=Old\r\n");
         const QByteArray to = profileOf('n', 150);   // two blocks and a bit
         QVERIFY(TestSupport::writeFile(path, from));
-        TAVfileOpenResult opened = TAVfileOpenReadLock(path);
+        FileOpenResult opened = TAVfileOpenReadLock(path);
         QVERIFY(opened.ok() && !opened.readOnly);
         QVERIFY(disk.fill());
         QVERIFY(disk.free(roomInBlocks * 4096));
-        const TAVfileWriteError error = TAVfileRewrite(opened.handle, to);
+        const FileWriteError error = rewriteInPlace(opened.handle, to);
         QVERIFY(error.failed());
         QCOMPARE(error.number, ENOSPC);
         QCOMPARE(TestSupport::readFile(path), from);
@@ -307,15 +307,15 @@ private slots:
     {
         const QString backup = m_path + QStringLiteral(".bak");
         QVERIFY(TestSupport::writeFile(backup, "older"));
-        QCOMPARE(TAVfileWriteNew(backup, "newer").number, EEXIST);
+        QCOMPARE(writeNewFile(backup, "newer").number, EEXIST);
         QCOMPARE(TestSupport::readFile(backup), QByteArray("older"));
         QVERIFY(QFile::remove(backup));
         {
             TestSupport::FileSizeLimit limit(4096);
-            QCOMPARE(TAVfileWriteNew(backup, QByteArray(10000, 'x')).number, EFBIG);
+            QCOMPARE(writeNewFile(backup, QByteArray(10000, 'x')).number, EFBIG);
         }
         QVERIFY(!QFile::exists(backup));
-        QVERIFY(!TAVfileWriteNew(backup, "kept").failed());
+        QVERIFY(!writeNewFile(backup, "kept").failed());
         QCOMPARE(TestSupport::readFile(backup), QByteArray("kept"));
     }
 

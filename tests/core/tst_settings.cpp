@@ -1,5 +1,6 @@
 // Settings by file name in the Win: folder, the tool's and the shared settings,
 // option values and the copyright line.
+#include "NumberReading.h"
 #include "ProductSettings.h"
 #include "SettingsFiles.h"
 #include "SharedTexts.h"
@@ -194,10 +195,10 @@ private slots:
         WriteToolSetting("OptionDelete", " 0");   // no location yet: nothing written
         QVERIFY(!QFileInfo::exists(folders.win() + "/TAVsys.Ini"));
 
-        SetToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
+        setToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
         QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("1"));
-        WriteToolSetting("OptionDelete", OptionText(false));
-        WriteSharedSetting("OptionMinimizeOnUse", OptionText(true));
+        WriteToolSetting("OptionDelete", optionText(false));
+        WriteSharedSetting("OptionMinimizeOnUse", optionText(true));
         QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("0"));
         QCOMPARE(ReadSharedSetting("OptionMinimizeOnUse", "0"), QString("1"));
         QCOMPARE(ReadSharedSetting("Missing", "dflt"), QString("dflt"));
@@ -207,7 +208,7 @@ private slots:
                  QByteArray("[Zaderadododar Ezaz]\r\nOptionDelete=0\r\n"));
         QCOMPARE(TestSupport::readFile(folders.win() + "/Velmora.Ini"),
                  QByteArray("[Velmora]\r\nOptionMinimizeOnUse=1\r\n"));
-        SetToolSettingsLocation({}, {});
+        setToolSettingsLocation({}, {});
     }
 
     void optionValues_data()
@@ -238,21 +239,21 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, number);
-        QCOMPARE(OptionNumber(text), number);
-        QCOMPARE(OptionIsOn(text), number != 0);
+        QCOMPARE(optionNumber(text), number);
+        QCOMPARE(optionIsOn(text), number != 0);
     }
 
     void optionTextReadsBack()
     {
-        QCOMPARE(OptionText(true), QString(" 1"));
-        QCOMPARE(OptionText(false), QString(" 0"));
-        QVERIFY(OptionIsOn(OptionText(true)));
-        QVERIFY(!OptionIsOn(OptionText(false)));
+        QCOMPARE(optionText(true), QString(" 1"));
+        QCOMPARE(optionText(false), QString(" 0"));
+        QVERIFY(optionIsOn(optionText(true)));
+        QVERIFY(!optionIsOn(optionText(false)));
     }
 
     void copyrightLineEndsWithTheCurrentYear()
     {
-        const QString line = CopyrightLine();
+        const QString line = copyrightLine();
         QVERIFY2(line.startsWith("Copyright (C) "), qPrintable(line));
         QVERIFY2(line.endsWith("-" + QString::number(QDate::currentDate().year())), qPrintable(line));
     }

@@ -45,7 +45,7 @@ private slots:
         const QString source = makeFile("Data.txt", "content", SourceTime);
         QVERIFY(CopyOneFile(source, path(otherSpelling), 2));
         QCOMPARE(TestSupport::readFile(source), QByteArray("content"));
-        QCOMPARE(TAVfileGetFileTime(source), std::optional<qint64>(SourceTime));
+        QCOMPARE(fileTime(source), std::optional<qint64>(SourceTime));
         QVERIFY(MessageSeam::shown().isEmpty());
     }
 
@@ -71,8 +71,7 @@ private slots:
         QVERIFY(CopyOneFile(source, destination, flags));
         QCOMPARE(TestSupport::readFile(destination),
                  replaced ? QByteArray("new content") : QByteArray("old"));
-        QCOMPARE(TAVfileGetFileTime(destination).value_or(0),
-                 replaced ? SourceTime : SourceTime + destinationAge);
+        QCOMPARE(fileTime(destination).value_or(0), replaced ? SourceTime : SourceTime + destinationAge);
         QVERIFY(MessageSeam::shown().isEmpty());
     }
 
@@ -100,7 +99,7 @@ private slots:
         QCOMPARE(moved, chunks);
         QCOMPARE(TestSupport::readFile(destination), content);
         QVERIFY(FileExists(destination));
-        QCOMPARE(TAVfileGetFileTime(destination), std::optional<qint64>(SourceTime));
+        QCOMPARE(fileTime(destination), std::optional<qint64>(SourceTime));
     }
 
     void replacingALongerDestinationLeavesNoTail()
@@ -154,7 +153,7 @@ private slots:
         const QString destination = parent + "/Copy.txt";
         MessageSeam::queueAnswer(ButtonOk);
         QVERIFY(!CopyOneFile(source, destination, 2));
-        TAVfileError notADirectory{ENOTDIR};
+        FileError notADirectory{ENOTDIR};
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"Can not open the file " + destination + ": " + notADirectory.text()});
     }
@@ -164,7 +163,7 @@ private slots:
         const QString missing = path("Gone.txt");
         MessageSeam::queueAnswer(ButtonOk);
         QVERIFY(!OpenForCopyRead(missing));
-        TAVfileError notThere{ENOENT};
+        FileError notThere{ENOENT};
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"Can not open the file " + missing + ": " + notThere.text()});
     }
@@ -210,8 +209,8 @@ private slots:
         QVERIFY(FileExists(makeFile("A.txt", "", SourceTime)));
         QVERIFY(!FileExists(path("B.txt")));
         QVERIFY(!FileExists(QString()));
-        QVERIFY(!TAVfileGetFileTime(path("B.txt")));
-        QVERIFY(!TAVfileSetFileTime(path("B.txt"), SourceTime));
+        QVERIFY(!fileTime(path("B.txt")));
+        QVERIFY(!setFileTime(path("B.txt"), SourceTime));
     }
 
     void pathParts_data()
@@ -246,8 +245,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, folder);
         QFETCH(QString, name);
-        QCOMPARE(TAVfileFolderPart(path), folder);
-        QCOMPARE(TAVfileFileNamePart(path), name);
+        QCOMPARE(FolderPart(path), folder);
+        QCOMPARE(FileNamePart(path), name);
     }
 
 private:
@@ -256,7 +255,7 @@ private:
     QString makeFile(const QString &name, const QByteArray &content, qint64 time) const
     {
         const QString file = path(name);
-        if (!TestSupport::writeFile(file, content) || !TAVfileSetFileTime(file, time))
+        if (!TestSupport::writeFile(file, content) || !setFileTime(file, time))
             qFatal("cannot prepare %s", qPrintable(file));
         return file;
     }

@@ -31,7 +31,7 @@ private slots:
         for (const QString &name : existing)
             QVERIFY(TestSupport::writeFile(folder.filePath(name), "old"));
         const QDateTime when(QDate(2024, 5, 1), QTime(14, 30, 5));
-        QCOMPARE(FreePdfPrintoutPath(folder.path(), "VEZuzi", when), folder.filePath(expected));
+        QCOMPARE(freePdfPrintoutPath(folder.path(), "VEZuzi", when), folder.filePath(expected));
     }
 
     void anExistingFileIsNeverWrittenOver()
@@ -44,7 +44,7 @@ private slots:
         QVERIFY(!output.errorString().isEmpty());
         QVERIFY(!output.isActive());
         output.printLine("text");
-        QVERIFY(!output.EndDoc());
+        QVERIFY(!output.endDoc());
         QCOMPARE(TestSupport::readFile(path), QByteArray("someone else's"));
     }
 
@@ -67,7 +67,7 @@ private slots:
                                        "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n"));
         qputenv("HOME", home.path().toUtf8());
         qunsetenv("XDG_CONFIG_HOME");
-        const QString folder = PdfPrintoutFolder();
+        const QString folder = pdfPrintoutFolder();
         qputenv("HOME", oldHome);
         if (!oldConfig.isEmpty())
             qputenv("XDG_CONFIG_HOME", oldConfig);

@@ -1,5 +1,6 @@
 // StartProgram: how a command text becomes a program and its arguments, with a
-// real script that records what it got; and SplitArguments.
+// real script that records what it got; and how an argument text is split.
+#include "CommandLine.h"
 #include "MessageBoxes.h"
 #include "MessageSeam.h"
 #include "PathParts.h"
@@ -127,7 +128,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, expected);
-        QCOMPARE(SplitArguments(text), expected);
+        QCOMPARE(splitCommandLine(text), expected);
     }
 
     void pathPartsAreTheLibrarys()

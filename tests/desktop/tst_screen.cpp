@@ -43,7 +43,7 @@ private slots:
     {
         QFETCH(QRect, rect);
         QFETCH(QRect, expected);
-        QCOMPARE(TAVlibFitOnScreen(rect), expected);
+        QCOMPARE(fitRectOnScreen(rect), expected);
     }
 
     // A random position keeps the whole frame in the room: at r = 0 its corner,
@@ -69,7 +69,7 @@ private slots:
         QFETCH(double, ry);
         QFETCH(QPoint, expected);
         const QRect room(100, 50, 1000, 800);
-        const QPoint placed = RandomFramePosition(room, frame, rx, ry);
+        const QPoint placed = randomFramePosition(room, frame, rx, ry);
         QCOMPARE(placed, expected);
         const QRect within = QRect(placed, frame).intersected(room);
         QCOMPARE(within.size(), frame.boundedTo(room.size()));
@@ -82,18 +82,18 @@ private slots:
         QWidget window;
         window.resize(300, 200);
         window.move(m_room.x() + 10, m_room.y() + 20);
-        const QMargins frame = WindowFrameMargins(&window);
+        const QMargins frame = windowFrameMargins(&window);
         QVERIFY(frame.top() > frame.bottom());
         QVERIFY(frame.left() > 0 && frame.right() > 0 && frame.bottom() > 0);
-        QCOMPARE(WindowFrameRect(&window), QRect(window.pos(), QSize(300, 200).grownBy(frame)));
+        QCOMPARE(windowFrameRect(&window), QRect(window.pos(), QSize(300, 200).grownBy(frame)));
     }
 
     // Name and port are given together or not at all, so that the print question
     // shows either a printer or "(nul)", never half of one.
     void printerNameAndPortComeTogether()
     {
-        const QString name = TAVlibDefaultPrinterName();
-        const QString port = TAVlibDefaultPrinterPort();
+        const QString name = defaultPrinterName();
+        const QString port = defaultPrinterPort();
         QCOMPARE(name.isEmpty(), port.isEmpty());
         QCOMPARE(name.isEmpty(), QPrinterInfo::defaultPrinter().isNull());
     }
@@ -101,7 +101,7 @@ private slots:
     void printTextIsPassedOnUnchanged()
     {
         const QString text = QString::fromUtf8("Bit rate\t19200 – Zähler\r\n");
-        QCOMPARE(TAVlibPrintText(text), text);
+        QCOMPARE(printableText(text), text);
     }
 
 private:

@@ -54,7 +54,7 @@ public:
         for (const ObjectRecord &record : document) {
             m_editor.objects.count += 1;
             m_editor.objects[m_editor.objects.count] = record;
-            m_editor.selection().AddListRow(record[ObjectRecord::Name]);
+            m_editor.selection().addListRow(record[ObjectRecord::Name]);
         }
         readOnly = readOnly || lockedByOther;
         return true;

@@ -298,7 +298,7 @@ private slots:
                 return;
             seen << text;
             if (seen.size() == 2)
-                f.editor.status().RequestAbort();
+                f.editor.status().requestAbort();
         });
         setClipboard(sections(numbered(QStringLiteral("Ch"), 50)));
         f.editor.clipboardCommands().PasteCommand(PasteMode::Plain);

@@ -58,7 +58,7 @@ private slots:
         bool readOnly = false;
         QCOMPARE(f.editor.document().OpenDocument(FrameworkFixture::Document, readOnly), readable);
         QCOMPARE(f.window.windowTitle(), caption);
-        QCOMPARE(TAVlibApplicationTitle(), caption);
+        QCOMPARE(applicationTitle(), caption);
         QCOMPARE(f.editor.document().isReadOnly(), !writeCommands);
         QCOMPARE(f.editor.document().path(), readable ? QString(FrameworkFixture::Document) : MixedValue);
         QCOMPARE(f.menuEdit.menuAction()->isEnabled(), documentCommands);

@@ -161,7 +161,7 @@ private slots:
     void socketLeftByAKilledEditorIsTakenOver()
     {
         FrameworkFixture f(FrameworkFixture::named({"A"}), false);
-        const QString path = QDir::tempPath() + QLatin1Char('/') + InstanceServerName(Title);
+        const QString path = QDir::tempPath() + QLatin1Char('/') + instanceServerName(Title);
         QFile::remove(path);
         QVERIFY(leaveStaleSocket(path));
         QVERIFY(QFileInfo::exists(path));

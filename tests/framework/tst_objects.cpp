@@ -21,7 +21,7 @@ struct Fixture {
         for (const QString &name : names) {
             editor.objects.count += 1;
             editor.objects[editor.objects.count][ObjectRecord::Name] = name;
-            editor.selection().AddListRow(name);
+            editor.selection().addListRow(name);
         }
         editor.selection().setFocusRow(0);
     }

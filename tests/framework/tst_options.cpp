@@ -59,7 +59,7 @@ private slots:
                                    ("[Zaderadododar Ezaz]\r\n" + tool).toLatin1());
         if (!shared.isEmpty())
             TestSupport::writeFile(folders.win() + "/Velmora.Ini", ("[Velmora]\r\n" + shared).toLatin1());
-        SetToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
+        setToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
         const EditorOptions options = EditorOptions::read();
         QCOMPARE((QList<bool>{options.optionDelete, options.optionPrintDefault, options.optionChangeSelNext,
                               options.optionMinimizeOnUse}),
@@ -69,7 +69,7 @@ private slots:
     void optionsWrittenToTheToolsAndTheSharedFile()
     {
         TestSupport::Folders folders;
-        SetToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
+        setToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
         EditorOptions options;
         options.optionDelete = false;
         options.optionMinimizeOnUse = false;
@@ -92,15 +92,15 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("VEZezi Options"));
         const QStringList captions{"Prompt when &deleting.", "Print &default values.",
                                    "Select &next at change.", "&Minimize when starting other tools."};
-        const QList<QRect> rectangles{TwipsToPixels(120, 120, 2295, 255), TwipsToPixels(120, 480, 2295, 255),
-                                      TwipsToPixels(120, 840, 2415, 255),
-                                      TwipsToPixels(120, 1170, 3270, 255)};
+        const QList<QRect> rectangles{twipsToPixels(120, 120, 2295, 255), twipsToPixels(120, 480, 2295, 255),
+                                      twipsToPixels(120, 840, 2415, 255),
+                                      twipsToPixels(120, 1170, 3270, 255)};
         for (int k = 1; k <= 4; ++k) {
             QCheckBox *box = dialog.CtrlOptionValue[std::size_t(k)];
             QCOMPARE(box->objectName(), QStringLiteral("CtrlOptionValue%1").arg(k));
             QCOMPARE(box->text(), captions.at(k - 1));
             QCOMPARE(box->isChecked(), values(options).at(k - 1));
-            // The design's place; wider only where the caption needs it.
+            // The planned place; wider only where the caption needs it.
             const QRect at = box->geometry();
             const QRect design = rectangles.at(k - 1);
             QCOMPARE(at.topLeft(), design.topLeft());
@@ -109,10 +109,10 @@ private slots:
             QVERIFY(dialog.rect().contains(at));
         }
         QCOMPARE(dialog.ButtonOk->text(), QStringLiteral("OK"));
-        QCOMPARE(dialog.ButtonOk->geometry(), TwipsToPixels(1260, 1710, 975, 375));
+        QCOMPARE(dialog.ButtonOk->geometry(), twipsToPixels(1260, 1710, 975, 375));
         QVERIFY(dialog.ButtonOk->isDefault());
         QCOMPARE(dialog.ButtonCancel->text(), QStringLiteral("Cancel"));
-        QCOMPARE(dialog.ButtonCancel->geometry(), TwipsToPixels(2340, 1710, 975, 375));
+        QCOMPARE(dialog.ButtonCancel->geometry(), twipsToPixels(2340, 1710, 975, 375));
     }
 
     void optionsDialogStoresOnlyOnOk_data()
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, close);
         QFETCH(bool, stored);
         TestSupport::Folders folders;
-        SetToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
+        setToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
         QWidget window;
         window.resize(400, 300);
         window.show();
@@ -216,9 +216,9 @@ private slots:
         QVERIFY(screen.contains(placed));
         if (!nearTheCorner)
             QCOMPARE(placed.topLeft(),
-                     window.frameGeometry().topLeft() + QPoint(TwipsToPixels(200), TwipsToPixels(400)));
+                     window.frameGeometry().topLeft() + QPoint(twipsToPixels(200), twipsToPixels(400)));
         else
-            QVERIFY(placed.left() < window.frameGeometry().left() + TwipsToPixels(200));
+            QVERIFY(placed.left() < window.frameGeometry().left() + twipsToPixels(200));
     }
 };
 

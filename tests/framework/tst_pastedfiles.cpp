@@ -36,10 +36,10 @@ struct Files {
         for (const char *name : {"a.dat", "b.dat", "c.txt"}) {
             const QString path = data + QLatin1Char('/') + QLatin1String(name);
             TestSupport::writeFile(path, "new " + QByteArray(name));
-            TAVfileSetFileTime(path, SourceTime);
+            setFileTime(path, SourceTime);
         }
         TestSupport::writeFile(target + QStringLiteral("/a.dat"), "old a.dat");
-        TAVfileSetFileTime(target + QStringLiteral("/a.dat"), targetTime);
+        setFileTime(target + QStringLiteral("/a.dat"), targetTime);
     }
     // The files of Win:\Target as "name: content".
     QStringList targetFiles() const
@@ -140,8 +140,7 @@ private slots:
         QCOMPARE(shown.mid(1), messages);
         QCOMPARE(env.f.rows(), rows);
         if (files.first() == QLatin1String("a.dat: new a.dat"))
-            QCOMPARE(TAVfileGetFileTime(env.target + QStringLiteral("/a.dat")),
-                     std::optional<qint64>(SourceTime));
+            QCOMPARE(fileTime(env.target + QStringLiteral("/a.dat")), std::optional<qint64>(SourceTime));
     }
 
     // One question lists every copy with physical paths before anything is done.

@@ -49,7 +49,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, width);
         QFETCH(QStringList, pieces);
-        QCOMPARE(PrintLayout::WrapLine(line, width), pieces);
+        QCOMPARE(PrintLayout::wrapLine(line, width), pieces);
     }
 
     void everyBreakCharacterEndsAPiece_data()
@@ -62,7 +62,7 @@ private slots:
     {
         QFETCH(QChar, character);
         const QString line = QString(30, 'a') + character + QString(40, 'b');
-        QCOMPARE(PrintLayout::WrapLine(line, 60),
+        QCOMPARE(PrintLayout::wrapLine(line, 60),
                  (QStringList{QString(30, 'a') + character + " _", QString(40, 'b')}));
     }
 };

@@ -65,8 +65,8 @@ private slots:
         QFETCH(QString, about);
         QFETCH(QString, revision);
         const ProgramVersion v = ProgramVersion::fromText(version);
-        QCOMPARE(AboutText("Zaderadododar Ezaz", v),
-                 "Zaderadododar Ezaz, Version: " + about + "\r\n\r\n" + CopyrightLine());
+        QCOMPARE(aboutText("Zaderadododar Ezaz", v),
+                 "Zaderadododar Ezaz, Version: " + about + "\r\n\r\n" + copyrightLine());
         QCOMPARE(ProgramRevision(v, "2024-03-01"), "Revision: " + revision + ", Date: 2024-03-01");
     }
 
@@ -86,15 +86,15 @@ private slots:
         QFETCH(bool, known);
         QFETCH(QList<int>, record);
         QFETCH(QString, line);
-        QCOMPARE(LibraryRevisionPart(known,
+        QCOMPARE(libraryRevisionPart(known,
                                      LibraryRevisionRecord{record[0], record[1], record[2], record[3]}),
                  line);
     }
 
     void executableDateIsEmptyWhenItCanNotBeRead()
     {
-        QCOMPARE(ExecutableDate("/no/such/folder/program"), QString());
-        QVERIFY(!ExecutableDate(QCoreApplication::applicationFilePath()).isEmpty());
+        QCOMPARE(executableDate("/no/such/folder/program"), QString());
+        QVERIFY(!executableDate(QCoreApplication::applicationFilePath()).isEmpty());
     }
 
     void revisionsTextCarriesWhatTheToolMadeOfTheLibraryLine()
@@ -108,14 +108,14 @@ private slots:
 
         QString libraryText;
         LibraryRevisionRecord record;
-        const QString libraryPart = LibraryRevisionPart(TAVlibRevisionRecord(libraryText, record), record);
+        const QString libraryPart = libraryRevisionPart(LibraryRevision(libraryText, record), record);
         QCOMPARE(tool.events, QList<ToolEventCode>{ToolEventCode::Revisions});
         QCOMPARE(tool.eventTexts, QStringList{libraryPart});
         QCOMPARE(MessageSeam::shown().size(), 1);
         const QString text = MessageSeam::shown().constFirst();
         QVERIFY2(text.startsWith("Zaderadododar Ezaz, Revision: 1.2-1-30, Date: "), qPrintable(text));
         QVERIFY2(text.endsWith("\r\n\r\nVEZezi, Revision 1.2-1-30, Date: 2002-12-10" + libraryPart
-                               + "\r\nChannel layer, Revision 7\r\n\r\n" + CopyrightLine()),
+                               + "\r\nChannel layer, Revision 7\r\n\r\n" + copyrightLine()),
                  qPrintable(text));
     }
 };

@@ -142,13 +142,13 @@ private slots:
         QVERIFY(f.editor.status().isBusy());
         QVERIFY(f.editor.status().StatusText("Copying A"));
         QCOMPARE(f.statusLine.text(), QString("Copying A"));
-        f.editor.status().RequestAbort();
+        f.editor.status().requestAbort();
         QVERIFY(!f.editor.status().StatusText("Copying B"));
         f.editor.status().StatusHide();
         QVERIFY(!f.statusLine.isVisible());
         QVERIFY(f.statusLine.text().isEmpty());
         QVERIFY(!f.editor.status().isBusy());
-        f.editor.status().RequestAbort();   // no operation runs: nothing to stop
+        f.editor.status().requestAbort();   // no operation runs: nothing to stop
         f.editor.status().StatusShow();
         QVERIFY(f.editor.status().StatusText("again"));
         f.editor.status().StatusHide();

@@ -31,7 +31,7 @@ struct Editor {
     {
         if (!fixtureName.isEmpty())
             folders.seedWin(fixtureName);
-        BindWindow(*tool, *window);
+        bindWindow(*tool, *window);
     }
     ~Editor()
     {
@@ -42,7 +42,7 @@ struct Editor {
     MainWindow &operator*() { return *window; }
     MainWindow *operator->() { return window.get(); }
     ObjectEditor &framework() { return window->editor(); }
-    void start(const QString &commandLine = QString()) { window->Load(commandLine); }
+    void start(const QString &commandLine = QString()) { window->load(commandLine); }
     // Starts and shows the window, active, so that clicks, keys and shortcuts reach it.
     bool startShown(const QString &commandLine = QString())
     {

@@ -264,8 +264,8 @@ private slots:
         editor.clickRow(1);
         editor.clickRow(3, Qt::ShiftModifier);
         QCOMPARE(editor.framework().selection().selectedCount(), 3);
-        QCOMPARE(FieldText(editor->CtrlAttrSpread->valueCell(1)), MixedValue);
-        QCOMPARE(FieldText(editor->CtrlAttrSpread->valueCell(2)), MixedValue);
+        QCOMPARE(fieldText(editor->CtrlAttrSpread->valueCell(1)), MixedValue);
+        QCOMPARE(fieldText(editor->CtrlAttrSpread->valueCell(2)), MixedValue);
 
         QLineEdit *bitRate = bitRateCell(editor);
         QVERIFY(bitRate);
@@ -277,8 +277,8 @@ private slots:
         editor.press(Qt::Key_Return);
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
         QCOMPARE(editor.selectedRows(), (QList<int>{1, 2, 3}));
-        QCOMPARE(FieldText(editor->CtrlAttrSpread->valueCell(1)), MixedValue);
-        QCOMPARE(FieldText(editor->CtrlAttrSpread->valueCell(2)), QString("38400"));
+        QCOMPARE(fieldText(editor->CtrlAttrSpread->valueCell(1)), MixedValue);
+        QCOMPARE(fieldText(editor->CtrlAttrSpread->valueCell(2)), QString("38400"));
         editor.press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(editor.savedChannel("Channel1"),
                  (QStringList{"Type=*WinPort", "Description=Boiler house", "Port=Com1", "BitRate=38400"}));
@@ -384,7 +384,7 @@ private slots:
     void readOnlyEditsAreDroppedWithoutAQuestion()
     {
         Editor editor(QStringLiteral("GuiEdit.Ini"));
-        TAVfileOpenResult held = TAVfileOpenReadLock(editor.configFile());
+        FileOpenResult held = TAVfileOpenReadLock(editor.configFile());
         QVERIFY(held.ok());
         QVERIFY(editor.startShown());
         QVERIFY(editor.framework().document().isReadOnly());

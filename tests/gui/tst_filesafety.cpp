@@ -77,7 +77,7 @@ private slots:
         QVERIFY(field->toPlainText().size() < LongValueShown + 100);
         QVERIFY(field->toPlainText().startsWith(description.left(LongValueShown)));
         QVERIFY(field->isReadOnly());
-        QCOMPARE(FieldText(field), description);
+        QCOMPARE(fieldText(field), description);
 
         // A change of the port (grid row 1) is stored with the description whole.
         editor.typeInto(editor->CtrlAttrSpread->valueCell(1), "7", 1);
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(editor.framework().objects[1][ObjectRecord::FirstAttribute], QString("Com7"));
 
         editor.clickRow(3);
-        QCOMPARE(FieldText(editor->CtrlAttrSpread->valueCell(1)), host);
+        QCOMPARE(fieldText(editor->CtrlAttrSpread->valueCell(1)), host);
         editor.clickRow(2);
         QVERIFY(!field->isReadOnly());
         QVERIFY(field->toPlainText().isEmpty());

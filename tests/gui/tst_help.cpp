@@ -42,7 +42,7 @@ void installHelp(const Gui::Editor &editor)
 void postponeHelp()
 {
     TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate",
-                            EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(10)));
+                            EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(10)));
 }
 
 void pressF1(Gui::Editor &editor)
@@ -80,18 +80,18 @@ private slots:
         QTRY_VERIFY(viewer->isVisible());
         QCOMPARE(viewer->windowTitle(), HelpTitle);
         QVERIFY(viewer->findChild<QTextBrowser *>()->toPlainText().contains("How to edit channels."));
-        QVERIFY(!viewer->AutoShow());
+        QVERIFY(!viewer->autoShow());
 
         // The user asks for the help at every start and closes the viewer.
         QTest::mouseClick(autoShowBox(viewer), Qt::LeftButton);
-        QVERIFY(viewer->AutoShow());
+        QVERIFY(viewer->autoShow());
         QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("HelpClose")), Qt::LeftButton);
         QVERIFY(!viewer->isVisible());
 
         pressF1(editor);
         QCOMPARE(editor.framework().helpCommands().helpObject(), viewer);
         QTRY_VERIFY(viewer->isVisible());
-        QVERIFY(viewer->AutoShow());
+        QVERIFY(viewer->autoShow());
         QVERIFY(MessageSeam::shown().isEmpty());
     }
 
@@ -148,9 +148,9 @@ private slots:
         HelpViewer *viewer = editor.framework().helpCommands().helpObject();
         QCOMPARE(viewer != nullptr, helpDue);
         if (helpDue) {
-            // Shown by itself, before the main window appears, with AutoShow on.
+            // Shown by itself, before the main window appears, with autoShow on.
             QVERIFY(viewer->isVisible());
-            QVERIFY(viewer->AutoShow());
+            QVERIFY(viewer->autoShow());
         }
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
@@ -162,7 +162,7 @@ private slots:
         if (user.endsWith("tick"))
             QTest::mouseClick(autoShowBox(viewer), Qt::LeftButton);
 
-        const double now = EditorLifecycle::DayNumber(QDateTime::currentDateTime());
+        const double now = EditorLifecycle::dayNumber(QDateTime::currentDateTime());
         editor->MenuExit->trigger();
         QVERIFY(editor->lifecycle().ended());
         QVERIFY(!editor.framework().helpCommands().helpObject());
@@ -213,7 +213,7 @@ private slots:
 
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown.at(0), "Zaderadododar Ezaz, Version: 3.1\r\n\r\n" + CopyrightLine());
+        QCOMPARE(shown.at(0), "Zaderadododar Ezaz, Version: 3.1\r\n\r\n" + copyrightLine());
         const QString date =
             QLocale().toString(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date(),
                                QLocale::ShortFormat);
@@ -222,7 +222,7 @@ private slots:
                                            + "\r\n\r\nVEZezi, Revision 1\\.2-1-30, Date: 2002-12-10"
                                              "\r\nVUReDud, Revision \\d+\\.\\d+-\\d+-\\d\\d+"
                                              "\r\n\r\n"
-                                           + QRegularExpression::escape(CopyrightLine()) + "$");
+                                           + QRegularExpression::escape(copyrightLine()) + "$");
         QVERIFY2(revisions.match(shown.at(1)).hasMatch(), qPrintable(shown.at(1)));
     }
 };

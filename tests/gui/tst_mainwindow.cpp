@@ -135,7 +135,7 @@ private slots:
     // still loading, before it has a caption of its own.
     void aBoxBeforeTheWindowCarriesTheTitle()
     {
-        TAVlibShutdown();   // as a fresh program: no title registered yet
+        shutDownApplication();   // as a fresh program: no title registered yet
         QCoreApplication::setApplicationName(QStringLiteral("gui_tst_mainwindow"));
         Editor editor{QString()};
         QByteArray text = "[VEZuzi]\r\nAutoCheck=4\r\n";
@@ -153,13 +153,13 @@ private slots:
     void controlsStandAtTheirDesignRectangles()
     {
         Editor editor;
-        QCOMPARE(editor->CtrlObjList->geometry(), TwipsToPixels(0, 405, 1455, 3030));
-        QCOMPARE(editor->CtrlAttrPane->geometry(), TwipsToPixels(1485, 405, 3840, 3030));
-        QCOMPARE(editor->CtrlAttrDescription->geometry(), TwipsToPixels(1215, 765, 2500, 675));
-        QCOMPARE(editor->ButtonRoutingTool->geometry(), TwipsToPixels(2745, 45, 1260, 330));
+        QCOMPARE(editor->CtrlObjList->geometry(), twipsToPixels(0, 405, 1455, 3030));
+        QCOMPARE(editor->CtrlAttrPane->geometry(), twipsToPixels(1485, 405, 3840, 3030));
+        QCOMPARE(editor->CtrlAttrDescription->geometry(), twipsToPixels(1215, 765, 2500, 675));
+        QCOMPARE(editor->ButtonRoutingTool->geometry(), twipsToPixels(2745, 45, 1260, 330));
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
-        QCOMPARE(editor->centralWidget()->size(), MainWindow::DesignClientSize());
+        QCOMPARE(editor->centralWidget()->size(), MainWindow::designClientSize());
         // The list hides its label.
         QVERIFY(editor->CtrlObjList->geometry().contains(editor->LabelObjList->geometry()));
     }
@@ -271,7 +271,7 @@ private slots:
         QFETCH(bool, documentOpen);
         QFETCH(bool, writable);
         Editor editor;
-        TAVfileOpenResult held;
+        FileOpenResult held;
         if (state == "locked")
             held = TAVfileOpenReadLock(editor.configFile());
         editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());
@@ -350,7 +350,7 @@ private slots:
         QFETCH(int, shift);
         QFETCH(QString, command);
         Editor editor;
-        TAVfileOpenResult held;
+        FileOpenResult held;
         if (state == "locked")
             held = TAVfileOpenReadLock(editor.configFile());
         editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());
@@ -415,7 +415,7 @@ private slots:
         if (shown) {
             QTRY_VERIFY(editor->MenuEdit->isVisible());
             const QPoint corner = list->parentWidget()->mapToGlobal(
-                QPoint(list->x() + list->width() / 2, list->y() + TwipsToPixels(100)));
+                QPoint(list->x() + list->width() / 2, list->y() + twipsToPixels(100)));
             QCOMPARE(editor->MenuEdit->pos(), corner);
             editor->MenuEdit->close();
         } else {
@@ -508,7 +508,7 @@ private slots:
         Editor editor;
         editor.start();
         editor->show();
-        const double now = EditorLifecycle::DayNumber(QDateTime::currentDateTime());
+        const double now = EditorLifecycle::dayNumber(QDateTime::currentDateTime());
         editor->MenuExit->trigger();
         QVERIFY(MessageSeam::shown().isEmpty());
         QVERIFY(editor->lifecycle().ended());
@@ -528,7 +528,7 @@ private slots:
     {
         QFETCH(QDateTime, time);
         QFETCH(double, dayNumber);
-        QCOMPARE(EditorLifecycle::DayNumber(time), dayNumber);
+        QCOMPARE(EditorLifecycle::dayNumber(time), dayNumber);
     }
 
     void helpIsDueUntilItsDateHasCome_data()
@@ -538,8 +538,8 @@ private slots:
         QTest::newRow("never shown") << "" << true;
         QTest::newRow("zero") << "0" << true;
         QTest::newRow("in the future")
-            << EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(3)) << false;
-        QTest::newRow("passed") << EditorLifecycle::DayNumberText(QDateTime::currentDateTime().addDays(-1))
+            << EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(3)) << false;
+        QTest::newRow("passed") << EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(-1))
                                 << true;
     }
     void helpIsDueUntilItsDateHasCome()

@@ -53,7 +53,7 @@ private:
 bool answering(const QString &caption)
 {
     QLocalSocket probe;
-    probe.connectToServer(InstanceServerName(caption));
+    probe.connectToServer(instanceServerName(caption));
     return probe.waitForConnected(1000);
 }
 
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, secondWin);
         TestSupport::Folders folders;
         const QString file = folders.seedWin(QStringLiteral("GuiChannels.Ini"));
-        TAVfileOpenResult held;
+        FileOpenResult held;
         if (first == "locked")
             held = TAVfileOpenReadLock(file);
         QString win;

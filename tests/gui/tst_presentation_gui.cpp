@@ -37,8 +37,8 @@ struct Editor {
     Editor()
     {
         folders.seedWin(QStringLiteral("GuiPresentation.Ini"));
-        BindWindow(*tool, *window);
-        window->Load(QString());
+        bindWindow(*tool, *window);
+        window->load(QString());
     }
     ~Editor()
     {
@@ -75,7 +75,7 @@ struct Editor {
     {
         QStringList texts;
         for (int row = 1; row <= window->CtrlAttrSpread->shownRows(); ++row)
-            texts << FieldText(cell(row));
+            texts << fieldText(cell(row));
         return texts;
     }
     QStringList titles() const
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(editor->CtrlAttrDescription->toPlainText(), description);
         QCOMPARE(editor.cellTexts(), cells);
         for (int row = 1; row <= cells.size(); ++row)
-            QCOMPARE(FieldTextIsGrey(editor.cell(row)), cells.at(row - 1).startsWith("(Default"));
+            QCOMPARE(fieldTextIsGrey(editor.cell(row)), cells.at(row - 1).startsWith("(Default"));
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
     }
 
@@ -254,7 +254,7 @@ private slots:
         editor->CtrlAttrSpread->SpreadFocusRow(3);
         QTRY_COMPARE(focused(), static_cast<QWidget *>(flow));
         QTest::keyClicks(flow, "No1 ");
-        QCOMPARE(FieldText(flow), QString("hardware"));
+        QCOMPARE(fieldText(flow), QString("hardware"));
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
 
         // (The message time-out's default is the one of the last serial port shown.)
@@ -360,8 +360,8 @@ private slots:
         QWidget *port = editor.cell(2);
         QTRY_COMPARE(focused(), port);
         QTest::keyPress(port, Qt::Key_7);
-        QCOMPARE(FieldText(port), QString("7"));
-        QVERIFY(!FieldTextIsGrey(port));
+        QCOMPARE(fieldText(port), QString("7"));
+        QVERIFY(!fieldTextIsGrey(port));
         QCOMPARE(editor->ButtonEnter->text(), QString("Change"));
         QTest::keyClick(port, Qt::Key_Return);
         QTest::keyRelease(port, Qt::Key_7);

@@ -23,7 +23,7 @@ const QString KeepChange = QStringLiteral("Do you wish to keep the ongoing Chang
 // True when another program could take the file's lock now.
 bool lockFree(const QString &path)
 {
-    TAVfileOpenResult probe = TAVfileOpenReadLock(path);
+    FileOpenResult probe = TAVfileOpenReadLock(path);
     return probe.ok() && !probe.readOnly;
 }
 
@@ -158,7 +158,7 @@ private slots:
     void readOnlyStaysWhileAnotherProgramHoldsTheFile()
     {
         Editor editor(QStringLiteral("GuiEdit.Ini"));
-        auto held = std::make_unique<TAVfileOpenResult>(TAVfileOpenReadLock(editor.configFile()));
+        auto held = std::make_unique<FileOpenResult>(TAVfileOpenReadLock(editor.configFile()));
         QVERIFY(held->ok() && !held->readOnly);
         QVERIFY(editor.startShown());
         QCOMPARE(stateMismatch(editor, true), QString());

@@ -120,8 +120,8 @@ private slots:
         // The list's label lies behind the list by design, and the line under the
         // menu bar runs across the window.
         const QList<QWidget *> aside{editor->LabelObjList, editor->Frame1};
-        QVERIFY(editor->centralWidget()->width() >= MainWindow::DesignClientSize().width());
-        QVERIFY(editor->centralWidget()->height() >= MainWindow::DesignClientSize().height());
+        QVERIFY(editor->centralWidget()->width() >= MainWindow::designClientSize().width());
+        QVERIFY(editor->centralWidget()->height() >= MainWindow::designClientSize().height());
         for (QWidget *parent : {editor->centralWidget(), editor->CtrlAttrPane}) {
             QList<QWidget *> controls;
             for (QWidget *child : parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -176,7 +176,7 @@ private slots:
             // Not cut at the right edge, nor under the scroll bar.
             QVERIFY2(cell->geometry().right() < grid->viewport()->width(), qPrintable(title));
             QLineEdit *edit = AttributeGrid::cellEditor(cell);
-            QStringList texts{FieldText(cell)};
+            QStringList texts{fieldText(cell)};
             if (auto *list = qobject_cast<QComboBox *>(cell)) {
                 for (int i = 0; i < list->count(); ++i)
                     texts << list->itemText(i);

@@ -29,8 +29,8 @@ bool resizeTo(MainWindow &window, const QSize &size)
     return QTest::qWaitFor([&] { return window.size() == size; }, 5000);
 }
 
-// What the layout is measured against: the widgets' places in the window as
-// designed, before it is shown.
+// What the layout is measured against: the widgets' places in the window at its
+// design size, before it is shown.
 struct DesignPlaces {
     QRect list, pane, grid;
     int gridBottomMargin = 0;
@@ -69,14 +69,14 @@ private slots:
         Gui::Editor editor;
         QVERIFY(editor.startShown());
         const WindowLayout &layout = editor.framework().windowLayout();
-        QCOMPARE(layout.designWidth(), PixelsToTwips(editor->width()));
-        QCOMPARE(layout.designHeight(), PixelsToTwips(editor->height()));
-        const QSize target(editor->width() + TwipsToPixels(widthChange),
-                           editor->height() + TwipsToPixels(heightChange));
+        QCOMPARE(layout.designWidth(), pixelsToTwips(editor->width()));
+        QCOMPARE(layout.designHeight(), pixelsToTwips(editor->height()));
+        const QSize target(editor->width() + twipsToPixels(widthChange),
+                           editor->height() + twipsToPixels(heightChange));
         QVERIFY(resizeTo(*editor, target));
 
-        const int width = PixelsToTwips(target.width());
-        const int height = PixelsToTwips(target.height());
+        const int width = pixelsToTwips(target.width());
+        const int height = pixelsToTwips(target.height());
         QCOMPARE(savedTwips("WindowWidth"), std::max(width, layout.designWidth()));
         QCOMPARE(savedTwips("WindowHeight"), std::max(height, layout.designHeight()));
         if (savedAsShown)
@@ -129,8 +129,8 @@ private slots:
         {
             Gui::Editor probe;
             probe.start();
-            designWidth = PixelsToTwips(probe->width());
-            designHeight = PixelsToTwips(probe->height());
+            designWidth = pixelsToTwips(probe->width());
+            designHeight = pixelsToTwips(probe->height());
         }
         Gui::Editor editor;
         const auto saved = [](const QString &text, int design) {
@@ -147,7 +147,7 @@ private slots:
         const auto expected = [](const QString &text, int design, int screen) {
             if (text == "screen")
                 return screen;
-            return TwipsToPixels(text == "design" ? design : design + text.toInt());
+            return twipsToPixels(text == "design" ? design : design + text.toInt());
         };
         QCOMPARE(editor->width(), expected(expectedWidth, designWidth, room.width()));
         QCOMPARE(editor->height(), expected(expectedHeight, designHeight, room.height()));
@@ -171,8 +171,8 @@ private slots:
         const DesignPlaces design(*editor);
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
-        QVERIFY(resizeTo(*editor, QSize(editor->width() + TwipsToPixels(widthChange),
-                                        editor->height() + TwipsToPixels(heightChange))));
+        QVERIFY(resizeTo(*editor, QSize(editor->width() + twipsToPixels(widthChange),
+                                        editor->height() + twipsToPixels(heightChange))));
 
         const QSize inner = editor->centralWidget()->size();
         const QRect pane = editor->CtrlAttrPane->geometry();
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(pane, QRect(inner.width() - design.pane.width(), design.pane.top(), design.pane.width(),
                              inner.height() - design.pane.top()));
         // The list keeps its left edge and top and ends 30 twips left of the pane.
-        QCOMPARE(list, QRect(design.list.left(), design.list.top(), pane.left() - TwipsToPixels(30),
+        QCOMPARE(list, QRect(design.list.left(), design.list.top(), pane.left() - twipsToPixels(30),
                              inner.height() - design.list.top()));
         // The grid keeps its place and width; its distance to the bottom stays.
         QCOMPARE(grid.topLeft(), design.grid.topLeft());
@@ -209,17 +209,17 @@ private slots:
         const int menuHeight = editor->height() - editor->centralWidget()->height();
         // A window whose client area is narrower than the pane, or lower than the
         // list's top: the minimums are what is left.
-        const QSize target(narrow ? TwipsToPixels(600) : editor->width(),
+        const QSize target(narrow ? twipsToPixels(600) : editor->width(),
                            low ? menuHeight + design.list.top() : editor->height());
         editor->resize(target);
         QTRY_COMPARE_WITH_TIMEOUT(editor->size(), target, 5000);
 
         const QRect pane = editor->CtrlAttrPane->geometry();
         const QRect list = editor->CtrlObjList->geometry();
-        const int minimum = TwipsToPixels(100);
+        const int minimum = twipsToPixels(100);
         if (narrow) {
-            QCOMPARE(pane.left(), TwipsToPixels(800));
-            QCOMPARE(list.width(), TwipsToPixels(800) - TwipsToPixels(30));
+            QCOMPARE(pane.left(), twipsToPixels(800));
+            QCOMPARE(list.width(), twipsToPixels(800) - twipsToPixels(30));
         }
         if (low) {
             QCOMPARE(list.height(), minimum);
