@@ -128,7 +128,7 @@ struct TAVfileRewriter {
     {
         const int fd = file.m_fd;
         if (to.size() > from.size()) {
-            const TAVfileWriteError grown = writeAt(fd, QByteArrayView(to).sliced(from.size()), from.size());
+            TAVfileWriteError grown = writeAt(fd, QByteArrayView(to).sliced(from.size()), from.size());
             if (grown.failed()) {
                 cutTo(fd, from.size());
                 return grown;
@@ -199,7 +199,7 @@ struct TAVfileRewriter {
         struct stat info { };
         if (like && like->isOpen() && ::fstat(like->m_fd, &info) == 0)
             mode = info.st_mode & 07777;
-        const TAVfileWriteError error = writeWholeFile(path, bytes, O_EXCL, mode);
+        TAVfileWriteError error = writeWholeFile(path, bytes, O_EXCL, mode);
         if (!error.failed())
             syncFolderOf(path);
         return error;

@@ -69,7 +69,7 @@ WriteResult TAVintpWriteToFile(const ProfileTree &tree, TAVfileHandle &lockedFil
 
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalPath)
 {
-    const QByteArray bytes = TAVintpWriteToBytes(tree);
+    QByteArray bytes = TAVintpWriteToBytes(tree);
     return updateFile(physicalPath, [&bytes](const QByteArray &) { return bytes; });
 }
 

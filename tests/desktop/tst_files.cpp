@@ -255,7 +255,7 @@ private:
 
     QString makeFile(const QString &name, const QByteArray &content, qint64 time) const
     {
-        const QString file = path(name);
+        QString file = path(name);
         if (!TestSupport::writeFile(file, content) || !TAVfileSetFileTime(file, time))
             qFatal("cannot prepare %s", qPrintable(file));
         return file;
