@@ -137,7 +137,7 @@ QString fieldText(const QWidget *control)
     control = resolved(control);
     if (!control)
         return QString();
-    const QString shown = shownText(control);
+    QString shown = shownText(control);
     const QVariant whole = control->property(WholeValue);
     if (whole.isValid() && shown == control->property(ShownForIt).toString())
         return whole.toString();

@@ -67,7 +67,7 @@ void ChannelTool::fillDescriptor(ToolDescriptor &d)
     d.columnTitle[2] = Channels::TypeKey;
     d.columnTitle[3] = Channels::DescriptionKey;
     for (int n = 1; n <= TypeDef::MaxAttributes; ++n)
-        d.columnTitle.at(size_t(n + 3)) = QStringLiteral("Attribute") + QString::number(n);
+        d.columnTitle.at(size_t(n) + 3) = QStringLiteral("Attribute") + QString::number(n);
 }
 
 void ChannelTool::fillDriverSettingKeys(DriverSettings &s)

@@ -63,7 +63,7 @@ bool ChannelTool::checkFileCharacters()
         else
             what =
                 QLatin1Char('\'')
-                + m_editor.catalogue[type].attr[size_t(field - ObjectRecord::FirstAttribute + 1)].shownTitle()
+                + m_editor.catalogue[type].attr[size_t(field - ObjectRecord::FirstAttribute) + 1].shownTitle()
                 + QLatin1Char('\'');
         if (MsgOkCancelDefCancel(question(what, characters))) {
             // The same text of the next channel of a selection is not asked again.

@@ -87,12 +87,11 @@ int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
             printObject(index);
         return EventYes;
     }
-    case ToolEventCode::ForeignSection:
-        // Clipboard data of another kind is refused with the framework's message.
-        return EventYes;
     default:
         // Change, Add, Cut, Paste, ObjectsChanged, Closed, Copied, Revisions and the
-        // handle events need nothing from this tool; unknown codes let the framework go on.
+        // handle events need nothing from this tool; clipboard data of another kind
+        // (ForeignSection) is refused with the framework's message; unknown codes let
+        // the framework go on.
         return EventYes;
     }
 }

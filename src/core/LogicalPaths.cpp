@@ -78,7 +78,7 @@ QString matchCase(const QString &folder, const QString &rest)
 QString aliasFolder(const QString &alias)
 {
     const QString upper = alias.toUpper();
-    const QString fromEnvironment = qEnvironmentVariable(("VELMORA_" + upper).toLocal8Bit().constData());
+    QString fromEnvironment = qEnvironmentVariable(("VELMORA_" + upper).toLocal8Bit().constData());
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     if (upper == QLatin1String("WIN"))

@@ -127,7 +127,7 @@ struct FileRewriter {
     {
         const int fd = file.m_fd;
         if (to.size() > from.size()) {
-            const FileWriteError grown = writeAt(fd, QByteArrayView(to).sliced(from.size()), from.size());
+            FileWriteError grown = writeAt(fd, QByteArrayView(to).sliced(from.size()), from.size());
             if (grown.failed()) {
                 cutTo(fd, from.size());
                 return grown;
@@ -198,7 +198,7 @@ struct FileRewriter {
         struct stat info { };
         if (like && like->isOpen() && ::fstat(like->m_fd, &info) == 0)
             mode = info.st_mode & 07777;
-        const FileWriteError error = writeWholeFile(path, bytes, O_EXCL, mode);
+        FileWriteError error = writeWholeFile(path, bytes, O_EXCL, mode);
         if (!error.failed())
             syncFolderOf(path);
         return error;

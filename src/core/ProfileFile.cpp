@@ -69,7 +69,7 @@ WriteResult TAVintpWriteToFile(const ProfileTree &tree, FileHandle &lockedFile)
 
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalPath)
 {
-    const QByteArray bytes = writeProfileBytes(tree);
+    QByteArray bytes = writeProfileBytes(tree);
     return updateFile(physicalPath, [&bytes](const QByteArray &) { return bytes; });
 }
 

@@ -108,9 +108,8 @@ protected:
             return false;
         const QEvent::Type type = event->type();
         const bool framed = m_window->isVisible() && m_window->frameGeometry() != m_window->geometry();
-        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && framed)
-            settle();
-        else if (type == QEvent::WindowActivate)
+        if (((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && framed)
+            || type == QEvent::WindowActivate)
             settle();
         return false;
     }

@@ -22,7 +22,7 @@ int ObjectOperations::FindName(const QString &name) const
 
 QString ObjectOperations::UniqueName(const QString &name, const QString &fallback) const
 {
-    const QString start = name.isEmpty() ? fallback : name;
+    QString start = name.isEmpty() ? fallback : name;
     if (FindName(start) < 1)
         return start;
 
@@ -55,7 +55,7 @@ QString ObjectOperations::UniqueName(const QString &name, const QString &fallbac
     const int padWidth = qMin(width, 9);
     for (;; ++n) {
         const QString number = QStringLiteral("%1").arg(n, padWidth, 10, QLatin1Char('0'));
-        const QString candidate = before + number + after;
+        QString candidate = before + number + after;
         if (FindName(candidate) < 1)
             return candidate;
     }

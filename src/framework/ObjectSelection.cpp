@@ -40,7 +40,7 @@ void ObjectSelection::setListRow(int row, const QString &text)
 void ObjectSelection::insertListRow(int position, const QString &text)
 {
     for (int i = m_editor.objects.count - 1; i >= position; --i)
-        m_flags.at(size_t(i + 1)) = m_flags.at(size_t(i));
+        m_flags.at(size_t(i) + 1) = m_flags.at(size_t(i));
     m_flags.at(size_t(position)) = false;
     if (QListWidget *list = m_editor.controls.objList)
         list->insertItem(position, text);
@@ -51,7 +51,7 @@ void ObjectSelection::removeListRow(int index)
 {
     const int count = m_editor.objects.count;
     for (int i = index; i < count; ++i)
-        m_flags.at(size_t(i)) = m_flags.at(size_t(i + 1));
+        m_flags.at(size_t(i)) = m_flags.at(size_t(i) + 1);
     m_flags.at(size_t(count)) = false;
     const int focus = focusRow();
     if (QListWidget *list = m_editor.controls.objList)

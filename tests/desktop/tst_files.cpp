@@ -254,7 +254,7 @@ private:
 
     QString makeFile(const QString &name, const QByteArray &content, qint64 time) const
     {
-        const QString file = path(name);
+        QString file = path(name);
         if (!TestSupport::writeFile(file, content) || !setFileTime(file, time))
             qFatal("cannot prepare %s", qPrintable(file));
         return file;

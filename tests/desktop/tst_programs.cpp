@@ -143,7 +143,7 @@ private:
 
     QString installScript(const QString &name)
     {
-        const QString path = m_dir.filePath(name);
+        QString path = m_dir.filePath(name);
         if (!QFile::copy(TestSupport::fixture(QStringLiteral("record-args.sh")), path)
             || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             qFatal("cannot install %s", qPrintable(path));

@@ -60,7 +60,7 @@ struct Editor {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile::copy(TestSupport::fixture(QStringLiteral("record-args.sh")), path);
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
-        const QString recordPath = folders.win() + QLatin1Char('/') + record;
+        QString recordPath = folders.win() + QLatin1Char('/') + record;
         qputenv("ZEZ_RECORD", recordPath.toLocal8Bit());
         return recordPath;
     }

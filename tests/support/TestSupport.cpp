@@ -79,7 +79,7 @@ QString Folders::prod() const
 
 QString Folders::seedWin(const QString &fixtureName, const QString &asName) const
 {
-    const QString target = win() + QLatin1Char('/') + asName;
+    QString target = win() + QLatin1Char('/') + asName;
     QFile::remove(target);
     QFile::copy(fixture(fixtureName), target);
     QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
