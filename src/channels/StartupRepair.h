@@ -5,4 +5,4 @@
 
 // True when nothing was to be done or the repaired file was written; false when
 // the file could not be read, locked, understood, backed up or written.
-bool startupRepair();
+[[nodiscard]] bool startupRepair();

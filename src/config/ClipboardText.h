@@ -42,7 +42,7 @@ struct ClipboardFileCopy {
 
     // YES replaces, NO keeps, IFNEWER or empty replaces when the source is newer
     // (letter case ignored); nothing for any other value.
-    std::optional<FileCopyMode> mode() const;
+    [[nodiscard]] std::optional<FileCopyMode> mode() const;
     // The source holds a wildcard.
     bool isPattern() const;
     bool operator==(const ClipboardFileCopy &o) const;
@@ -91,6 +91,6 @@ struct Parsed {
     bool holdsSections = false;
     QList<Section> sections;
 };
-Parsed parse(const QString &text, const ClipboardFormat &format);
+[[nodiscard]] Parsed parse(const QString &text, const ClipboardFormat &format);
 
 }   // namespace ClipboardText

@@ -33,8 +33,8 @@ struct ConfigurationRead {
 // (emptied first; at most ObjectList::Capacity), and the settings into
 // `settings`. The default channel is always read afresh; without a "VEZuzi"
 // section the other settings keep what they held.
-ConfigurationRead readConfigurationText(const QByteArray &bytes, const TypeCatalogue &catalogue,
-                                        DriverSettings &settings, ObjectList &objects);
+[[nodiscard]] ConfigurationRead readConfigurationText(const QByteArray &bytes, const TypeCatalogue &catalogue,
+                                                      DriverSettings &settings, ObjectList &objects);
 
 // Makes the default channel name a channel that exists: when no channel has its
 // name (letter case ignored), the first channel's name, or empty without channels.
