@@ -27,10 +27,10 @@ QList<ObjectRecord> channels(int count)
         r[ObjectRecord::Name] = QStringLiteral("Channel%1").arg(i);
         r[ObjectRecord::Type] = QStringLiteral("*WinPort");
         r[ObjectRecord::Description] = QStringLiteral("Line %1").arg(i);
-        r[ObjectRecord::FirstAttribute] = QStringLiteral("Com%1").arg(i % 12 + 1);
-        r[ObjectRecord::FirstAttribute + 1] = QStringLiteral("9600");
-        r[ObjectRecord::FirstAttribute + 2] = QStringLiteral("Hardware");
-        r[ObjectRecord::FirstAttribute + 3] = QStringLiteral("600");
+        r.attribute(1) = QStringLiteral("Com%1").arg(i % 12 + 1);
+        r.attribute(2) = QStringLiteral("9600");
+        r.attribute(3) = QStringLiteral("Hardware");
+        r.attribute(4) = QStringLiteral("600");
         records << r;
     }
     return records;

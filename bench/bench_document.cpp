@@ -105,10 +105,10 @@ private slots:
         QCOMPARE(framework.editCycle().mode(), EditMode::New);
         QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
         const QString last = (round % 2) ? QStringLiteral("19200") : QStringLiteral("38400");
-        QCOMPARE(framework.objects[1][ObjectRecord::FirstAttribute + 1], last);
-        QCOMPARE(framework.objects[100][ObjectRecord::FirstAttribute + 1], last);
+        QCOMPARE(framework.objects[1].attribute(2), last);
+        QCOMPARE(framework.objects[100].attribute(2), last);
         // Each channel keeps its own port.
-        QCOMPARE(framework.objects[100][ObjectRecord::FirstAttribute], QStringLiteral("Com5"));
+        QCOMPARE(framework.objects[100].attribute(1), QStringLiteral("Com5"));
     }
 
     void printHundredChannelsIntoPdf()

@@ -85,7 +85,7 @@ void AttributeGrid::SpreadShowValues()
     if (!type || !m_binding.pane)
         return;
     for (int row = 1; row <= rowCount(); ++row)
-        ShowFieldValue(ObjectRecord::FirstAttribute + row - 1, valueCell(row),
+        ShowFieldValue(ObjectRecord::attributeField(row), valueCell(row),
                        type->attr[size_t(row)].defaultValue);
     if (hasFocusWithin())
         activateRow(activeRow(), Qt::OtherFocusReason);
@@ -98,7 +98,7 @@ void AttributeGrid::SpreadClearValues(int typeIndex)
     if (!type || !m_binding.pane)
         return;
     for (int row = 1; row <= rowCount(); ++row) {
-        const int field = ObjectRecord::FirstAttribute + row - 1;
+        const int field = ObjectRecord::attributeField(row);
         (*m_binding.pane)[field].clear();
         ShowFieldValue(field, valueCell(row), type->attr[size_t(row)].defaultValue);
     }
@@ -109,12 +109,12 @@ void AttributeGrid::SpreadReadValues()
     if (!m_binding.pane)
         return;
     if (m_shownType == 0) {
-        for (int field = ObjectRecord::FirstAttribute; field < ObjectRecord::FieldCount; ++field)
-            (*m_binding.pane)[field] = MixedValue;
+        for (int slot = 1; slot <= ObjectRecord::AttributeSlots; ++slot)
+            m_binding.pane->attribute(slot) = MixedValue;
         return;
     }
     for (int row = 1; row <= rowCount(); ++row)
-        ReadFieldValue(ObjectRecord::FirstAttribute + row - 1, valueCell(row));
+        ReadFieldValue(ObjectRecord::attributeField(row), valueCell(row));
 }
 
 void AttributeGrid::SpreadFocusRow(int row)
@@ -134,7 +134,7 @@ void AttributeGrid::SpreadPrintAttributes(int objectIndex, int typeIndex,
     const ObjectRecord &object = (*m_binding.objects)[objectIndex];
     const int count = std::min(type->attributeCount, TypeDef::MaxAttributes);
     for (int slot = 1; slot <= count; ++slot)
-        printField(type->attr[size_t(slot)].shownTitle(), object[ObjectRecord::FirstAttribute + slot - 1]);
+        printField(type->attr[size_t(slot)].shownTitle(), object.attribute(slot));
 }
 
 void AttributeGrid::ShowFieldValue(int field, QWidget *control, const QString &defaultValue)

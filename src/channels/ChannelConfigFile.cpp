@@ -1,43 +1,14 @@
 // Reading the driver's configuration file into the framework's records, writing
-// it back, and the read lock held on it while it is editable.
+// it back, and the read lock held on it while it is editable (ConfigurationFile):
+// what the file's rules find is told in the window's boxes.
 #include "ChannelTool.h"
 
-#include "ChannelConstants.h"
-#include "ConfigFileRepair.h"
+#include "ChannelCatalogue.h"
+#include "ConfigurationText.h"
 #include "MessageBoxes.h"
 #include "ObjectEditor.h"
-#include "ProfileFile.h"
-#include "ProfileText.h"
-#include "SharedTexts.h"
 
 #include <QCheckBox>
-#include <QCryptographicHash>
-#include <QFile>
-
-#include <cerrno>
-
-namespace {
-
-QByteArray digestOf(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-// The file's bytes as they are on disk now, read by name: another program may
-// have replaced the file that the kept handle still has open.
-std::optional<QByteArray> currentBytes(const QString &path)
-{
-    const FileOpenResult opened = TAVfileOpenReadOnly(path);
-    return opened.ok() ? opened.handle.readAll() : std::nullopt;
-}
-
-}   // namespace
-
-void ChannelTool::releaseFile()
-{
-    if (m_keptHandle.isOpen())
-        m_keptHandle.close();
-}
 
 void ChannelTool::showServerState(const QString &value)
 {
@@ -56,178 +27,51 @@ void ChannelTool::showServerState(const QString &value)
 bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly)
 {
     m_editor.selection().ClearObjectList();
-    releaseFile();
-    m_loadedDigest.reset();
-    m_unreadChannels = 0;
-
-    FileOpenResult opened = TAVfileOpenReadLock(m_configPath, readOnly);
-    readOnly = opened.readOnly;
-    if (!opened.ok()) {
-        MsgNotice(fileNotOpenedText(m_configPath, opened.error));
-        return false;
-    }
-    m_keptHandle = std::move(opened.handle);
-
-    bool result = false;
-    if (const std::optional<QByteArray> bytes = m_keptHandle.readAll()) {
-        ProfileTree tree = readProfileBytes(*bytes);
-        m_loadedDigest = digestOf(*bytes);
-        m_loadedEncoding = tree.encoding();
-        // A file of another kind is shown as it reads, and never written.
-        if (!isConfigurationText(tree)) {
-            readOnly = true;
-            MsgNotice(QStringLiteral("The file ") + m_configPath
-                      + QStringLiteral(" holds neither a [VEZuzi] nor a [Device] section: it is no "
-                                       "configuration file that can be repaired or saved. It is opened "
-                                       "read-only and left as it is."));
-        }
-
-        DriverSettings &settings = m_editor.settings;
-        settings.value[1].clear();
-        if (const ProfileSection *section = tree.findSection(Channels::DriverSection)) {
-            for (int k = 1; k <= DriverSettings::Count; ++k)
-                settings.value.at(size_t(k)) = section->value(settings.key.at(size_t(k))).value_or(QString());
-        }
-        showServerState(settings.value[4]);
-        m_loadedLogMode = settings.value[2];
-
-        const auto &title = m_editor.descriptor.columnTitle;
-        ObjectList &objects = m_editor.objects;
-        int sections = 0;
-        tree.resetSearch();
+    const ConfigurationFile::ReadResult read =
+        m_file.read(readOnly, m_editor.catalogue, m_editor.settings, m_editor.objects);
+    readOnly = read.readOnly;
+    if (read.ok) {
+        const DriverSettings &settings = m_editor.settings;
+        showServerState(settingValue(settings, DriverSetting::Server));
+        m_loadedLogMode = settingValue(settings, DriverSetting::LogMode);
         m_editor.selection().setListDrawing(false);
-        while (const ProfileSection *section = tree.nextSectionByName(Channels::ChannelSection)) {
-            if (++sections > ObjectList::Capacity)
-                continue;
-            const int n = ++objects.count;
-            ObjectRecord &object = objects[n];
-            object = ObjectRecord();
-            for (int f = ObjectRecord::Name; f <= ObjectRecord::Description; ++f)
-                object[f] = section->value(title.at(size_t(f))).value_or(QString());
-            const TypeDef &type =
-                m_editor.catalogue[LookupTypeIndex(m_editor.catalogue, object[ObjectRecord::Type])];
-            for (int s = 1; s <= type.attributeCount; ++s)
-                object[s + 3] = section->value(type.attr.at(size_t(s)).key).value_or(QString());
+        for (int n = 1; n <= m_editor.objects.count; ++n)
             m_editor.selection().addListRow(ObjectListText(n));
-        }
         m_editor.selection().setListDrawing(true);
-        result = true;
-
-        // The object list has room for a fixed number of channels. The rest stay
-        // in the file: the document opens read-only so that no save can drop them.
-        if (sections > ObjectList::Capacity) {
-            m_unreadChannels = sections - ObjectList::Capacity;
-            readOnly = true;
-            MsgNotice(QStringLiteral("The file ") + m_configPath + QStringLiteral(" holds ")
-                      + QString::number(sections) + QStringLiteral(" channels; only the first ")
-                      + QString::number(ObjectList::Capacity) + QStringLiteral(" can be edited and ")
-                      + QString::number(m_unreadChannels)
-                      + QStringLiteral(" were not read. The file is opened read-only so that "
-                                       "saving cannot remove them."));
-        }
     }
-    if (readOnly)
-        releaseFile();
-    return result;
+    // A file that cannot be opened, one of another kind, one with more channels
+    // than the list holds: each is said.
+    for (const ConfigFileFinding &finding : read.findings)
+        MsgNotice(finding.message);
+    return read.ok;
 }
 
 bool ChannelTool::WriteConfiguration()
 {
-    const QString failed = fileNotSavedText(m_configPath, QString());
-    if (m_unreadChannels > 0) {
-        MsgNotice(failed + QString::number(m_unreadChannels)
-                  + QStringLiteral(" channels of it were not read and would be lost."));
-        return false;
+    // Channels that were not read stop the save; a file changed behind the lock's
+    // back (the lock is advisory) is overwritten only when the user says so.
+    if (const std::optional<ConfigFileFinding> obstacle = m_file.checkBeforeWrite()) {
+        if (!obstacle->mayAccept) {
+            MsgNotice(obstacle->message);
+            return false;
+        }
+        if (!MsgYesNo(obstacle->message))
+            return false;
     }
-    if (fileChangedSinceRead()
-        && !MsgYesNo(QStringLiteral("The file ") + m_configPath
-                     + QStringLiteral(" has been changed by another program since it was read. "
-                                      "Do you wish to overwrite it ?")))
-        return false;
 
     DriverSettings &settings = m_editor.settings;
-    ObjectList &objects = m_editor.objects;
-    bool defaultFound = false;
-    for (int n = 1; n <= objects.count && !defaultFound; ++n)
-        defaultFound = objects[n][ObjectRecord::Name].compare(settings.value[1], Qt::CaseInsensitive) == 0;
-    if (!defaultFound) {
-        settings.value[1] = objects.count > 0 ? objects[1][ObjectRecord::Name] : QString();
-        if (objects.count > 0)
-            m_editor.selection().setListRow(1, ObjectListText(1));
-    }
-
-    ProfileTree tree(m_configPath);
-    tree.setEncoding(m_loadedEncoding);
-    ProfileSection &driver = tree.appendSection(Channels::DriverSection);
-    for (int k = 1; k <= DriverSettings::Count; ++k) {
-        const QString &value = settings.value.at(size_t(k));
-        if (!value.isEmpty())
-            driver.appendParam(settings.key.at(size_t(k)), value);
-    }
-
-    const auto &title = m_editor.descriptor.columnTitle;
-    for (int n = 1; n <= objects.count; ++n) {
-        const ObjectRecord &object = objects[n];
-        ProfileSection &section = tree.appendSection(Channels::ChannelSection);
-        for (int f = ObjectRecord::Name; f <= ObjectRecord::Description; ++f)
-            if (!object[f].isEmpty())
-                section.appendParam(title.at(size_t(f)), object[f]);
-        const TypeDef &type =
-            m_editor.catalogue[LookupTypeIndex(m_editor.catalogue, object[ObjectRecord::Type])];
-        for (int s = 1; s <= type.attributeCount; ++s)
-            if (!object[s + 3].isEmpty())
-                section.appendParam(type.attr.at(size_t(s)).key, object[s + 3]);
-    }
+    const ObjectList &objects = m_editor.objects;
+    if (fixUpDefaultChannel(settings, objects) && objects.count > 0)
+        m_editor.selection().setListRow(1, ObjectListText(1));
 
     // The lock is kept across the write: a program waiting for it wakes to the
     // file as saved, never to one that is no longer the configuration file.
-    QString reason;
-    bool created = false;
-    if (!holdFileForWrite(reason, created)) {
-        MsgNotice(failed + reason);
-        return false;
-    }
-    const WriteResult written = TAVintpWriteToFile(tree, m_keptHandle);
-    if (!written) {
-        if (created) {
-            QFile::remove(m_configPath);
-            releaseFile();
-        }
-        MsgNotice(failed + written.reason);
+    if (const std::optional<ConfigFileFinding> failure = m_file.write(
+            composeConfigurationText(settings, objects, m_editor.catalogue, m_file.encoding()))) {
+        MsgNotice(failure->message);
         return false;
     }
     // The driver works with the log mode in the file: only a written file changes it.
-    m_loadedLogMode = settings.value[2];
-    if (const auto bytes = m_keptHandle.readAll())
-        m_loadedDigest = digestOf(*bytes);
+    m_loadedLogMode = settingValue(settings, DriverSetting::LogMode);
     return true;
-}
-
-// The file a save writes through: the kept handle, locked. Without one, or when
-// another program has removed the file or put another in its place, the file at
-// the path is opened (created when missing) and locked now.
-bool ChannelTool::holdFileForWrite(QString &reason, bool &created)
-{
-    if (m_keptHandle.isLocked() && m_keptHandle.isAtItsPath())
-        return true;
-    releaseFile();
-    FileOpenResult opened = openForUpdate(m_configPath, 0);
-    created = opened.created;
-    if (!opened.ok() || opened.readOnly) {
-        reason = !opened.ok()                 ? opened.error
-                 : opened.handle.isWritable() ? QStringLiteral("another program holds it.")
-                                              : FileWriteError{EACCES, {}}.reason();
-        return false;
-    }
-    m_keptHandle = std::move(opened.handle);
-    return true;
-}
-
-// True when the file on disk is no longer what was last read or written.
-bool ChannelTool::fileChangedSinceRead()
-{
-    if (!m_loadedDigest)
-        return false;
-    const std::optional<QByteArray> bytes = currentBytes(m_configPath);
-    return !bytes || digestOf(*bytes) != *m_loadedDigest;
 }

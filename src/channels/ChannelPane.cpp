@@ -4,6 +4,7 @@
 #include "ChannelTool.h"
 
 #include "AttributeGrid.h"
+#include "ChannelCatalogue.h"
 #include "FocusHelpers.h"
 #include "ObjectEditor.h"
 #include "PaneFieldText.h"
@@ -15,13 +16,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-
-namespace {
-// Type 1's message time-out, whose default follows the flow control shown.
-constexpr int SerialType = 1;
-constexpr int HandshakeSlot = 3;
-constexpr int MessageTimeOutSlot = 4;
-}   // namespace
 
 void ChannelTool::setUpGrid()
 {
@@ -115,11 +109,11 @@ void ChannelTool::ShowObject()
     showTextField(ObjectRecord::Description, m_controls.attrDescription);
 
     const QString &key = pane[ObjectRecord::Type];
-    const int type = LookupTypeIndex(m_editor.catalogue, key);
+    const ChannelType type = channelTypeOf(m_editor.catalogue, key);
     if (key.isEmpty() || key == MixedValue)
         showTypeText(key);
-    else if (type != 0)
-        showTypeText(m_editor.catalogue[type].displayName);
+    else if (type != ChannelType::Unknown)
+        showTypeText(typeDef(m_editor.catalogue, type).displayName);
     else
         showTypeText(QStringLiteral("(Unknown: ") + key + QLatin1Char(')'));
     if (m_controls.attrType)
@@ -127,7 +121,7 @@ void ChannelTool::ShowObject()
 
     AttributeGrid *grid = m_controls.attrSpread;
     if (grid)
-        grid->SpreadShowType(type);
+        grid->SpreadShowType(int(type));
     // Another channel starts at its first row, wherever the last one was scrolled.
     QString shown;
     for (int row = 1; row <= m_editor.objects.count; ++row) {
@@ -137,15 +131,10 @@ void ChannelTool::ShowObject()
     if (grid && shown != m_shownChannels)
         grid->showFromFirstRow();
     m_shownChannels = shown;
-    if (type == SerialType) {
-        // The driver waits longer for an answer when it uses hardware flow control.
-        const bool hardware =
-            pane[ObjectRecord::FirstAttribute + HandshakeSlot - 1].compare(QStringLiteral("HardWare"),
-                                                                           Qt::CaseInsensitive)
-            == 0;
-        m_editor.catalogue[SerialType].attr[MessageTimeOutSlot].defaultValue =
-            hardware ? QStringLiteral("600") : QStringLiteral("100");
-    }
+    // The serial port's message time-out shows the default that its flow control gives.
+    if (type == ChannelType::SerialPort)
+        typeDef(m_editor.catalogue, ChannelType::SerialPort).attr[SerialSlot::MessageTimeOut].defaultValue =
+            messageTimeOutDefault(pane.attribute(SerialSlot::Handshake));
     if (grid)
         grid->SpreadShowValues();
 }
@@ -162,8 +151,9 @@ bool ChannelTool::ApplyPane(int index)
     description.replace(QLatin1Char('\r'), QLatin1Char(' '));
     description.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (AttributeGrid *grid = m_controls.attrSpread) {
-        const int shown = grid->shownType();
-        m_editor.pane[ObjectRecord::Type] = shown != 0 ? m_editor.catalogue[shown].key : MixedValue;
+        const ChannelType shown = ChannelType(grid->shownType());
+        m_editor.pane[ObjectRecord::Type] =
+            shown != ChannelType::Unknown ? typeDef(m_editor.catalogue, shown).key : MixedValue;
         grid->SpreadReadValues();
         grid->ResolveMixedValues(index);
     }
@@ -192,7 +182,8 @@ void ChannelTool::setAsDefault()
         ++index;
     if (index > m_editor.objects.count)
         return;
-    m_editor.settings.value[1] = m_editor.objects[index][ObjectRecord::Name];
+    settingValue(m_editor.settings, DriverSetting::DefaultChannel) =
+        m_editor.objects[index][ObjectRecord::Name];
     m_editor.document().setModified(true);
     for (int row = 1; row <= m_editor.objects.count; ++row)
         m_editor.selection().setListRow(row, ObjectListText(row));

@@ -1,12 +1,16 @@
-// The framework's hooks that are neither file, check nor presentation: the event
-// hook, the object list's line text and the binding of the window's controls.
+// The framework's hooks that are neither file, check nor presentation: the
+// start-up of the tool, the event hook, the object list's line text and the
+// binding of the window's controls.
 #include "ChannelTool.h"
 
-#include "ChannelConstants.h"
+#include "ChannelCatalogue.h"
+#include "LogicalPaths.h"
 #include "ObjectEditor.h"
+#include "StartupRepair.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -19,6 +23,35 @@ ChannelTool::ChannelTool(ObjectEditor &editor)
 }
 
 ChannelTool::~ChannelTool() = default;
+
+void ChannelTool::fillDescriptor(ToolDescriptor &d)
+{
+    fillChannelDescriptor(d);
+    d.toolTitle = Channels::ToolTitle;
+    d.settingsFile = QStringLiteral("TAVsys.Ini");
+    d.helpFile = QStringLiteral("Prod:\\System\\Zaderadododar Ezaz.Html");
+    d.proposeDefaultNames = 1;
+    d.toolPrintsObjects = true;
+    d.gridLabelColumn = 1;
+    d.gridValueColumn = 2;
+}
+
+void ChannelTool::InitTool()
+{
+    (void)startupRepair();
+    BindControls();
+    fillDescriptor(m_editor.descriptor);
+    fillDriverSettingKeys(m_editor.settings);
+    setUpGrid();
+    m_editor.catalogue = channelTypeCatalogue();
+    // The types a channel can be given, entry k picking catalogue type k.
+    if (m_controls.attrType) {
+        m_controls.attrType->clear();
+        m_controls.attrType->addItem(typeDef(m_editor.catalogue, ChannelType::SerialPort).displayName);
+        m_controls.attrType->addItem(typeDef(m_editor.catalogue, ChannelType::Network).displayName);
+    }
+    m_file.setPath(PhysicalPath(Channels::ConfigFile));
+}
 
 void ChannelTool::BindControls()
 {
@@ -52,14 +85,15 @@ void ChannelTool::BindControls()
 QString ChannelTool::ObjectListText(int index) const
 {
     const QString &name = m_editor.objects[index][ObjectRecord::Name];
-    if (name.compare(m_editor.settings.value[1], Qt::CaseInsensitive) == 0)
+    if (name.compare(settingValue(m_editor.settings, DriverSetting::DefaultChannel), Qt::CaseInsensitive)
+        == 0)
         return QStringLiteral("* ") + name;
     return name;
 }
 
 int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
 {
-    QString &defaultChannel = m_editor.settings.value[1];
+    QString &defaultChannel = settingValue(m_editor.settings, DriverSetting::DefaultChannel);
     switch (code) {
     case ToolEventCode::Delete: {
         const int current = m_editor.currentObject;
@@ -75,7 +109,7 @@ int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
         return EventYes;
     case ToolEventCode::Write: return WriteConfiguration() ? EventYes : EventNo;
     case ToolEventCode::Release:
-    case ToolEventCode::Unload: releaseFile(); return EventYes;
+    case ToolEventCode::Unload: m_file.release(); return EventYes;
     case ToolEventCode::ProposeName:
         m_editor.pane[ObjectRecord::Name] =
             m_editor.objectOps().UniqueName(m_editor.pane[ObjectRecord::Name], Channels::NameFallback);
@@ -103,8 +137,8 @@ void ChannelTool::printObject(int index)
     const ObjectRecord &object = m_editor.objects[index];
     const auto &title = m_editor.descriptor.columnTitle;
     const int type = LookupTypeIndex(m_editor.catalogue, object[ObjectRecord::Type]);
-    m_print(title[1], object[ObjectRecord::Name]);
-    m_print(title[2], m_editor.catalogue[type].displayName);
-    m_print(title[3], object[ObjectRecord::Description]);
+    m_print(title[ObjectRecord::Name], object[ObjectRecord::Name]);
+    m_print(title[ObjectRecord::Type], m_editor.catalogue[type].displayName);
+    m_print(title[ObjectRecord::Description], object[ObjectRecord::Description]);
     printAttributes(index, type);
 }

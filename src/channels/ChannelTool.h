@@ -1,23 +1,23 @@
 #pragma once
-// The channel layer: what makes the generic editor a channel configuration editor.
-// It fills the framework's descriptor and type catalogue, reads and writes the
-// driver's configuration file, checks and presents channels, and answers the
-// framework's events.
+// The channel layer of the window: what makes the generic editor a channel
+// configuration editor. It fills the framework's descriptor and type catalogue,
+// reads and writes the driver's configuration file, checks and presents channels,
+// and answers the framework's events. The rules themselves (catalogue, file,
+// checks, repair) are the config layer's; this layer turns what they find into
+// the window's message boxes and moves the focus to what they are about.
 //
 // Split by concern:
-//   ChannelCatalogue.cpp   descriptor, driver-setting keys, type catalogue, InitTool
-//   ChannelTool.cpp        the event hook, list texts, the control binding
+//   ChannelTool.cpp        InitTool, the event hook, list texts, the control binding
 //   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock,
 //                          kept across saves
-//   ChannelValidation.cpp  ValidatePane
-//   ChannelCharacterCheck.cpp  characters the file cannot hold, asked at apply
+//   ChannelPaneChecks.cpp  ValidatePane and the characters the file cannot hold,
+//                          asked at apply
 //   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
 // The driver-wide settings' commands are a class of their own, DriverSettingsCommands.
 
 #include "ChannelControls.h"
+#include "ConfigurationFile.h"
 #include "DriverSettingsCommands.h"
-#include "FileHandle.h"
-#include "ProfileTree.h"
 #include "ToolHooks.h"
 
 #include "DriverSettings.h"
@@ -25,13 +25,17 @@
 #include "ToolDescriptor.h"
 #include "TypeCatalogue.h"
 
-#include <QByteArray>
 #include <QSet>
 #include <QString>
 #include <functional>
-#include <optional>
 
 class ObjectEditor;
+struct ChannelFinding;
+
+namespace Channels {
+// The program's title: the caption of its window and of every message box.
+inline const QString ToolTitle = QStringLiteral("Zaderadododar Ezaz");
+}   // namespace Channels
 
 class ChannelTool : public ToolHooks {
 public:
@@ -59,11 +63,11 @@ public:
     int ToolEvent(ToolEventCode code, QString &text) override;
 
     // ---- Configuration file ----
-    bool WriteConfiguration();
-    const QString &ConfigPath() const { return m_configPath; }
+    [[nodiscard]] bool WriteConfiguration();
+    const QString &ConfigPath() const { return m_file.path(); }
     // InitTool resolves it; a test may point the tool at another file.
-    void setConfigPath(const QString &physicalPath) { m_configPath = physicalPath; }
-    bool keptHandleOpen() const { return m_keptHandle.isOpen(); }
+    void setConfigPath(const QString &physicalPath) { m_file.setPath(physicalPath); }
+    bool keptHandleOpen() const { return m_file.isHeld(); }
     const QString &LoadedLogMode() const { return m_loadedLogMode; }
     void setLoadedLogMode(const QString &mode) { m_loadedLogMode = mode; }
 
@@ -81,26 +85,22 @@ public:
     // last check refused nothing in the grid.
     int refusedRow() const { return m_refusedRow; }
 
-    // Filling of the shared records (InitTool's steps, usable on their own).
+    // The descriptor as the window reads it: the channel values of the rules and
+    // the window's own (title, help file, settings file, grid and print switches).
     static void fillDescriptor(ToolDescriptor &descriptor);
-    static void fillDriverSettingKeys(DriverSettings &settings);
-    static void buildTypeCatalogue(TypeCatalogue &catalogue);
 
 private:
-    void releaseFile();
-    bool holdFileForWrite(QString &reason, bool &created);
     void setUpGrid();
     void focusRefusedRow(int row);
-    bool checkNameField(PaneRecord &pane);
-    bool checkSerialChannel(PaneRecord &pane, int type);
-    bool checkNetworkChannel(PaneRecord &pane);
-    bool rangeCheck(PaneRecord &pane, int slot, int low, int high, const QString &message);
+    // Tells a finding of a channel check in its box, with the focus on the field
+    // it is about; false when the channel is not to be stored.
+    bool askAbout(const ChannelFinding &finding);
+    void focusField(int field);
     // Asks about characters the file cannot hold, field by field; false when the
     // user goes back to the field.
     bool checkFileCharacters();
     void printObject(int index);
     void printAttributes(int index, int type);
-    bool fileChangedSinceRead();
     void showServerState(const QString &value);
     void showTextField(int field, QWidget *control);
     void readTextField(int field, QWidget *control);
@@ -110,15 +110,8 @@ private:
     ChannelControls m_controls;
     LabelledLine m_print;
 
-    QString m_configPath;
-    FileHandle m_keptHandle;
+    ConfigurationFile m_file;
     QString m_loadedLogMode;
-    // What the file held when it was last read or written, to notice a change made
-    // behind the lock's back (the lock is advisory).
-    std::optional<QByteArray> m_loadedDigest;
-    ProfileEncoding m_loadedEncoding = ProfileEncoding::Windows1252;
-    // Channels of the last read that did not fit into the object list.
-    int m_unreadChannels = 0;
     int m_refusedRow = 0;
     // The names of the channels last shown in the pane.
     QString m_shownChannels;

@@ -4,7 +4,6 @@
 #include "ChannelTool.h"
 
 #include "ApplicationRegistration.h"
-#include "ChannelConstants.h"
 #include "MainWindow.h"
 
 #include <QCheckBox>

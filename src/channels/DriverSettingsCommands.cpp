@@ -1,6 +1,7 @@
 // The server setting, the log dialog and the message viewer.
 #include "DriverSettingsCommands.h"
 
+#include "ChannelCatalogue.h"
 #include "ChannelTool.h"
 #include "DialogPlacement.h"
 #include "LogModeDialog.h"
@@ -12,10 +13,6 @@
 #include <QCheckBox>
 
 namespace {
-
-// The driver settings' slots.
-constexpr size_t LogModeSlot = 2;
-constexpr size_t ServerSlot = 4;
 
 const QString MessageViewer = QStringLiteral("Prod:\\System\\VoduRiv.exe");
 const QString MessageViewerArguments = QStringLiteral("B=Debug Info=All");
@@ -43,7 +40,7 @@ void DriverSettingsCommands::serverSetting()
     // for good, and further clicks toggle between unchecked and checked.
     box->setTristate(false);
     m_editor.document().setModified(true);
-    QString &value = m_editor.settings.value.at(ServerSlot);
+    QString &value = settingValue(m_editor.settings, DriverSetting::Server);
     switch (box->checkState()) {
     case Qt::Checked: value = QStringLiteral("Yes"); break;
     case Qt::PartiallyChecked: value = MixedValue; break;
@@ -56,7 +53,7 @@ void DriverSettingsCommands::logCommunicationCommand()
     QWidget *mainWindow = m_tool.controls().mainWindow;
     if (!m_formLog)
         m_formLog = new LogModeDialog(mainWindow);
-    m_formLog->showLogMode(m_editor.settings.value.at(LogModeSlot));
+    m_formLog->showLogMode(settingValue(m_editor.settings, DriverSetting::LogMode));
     const int result = ShowModalBeside(*m_formLog, mainWindow);
     if (result != QDialog::Accepted && result != LogModeDialog::ViewLogResult)
         return;
@@ -67,7 +64,7 @@ void DriverSettingsCommands::logCommunicationCommand()
 
 void DriverSettingsCommands::applyLogMode()
 {
-    QString &value = m_editor.settings.value.at(LogModeSlot);
+    QString &value = settingValue(m_editor.settings, DriverSetting::LogMode);
     const QString before = value;
     value = m_formLog->logMode();
     if (value.compare(before, Qt::CaseInsensitive) != 0)
@@ -76,7 +73,9 @@ void DriverSettingsCommands::applyLogMode()
 
 void DriverSettingsCommands::viewLogCommand()
 {
-    if (m_editor.settings.value.at(LogModeSlot).compare(m_tool.LoadedLogMode(), Qt::CaseInsensitive) != 0) {
+    if (settingValue(m_editor.settings, DriverSetting::LogMode)
+            .compare(m_tool.LoadedLogMode(), Qt::CaseInsensitive)
+        != 0) {
         const int answer =
             MsgYesNoCancel(QStringLiteral("You have changed the 'Log Communication' setting. ")
                            + QStringLiteral("You must save the configuration of this tool, for the change "

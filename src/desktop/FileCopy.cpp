@@ -11,6 +11,7 @@
 
 namespace {
 
+// The bits of a copy mode.
 constexpr int CopyReplace = 2;
 constexpr int CopyOnlyWhenNewer = 4;
 
@@ -50,14 +51,15 @@ bool moveContent(QFile &source, QFile &destination, const std::function<void(qin
 
 }   // namespace
 
-bool CopyOneFile(const QString &source, const QString &destination, int flags)
+bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode mode)
 {
-    return CopyOneFile(source, destination, flags, {});
+    return CopyOneFile(source, destination, mode, {});
 }
 
-bool CopyOneFile(const QString &source, const QString &destination, int flags,
+bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode mode,
                  const std::function<void(qint64)> &chunkCopied)
 {
+    const int flags = int(mode);
     // A file copied onto itself, also by another spelling of its path, stays as it is:
     // replacing it would delete the source first.
     if (source.compare(destination, Qt::CaseInsensitive) == 0 || isSameFile(source, destination))

@@ -3,20 +3,22 @@
 // a file that is to be replaced. A write-protected file lets the user free it and
 // retry; every other failure is reported once, with a notice, where it happens.
 
+#include "FileCopyMode.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QFile;
 
-// Copy flags: 0 keep an existing destination, 2 replace it, 6 replace it only when
-// the source is newer.
-bool CopyOneFile(const QString &source, const QString &destination, int flags);
+// True when the destination holds the source's content afterwards, or was kept as
+// the mode asks.
+[[nodiscard]] bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode mode);
 // The largest piece a copy moves at once.
 constexpr qint64 CopyChunkBytes = 30000;
 // As above, and tells `chunkCopied` the size of each piece moved (for progress).
-bool CopyOneFile(const QString &source, const QString &destination, int flags,
-                 const std::function<void(qint64)> &chunkCopied);
+[[nodiscard]] bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode mode,
+                               const std::function<void(qint64)> &chunkCopied);
 std::unique_ptr<QFile> OpenForCopyRead(const QString &physicalPath);
 std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath);
 bool DeleteFileRetry(const QString &physicalPath);

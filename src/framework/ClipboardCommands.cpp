@@ -1,11 +1,11 @@
 // Copy, Paste, Paste Special and Duplicate, and the objects' clipboard text.
 #include "ClipboardCommands.h"
 
+#include "ClipboardText.h"
 #include "FocusHelpers.h"
 #include "MessageBoxes.h"
 #include "ObjectEditor.h"
 #include "PastedFileCopy.h"
-#include "ProfileText.h"
 #include "SharedTexts.h"
 #include "TextPrompt.h"
 #include "WaitCursor.h"
@@ -18,35 +18,11 @@
 
 namespace {
 
-const QString ProfileName = QStringLiteral("ClipBoard");
-const QString CopyFileSection = QStringLiteral("CopyFile");
-// Lines of the clipboard text end with LF, as text on this platform's clipboard
-// does; a text that comes back with CR LF reads the same.
-const QLatin1String ClipboardLineEnd("\n");
 // Paste shows its progress from this many sections on, every sixth section.
 constexpr int ProgressAbove = 40;
 constexpr int ProgressEvery = 6;
 // Yes, No and Cancel, with No as the default button.
 constexpr int StyleYesNoCancelDefNo = 0x103;
-
-// The parser keeps every line; a text counts as objects when it has sections and
-// nothing before the first of them but blank lines and comments.
-bool isProfileText(const ProfileTree &profile)
-{
-    if (profile.sectionCount() == 0)
-        return false;
-    for (const QString &line : profile.leadingLines()) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char(';')))
-            return false;
-    }
-    return true;
-}
-
-bool isCopyFile(const ProfileSection &section)
-{
-    return section.name().compare(CopyFileSection, Qt::CaseInsensitive) == 0;
-}
 
 // The handle of a section as events 18 and 19 pass it: it names the section for
 // the time of the event.
@@ -60,6 +36,11 @@ QString handleText(const ProfileSection &section)
 QString ClipboardCommands::notPastedText()
 {
     return QStringLiteral("The data in the clipboard Can not be pasted .");
+}
+
+ClipboardFormat ClipboardCommands::format() const
+{
+    return ClipboardFormat{m_editor.descriptor.clipboardSection, m_editor.descriptor.columnTitle};
 }
 
 bool ClipboardCommands::FieldFocused() const
@@ -120,29 +101,14 @@ bool ClipboardCommands::CopySelectedObjects()
 
 QString ClipboardCommands::ObjectClipboardText()
 {
-    const QString &sectionName = m_editor.descriptor.clipboardSection;
-    QString text;
-    {
-        ProfileTree header(ProfileName);
-        header.appendSection(sectionName);
-        text = TAVintpWriteToString(header, ClipboardLineEnd);
-    }
-    // The tool may change the text; what it leaves is used.
-    m_editor.toolEvent(ToolEventCode::Copied, text);
-
-    ProfileTree profile = TAVintpReadProfileString(text);
-    profile.setPath(ProfileName);
-    if (ProfileSection *section = profile.findSection(sectionName)) {
-        QString handle = handleText(*section);
-        if (m_editor.toolEvent(ToolEventCode::CopyStart, handle) != EventNo) {
-            const PaneRecord &pane = m_editor.pane;
-            for (int f = 1; f < ObjectRecord::FieldCount; ++f) {
-                if (!pane[f].isEmpty())
-                    section->appendParam(m_editor.descriptor.columnTitle.at(size_t(f)), pane[f]);
-            }
-        }
-    }
-    return TAVintpWriteToString(profile, ClipboardLineEnd);
+    // The tool may change the bare header; what it leaves is used. It may also
+    // keep the fields out of the section.
+    return ClipboardText::objectText(
+        format(), m_editor.pane, [this](QString &text) { m_editor.toolEvent(ToolEventCode::Copied, text); },
+        [this](ProfileSection &section) {
+            QString handle = handleText(section);
+            return m_editor.toolEvent(ToolEventCode::CopyStart, handle) != EventNo;
+        });
 }
 
 // ---- Paste ------------------------------------------------------------------------
@@ -151,8 +117,7 @@ void ClipboardCommands::PasteCommand(PasteMode mode)
 {
     if (FieldFocused()) {
         const QString text = clipboardText();
-        const QString header = QLatin1Char('[') + m_editor.descriptor.clipboardSection + QLatin1Char(']');
-        if (!text.startsWith(header, Qt::CaseInsensitive)) {
+        if (!ClipboardText::beginsWithSection(text, m_editor.descriptor.clipboardSection)) {
             QWidget *focus = QApplication::focusWidget();
             if (HasSelText(focus) && !text.isEmpty()) {
                 replaceSelText(focus, text);
@@ -171,9 +136,9 @@ bool ClipboardCommands::askFileCopies(const ProfileTree &profile, bool &copyFile
     QStringList copies;
     for (int s = 0; s < profile.sectionCount(); ++s) {
         const ProfileSection &section = profile.section(s);
-        if (!isCopyFile(section))
+        if (ClipboardText::kindOf(section, format()) != ClipboardSectionKind::FileCopy)
             continue;
-        const PastedFileCopy copy(section);
+        const PastedFileCopy copy(ClipboardText::fileCopyOf(section));
         if (copy.complete())
             copies << copy.description();
     }
@@ -195,9 +160,8 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
 {
     // The platform's clipboard reports no failure: a clipboard without text reads
     // as an empty text, which holds no objects.
-    ProfileTree profile = TAVintpReadProfileString(clipboardText());
-    profile.setPath(ProfileName);
-    if (!isProfileText(profile)) {
+    ProfileTree profile = ClipboardText::read(clipboardText());
+    if (!ClipboardText::holdsSections(profile)) {
         MsgNotice(notPastedText());
         return;
     }
@@ -221,8 +185,8 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
         ProfileSection *section = profile.nextSection(position);
         if (!section)
             break;
-        if (isCopyFile(*section)) {
-            if (copyFiles && !PastedFileCopy(*section).run())
+        if (ClipboardText::kindOf(*section, format()) == ClipboardSectionKind::FileCopy) {
+            if (copyFiles && !PastedFileCopy(ClipboardText::fileCopyOf(*section)).run())
                 break;
             continue;
         }
@@ -243,8 +207,7 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
                                                        PasteState &state)
 {
     const ToolDescriptor &descriptor = m_editor.descriptor;
-    if (section.name().compare(descriptor.clipboardSection, Qt::CaseInsensitive) != 0
-        && !state.foreignAccepted) {
+    if (ClipboardText::kindOf(section, format()) == ClipboardSectionKind::Foreign && !state.foreignAccepted) {
         QString name = section.name();
         const int answer = m_editor.toolEvent(ToolEventCode::ForeignSection, name);
         if (answer == EventYes) {
@@ -266,10 +229,8 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
     PaneRecord &pane = m_editor.pane;
     ops.LoadPaneFrom(0);
     QString handle = handleText(section);
-    if (m_editor.toolEvent(ToolEventCode::PasteStart, handle) != EventNo) {
-        for (int f = 1; f < ObjectRecord::FieldCount; ++f)
-            pane[f] = section.value(descriptor.columnTitle.at(size_t(f))).value_or(QString());
-    }
+    if (m_editor.toolEvent(ToolEventCode::PasteStart, handle) != EventNo)
+        pane = ClipboardText::fieldsOf(section, format());
     const QString nameRead = pane[ObjectRecord::Name];
 
     if (mode == PasteMode::Special) {

@@ -1,8 +1,10 @@
 #pragma once
-// Copy, Paste, Paste Special and Duplicate, and the clipboard text in which objects
-// travel: one profile section per object, named by the descriptor's clipboard
-// section name, with the parameters named by the column titles ("Name", "Type",
-// "Description", "Attribute1".."Attribute6"), only those that are not empty.
+// Copy, Paste, Paste Special and Duplicate of objects, as the clipboard text of
+// ClipboardText.h: one profile section per object, named by the descriptor's
+// clipboard section name, with the parameters named by the column titles ("Name",
+// "Type", "Description", "Attribute1".."Attribute6"), only those that are not
+// empty. The tool hears of each object copied and pasted (Copied, CopyStart,
+// PasteStart, ForeignSection, Paste) while the text is built and read.
 //
 // With the focus in an editing field of the main window (FieldFocused) Copy and
 // Paste act on the field's text, except that Paste pastes objects whenever the
@@ -17,6 +19,7 @@
 class ObjectEditor;
 class ProfileSection;
 class ProfileTree;
+struct ClipboardFormat;
 
 class ClipboardCommands {
 public:
@@ -57,6 +60,8 @@ private:
         bool objectsMet = false;
     };
 
+    // The format of the objects' text, from the descriptor.
+    ClipboardFormat format() const;
     void setClipboardText(const QString &text);
     QString clipboardText() const;
     // Lists the text's file copies and asks whether to make them: `copyFiles` is

@@ -2,6 +2,7 @@
 #include "ObjectOperations.h"
 
 #include "MessageBoxes.h"
+#include "NameCounting.h"
 #include "ObjectEditor.h"
 #include "SharedTexts.h"
 #include "TextPrompt.h"
@@ -22,43 +23,8 @@ int ObjectOperations::FindName(const QString &name) const
 
 QString ObjectOperations::UniqueName(const QString &name, const QString &fallback) const
 {
-    QString start = name.isEmpty() ? fallback : name;
-    if (FindName(start) < 1)
-        return start;
-
-    // The number part: the last run of digits; without digits, a number of width 1
-    // goes before the first '.' or at the end.
-    int end = int(start.size());
-    while (end > 0 && !start.at(end - 1).isDigit())
-        --end;
-    int begin = end;
-    while (begin > 0 && start.at(begin - 1).isDigit())
-        --begin;
-    QString before, after;
-    qint64 n = 0;
-    int width = 1;
-    if (end > begin) {
-        before = start.left(begin);
-        after = start.mid(end);
-        const QString digits = start.mid(begin, end - begin);
-        width = int(digits.size());
-        // Very long digit runs cannot be counted exactly; counting on from their
-        // leading part still gives a free name.
-        n = digits.left(15).toLongLong();
-    } else {
-        const int dot = int(start.indexOf(QLatin1Char('.')));
-        before = dot < 0 ? start : start.left(dot);
-        after = dot < 0 ? QString() : start.mid(dot);
-    }
-    if (n == 0)
-        n = 1;
-    const int padWidth = qMin(width, 9);
-    for (;; ++n) {
-        const QString number = QStringLiteral("%1").arg(n, padWidth, 10, QLatin1Char('0'));
-        QString candidate = before + number + after;
-        if (FindName(candidate) < 1)
-            return candidate;
-    }
+    return freeName(name.isEmpty() ? fallback : name,
+                    [this](const QString &candidate) { return FindName(candidate) >= 1; });
 }
 
 void ObjectOperations::StoreObject(int index)

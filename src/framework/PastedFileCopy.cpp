@@ -5,16 +5,11 @@
 #include "LogicalPaths.h"
 #include "MessageBoxes.h"
 #include "PathParts.h"
-#include "ProfileSection.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
 namespace {
-
-constexpr int CopyKeep = 0;
-constexpr int CopyReplace = 2;
-constexpr int CopyReplaceIfNewer = 6;
 
 // A resolved folder path ends with the separator its logical form ended with.
 bool namesFolder(const QString &physicalPath)
@@ -41,76 +36,49 @@ QRegularExpression filePattern(const QString &pattern)
 
 }   // namespace
 
-PastedFileCopy::PastedFileCopy(const ProfileSection &section)
-{
-    const std::optional<QString> source = section.value(QStringLiteral("Source"));
-    const std::optional<QString> destination = section.value(QStringLiteral("Destination"));
-    const std::optional<QString> overWrite = section.value(QStringLiteral("OverWrite"));
-    m_complete = source && destination && overWrite;
-    m_source = source.value_or(QString());
-    m_destination = destination.value_or(QString());
-    m_overWrite = overWrite.value_or(QString());
-}
-
-std::optional<int> PastedFileCopy::copyMode() const
-{
-    const QString mode = m_overWrite.toUpper();
-    if (mode == QLatin1String("YES"))
-        return CopyReplace;
-    if (mode == QLatin1String("NO"))
-        return CopyKeep;
-    if (mode.isEmpty() || mode == QLatin1String("IFNEWER"))
-        return CopyReplaceIfNewer;
-    return std::nullopt;
-}
-
-bool PastedFileCopy::isPattern() const
-{
-    return m_source.contains(QLatin1Char('*')) || m_source.contains(QLatin1Char('?'));
-}
-
 QString PastedFileCopy::physicalDestination() const
 {
-    return PhysicalPath(m_destination, 0);
+    return PhysicalPath(m_request.destination, 0);
 }
 
 QString PastedFileCopy::description() const
 {
     QString destination = physicalDestination();
-    if (!isPattern() && namesFolder(destination))
-        destination += FileNamePart(m_source);
-    QString mode;
-    switch (copyMode().value_or(-1)) {
-    case CopyReplace: mode = QStringLiteral("replace"); break;
-    case CopyKeep: mode = QStringLiteral("keep an existing file"); break;
-    case CopyReplaceIfNewer: mode = QStringLiteral("replace if newer"); break;
-    default: mode = QStringLiteral("OverWrite = ") + m_overWrite + QStringLiteral(" not understood"); break;
+    if (!m_request.isPattern() && namesFolder(destination))
+        destination += FileNamePart(m_request.source);
+    QString mode = QStringLiteral("OverWrite = ") + m_request.overWrite + QStringLiteral(" not understood");
+    if (const std::optional<FileCopyMode> copyMode = m_request.mode()) {
+        switch (*copyMode) {
+        case FileCopyMode::Replace: mode = QStringLiteral("replace"); break;
+        case FileCopyMode::Keep: mode = QStringLiteral("keep an existing file"); break;
+        case FileCopyMode::ReplaceIfNewer: mode = QStringLiteral("replace if newer"); break;
+        }
     }
-    return PhysicalPath(m_source, 0) + QStringLiteral(" -> ") + destination + QStringLiteral(" (") + mode
-           + QStringLiteral(")");
+    return PhysicalPath(m_request.source, 0) + QStringLiteral(" -> ") + destination + QStringLiteral(" (")
+           + mode + QStringLiteral(")");
 }
 
 bool PastedFileCopy::run() const
 {
-    if (!m_complete)
+    if (!m_request.complete)
         return false;
-    const std::optional<int> mode = copyMode();
+    const std::optional<FileCopyMode> mode = m_request.mode();
     if (!mode) {
-        MsgNotice(QStringLiteral("Can not understand parameter setting 'OverWrite = ") + m_overWrite
+        MsgNotice(QStringLiteral("Can not understand parameter setting 'OverWrite = ") + m_request.overWrite
                   + QStringLiteral("'."));
         return false;
     }
     QString destination = physicalDestination();
-    const QString source = PhysicalPath(m_source, 0);
-    if (!isPattern()) {
+    const QString source = PhysicalPath(m_request.source, 0);
+    if (!m_request.isPattern()) {
         if (namesFolder(destination))
-            destination += FileNamePart(m_source);
+            destination += FileNamePart(m_request.source);
         // A single file that can not be copied has had its message; the paste goes on.
-        CopyOneFile(source, destination, *mode);
+        (void)CopyOneFile(source, destination, *mode);
         return true;
     }
     if (!namesFolder(destination)) {
-        MsgNotice(QStringLiteral("Can not copy the files '") + m_source + QStringLiteral(" to '")
+        MsgNotice(QStringLiteral("Can not copy the files '") + m_request.source + QStringLiteral(" to '")
                   + destination
                   + QStringLiteral("'. The destination must be a folder, and end with a '\\' character!"));
         return false;

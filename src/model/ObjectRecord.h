@@ -12,12 +12,24 @@ struct ObjectRecord {
     static constexpr int Type = 2;
     static constexpr int Description = 3;
     static constexpr int FirstAttribute = 4;
+    static constexpr int AttributeSlots = FieldCount - FirstAttribute;
 
     std::array<QString, FieldCount> field;
 
     QString &operator[](int i) { return field.at(size_t(i)); }
     const QString &operator[](int i) const { return field.at(size_t(i)); }
     bool operator==(const ObjectRecord &o) const { return field == o.field; }
+
+    // The field that holds the value of attribute slot 1..6, and back: the slot
+    // of a field, 0 for a field that holds no attribute.
+    static constexpr int attributeField(int slot) { return FirstAttribute + slot - 1; }
+    static constexpr int attributeSlot(int field)
+    {
+        return field >= FirstAttribute ? field - FirstAttribute + 1 : 0;
+    }
+    // The value of attribute slot 1..6.
+    QString &attribute(int slot) { return field.at(size_t(attributeField(slot))); }
+    const QString &attribute(int slot) const { return field.at(size_t(attributeField(slot))); }
 };
 
 // The values shown in the attribute pane; "..." marks a field in which the

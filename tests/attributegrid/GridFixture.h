@@ -101,7 +101,7 @@ struct Fixture {
     void showValues(int t, const QStringList &values)
     {
         for (int i = 0; i < values.size(); ++i)
-            pane[ObjectRecord::FirstAttribute + i] = values.at(i);
+            pane.attribute(i + 1) = values.at(i);
         grid->SpreadShowType(t);
         grid->SpreadShowValues();
     }

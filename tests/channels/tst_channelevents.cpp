@@ -1,5 +1,6 @@
 // The event hook, the object list's line texts and the control binding.
 #include "AttributeGrid.h"
+#include "ChannelCatalogue.h"
 #include "ChannelTool.h"
 #include "KeyCodes.h"
 #include "ObjectEditor.h"
@@ -24,9 +25,9 @@ struct Editor {
     {
         editor.setTool(&tool);
         ChannelTool::fillDescriptor(editor.descriptor);
-        ChannelTool::fillDriverSettingKeys(editor.settings);
-        ChannelTool::buildTypeCatalogue(editor.catalogue);
-        editor.settings.value[1] = defaultChannel;
+        fillDriverSettingKeys(editor.settings);
+        editor.catalogue = channelTypeCatalogue();
+        settingValue(editor.settings, DriverSetting::DefaultChannel) = defaultChannel;
         for (const QString &name : names) {
             ObjectRecord &o = editor.objects[++editor.objects.count];
             o[ObjectRecord::Name] = name;
@@ -65,7 +66,7 @@ private slots:
         Editor e({"Main", "Spare"}, "spare");
         e.editor.currentObject = current;
         QCOMPARE(e.event(ToolEventCode::Delete), int(EventYes));
-        QCOMPARE(e.editor.settings.value[1], defaultAfter);
+        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), defaultAfter);
     }
 
     void renameCarriesTheDefault_data()
@@ -84,7 +85,7 @@ private slots:
         Editor e({"A", "C"}, "A");
         e.editor.pane[ObjectRecord::Name] = "B";
         QCOMPARE(e.event(ToolEventCode::Rename, oldName), int(EventYes));
-        QCOMPARE(e.editor.settings.value[1], defaultAfter);
+        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), defaultAfter);
     }
 
     void proposedNameIsFree_data()
@@ -173,7 +174,7 @@ private slots:
         const QString textBefore = text;
         QCOMPARE(e.tool.ToolEvent(ToolEventCode(code), text), int(EventYes));
         QCOMPARE(text, textBefore);   // event 13 leaves the clipboard text alone
-        QCOMPARE(e.editor.settings.value[1], QString("Main"));
+        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), QString("Main"));
         QCOMPARE(e.editor.objects[1], before[1]);
     }
 

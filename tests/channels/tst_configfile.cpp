@@ -1,11 +1,12 @@
 // Reading and writing the driver's configuration file, the read lock against
 // other processes, and the protections around a save.
+#include "ChannelCatalogue.h"
 #include "ChannelTool.h"
 #include "MessageSeam.h"
 #include "ObjectEditor.h"
 #include "ObjectRecord.h"
 #include "ToolHooks.h"
-#include "channels/ProfileContent.h"
+#include "support/ProfileContent.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -54,8 +55,8 @@ struct Editor {
         tool.setControls(c);
         tool.BindControls();
         ChannelTool::fillDescriptor(editor.descriptor);
-        ChannelTool::fillDriverSettingKeys(editor.settings);
-        ChannelTool::buildTypeCatalogue(editor.catalogue);
+        fillDriverSettingKeys(editor.settings);
+        editor.catalogue = channelTypeCatalogue();
         path = fixture.isEmpty() ? folders.win() + "/VEZuzi.Ini" : folders.seedWin(fixture);
         tool.setConfigPath(path);
     }
@@ -79,39 +80,6 @@ struct Editor {
     bool readOnly = false;
 };
 
-const QStringList FullWritten{"[VEZuzi]",
-                              "Default=MAIN",
-                              "Trace=Fails",
-                              "RouteTable=Routes.tab",
-                              "IncomingTCPIP=Yes",
-                              "PublicCalls=No",
-                              "AutoCheck=4",
-                              "[Device]",
-                              "Name=Main",
-                              "Type=*WinPort",
-                              "Description=Main line",
-                              "Port=Com2",
-                              "BitRate=19200",
-                              "Handshake=Hardware",
-                              "MessageTimeOut=600",
-                              "CharTimeOut=150",
-                              "CtsTimeOut=5000",
-                              "[Device]",
-                              "Name=Net",
-                              "Type=*tcp/ip",
-                              "Host=192.168.1.10",
-                              "Port=26486",
-                              "[Device]",
-                              "Name=Local",
-                              "Type=*LocalPort",
-                              "Port=Com3",
-                              "[Device]",
-                              "Name=Odd",
-                              "Type=*Modem",
-                              "Description=Unknown kind",
-                              "[Device]",
-                              "Name=Bare"};
-
 }   // namespace
 
 class TestConfigFile : public QObject {
@@ -134,10 +102,10 @@ private slots:
         QCOMPARE(e.record(3), (QStringList{"Local", "*LocalPort", "", "Com3", "", "", "", "", ""}));
         QCOMPARE(e.record(4), (QStringList{"Odd", "*Modem", "Unknown kind", "", "", "", "", "", ""}));
         QCOMPARE(e.record(5), (QStringList{"Bare", "", "", "", "", "", "", "", ""}));
-        QCOMPARE(e.editor.settings.value[1], QString("MAIN"));
-        QCOMPARE(e.editor.settings.value[2], QString("Fails"));
-        QCOMPARE(e.editor.settings.value[3], QString("Routes.tab"));
-        QCOMPARE(e.editor.settings.value[6], QString("4"));
+        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), QString("MAIN"));
+        QCOMPARE(settingValue(e.editor.settings, DriverSetting::LogMode), QString("Fails"));
+        QCOMPARE(settingValue(e.editor.settings, DriverSetting::RouteTable), QString("Routes.tab"));
+        QCOMPARE(settingValue(e.editor.settings, DriverSetting::AutoCheck), QString("4"));
         QCOMPARE(e.tool.LoadedLogMode(), QString("Fails"));
         QCOMPARE(e.server.checkState(), Qt::Checked);
         QCOMPARE(rows(e.list), (QStringList{"", "* Main", "Net", "Local", "Odd", "Bare"}));
@@ -163,37 +131,13 @@ private slots:
         QCOMPARE(int(e.server.checkState()), state);
     }
 
-    // Read, saved and read again: what the file holds is the tool's own data in
-    // the fixed order; a second save writes the same bytes.
-    void roundTripKeepsSectionsKeysValuesAndOrder()
-    {
-        Editor e("VEZuzi-full.ini");
-        QVERIFY(e.read());
-        QCOMPARE(e.event(ToolEventCode::Write), int(EventYes));
-        QCOMPARE(contentOf(e.path), FullWritten);
-        QVERIFY(MessageSeam::shown().isEmpty());
-
-        const QByteArray first = TestSupport::readFile(e.path);
-        QVERIFY(first.contains("\r\n"));
-        QList<QStringList> records;
-        for (int n = 1; n <= e.editor.objects.count; ++n)
-            records << e.record(n);
-        QVERIFY(e.read());
-        QList<QStringList> again;
-        for (int n = 1; n <= e.editor.objects.count; ++n)
-            again << e.record(n);
-        QCOMPARE(again, records);
-        QCOMPARE(e.event(ToolEventCode::Write), int(EventYes));
-        QCOMPARE(TestSupport::readFile(e.path), first);
-    }
-
     void missingDefaultBecomesTheFirstChannel()
     {
         Editor e("VEZuzi-nodefault.ini");
         QVERIFY(e.read());
         QCOMPARE(rows(e.list), (QStringList{"", "First", "Second"}));
         QVERIFY(e.tool.WriteConfiguration());
-        QCOMPARE(e.editor.settings.value[1], QString("First"));
+        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), QString("First"));
         QCOMPARE(rows(e.list), (QStringList{"", "* First", "Second"}));
         QCOMPARE(contentOf(e.path),
                  (QStringList{"[VEZuzi]", "Default=First", "Trace=On", "[Device]", "Name=First",
@@ -210,34 +154,6 @@ private slots:
         QCOMPARE(contentOf(e.path), (QStringList{"[VEZuzi]", "Trace=Off", "AutoCheck=4"}));
     }
 
-    // Fields the channel's type does not name, and attributes set back to their
-    // default, leave no line.
-    void onlyTheTypesNonEmptyValuesAreWritten()
-    {
-        Editor e("VEZuzi-full.ini");
-        QVERIFY(e.read());
-        ObjectRecord &main = e.editor.objects[1];
-        main[5] = QString();   // bit rate back to its default
-        main[3] = QString();   // no description
-        ObjectRecord &net = e.editor.objects[2];
-        net[6] = "Hardware";   // left over from an earlier type
-        net[9] = "9000";
-        ObjectRecord &odd = e.editor.objects[4];
-        odd[4] = "Com4";   // unknown type: not written
-        QVERIFY(e.tool.WriteConfiguration());
-        const QStringList content = contentOf(e.path);
-        const int mainAt = content.indexOf("Name=Main");
-        QCOMPARE(content.mid(mainAt, 8),
-                 (QStringList{"Name=Main", "Type=*WinPort", "Port=Com2", "Handshake=Hardware",
-                              "MessageTimeOut=600", "CharTimeOut=150", "CtsTimeOut=5000", "[Device]"}));
-        const int netAt = content.indexOf("Name=Net");
-        QCOMPARE(content.mid(netAt, 5),
-                 (QStringList{"Name=Net", "Type=*tcp/ip", "Host=192.168.1.10", "Port=26486", "[Device]"}));
-        const int oddAt = content.indexOf("Name=Odd");
-        QCOMPARE(content.mid(oddAt, 4),
-                 (QStringList{"Name=Odd", "Type=*Modem", "Description=Unknown kind", "[Device]"}));
-    }
-
     // Without a "VEZuzi" section the settings other than the default keep what
     // they held; the default is always read afresh.
     void readingWithoutSettingsSectionKeepsTheOldSettings()
@@ -247,9 +163,9 @@ private slots:
         e.tool.setConfigPath(e.folders.seedWin("VEZuzi-nosettings.ini", "Other.Ini"));
         QVERIFY(e.read());
         QCOMPARE(e.editor.objects.count, 1);
-        QCOMPARE(e.editor.settings.value[1], QString());
-        QCOMPARE(e.editor.settings.value[2], QString("Fails"));
-        QCOMPARE(e.editor.settings.value[4], QString("Yes"));
+        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), QString());
+        QCOMPARE(settingValue(e.editor.settings, DriverSetting::LogMode), QString("Fails"));
+        QCOMPARE(settingValue(e.editor.settings, DriverSetting::Server), QString("Yes"));
         QCOMPARE(rows(e.list), (QStringList{"", "Only"}));
     }
 

@@ -1,7 +1,7 @@
 // Channels shown in the pane and collected back from it, with the real attribute
 // grid and bare widgets in place of the main window.
 #include "AttributeGrid.h"
-#include "ChannelConstants.h"
+#include "ChannelCatalogue.h"
 #include "ChannelTool.h"
 #include "EditMode.h"
 #include "MessageSeam.h"
@@ -247,7 +247,7 @@ private slots:
     void setAsDefaultMovesTheMark()
     {
         Pane p;
-        p.editor.settings.value[1] = "A";
+        settingValue(p.editor.settings, DriverSetting::DefaultChannel) = "A";
         p.add({"A", "*WinPort"});
         p.add({"B", "*TCP/IP"});
         QCOMPARE(p.rows(), (QStringList{"", "* A", "B"}));
@@ -255,7 +255,7 @@ private slots:
         p.editor.selection().setSelectedCount(1);
         p.list->setCurrentRow(2);
         p.tool.setAsDefault();
-        QCOMPARE(p.editor.settings.value[1], QString("B"));
+        QCOMPARE(settingValue(p.editor.settings, DriverSetting::DefaultChannel), QString("B"));
         QCOMPARE(p.rows(), (QStringList{"", "A", "* B"}));
         QVERIFY(p.editor.document().isModified());
         QVERIFY(!QFile::exists(p.tool.ConfigPath()));   // nothing written
@@ -264,7 +264,7 @@ private slots:
     void setAsDefaultNeedsExactlyOneChannel()
     {
         Pane p;
-        p.editor.settings.value[1] = "A";
+        settingValue(p.editor.settings, DriverSetting::DefaultChannel) = "A";
         p.add({"A", "*WinPort"});
         p.add({"B", "*TCP/IP"});
         p.editor.selection().SelectRow(1);
@@ -273,7 +273,7 @@ private slots:
         MessageSeam::queueAnswer(1);
         p.tool.setAsDefault();
         QCOMPARE(MessageSeam::shown(), QStringList{"Exactly one Communication Channel must be selected."});
-        QCOMPARE(p.editor.settings.value[1], QString("A"));
+        QCOMPARE(settingValue(p.editor.settings, DriverSetting::DefaultChannel), QString("A"));
         QVERIFY(!p.editor.document().isModified());
         QCOMPARE(p.rows(), (QStringList{"", "* A", "B"}));
     }

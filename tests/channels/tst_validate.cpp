@@ -1,5 +1,6 @@
 // The checks a channel passes before it is stored: the messages asked, the answer
 // taken, the result, the fields rewritten and where the focus goes.
+#include "ChannelCatalogue.h"
 #include "ChannelTool.h"
 #include "MessageSeam.h"
 #include "NumberReading.h"
@@ -192,12 +193,12 @@ private slots:
 
         ObjectEditor editor;
         ChannelTool tool(editor);
-        ChannelTool::buildTypeCatalogue(editor.catalogue);
+        editor.catalogue = channelTypeCatalogue();
         editor.pane[ObjectRecord::Name] = name;
         editor.pane[ObjectRecord::Type] = type;
         editor.pane[ObjectRecord::Description] = "kept";
         for (int s = 0; s < 6; ++s)
-            editor.pane[4 + s] = values.at(s);
+            editor.pane.attribute(s + 1) = values.at(s);
         for (int a : answers)
             MessageSeam::queueAnswer(a);
 
@@ -208,7 +209,7 @@ private slots:
         QCOMPARE(editor.pane[ObjectRecord::Description], QString("kept"));
         QStringList after;
         for (int s = 0; s < 6; ++s)
-            after << editor.pane[4 + s];
+            after << editor.pane.attribute(s + 1);
         QCOMPARE(after, valuesAfter);
         QCOMPARE(tool.refusedRow(), row);
     }
@@ -218,7 +219,7 @@ private slots:
     {
         ObjectEditor editor;
         ChannelTool tool(editor);
-        ChannelTool::buildTypeCatalogue(editor.catalogue);
+        editor.catalogue = channelTypeCatalogue();
         QWidget window;
         auto *name = new QLineEdit("Main-1", &window);
         auto *other = new QLineEdit("x", &window);

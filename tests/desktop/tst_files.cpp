@@ -43,7 +43,7 @@ private slots:
     {
         QFETCH(QString, otherSpelling);
         const QString source = makeFile("Data.txt", "content", SourceTime);
-        QVERIFY(CopyOneFile(source, path(otherSpelling), 2));
+        QVERIFY(CopyOneFile(source, path(otherSpelling), FileCopyMode::Replace));
         QCOMPARE(TestSupport::readFile(source), QByteArray("content"));
         QCOMPARE(fileTime(source), std::optional<qint64>(SourceTime));
         QVERIFY(MessageSeam::shown().isEmpty());
@@ -51,19 +51,19 @@ private slots:
 
     void existingDestinationFollowsTheFlags_data()
     {
-        QTest::addColumn<int>("flags");
+        QTest::addColumn<FileCopyMode>("flags");
         QTest::addColumn<qint64>("destinationAge");   // seconds the destination is newer (+) or older (-)
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("0 keeps an older one") << 0 << qint64(-100) << false;
-        QTest::newRow("2 replaces a newer one") << 2 << qint64(100) << true;
-        QTest::newRow("2 replaces an equal one") << 2 << qint64(0) << true;
-        QTest::newRow("6 keeps an equal one") << 6 << qint64(0) << false;
-        QTest::newRow("6 keeps a newer one") << 6 << qint64(1) << false;
-        QTest::newRow("6 replaces an older one") << 6 << qint64(-1) << true;
+        QTest::newRow("0 keeps an older one") << FileCopyMode::Keep << qint64(-100) << false;
+        QTest::newRow("2 replaces a newer one") << FileCopyMode::Replace << qint64(100) << true;
+        QTest::newRow("2 replaces an equal one") << FileCopyMode::Replace << qint64(0) << true;
+        QTest::newRow("6 keeps an equal one") << FileCopyMode::ReplaceIfNewer << qint64(0) << false;
+        QTest::newRow("6 keeps a newer one") << FileCopyMode::ReplaceIfNewer << qint64(1) << false;
+        QTest::newRow("6 replaces an older one") << FileCopyMode::ReplaceIfNewer << qint64(-1) << true;
     }
     void existingDestinationFollowsTheFlags()
     {
-        QFETCH(int, flags);
+        QFETCH(FileCopyMode, flags);
         QFETCH(qint64, destinationAge);
         QFETCH(bool, replaced);
         const QString source = makeFile("Source.bin", "new content", SourceTime);
@@ -95,7 +95,8 @@ private slots:
         const QString source = makeFile("Big.bin", content, SourceTime);
         const QString destination = path("Copy.bin");
         QList<qint64> moved;
-        QVERIFY(CopyOneFile(source, destination, 6, [&](qint64 chunk) { moved << chunk; }));
+        QVERIFY(CopyOneFile(source, destination, FileCopyMode::ReplaceIfNewer,
+                            [&](qint64 chunk) { moved << chunk; }));
         QCOMPARE(moved, chunks);
         QCOMPARE(TestSupport::readFile(destination), content);
         QVERIFY(FileExists(destination));
@@ -106,7 +107,7 @@ private slots:
     {
         const QString source = makeFile("Short.Ini", "[A]\r\n", SourceTime);
         const QString destination = makeFile("Long.Ini", QByteArray(5000, 'z'), SourceTime - 10);
-        QVERIFY(CopyOneFile(source, destination, 2));
+        QVERIFY(CopyOneFile(source, destination, FileCopyMode::Replace));
         QCOMPARE(TestSupport::readFile(destination), QByteArray("[A]\r\n"));
     }
 
@@ -126,7 +127,7 @@ private slots:
         const QString source = path("Nowhere.txt");
         const QString destination = makeFile("Keep.txt", "kept", SourceTime);
         MessageSeam::queueAnswer(ButtonOk);
-        QVERIFY(!CopyOneFile(source, destination, 2));
+        QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace));
         QCOMPARE(MessageSeam::shown(), QStringList{"The file " + source + " does not exist."});
         QCOMPARE(TestSupport::readFile(destination), QByteArray("kept"));
     }
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(QDir().mkpath(destination));
         MessageSeam::queueAnswer(ButtonRetry);
         MessageSeam::queueAnswer(ButtonCancel);
-        QVERIFY(!CopyOneFile(source, destination, 2));
+        QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace));
         const QString question = "The file " + destination + " is write-protected.";
         QCOMPARE(MessageSeam::shown(), (QStringList{question, question}));
         QVERIFY(QFileInfo(destination).isDir());
@@ -152,7 +153,7 @@ private slots:
         const QString parent = makeFile("NotAFolder", "file", SourceTime);
         const QString destination = parent + "/Copy.txt";
         MessageSeam::queueAnswer(ButtonOk);
-        QVERIFY(!CopyOneFile(source, destination, 2));
+        QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace));
         FileError notADirectory{ENOTDIR};
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"Can not open the file " + destination + ": " + notADirectory.text()});

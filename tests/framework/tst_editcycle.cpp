@@ -27,8 +27,8 @@ QList<ObjectRecord> ports(const QStringList &names)
     return records;
 }
 
-constexpr int PortField = ObjectRecord::FirstAttribute;
-constexpr int RateField = ObjectRecord::FirstAttribute + 1;
+constexpr int PortField = ObjectRecord::attributeField(1);
+constexpr int RateField = ObjectRecord::attributeField(2);
 
 QString name(const FrameworkFixture &f, int i)
 {

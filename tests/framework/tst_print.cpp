@@ -42,7 +42,7 @@ private slots:
         f.editor.descriptor.toolPrintsObjects = toolPrintsObjects;
         f.editor.descriptor.kindPlural = "Gadgets";
         f.editor.descriptor.columnTitle = {"", "Label", "Kind", "Detail", "-", "-", "-", "-", "-", "-"};
-        f.editor.objects[3][ObjectRecord::FirstAttribute] = "hidden under a dash";
+        f.editor.objects[3].attribute(1) = "hidden under a dash";
         QStringList panes;
         f.tool.answer = [&](ToolEventCode code) {
             if (code == ToolEventCode::PrintObject)

@@ -6,7 +6,7 @@
 #include "ChannelWindowBinding.h"
 #include "KeyCodes.h"
 #include "MainWindow.h"
-#include "channels/ProfileContent.h"
+#include "support/ProfileContent.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 // programs, started as recording stand-ins in the test's Prod: folder.
 #include "GuiEditor.h"
 
+#include "ChannelCatalogue.h"
 #include "DriverSettingsCommands.h"
 #include "LogModeDialog.h"
 #include "MessageBoxes.h"
@@ -87,9 +88,9 @@ bool startedNothing(const Editor &editor, const QString &program, const QString 
     return QTest::qWaitFor([&] { return QFile::exists(probe); }, 10000) && !QFile::exists(record);
 }
 
-QString setting(Editor &editor, int slot)
+QString setting(Editor &editor, DriverSetting slot)
 {
-    return editor.framework().settings.value.at(size_t(slot));
+    return settingValue(editor.framework().settings, slot);
 }
 
 }   // namespace
@@ -136,13 +137,13 @@ private slots:
         QVERIFY(!editor.framework().document().isModified());
 
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
-        QCOMPARE(setting(editor, 4), afterClick);
+        QCOMPARE(setting(editor, DriverSetting::Server), afterClick);
         QVERIFY(editor.framework().document().isModified());
         editor.framework().document().SaveCommand();
         QCOMPARE(savedSetting(editor, "IncomingTCPIP"), afterClick);
 
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
-        QCOMPARE(setting(editor, 4), afterSecondClick);
+        QCOMPARE(setting(editor, DriverSetting::Server), afterSecondClick);
         QVERIFY(box->checkState() != Qt::PartiallyChecked);
         QVERIFY(editor.framework().document().isModified());
     }
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(MessageSeam::shown(), QStringList{"Log Communication"});
         QCOMPARE(entry, shownEntry);
         QCOMPARE(text, shownText);
-        QCOMPARE(setting(editor, 2), value);
+        QCOMPARE(setting(editor, DriverSetting::LogMode), value);
         QCOMPARE(editor.framework().document().isModified(), modified);
         editor.framework().document().SaveCommand();
         QCOMPARE(savedSetting(editor, "Trace"), value.isEmpty() ? Absent : value);
@@ -271,7 +272,7 @@ private slots:
         });
         editor->MenuLogCommunication->trigger();
         QCOMPARE(entries, (QList<int>{0, 1}));
-        QCOMPARE(setting(editor, 2), QStringLiteral("Fails"));
+        QCOMPARE(setting(editor, DriverSetting::LogMode), QStringLiteral("Fails"));
     }
 
     void viewLogOffersToSaveAChangedLogMode_data()

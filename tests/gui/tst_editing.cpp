@@ -3,7 +3,6 @@
 // keep question when the user moves on, and edits in read-only mode.
 #include "GuiEditor.h"
 
-#include "ChannelConstants.h"
 #include "FileHandle.h"
 #include "KeyCodes.h"
 #include "MessageSeam.h"

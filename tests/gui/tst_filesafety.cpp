@@ -83,7 +83,7 @@ private slots:
         editor.typeInto(editor->CtrlAttrSpread->valueCell(1), "7", 1);
         editor.press(Qt::Key_Return);
         QCOMPARE(editor.framework().objects[1][ObjectRecord::Description], description);
-        QCOMPARE(editor.framework().objects[1][ObjectRecord::FirstAttribute], QString("Com7"));
+        QCOMPARE(editor.framework().objects[1].attribute(1), QString("Com7"));
 
         editor.clickRow(3);
         QCOMPARE(fieldText(editor->CtrlAttrSpread->valueCell(1)), host);

@@ -278,7 +278,7 @@ private slots:
         QTest::keyClick(type, Qt::Key_Down);
         QCOMPARE(editor.titles(), (QStringList{"Host (IP address)", "Port (IP port number)"}));
         QCOMPARE(editor.cellTexts(), (QStringList{"(Default: No)", "(Default: 26486)"}));
-        QCOMPARE(editor.framework().pane[ObjectRecord::FirstAttribute], QString());
+        QCOMPARE(editor.framework().pane.attribute(1), QString());
         QTest::mouseClick(editor->ButtonUndo, Qt::LeftButton);
     }
 
@@ -366,8 +366,8 @@ private slots:
         QTest::keyClick(port, Qt::Key_Return);
         QTest::keyRelease(port, Qt::Key_7);
 
-        QCOMPARE(editor.field(Office, ObjectRecord::FirstAttribute + 1), QString("7"));
-        QCOMPARE(editor.field(Office, ObjectRecord::FirstAttribute), QString("192.168.1.2"));
+        QCOMPARE(editor.field(Office, ObjectRecord::attributeField(2)), QString("7"));
+        QCOMPARE(editor.field(Office, ObjectRecord::attributeField(1)), QString("192.168.1.2"));
         QVERIFY(editor.framework().document().isModified());
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
         QCOMPARE(editor->CtrlObjList->count(), 6);
@@ -391,8 +391,8 @@ private slots:
         QCOMPARE(editor.field(PlantRoom, ObjectRecord::Description), QString("Spare"));
         QCOMPARE(editor.field(Office, ObjectRecord::Description), QString("Spare"));
         QCOMPARE(editor.field(Office, ObjectRecord::Type), QString("*tcp/ip"));
-        QCOMPARE(editor.field(Office, ObjectRecord::FirstAttribute), QString("192.168.1.2"));
-        QCOMPARE(editor.field(PlantRoom, ObjectRecord::FirstAttribute + 2), QString("hardware"));
+        QCOMPARE(editor.field(Office, ObjectRecord::attributeField(1)), QString("192.168.1.2"));
+        QCOMPARE(editor.field(PlantRoom, ObjectRecord::attributeField(3)), QString("hardware"));
         QCOMPARE(editor.field(PlantRoom, ObjectRecord::Name), QString("PlantRoom"));
     }
 
@@ -505,7 +505,7 @@ private slots:
         QCOMPARE(editor->ButtonEnter->text(), QString("Change"));
         QTest::keyClick(focused(), Qt::Key_Return);
         QCOMPARE(editor->ButtonEnter->text(), QString("New"));
-        QCOMPARE(editor.field(ModemLine, ObjectRecord::FirstAttribute + 5), QString("6000"));
+        QCOMPARE(editor.field(ModemLine, ObjectRecord::attributeField(6)), QString("6000"));
         QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
         QCOMPARE(focused(), editor.cell(6));
     }

@@ -106,7 +106,7 @@ private slots:
                  QStringList{
                      "The 'Host (IP address)' contains characters that the configuration file can not "
                      "hold: Ω (U+03A9), 😀 (U+1F600). They will be saved as \"?\"."});
-        QCOMPARE(editor.framework().objects[Net][ObjectRecord::FirstAttribute], QString("10.0.0.1"));
+        QCOMPARE(editor.framework().objects[Net].attribute(1), QString("10.0.0.1"));
         QTRY_VERIFY(grid->valueCell(1)->hasFocus());
         QCOMPARE(host->selectedText(), QString("Ω😀"));
     }

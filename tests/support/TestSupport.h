@@ -1,11 +1,11 @@
 #pragma once
-// Shared helpers of the test executables.
+// Shared helpers of the test executables: the scripted message boxes of the window
+// layers, and the file helpers of FileSupport.h.
+
+#include "support/FileSupport.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <optional>
-#include <type_traits>
 
 namespace TestSupport {
 
@@ -16,82 +16,5 @@ void scriptMessages();
 // Queues the answers for the boxes to come, by the button's name: "Yes", "No",
 // "Cancel", "Ok" or "Retry"; "text:..." answers a prompt with the text after the colon.
 void queueAnswers(const QStringList &answers);
-
-// The fixture file's path in the source tree.
-QString fixture(const QString &name);
-
-// A fresh Win: and Prod: folder pair in a temporary folder, set as VELMORA_WIN and
-// VELMORA_PROD for the life of the object.
-class Folders {
-public:
-    Folders();
-    ~Folders();
-    bool isValid() const { return m_dir.isValid(); }
-    QString win() const;
-    QString prod() const;
-    // Copies a fixture into Win: under the given name; returns the new path.
-    QString seedWin(const QString &fixtureName, const QString &asName = QStringLiteral("VEZuzi.Ini")) const;
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_oldWin, m_oldProd;
-    bool m_hadWin = false, m_hadProd = false;
-};
-
-QByteArray readFile(const QString &path);
-bool writeFile(const QString &path, const QByteArray &bytes);
-
-// A small file system of its own (tmpfs) on a temporary folder, for the cases of
-// a full disk; unmounted at the end. Where mounting is not allowed (no root, a
-// container without the right), isMounted() is false and why() tells.
-class SmallDisk {
-public:
-    explicit SmallDisk(int kilobytes = 256);
-    ~SmallDisk();
-    bool isMounted() const { return m_mounted; }
-    QString why() const { return m_why; }
-    QString path() const { return m_dir.path(); }
-    // Fills the disk to its last block with a file of its own.
-    bool fill();
-    // Gives back that many bytes of the filling (whole blocks).
-    bool free(qint64 bytes);
-    qint64 freeBytes() const;
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    QString m_why;
-    QString filler() const;
-};
-
-// The file-size limit of this process (RLIMIT_FSIZE) lowered for the life of the
-// object, with SIGXFSZ ignored: a write beyond the limit fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(qint64 bytes);
-    ~FileSizeLimit();
-
-private:
-    qint64 m_saved = 0;
-    bool m_set = false;
-};
-
-// Runs the action on a full disk: the small disk filled to its last block when it
-// is given, else under a file size limit of `sizeLimit` bytes. The action's
-// result; nothing when the disk could not be filled.
-template <typename Action>
-std::optional<std::invoke_result_t<Action>> whileDiskIsFull(SmallDisk *disk, qint64 sizeLimit, Action action)
-{
-    if (disk) {
-        if (!disk->fill())
-            return std::nullopt;
-        return action();
-    }
-    FileSizeLimit limit(sizeLimit);
-    return action();
-}
-
-// True while a process waits in /proc/locks for the lock of the file.
-bool lockWaitedFor(const QString &path);
 
 }   // namespace TestSupport

@@ -1,10 +1,10 @@
 // The start-up repair of the driver's configuration file.
 #include "ConfigFileRepair.h"
 
-#include "ChannelConstants.h"
+#include "ChannelCatalogue.h"
+#include "ConfigurationText.h"
 #include "FileHandle.h"
 #include "LogicalPaths.h"
-#include "MessageBoxes.h"
 #include "NumberReading.h"
 #include "ProfileFile.h"
 #include "ProfileText.h"
@@ -29,22 +29,34 @@ bool isKnownType(const QString &type)
     return false;
 }
 
+// A channel section's own fields, as the file holds them.
+ObjectRecord channelOf(const ProfileSection &section)
+{
+    ObjectRecord channel;
+    channel[ObjectRecord::Name] = section.value(NameKey).value_or(QString());
+    channel[ObjectRecord::Type] = section.value(TypeKey).value_or(QString());
+    channel[ObjectRecord::Description] = section.value(DescriptionKey).value_or(QString());
+    return channel;
+}
+
 // Removes the channels of unknown type, adds the network channel when there is
 // none and records the revision.
-void repair(ProfileTree &tree)
+void repair(ProfileTree &tree, RepairResult &result)
 {
     bool networkFound = false;
     int position = 0;
     while (ProfileSection *section = tree.nextSection(position)) {
         const QString &name = section->name();
         if (name.compare(DriverSection, Qt::CaseInsensitive) == 0) {
-            section->setValue(RepairRevisionKey, QString::number(AutoCheckRevision));
+            section->setValue(driverSettingKey(DriverSetting::AutoCheck), QString::number(AutoCheckRevision));
         } else if (name.compare(ChannelSection, Qt::CaseInsensitive) == 0) {
             const QString type = section->value(TypeKey).value_or(QString());
             if (type.compare(NetworkType, Qt::CaseInsensitive) == 0)
                 networkFound = true;
-            if (!isKnownType(type))
+            if (!isKnownType(type)) {
+                result.removedChannels << channelOf(*section);
                 tree.removeAt(--position);
+            }
         }
     }
     if (!networkFound) {
@@ -53,81 +65,92 @@ void repair(ProfileTree &tree)
         network.appendParam(TypeKey, NetworkType);
         network.appendParam(DescriptionKey,
                             QStringLiteral("Standard communication channel for TCP/IP Networks."));
+        result.addedChannel = channelOf(network);
     }
 }
 
 // Keeps the file's old bytes as its backup; a backup already holding the same
-// bytes is enough. A failure is reported.
-bool keepBackup(const FileHandle &file, const QByteArray &bytes)
+// bytes is enough. The backup's path, or the notice of the failure.
+bool keepBackup(const FileHandle &file, const QByteArray &bytes, RepairResult &result)
 {
     const QString base = file.path() + QStringLiteral(".bak");
     for (int n = 1; n <= MaxBackups; ++n) {
         const QString name = n == 1 ? base : base + QString::number(n);
         if (!QFileInfo(name).exists() && !QFileInfo(name).isSymLink()) {
             const FileWriteError error = writeNewFile(name, bytes, &file);
-            if (error.failed())
-                MsgNotice(fileNotSavedText(name, error.reason()));
-            return !error.failed();
+            if (error.failed()) {
+                result.message = fileNotSavedText(name, error.reason());
+                return false;
+            }
+            result.backupPath = name;
+            return true;
         }
         const FileOpenResult older = TAVfileOpenReadOnly(name);
         if (!older.ok()) {
-            MsgNotice(fileNotSavedText(name, older.error));
+            result.message = fileNotSavedText(name, older.error);
             return false;
         }
-        if (older.handle.readAll() == bytes)
+        if (older.handle.readAll() == bytes) {
+            result.backupPath = name;
             return true;
+        }
     }
-    MsgNotice(fileNotSavedText(base + QString::number(MaxBackups + 1),
-                               QString::number(MaxBackups) + QStringLiteral(" backups are kept already.")));
+    result.message =
+        fileNotSavedText(base + QString::number(MaxBackups + 1),
+                         QString::number(MaxBackups) + QStringLiteral(" backups are kept already."));
     return false;
+}
+
+RepairResult outcome(RepairOutcome value, RepairResult result = {})
+{
+    result.outcome = value;
+    return result;
 }
 
 }   // namespace
 
-bool isConfigurationText(const ProfileTree &tree)
+bool RepairResult::ok() const
 {
-    for (int s = 0; s < tree.sectionCount(); ++s) {
-        const QString &name = tree.section(s).name();
-        if (name.compare(DriverSection, Qt::CaseInsensitive) == 0
-            || name.compare(ChannelSection, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    if (tree.sectionCount() > 0)
-        return false;
-    for (const QString &line : tree.leadingLines()) {
-        if (!line.trimmed().isEmpty())
-            return false;
-    }
-    return true;
+    return outcome == RepairOutcome::AlreadyDone || outcome == RepairOutcome::Unchanged
+           || outcome == RepairOutcome::Repaired;
 }
 
-bool StartupCheck()
+RepairResult StartupCheck()
+{
+    return repairConfigFile(PhysicalPath(ConfigFile));
+}
+
+RepairResult repairConfigFile(const QString &physicalPath)
 {
     const QString recorded =
-        TAVintpGetProfileString(ConfigFileName, DriverSection, RepairRevisionKey, QStringLiteral("0"));
+        TAVintpGetProfileString(physicalPath, DriverSection, driverSettingKey(DriverSetting::AutoCheck),
+                                QStringLiteral("0"));
     if (readLeadingNumber(recorded) >= AutoCheckRevision)
-        return true;
+        return outcome(RepairOutcome::AlreadyDone);
 
     // Missing, unreadable, held by another program or write-protected: nothing is
     // repaired this time; the document is opened as the file is.
-    FileOpenResult opened = TAVfileOpenReadLock(PhysicalPath(ConfigFile));
+    FileOpenResult opened = TAVfileOpenReadLock(physicalPath);
     if (!opened.ok() || opened.readOnly)
-        return false;
+        return outcome(RepairOutcome::NotOpened);
     const std::optional<QByteArray> bytes = opened.handle.readAll();
     if (!bytes)
-        return false;
+        return outcome(RepairOutcome::NotOpened);
     ProfileTree tree = readProfileBytes(*bytes);
     if (!isConfigurationText(tree))
-        return false;
+        return outcome(RepairOutcome::NotConfiguration);
 
-    repair(tree);
+    RepairResult result;
+    repair(tree, result);
     // A file that the repair leaves as it is needs neither a backup nor a write.
     if (writeProfileBytes(tree) == *bytes)
-        return true;
-    if (!keepBackup(opened.handle, *bytes))
-        return false;
+        return outcome(RepairOutcome::Unchanged, result);
+    if (!keepBackup(opened.handle, *bytes, result))
+        return outcome(RepairOutcome::BackupFailed, result);
     const WriteResult written = TAVintpWriteToFile(tree, opened.handle);
-    if (!written)
-        MsgNotice(fileNotSavedText(opened.handle.path(), written.reason));
-    return written.ok;
+    if (!written) {
+        result.message = fileNotSavedText(opened.handle.path(), written.reason);
+        return outcome(RepairOutcome::WriteFailed, result);
+    }
+    return outcome(RepairOutcome::Repaired, result);
 }

@@ -1,15 +1,10 @@
-// The tool's constants: the descriptor the framework reads, the keys and labels of
-// the driver-wide settings, the channel type catalogue, and the start-up sequence
-// that puts them in place.
-#include "ChannelTool.h"
+// The channel types, the driver-wide settings' keys and labels, and the channel
+// values of the descriptor.
+#include "ChannelCatalogue.h"
 
-#include "ChannelConstants.h"
-#include "ConfigFileRepair.h"
-#include "LogicalPaths.h"
-#include "ObjectEditor.h"
 #include "SharedTexts.h"
 
-#include <QComboBox>
+#include <QStringList>
 
 namespace {
 
@@ -46,45 +41,35 @@ AttrDef attribute(const QString &key, const QString &title, const QString &defau
     return a;
 }
 
+struct SettingName {
+    const char *key;
+    const char *label;
+};
+
+// In slot order, from DriverSetting::DefaultChannel on.
+constexpr SettingName SettingNames[DriverSettings::Count] = {
+    {"Default", "Default channel"}, {"Trace", "Log mode"},           {"RouteTable", "Route table"},
+    {"IncomingTCPIP", "Server"},    {"PublicCalls", "Public calls"}, {"AutoCheck", "Auto Check Revision"},
+};
+
 }   // namespace
 
-void ChannelTool::fillDescriptor(ToolDescriptor &d)
+QString driverSettingKey(DriverSetting slot)
 {
-    d.toolTitle = Channels::ToolTitle;
-    d.kindSingular = QStringLiteral("Communication Channel");
-    d.kindPlural = QStringLiteral("Communcations Channels");
-    d.clipboardSection = QStringLiteral("Communication Device");
-    d.documentKind.clear();
-    d.documentFile = Channels::ConfigFile;
-    d.settingsFile = QStringLiteral("TAVsys.Ini");
-    d.helpFile = QStringLiteral("Prod:\\System\\Zaderadododar Ezaz.Html");
-    d.proposeDefaultNames = 1;
-    d.toolPrintsObjects = true;
-    d.gridLabelColumn = 1;
-    d.gridValueColumn = 2;
-    d.columnTitle[0].clear();
-    d.columnTitle[1] = Channels::NameKey;
-    d.columnTitle[2] = Channels::TypeKey;
-    d.columnTitle[3] = Channels::DescriptionKey;
-    for (int n = 1; n <= TypeDef::MaxAttributes; ++n)
-        d.columnTitle.at(size_t(n) + 3) = QStringLiteral("Attribute") + QString::number(n);
+    return QString::fromLatin1(SettingNames[int(slot) - 1].key);
 }
 
-void ChannelTool::fillDriverSettingKeys(DriverSettings &s)
+void fillDriverSettingKeys(DriverSettings &s)
 {
-    static const char *const keys[] = {"Default",       "Trace",       "RouteTable",
-                                       "IncomingTCPIP", "PublicCalls", "AutoCheck"};
-    static const char *const labels[] = {"Default channel", "Log mode",     "Route table",
-                                         "Server",          "Public calls", "Auto Check Revision"};
     for (int k = 1; k <= DriverSettings::Count; ++k) {
-        s.key.at(size_t(k)) = QString::fromLatin1(keys[k - 1]);
-        s.label.at(size_t(k)) = QString::fromLatin1(labels[k - 1]);
+        s.key.at(size_t(k)) = QString::fromLatin1(SettingNames[k - 1].key);
+        s.label.at(size_t(k)) = QString::fromLatin1(SettingNames[k - 1].label);
     }
 }
 
-void ChannelTool::buildTypeCatalogue(TypeCatalogue &catalogue)
+TypeCatalogue channelTypeCatalogue()
 {
-    catalogue = TypeCatalogue();
+    TypeCatalogue catalogue;
 
     const QString portHelp = QStringLiteral("The port device to use for this communication channel.") + CrLf
                              + QStringLiteral("The device names are defined in Windows.");
@@ -94,38 +79,41 @@ void ChannelTool::buildTypeCatalogue(TypeCatalogue &catalogue)
         choices({"28800", "19200", "14400", "9600", "4800", "2400", "1200", "600", "300"},
                 QStringLiteral("9600"));
 
-    TypeDef &winPort = catalogue[1];
+    TypeDef &winPort = typeDef(catalogue, ChannelType::SerialPort);
     winPort.attributeCount = 6;
     winPort.displayName = QStringLiteral("Serial port");
     winPort.key = Channels::SerialPortType;
-    winPort.attr[1] = attribute("Port", QString(), "Com1", portChoices(12), portHelp);
-    winPort.attr[2] = attribute("BitRate", "Bit rate (bps)", "9600", bitRateChoices, bitRateHelp);
-    winPort.attr[3] =
+    winPort.attr[SerialSlot::Port] = attribute("Port", QString(), "Com1", portChoices(12), portHelp);
+    winPort.attr[SerialSlot::BitRate] =
+        attribute("BitRate", "Bit rate (bps)", "9600", bitRateChoices, bitRateHelp);
+    winPort.attr[SerialSlot::Handshake] =
         attribute("Handshake", "Flow control", "No", choices({"No", "Hardware"}, QStringLiteral("No")),
                   QStringLiteral("Selects if handshaking with CTS shall be handled.") + CrLf
                       + QStringLiteral("This might be required by ")
                       + QStringLiteral("some communication devices to wait for the communication direction "
                                        "to change (send/receive switch-over)."),
                   true);
-    winPort.attr[4] = attribute("MessageTimeOut", "Message time-out (ms)", "100/600", QString(),
-                                QStringLiteral("Time-out to wait for a communication answer.") + CrLf
-                                    + QStringLiteral("It might be necessary to increase this ")
-                                    + QStringLiteral("when using communication devices with long delays."));
-    winPort.attr[5] =
+    winPort.attr[SerialSlot::MessageTimeOut] =
+        attribute("MessageTimeOut", "Message time-out (ms)", "100/600", QString(),
+                  QStringLiteral("Time-out to wait for a communication answer.") + CrLf
+                      + QStringLiteral("It might be necessary to increase this ")
+                      + QStringLiteral("when using communication devices with long delays."));
+    winPort.attr[SerialSlot::CharTimeOut] =
         attribute("CharTimeOut", "Character time-out (ms)", "0", QString(),
                   QStringLiteral("Time-out to wait between characters in a communication answer.") + CrLf
                       + QStringLiteral("It might be necessary to increase this when using communication "
                                        "devices that ")
                       + QStringLiteral("buffers the messages and sometimes creates delayes in the character "
                                        "stream."));
-    winPort.attr[6] = attribute("CtsTimeOut", "CTS time-out (ms)", "5000", QString(),
-                                QStringLiteral("Time-out to wait for CTS (when using flow control)."));
+    winPort.attr[SerialSlot::CtsTimeOut] =
+        attribute("CtsTimeOut", "CTS time-out (ms)", "5000", QString(),
+                  QStringLiteral("Time-out to wait for CTS (when using flow control)."));
 
-    TypeDef &network = catalogue[2];
+    TypeDef &network = typeDef(catalogue, ChannelType::Network);
     network.attributeCount = 2;
     network.displayName = QStringLiteral("TCP/IP Network");
     network.key = Channels::NetworkType;
-    network.attr[1] =
+    network.attr[NetworkSlot::Host] =
         attribute("Host", "Host (IP address)", "No", QString(),
                   QStringLiteral("The default IP address to use for this communication channel.") + CrLf
                       + QStringLiteral("This can used when you have only ONE communication route of type "
@@ -134,31 +122,47 @@ void ChannelTool::buildTypeCatalogue(TypeCatalogue &catalogue)
                       + QStringLiteral("If you have SEVERAL communication routes, the IP adress shall be "
                                        "configured in ")
                       + QStringLiteral("Communication Routing Tool instead."));
-    network.attr[2] =
+    network.attr[NetworkSlot::Port] =
         attribute("Port", "Port (IP port number)", "26486", QString(),
                   QStringLiteral("The IP Port number to use.") + CrLf
                       + QStringLiteral("This can be used to be able to communicate through fire walls."));
 
-    TypeDef &localPort = catalogue[3];
+    TypeDef &localPort = typeDef(catalogue, ChannelType::DirectPort);
     localPort.attributeCount = 2;
     localPort.displayName = QStringLiteral("Serial port (Hardware directly)");
     localPort.key = Channels::DirectPortType;
-    localPort.attr[1] = attribute("Port", QString(), "Com1", portChoices(4), portHelp);
-    localPort.attr[2] = attribute("BitRate", "Bit rate (bps)", "9600", bitRateChoices, bitRateHelp);
+    localPort.attr[SerialSlot::Port] = attribute("Port", QString(), "Com1", portChoices(4), portHelp);
+    localPort.attr[SerialSlot::BitRate] =
+        attribute("BitRate", "Bit rate (bps)", "9600", bitRateChoices, bitRateHelp);
+    return catalogue;
 }
 
-void ChannelTool::InitTool()
+QString messageTimeOutDefault(const QString &handshake)
 {
-    StartupCheck();
-    BindControls();
-    fillDescriptor(m_editor.descriptor);
-    fillDriverSettingKeys(m_editor.settings);
-    setUpGrid();
-    buildTypeCatalogue(m_editor.catalogue);
-    if (m_controls.attrType) {
-        m_controls.attrType->clear();
-        m_controls.attrType->addItem(m_editor.catalogue[1].displayName);
-        m_controls.attrType->addItem(m_editor.catalogue[2].displayName);
-    }
-    m_configPath = PhysicalPath(Channels::ConfigFile);
+    return handshake.compare(QStringLiteral("HardWare"), Qt::CaseInsensitive) == 0 ? QStringLiteral("600")
+                                                                                   : QStringLiteral("100");
+}
+
+ClipboardFormat channelClipboardFormat()
+{
+    ClipboardFormat format;
+    format.sectionName = Channels::ClipboardSection;
+    format.fieldKey[ObjectRecord::Name] = Channels::NameKey;
+    format.fieldKey[ObjectRecord::Type] = Channels::TypeKey;
+    format.fieldKey[ObjectRecord::Description] = Channels::DescriptionKey;
+    for (int slot = 1; slot <= ObjectRecord::AttributeSlots; ++slot)
+        format.fieldKey.at(size_t(ObjectRecord::attributeField(slot))) =
+            QStringLiteral("Attribute") + QString::number(slot);
+    return format;
+}
+
+void fillChannelDescriptor(ToolDescriptor &d)
+{
+    const ClipboardFormat format = channelClipboardFormat();
+    d.kindSingular = Channels::KindSingular;
+    d.kindPlural = Channels::KindPlural;
+    d.clipboardSection = format.sectionName;
+    d.columnTitle = format.fieldKey;
+    d.documentKind.clear();
+    d.documentFile = Channels::ConfigFile;
 }

@@ -1,0 +1,75 @@
+// The checks of the pane before a channel is stored (ChannelValidation.h,
+// ChannelCharacterCheck.h), told in the window: a refusal in a notice, a doubtful
+// value in an OK/Cancel question, and the focus on the field it is about. The
+// checks stop at the first refusal or declined question; the values checked
+// before it keep their canonical forms.
+#include "ChannelTool.h"
+
+#include "ChannelCharacterCheck.h"
+#include "ChannelValidation.h"
+#include "FocusHelpers.h"
+#include "MessageBoxes.h"
+#include "ObjectEditor.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+bool ChannelTool::ValidatePane(int /*index*/)
+{
+    PaneRecord &pane = m_editor.pane;
+    m_refusedRow = 0;
+    const ChannelCheck check = checkChannel(pane, m_editor.catalogue);
+    for (const ChannelFinding &finding : check.findings) {
+        check.applyUpTo(pane, finding.field);
+        if (!askAbout(finding))
+            return false;
+    }
+    check.apply(pane);
+    return true;
+}
+
+bool ChannelTool::askAbout(const ChannelFinding &finding)
+{
+    if (!finding.mayAccept) {
+        MsgNotice(finding.message);
+        focusField(finding.field);
+        return false;
+    }
+    // The name is selected while its question is asked; a grid row only when the
+    // user goes back to it.
+    if (finding.field == ObjectRecord::Name) {
+        FocusSelectAll(m_controls.attrName);
+        return MsgOkCancelDefCancel(finding.message);
+    }
+    if (MsgOkCancelDefCancel(finding.message))
+        return true;
+    focusField(finding.field);
+    return false;
+}
+
+void ChannelTool::focusField(int field)
+{
+    if (field == ObjectRecord::Name)
+        FocusSelectAll(m_controls.attrName);
+    else if (field == ObjectRecord::Description)
+        FocusSelectAll(m_controls.attrDescription);
+    else
+        focusRefusedRow(ObjectRecord::attributeSlot(field));
+}
+
+bool ChannelTool::checkFileCharacters()
+{
+    const PaneRecord &pane = m_editor.pane;
+    for (const ChannelFinding &finding : unencodableFields(pane, m_editor.catalogue, m_file.encoding())) {
+        const QString &text = pane[finding.field];
+        if (m_acceptedTexts.contains(text))
+            continue;
+        if (!MsgOkCancelDefCancel(finding.message)) {
+            focusField(finding.field);
+            return false;
+        }
+        // The same text of the next channel of a selection is not asked again.
+        m_acceptedTexts.insert(text);
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The checks a channel passes before it is stored, and the canonical forms its
+// accepted values are rewritten in:
+//
+//   name          blanks around it trimmed; only A-Z (either case), 0-9 and '_'
+//                 (a question otherwise; an empty name passes)
+//   type          empty becomes "*WinPort"; a type not in the catalogue passes
+//                 whatever its attributes hold
+//   serial port   "COMn", n read leniently, 1..256, rewritten "Comn" (a question
+//                 otherwise)
+//   bit rate      150..115200; the "*WinPort" time-outs: message 100..2000,
+//                 character 100..2000, CTS 100..10000
+//   host          one beginning with a digit must be four dot-separated numbers
+//                 0..255, rewritten without leading zeros (a question otherwise);
+//                 any other host is a name and passes
+//   IP port       1..65535
+//
+// A number passes when empty, or when it reads as a whole number within its range
+// (NumberReading.h), and is rewritten in plain decimal digits. A value refused or
+// questioned stays as typed.
+
+#include "ChannelFinding.h"
+#include "ObjectRecord.h"
+#include "TypeCatalogue.h"
+
+#include <QList>
+
+// A channel checked: its values in canonical form and what the checks found, in
+// the order of the checks (the record's field order).
+struct ChannelCheck {
+    ObjectRecord record;
+    QList<ChannelFinding> findings;
+
+    // No finding: the channel may be stored as `record` holds it.
+    bool passes() const { return findings.isEmpty(); }
+    // Takes the canonical forms of the record's fields up to and including
+    // `field` into `target`: the state the checks leave a record in when they
+    // stop at a finding of that field.
+    void applyUpTo(ObjectRecord &target, int field) const;
+    // Takes every canonical form into `target`.
+    void apply(ObjectRecord &target) const { applyUpTo(target, ObjectRecord::FieldCount - 1); }
+};
+
+// Runs every check on the channel, without stopping at a finding.
+[[nodiscard]] ChannelCheck checkChannel(const ObjectRecord &channel, const TypeCatalogue &catalogue);

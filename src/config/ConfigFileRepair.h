@@ -1,0 +1,52 @@
+#pragma once
+// The start-up consistency check of the driver's configuration file: once per
+// revision of the check, channel sections of unknown type are removed, a standard
+// network channel is added when the file has none, and the revision is recorded
+// in the file.
+//
+// The check changes the file only while it holds the file's lock: a file that
+// another program holds is not repaired this time. A file it does not understand
+// (isConfigurationText) is left alone. Before the file is changed, the file as it
+// was is kept beside it as "VEZuzi.Ini.bak", or, when that holds other content,
+// as the first free "VEZuzi.Ini.bak2", "VEZuzi.Ini.bak3", ...: an older backup is
+// never replaced.
+
+#include "ObjectRecord.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The revision of the check recorded as "AutoCheck" in the "VEZuzi" section.
+inline constexpr int AutoCheckRevision = 4;
+
+enum class RepairOutcome {
+    AlreadyDone,   // the file records this revision (or a later one): not opened
+    NotOpened,   // missing, unreadable, held by another program or write-protected
+    NotConfiguration,   // no configuration file: left as it is
+    Unchanged,   // the repair leaves the file as it is: neither backed up nor written
+    Repaired,   // backed up and written
+    BackupFailed,   // the old file could not be kept: not written
+    WriteFailed,   // the write failed: the file is as it was
+};
+
+struct RepairResult {
+    RepairOutcome outcome = RepairOutcome::NotOpened;
+    // Where the file as it was is kept (Repaired).
+    QString backupPath;
+    // The channels removed for their unknown type, as the file held them (name,
+    // type and description), in file order; and the network channel added.
+    QList<ObjectRecord> removedChannels;
+    std::optional<ObjectRecord> addedChannel;
+    // The notice of a backup or a write that failed; empty otherwise.
+    QString message;
+
+    // Nothing was to be done, or the repaired file was written.
+    bool ok() const;
+    explicit operator bool() const { return ok(); }
+};
+
+// The check on the configuration file "Win:\VEZuzi.Ini".
+[[nodiscard]] RepairResult StartupCheck();
+// The check on the file at a physical path.
+[[nodiscard]] RepairResult repairConfigFile(const QString &physicalPath);

@@ -1,0 +1,151 @@
+// The configuration file held locked: read, checked before a save, written.
+#include "ConfigurationFile.h"
+
+#include "SharedTexts.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <cerrno>
+
+namespace {
+
+QByteArray digestOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// The file's bytes as they are on disk now, read by name: another program may
+// have replaced the file that the held handle still has open.
+std::optional<QByteArray> currentBytes(const QString &path)
+{
+    const FileOpenResult opened = TAVfileOpenReadOnly(path);
+    return opened.ok() ? opened.handle.readAll() : std::nullopt;
+}
+
+ConfigFileFinding finding(ConfigFileFindingCode code, const QString &message, bool mayAccept = false)
+{
+    return ConfigFileFinding{code, message, mayAccept};
+}
+
+}   // namespace
+
+void ConfigurationFile::release()
+{
+    if (m_handle.isOpen())
+        m_handle.close();
+}
+
+void ConfigurationFile::remember(const std::optional<QByteArray> &bytes)
+{
+    if (bytes)
+        m_digest = digestOf(*bytes);
+}
+
+ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const TypeCatalogue &catalogue,
+                                                      DriverSettings &settings, ObjectList &objects)
+{
+    release();
+    m_digest.reset();
+    m_unreadChannels = 0;
+
+    ReadResult result;
+    FileOpenResult opened = TAVfileOpenReadLock(m_path, askReadOnly);
+    result.readOnly = opened.readOnly;
+    if (!opened.ok()) {
+        result.findings << finding(ConfigFileFindingCode::NotOpened, fileNotOpenedText(m_path, opened.error));
+        return result;
+    }
+    m_handle = std::move(opened.handle);
+
+    if (const std::optional<QByteArray> bytes = m_handle.readAll()) {
+        remember(bytes);
+        const ConfigurationRead text = readConfigurationText(*bytes, catalogue, settings, objects);
+        m_encoding = text.encoding;
+        // A file of another kind is shown as it reads, and never written.
+        if (!text.isConfiguration) {
+            result.readOnly = true;
+            result.findings << finding(ConfigFileFindingCode::NotConfiguration,
+                                       QStringLiteral("The file ") + m_path
+                                           + QStringLiteral(
+                                               " holds neither a [VEZuzi] nor a [Device] section: "
+                                               "it is no configuration file that can be repaired "
+                                               "or saved. It is opened read-only and left as it "
+                                               "is."));
+        }
+        // The object list has room for a fixed number of channels. The rest stay
+        // in the file: the document opens read-only so that no save can drop them.
+        m_unreadChannels = text.unreadChannels();
+        if (m_unreadChannels > 0) {
+            result.readOnly = true;
+            result.findings << finding(ConfigFileFindingCode::TooManyChannels,
+                                       QStringLiteral("The file ") + m_path + QStringLiteral(" holds ")
+                                           + QString::number(text.channelSections)
+                                           + QStringLiteral(" channels; only the first ")
+                                           + QString::number(ObjectList::Capacity)
+                                           + QStringLiteral(" can be edited and ")
+                                           + QString::number(m_unreadChannels)
+                                           + QStringLiteral(" were not read. The file is opened read-only so "
+                                                            "that saving cannot remove them."));
+        }
+        result.ok = true;
+    }
+    if (result.readOnly)
+        release();
+    return result;
+}
+
+std::optional<ConfigFileFinding> ConfigurationFile::checkBeforeWrite() const
+{
+    if (m_unreadChannels > 0)
+        return finding(ConfigFileFindingCode::ChannelsNotRead,
+                       fileNotSavedText(m_path,
+                                        QString::number(m_unreadChannels)
+                                            + QStringLiteral(" channels of it were not read and would "
+                                                             "be lost.")));
+    if (!m_digest)
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = currentBytes(m_path);
+    if (bytes && digestOf(*bytes) == *m_digest)
+        return std::nullopt;
+    return finding(ConfigFileFindingCode::ChangedSinceRead,
+                   QStringLiteral("The file ") + m_path
+                       + QStringLiteral(" has been changed by another program since it was read. "
+                                        "Do you wish to overwrite it ?"),
+                   true);
+}
+
+std::optional<ConfigFileFinding> ConfigurationFile::write(const QByteArray &bytes)
+{
+    QString reason;
+    bool created = false;
+    if (!holdForWrite(reason, created))
+        return finding(ConfigFileFindingCode::NotSaved, fileNotSavedText(m_path, reason));
+    const FileWriteError error = rewriteInPlace(m_handle, bytes);
+    if (error.failed()) {
+        if (created) {
+            QFile::remove(m_path);
+            release();
+        }
+        return finding(ConfigFileFindingCode::NotSaved, fileNotSavedText(m_path, error.reason()));
+    }
+    remember(m_handle.readAll());
+    return std::nullopt;
+}
+
+bool ConfigurationFile::holdForWrite(QString &reason, bool &created)
+{
+    if (m_handle.isLocked() && m_handle.isAtItsPath())
+        return true;
+    release();
+    FileOpenResult opened = openForUpdate(m_path, 0);
+    created = opened.created;
+    if (!opened.ok() || opened.readOnly) {
+        reason = !opened.ok()                 ? opened.error
+                 : opened.handle.isWritable() ? QStringLiteral("another program holds it.")
+                                              : FileWriteError{EACCES, {}}.reason();
+        return false;
+    }
+    m_handle = std::move(opened.handle);
+    return true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The configuration file held open and locked while its configuration is edited,
+// by the editor or by a script: read with the lock, kept locked, written in place
+// under the same lock (FileHandle.h), released.
+//
+// The lock is advisory: what was read is remembered, so that a save notices a
+// file that another program changed meanwhile. A file that is no configuration
+// file, or one with more channels than the object list holds, is read but opened
+// read-only, so that no save can drop what was not read.
+
+#include "ConfigurationText.h"
+#include "DriverSettings.h"
+#include "FileHandle.h"
+#include "ObjectList.h"
+#include "TypeCatalogue.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+enum class ConfigFileFindingCode {
+    NotOpened,   // the file cannot be opened; the message names the reason
+    NotConfiguration,   // neither a [VEZuzi] nor a [Device] section: read, read-only
+    TooManyChannels,   // more channels than the list holds: the first read, read-only
+    ChannelsNotRead,   // a save would lose the channels that were not read
+    ChangedSinceRead,   // another program changed the file since it was read (a question)
+    NotSaved,   // the write failed; the message names the reason
+};
+
+struct ConfigFileFinding {
+    ConfigFileFindingCode code = ConfigFileFindingCode::NotOpened;
+    // The message, in the words the user reads.
+    QString message;
+    // True when the user may go on regardless (overwrite a changed file).
+    bool mayAccept = false;
+};
+
+class ConfigurationFile {
+public:
+    struct ReadResult {
+        bool ok = false;   // the file was read (also when read-only)
+        bool readOnly = false;   // no lock is held: asked for, held elsewhere, or forced
+        QList<ConfigFileFinding> findings;   // in the order they were met
+    };
+
+    explicit ConfigurationFile(QString path = {}) : m_path(std::move(path)) { }
+
+    const QString &path() const { return m_path; }
+    void setPath(const QString &physicalPath) { m_path = physicalPath; }
+
+    // Opens the file, with the lock unless `askReadOnly`, and reads it into the
+    // records (readConfigurationText). Whatever was held before is released first.
+    [[nodiscard]] ReadResult read(bool askReadOnly, const TypeCatalogue &catalogue, DriverSettings &settings,
+                                  ObjectList &objects);
+    // True while the file is held open and locked.
+    bool isHeld() const { return m_handle.isOpen(); }
+    void release();
+
+    // The encoding of the last read, in which the file is written back.
+    ProfileEncoding encoding() const { return m_encoding; }
+    // Channels of the last read that did not fit into the object list.
+    int unreadChannels() const { return m_unreadChannels; }
+
+    // What stands in the way of a save: channels that were not read (a refusal),
+    // or a file that another program changed since it was read (a question).
+    [[nodiscard]] std::optional<ConfigFileFinding> checkBeforeWrite() const;
+    // Writes the bytes in place and keeps the file locked. The lock held since the
+    // read is kept across the write; without it, or when another program has
+    // removed the file or put another in its place, the file at the path is
+    // opened (created when missing) and locked now. A failure (NotSaved) leaves
+    // the file as it was.
+    [[nodiscard]] std::optional<ConfigFileFinding> write(const QByteArray &bytes);
+
+private:
+    bool holdForWrite(QString &reason, bool &created);
+    void remember(const std::optional<QByteArray> &bytes);
+
+    QString m_path;
+    FileHandle m_handle;
+    // What the file held when it was last read or written.
+    std::optional<QByteArray> m_digest;
+    ProfileEncoding m_encoding = ProfileEncoding::Windows1252;
+    int m_unreadChannels = 0;
+};

@@ -1,0 +1,300 @@
+// The configuration file on the rules alone: bytes read into records and composed
+// back in the fixed order, the file held locked while its configuration is edited,
+// and what a read or a save finds, as values. The window's boxes for the same
+// findings are tested with the channel layer (tests/channels).
+#include "ChannelCatalogue.h"
+#include "ConfigurationFile.h"
+#include "ConfigurationText.h"
+#include "support/FileSupport.h"
+#include "support/ProfileContent.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+using Code = ConfigFileFindingCode;
+
+// 0 when another process can take the lock at once, 1 when it is held.
+int lockProbe(const QString &path)
+{
+    return QProcess::execute("flock", {"-n", path, "true"});
+}
+
+// The message of a finding; empty when there is none.
+QString said(const std::optional<ConfigFileFinding> &finding)
+{
+    return finding ? finding->message : QString();
+}
+
+QList<Code> codesOf(const QList<ConfigFileFinding> &findings)
+{
+    QList<Code> codes;
+    for (const ConfigFileFinding &f : findings)
+        codes << f.code;
+    return codes;
+}
+
+// A configuration being edited: the records and the file that holds them.
+struct Configuration {
+    TestSupport::Folders folders;
+    TypeCatalogue catalogue = channelTypeCatalogue();
+    DriverSettings settings;
+    ObjectList objects;
+    ConfigurationFile file;
+
+    explicit Configuration(const QString &fixture)
+    {
+        fillDriverSettingKeys(settings);
+        file.setPath(fixture.isEmpty() ? folders.win() + "/VEZuzi.Ini" : folders.seedWin(fixture));
+    }
+    ConfigurationFile::ReadResult read(bool askReadOnly = false)
+    {
+        return file.read(askReadOnly, catalogue, settings, objects);
+    }
+    QByteArray composed() const
+    {
+        return composeConfigurationText(settings, objects, catalogue, file.encoding());
+    }
+    QStringList record(int n) const
+    {
+        QStringList fields;
+        for (int f = 1; f <= 9; ++f)
+            fields << objects[n][f];
+        return fields;
+    }
+};
+
+}   // namespace
+
+class TestConfigurationFile : public QObject {
+    Q_OBJECT
+private slots:
+    // Read, saved and read again: what the file holds is the records in the fixed
+    // order; a second save writes the same bytes.
+    void roundTripKeepsSectionsKeysValuesAndOrder()
+    {
+        Configuration c("VEZuzi-full.ini");
+        const ConfigurationFile::ReadResult read = c.read();
+        QVERIFY(read.ok);
+        QVERIFY(!read.readOnly);
+        QVERIFY(read.findings.isEmpty());
+        QCOMPARE(c.objects.count, 5);
+        QCOMPARE(c.record(2), (QStringList{"Net", "*tcp/ip", "", "192.168.1.10", "26486", "", "", "", ""}));
+        QCOMPARE(settingValue(c.settings, DriverSetting::RouteTable), QString("Routes.tab"));
+        QCOMPARE(said(c.file.checkBeforeWrite()), QString());
+        QCOMPARE(said(c.file.write(c.composed())), QString());
+        QCOMPARE(contentOf(c.file.path()), FullWritten);
+
+        const QByteArray first = TestSupport::readFile(c.file.path());
+        QVERIFY(first.contains("\r\n"));
+        QList<QStringList> records;
+        for (int n = 1; n <= c.objects.count; ++n)
+            records << c.record(n);
+        QVERIFY(c.read().ok);
+        QList<QStringList> again;
+        for (int n = 1; n <= c.objects.count; ++n)
+            again << c.record(n);
+        QCOMPARE(again, records);
+        QCOMPARE(c.composed(), first);
+    }
+
+    // Fields the channel's type does not name, and attributes set back to their
+    // default, leave no line.
+    void onlyTheTypesNonEmptyValuesAreWritten()
+    {
+        Configuration c("VEZuzi-full.ini");
+        QVERIFY(c.read().ok);
+        ObjectRecord &main = c.objects[1];
+        main.attribute(2) = QString();   // bit rate back to its default
+        main[ObjectRecord::Description] = QString();
+        ObjectRecord &net = c.objects[2];
+        net.attribute(3) = "Hardware";   // left over from an earlier type
+        net.attribute(6) = "9000";
+        ObjectRecord &odd = c.objects[4];
+        odd.attribute(1) = "Com4";   // unknown type: not written
+        QCOMPARE(said(c.file.write(c.composed())), QString());
+        const QStringList content = contentOf(c.file.path());
+        const int mainAt = content.indexOf("Name=Main");
+        QCOMPARE(content.mid(mainAt, 8),
+                 (QStringList{"Name=Main", "Type=*WinPort", "Port=Com2", "Handshake=Hardware",
+                              "MessageTimeOut=600", "CharTimeOut=150", "CtsTimeOut=5000", "[Device]"}));
+        const int netAt = content.indexOf("Name=Net");
+        QCOMPARE(content.mid(netAt, 5),
+                 (QStringList{"Name=Net", "Type=*tcp/ip", "Host=192.168.1.10", "Port=26486", "[Device]"}));
+        const int oddAt = content.indexOf("Name=Odd");
+        QCOMPARE(content.mid(oddAt, 4),
+                 (QStringList{"Name=Odd", "Type=*Modem", "Description=Unknown kind", "[Device]"}));
+    }
+
+    // A default that names no channel becomes the first channel, in the records
+    // and in the bytes; one that names a channel in another letter case stays.
+    void defaultChannelIsFixedUp_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("defaultChannel");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<QString>("written");   // empty: no "Default" line
+        QTest::newRow("names none") << QStringList{"First", "Second"} << "Gone" << true << "First";
+        QTest::newRow("empty") << QStringList{"First"} << "" << true << "First";
+        QTest::newRow("other letter case") << QStringList{"First", "Second"} << "SECOND" << false << "SECOND";
+        QTest::newRow("no channels") << QStringList{} << "Gone" << true << "";
+    }
+    void defaultChannelIsFixedUp()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, defaultChannel);
+        QFETCH(bool, fixed);
+        QFETCH(QString, written);
+        DriverSettings settings;
+        fillDriverSettingKeys(settings);
+        settingValue(settings, DriverSetting::DefaultChannel) = defaultChannel;
+        settingValue(settings, DriverSetting::LogMode) = "On";
+        ObjectList objects;
+        for (const QString &name : names)
+            objects[++objects.count][ObjectRecord::Name] = name;
+
+        const QByteArray bytes =
+            composeConfigurationText(settings, objects, channelTypeCatalogue(), ProfileEncoding::Windows1252);
+        QCOMPARE(bytes.contains("Default="), !written.isEmpty());
+        if (!written.isEmpty())
+            QVERIFY(bytes.startsWith("[VEZuzi]\r\nDefault=" + written.toLatin1() + "\r\nTrace=On\r\n"));
+        QCOMPARE(fixUpDefaultChannel(settings, objects), fixed);
+        QCOMPARE(settingValue(settings, DriverSetting::DefaultChannel), written);
+    }
+
+    // Without a "VEZuzi" section the settings other than the default keep what
+    // they held; the default is always read afresh.
+    void readingWithoutSettingsSectionKeepsTheOldSettings()
+    {
+        DriverSettings settings;
+        fillDriverSettingKeys(settings);
+        ObjectList objects;
+        settingValue(settings, DriverSetting::DefaultChannel) = "Old";
+        settingValue(settings, DriverSetting::LogMode) = "Fails";
+        const ConfigurationRead read =
+            readConfigurationText(TestSupport::readFile(TestSupport::fixture("VEZuzi-nosettings.ini")),
+                                  channelTypeCatalogue(), settings, objects);
+        QVERIFY(read.isConfiguration);
+        QCOMPARE(read.channelSections, 1);
+        QCOMPARE(settingValue(settings, DriverSetting::DefaultChannel), QString());
+        QCOMPARE(settingValue(settings, DriverSetting::LogMode), QString("Fails"));
+        QCOMPARE(objects.count, 1);
+    }
+
+    // The findings of a read, with the state the file is left in.
+    void readFindings_data()
+    {
+        QTest::addColumn<QString>("fixture");   // empty: no file
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QList<Code>>("codes");
+        QTest::newRow("a configuration") << "VEZuzi-full.ini" << true << false << QList<Code>{};
+        QTest::newRow("no file") << "" << false << false << QList<Code>{Code::NotOpened};
+        QTest::newRow("a binary file")
+            << "Odd-binary.Ini" << true << true << QList<Code>{Code::NotConfiguration};
+        QTest::newRow("settings of another kind")
+            << "Odd-boms.Ini" << true << true << QList<Code>{Code::NotConfiguration};
+        QTest::newRow("only blank lines")
+            << "Odd-oneline.Ini" << true << true << QList<Code>{Code::NotConfiguration};
+    }
+    void readFindings()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, ok);
+        QFETCH(bool, readOnly);
+        QFETCH(QList<Code>, codes);
+        Configuration c(fixture);
+        const ConfigurationFile::ReadResult read = c.read();
+        QCOMPARE(read.ok, ok);
+        QCOMPARE(read.readOnly, readOnly);
+        QCOMPARE(codesOf(read.findings), codes);
+        QCOMPARE(c.file.isHeld(), ok && !readOnly);
+        for (const ConfigFileFinding &f : read.findings)
+            QVERIFY2(f.message.contains(c.file.path()), qPrintable(f.message));
+    }
+
+    // More channels than the list holds: the first ones are read, the file is
+    // not held, and a save is refused before it touches the file.
+    void tooManyChannelsAreReadButNotSaved()
+    {
+        Configuration c({});
+        QByteArray text = "[VEZuzi]\r\nDefault=C1\r\n";
+        for (int n = 1; n <= 103; ++n)
+            text += "[Device]\r\nName=C" + QByteArray::number(n) + "\r\nType=*WinPort\r\n";
+        QVERIFY(TestSupport::writeFile(c.file.path(), text));
+        const ConfigurationFile::ReadResult read = c.read();
+        QVERIFY(read.ok);
+        QVERIFY(read.readOnly);
+        QCOMPARE(codesOf(read.findings), QList<Code>{Code::TooManyChannels});
+        QCOMPARE(
+            read.findings.first().message,
+            "The file " + c.file.path()
+                + " holds 103 channels; only the first 100 can be edited and 3 were not read. The file is "
+                  "opened read-only so that saving cannot remove them.");
+        QCOMPARE(c.objects.count, 100);
+        QCOMPARE(c.file.unreadChannels(), 3);
+        QCOMPARE(lockProbe(c.file.path()), 0);
+        const std::optional<ConfigFileFinding> refusal = c.file.checkBeforeWrite();
+        QVERIFY(refusal);
+        QCOMPARE(refusal->code, Code::ChannelsNotRead);
+        QVERIFY(!refusal->mayAccept);
+        QCOMPARE(TestSupport::readFile(c.file.path()), text);
+    }
+
+    // The lock as another process sees it: held from the read on, kept across a
+    // write, let go on release; a read-only read holds nothing.
+    void theFileIsHeldWhileEdited()
+    {
+        Configuration c("VEZuzi-full.ini");
+        QCOMPARE(lockProbe(c.file.path()), 0);
+        QVERIFY(c.read().ok);
+        QVERIFY(c.file.isHeld());
+        QCOMPARE(lockProbe(c.file.path()), 1);
+        QCOMPARE(said(c.file.write(c.composed())), QString());
+        QCOMPARE(lockProbe(c.file.path()), 1);
+        c.file.release();
+        QVERIFY(!c.file.isHeld());
+        QCOMPARE(lockProbe(c.file.path()), 0);
+
+        const ConfigurationFile::ReadResult readOnly = c.read(true);
+        QVERIFY(readOnly.ok && readOnly.readOnly);
+        QCOMPARE(lockProbe(c.file.path()), 0);
+    }
+
+    // Another program wrote the file (the lock is advisory): the save asks; what
+    // we wrote ourselves is not taken for a change.
+    void aChangeBehindTheLocksBackIsFound()
+    {
+        Configuration c("VEZuzi-full.ini");
+        QVERIFY(c.read().ok);
+        QCOMPARE(said(c.file.write(c.composed())), QString());
+        QCOMPARE(said(c.file.checkBeforeWrite()), QString());
+        QVERIFY(TestSupport::writeFile(c.file.path(), "[VEZuzi]\r\nTrace=On\r\n"));
+        const std::optional<ConfigFileFinding> question = c.file.checkBeforeWrite();
+        QVERIFY(question);
+        QCOMPARE(question->code, Code::ChangedSinceRead);
+        QVERIFY(question->mayAccept);
+        QCOMPARE(question->message, "The file " + c.file.path()
+                                        + " has been changed by another program since it was read. Do you "
+                                          "wish to overwrite it ?");
+    }
+
+    // A write that cannot be made names the file and the reason, and leaves no
+    // file behind.
+    void aFailedWriteIsAFinding()
+    {
+        Configuration c({});
+        c.file.setPath(c.folders.win() + "/Missing/VEZuzi.Ini");
+        const std::optional<ConfigFileFinding> failure = c.file.write(c.composed());
+        QVERIFY(failure);
+        QCOMPARE(failure->code, Code::NotSaved);
+        QVERIFY2(failure->message.startsWith("The file " + c.file.path() + " could not be saved: "),
+                 qPrintable(failure->message));
+        QVERIFY(!QFile::exists(c.file.path()));
+        QVERIFY(!c.file.isHeld());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfigurationFile)
+#include "tst_configurationfile.moc"
