@@ -14,8 +14,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-#include <cerrno>
-
 namespace {
 
 QByteArray digestOf(const QByteArray &bytes)
@@ -66,6 +64,9 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
         MsgNotice(fileNotOpenedText(m_configPath, opened.error));
         return false;
     }
+    // What taking the lock found beside the file: a save completed, a planted
+    // journal set aside, or why the file is opened read-only.
+    noticeFileFindings(opened.findings);
     m_keptHandle = std::move(opened.handle);
 
     bool result = false;
@@ -188,6 +189,7 @@ bool ChannelTool::WriteConfiguration()
         return false;
     }
     const WriteResult written = TAVintpWriteToFile(tree, m_keptHandle);
+    noticeFileFindings(written.findings);
     if (!written) {
         if (created) {
             QFile::remove(m_configPath);
@@ -213,10 +215,9 @@ bool ChannelTool::holdFileForWrite(QString &reason, bool &created)
     releaseFile();
     FileOpenResult opened = openForUpdate(m_configPath, 0);
     created = opened.created;
+    noticeFileFindings(opened.findingsToTell());
     if (!opened.ok() || opened.readOnly) {
-        reason = !opened.ok()                 ? opened.error
-                 : opened.handle.isWritable() ? QStringLiteral("another program holds it.")
-                                              : FileWriteError{EACCES, {}}.reason();
+        reason = !opened.ok() ? opened.error : opened.readOnlyReason();
         return false;
     }
     m_keptHandle = std::move(opened.handle);

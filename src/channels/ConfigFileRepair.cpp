@@ -111,6 +111,9 @@ bool StartupCheck()
     // Missing, unreadable, held by another program or write-protected: nothing is
     // repaired this time; the document is opened as the file is.
     FileOpenResult opened = TAVfileOpenReadLock(PhysicalPath(ConfigFile));
+    // What keeps the file read-only is found, and told, again when the document
+    // is opened; the rest is told now.
+    noticeFileFindings(opened.findingsToTell());
     if (!opened.ok() || opened.readOnly)
         return false;
     const std::optional<QByteArray> bytes = opened.handle.readAll();
@@ -127,6 +130,7 @@ bool StartupCheck()
     if (!keepBackup(opened.handle, *bytes))
         return false;
     const WriteResult written = TAVintpWriteToFile(tree, opened.handle);
+    noticeFileFindings(written.findings);
     if (!written)
         MsgNotice(fileNotSavedText(opened.handle.path(), written.reason));
     return written.ok;

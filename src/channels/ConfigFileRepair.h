@@ -20,7 +20,9 @@ inline constexpr int AutoCheckRevision = 4;
 
 // True when nothing was to be done or the repaired file was written; false when
 // the file could not be read, locked, understood, backed up or written. A backup
-// or a write that fails is reported (MsgNotice); the rest is not.
+// or a write that fails is reported (MsgNotice), and so is what taking the lock
+// found beside the file (a broken-off save completed, a planted journal set
+// aside); the rest is not.
 bool StartupCheck();
 
 // True when a profile is one the channel layer can read and repair: it holds a
