@@ -81,6 +81,14 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
                       + QStringLiteral(" holds neither a [VEZuzi] nor a [Device] section: it is no "
                                        "configuration file that can be repaired or saved. It is opened "
                                        "read-only and left as it is."));
+        } else if (hasRepeatedByteOrderMark(*bytes)) {
+            // What the marks hide would be dropped by a save: nothing is changed.
+            readOnly = true;
+            MsgNotice(
+                QStringLiteral("The file ") + m_configPath
+                + QStringLiteral(" begins with more than one byte-order mark, so its text is not read as "
+                                 "it was meant: its first section would be missed. It is opened "
+                                 "read-only and left as it is; remove the extra marks to edit it."));
         }
 
         DriverSettings &settings = m_editor.settings;

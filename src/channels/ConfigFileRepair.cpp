@@ -120,7 +120,7 @@ bool StartupCheck()
     if (!bytes)
         return false;
     ProfileTree tree = readProfileBytes(*bytes);
-    if (!isConfigurationText(tree))
+    if (!isConfigurationText(tree) || hasRepeatedByteOrderMark(*bytes))
         return false;
 
     repair(tree);

@@ -6,7 +6,8 @@
 //
 // The check changes the file only while it holds the file's lock: a file that
 // another program holds is not repaired this time. A file it does not understand
-// (isConfigurationText) is left alone. Before the file is changed, the file as it
+// (isConfigurationText), or one whose text is hidden behind a second byte-order
+// mark, is left alone. Before the file is changed, the file as it
 // was is kept beside it as "VEZuzi.Ini.bak", or, when that holds other content,
 // as the first free "VEZuzi.Ini.bak2", "VEZuzi.Ini.bak3", ...: an older backup is
 // never replaced.

@@ -1,7 +1,7 @@
 // Nothing lost through the real window: saves that follow each other, a value of
 // a megabyte, a file that cannot be opened, the settings written at the end on a
-// full disk, files planted as the journal, an interrupted save completed, and a
-// damaged journal beside a torn file.
+// full disk, files planted as the journal, an interrupted save completed, a
+// damaged journal beside a torn file, and doubled byte-order marks.
 #include "GuiEditor.h"
 
 #include "MessageSeam.h"
@@ -225,6 +225,33 @@ private slots:
         QVERIFY(editor.framework().document().isReadOnly());
         QCOMPARE(TestSupport::readFile(config), torn);
         QCOMPARE(TestSupport::readFile(kept), journal);
+    }
+
+    // A file that begins with two byte-order marks hides its first section behind
+    // the second: it opens read-only with a notice, and nothing of it is dropped.
+    void doubledByteOrderMarksDropNothing_data()
+    {
+        QTest::addColumn<QByteArray>("marks");
+        QTest::newRow("two UTF-8 marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF");
+        QTest::newRow("a UTF-8 mark and FF FE") << QByteArray("\xEF\xBB\xBF\xFF\xFE");
+    }
+    void doubledByteOrderMarksDropNothing()
+    {
+        QFETCH(QByteArray, marks);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        const QByteArray content = marks + TestSupport::readFile(editor.configFile());
+        QVERIFY(TestSupport::writeFile(editor.configFile(), content));
+        MessageSeam::queueAnswer(Ok);
+        QVERIFY(editor.startShown());
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{
+                     "The file " + editor.configFile()
+                     + " begins with more than one byte-order mark, so its text is not read as it was "
+                       "meant: its first section would be missed. It is opened read-only and left as "
+                       "it is; remove the extra marks to edit it."});
+        QVERIFY(editor.framework().document().isReadOnly());
+        editor->close();
+        QCOMPARE(TestSupport::readFile(editor.configFile()), content);
     }
 };
 
