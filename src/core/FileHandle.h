@@ -96,7 +96,7 @@ FileOpenResult TAVfileOpenReadOnly(const QString &physicalPath);
 // Opens a file to change it: created (empty) when missing, and locked, waiting up
 // to `waitMs` milliseconds for another holder of the lock to let go. readOnly when
 // the lock was not had in time, the file cannot be written, or a finding keeps it
-// so.
+// so (a folder in which no journal can be created among them, as above).
 FileOpenResult openForUpdate(const QString &physicalPath, int waitMs);
 
 // Why a write failed: the platform's error number, or a text of our own.

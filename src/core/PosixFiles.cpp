@@ -214,9 +214,10 @@ struct FileOpener {
         result.handle.m_locked = writable && takeLock(fd, waitMs);
         if (result.handle.m_locked) {
             result.findings = finishBrokenRewrite(result.handle);
-            // A file to be edited needs a folder in which its journal can be made;
-            // a file opened for one update finds out at its rewrite.
-            if (mode == Mode::Lock && !keptReadOnly(result.findings)) {
+            // A file to be changed needs a folder in which its journal can be
+            // made: found now, and said with the folder's name, rather than at
+            // every save.
+            if (!keptReadOnly(result.findings)) {
                 if (std::optional<FileFinding> folder = journalCannotBeMade(path))
                     result.findings.push_back(*folder);
             }

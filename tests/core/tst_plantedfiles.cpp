@@ -302,7 +302,7 @@ private slots:
 
     // A folder in which no journal can be made, with a file that can be written:
     // the file opens read-only, naming the folder; a settings write there fails
-    // naming it; and a rewrite of a file held since before fails naming the
+    // naming it, as does an update; and a rewrite of a file held since before fails naming the
     // journal.
     void aReadOnlyFolderIsFoundAtOpen()
     {
@@ -340,6 +340,9 @@ private slots:
         QCOMPARE(opened.findings.front().kind, Kind::FolderNotWritable);
         QCOMPARE(opened.findings.front().path, folder);
         QCOMPARE(opened.findings.front().reason, QStringLiteral("Permission denied"));
+        const FileOpenResult update = openForUpdate(m_path, 0);
+        QVERIFY(update.ok() && update.readOnly);
+        QCOMPARE(update.readOnlyReason(), fileFindingReason(opened.findings.front()));
         QCOMPARE(fileFindingText(opened.findings.front()),
                  "The file " + m_path + " is opened read-only: its journal can not be created in the folder "
                      + folder + ": Permission denied.");
@@ -348,7 +351,8 @@ private slots:
             TAVintpSetProfileString(QStringLiteral("TAVsys.Ini"), QStringLiteral("Zaderadododar Ezaz"),
                                     QStringLiteral("Key"), QStringLiteral("2"));
         QVERIFY(!written.ok);
-        QVERIFY2(written.reason.contains(folders.win()), qPrintable(written.reason));
+        QCOMPARE(written.reason,
+                 "its journal can not be created in the folder " + folders.win() + ": Permission denied");
     }
 
 private:

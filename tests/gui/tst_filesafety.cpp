@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Gui::Editor;
@@ -252,6 +253,29 @@ private slots:
         QVERIFY(editor.framework().document().isReadOnly());
         editor->close();
         QCOMPARE(TestSupport::readFile(editor.configFile()), content);
+    }
+
+    // A folder in which no journal can be made, with a file that can be written:
+    // the document opens read-only, with a notice naming the folder and the
+    // reason, and the file is left as it is.
+    void aReadOnlyFolderOpensReadOnly()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root creates files in a read-only folder");
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        const QString folder = editor.folders.win();
+        const QByteArray before = TestSupport::readFile(editor.configFile());
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+        MessageSeam::queueAnswer(Ok);
+        editor.start();
+        const QStringList shown = MessageSeam::shown();
+        const bool readOnly = editor.framework().document().isReadOnly();
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        QCOMPARE(shown, QStringList{"The file " + editor.configFile()
+                                    + " is opened read-only: its journal can not be created in the folder "
+                                    + folder + ": Permission denied."});
+        QVERIFY(readOnly);
+        QCOMPARE(TestSupport::readFile(editor.configFile()), before);
     }
 };
 
