@@ -240,8 +240,10 @@ JournalAtName examineJournal(const QString &journal, const QByteArray &now)
         }
     }
     at.state = State::Damaged;
+    // Where the new content lies is known only while the old length is sane.
     at.fileWhole = records(fd.get(), size, header->oldOffset(), header->oldLength, now)
-                   || records(fd.get(), size, header->newOffset(), header->newLength, now);
+                   || (header->oldLength <= quint64(RewriteJournal::MaxContentBytes)
+                       && records(fd.get(), size, header->newOffset(), header->newLength, now));
     return at;
 }
 

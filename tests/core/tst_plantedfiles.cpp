@@ -18,6 +18,7 @@
 #include <atomic>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -134,6 +135,12 @@ private slots:
         for (int n = 0; n < 2; ++n)
             claimsItAll += QByteArray(reinterpret_cast<const char *>(&half), 8);
         QTest::newRow("a header that claims 3 GB") << claimsItAll << Kind::DamagedJournalKept;
+        // An old length so large that where the new content lies is out of range.
+        QByteArray outOfRange = "ZEZ-REWRITE-1\n";
+        const quint64 lengths[2] = {quint64(std::numeric_limits<qint64>::max()),
+                                    quint64(profileOf('o', 5).size())};
+        outOfRange += QByteArray(reinterpret_cast<const char *>(lengths), sizeof lengths);
+        QTest::newRow("an old length out of range") << outOfRange << Kind::DamagedJournalKept;
     }
     void aHugeJournalIsRejectedFromItsHeader()
     {
