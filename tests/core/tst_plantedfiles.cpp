@@ -29,6 +29,8 @@
 Q_DECLARE_METATYPE(FileFinding::Planted)
 Q_DECLARE_METATYPE(FileFinding::Kind)
 
+using TestSupport::profileOf;
+
 namespace {
 
 using Planted = FileFinding::Planted;
@@ -89,14 +91,6 @@ bool plant(Planted kind, const QString &path, const QString &victim)
     case Planted::Folder: return ::mkdir(native.constData(), 0700) == 0;
     default: return false;
     }
-}
-
-QByteArray profileOf(char letter, int lines)
-{
-    QByteArray bytes = "[Device]\r\n";
-    for (int n = 0; n < lines; ++n)
-        bytes += "Line" + QByteArray::number(n) + "=" + QByteArray(40, letter) + "\r\n";
-    return bytes;
 }
 
 // The peak resident memory of this process so far, in bytes.

@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using TestSupport::profileOf;
+
 namespace {
 
 struct stat statOf(const QString &path)
@@ -25,16 +27,6 @@ struct stat statOf(const QString &path)
     struct stat info { };
     ::stat(QFile::encodeName(path).constData(), &info);
     return info;
-}
-
-// Content that is told apart from another by every byte: a profile of `lines`
-// lines holding the letter.
-QByteArray profileOf(char letter, int lines)
-{
-    QByteArray bytes = "[Device]\r\n";
-    for (int n = 0; n < lines; ++n)
-        bytes += "Line" + QByteArray::number(n) + "=" + QByteArray(40, letter) + "\r\n";
-    return bytes;
 }
 
 }   // namespace
