@@ -30,6 +30,9 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
     const ConfigurationFile::ReadResult read =
         m_file.read(readOnly, m_editor.catalogue, m_editor.settings, m_editor.objects);
     readOnly = read.readOnly;
+    // What taking the lock found beside the file: a save completed, a planted
+    // journal set aside, or why the file is opened read-only.
+    noticeFileFindings(read.fileFindings);
     if (read.ok) {
         const DriverSettings &settings = m_editor.settings;
         showServerState(settingValue(settings, DriverSetting::Server));
@@ -39,8 +42,8 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
             m_editor.selection().addListRow(ObjectListText(n));
         m_editor.selection().setListDrawing(true);
     }
-    // A file that cannot be opened, one of another kind, one with more channels
-    // than the list holds: each is said.
+    // A file that cannot be opened, one of another kind or hidden behind a second
+    // byte-order mark, one with more channels than the list holds: each is said.
     for (const ConfigFileFinding &finding : read.findings)
         MsgNotice(finding.message);
     return read.ok;
@@ -66,8 +69,12 @@ bool ChannelTool::WriteConfiguration()
 
     // The lock is kept across the write: a program waiting for it wakes to the
     // file as saved, never to one that is no longer the configuration file.
-    if (const std::optional<ConfigFileFinding> failure = m_file.write(
-            composeConfigurationText(settings, objects, m_editor.catalogue, m_file.encoding()))) {
+    FileFindings found;
+    const std::optional<ConfigFileFinding> failure =
+        m_file.write(composeConfigurationText(settings, objects, m_editor.catalogue, m_file.encoding()),
+                     &found);
+    noticeFileFindings(found);
+    if (failure) {
         MsgNotice(failure->message);
         return false;
     }

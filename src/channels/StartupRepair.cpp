@@ -7,6 +7,7 @@
 bool startupRepair()
 {
     const RepairResult result = StartupCheck();
+    noticeFileFindings(result.fileFindings);
     if (!result.message.isEmpty())
         MsgNotice(result.message);
     return result.ok();

@@ -131,16 +131,19 @@ RepairResult repairConfigFile(const QString &physicalPath)
     // Missing, unreadable, held by another program or write-protected: nothing is
     // repaired this time; the document is opened as the file is.
     FileOpenResult opened = TAVfileOpenReadLock(physicalPath);
+    // What keeps the file read-only is found, and told, again when the document
+    // is opened; the rest is told now.
+    RepairResult result;
+    result.fileFindings = opened.findingsToTell();
     if (!opened.ok() || opened.readOnly)
-        return outcome(RepairOutcome::NotOpened);
+        return outcome(RepairOutcome::NotOpened, result);
     const std::optional<QByteArray> bytes = opened.handle.readAll();
     if (!bytes)
-        return outcome(RepairOutcome::NotOpened);
+        return outcome(RepairOutcome::NotOpened, result);
     ProfileTree tree = readProfileBytes(*bytes);
-    if (!isConfigurationText(tree))
-        return outcome(RepairOutcome::NotConfiguration);
+    if (!isConfigurationText(tree) || hasRepeatedByteOrderMark(*bytes))
+        return outcome(RepairOutcome::NotConfiguration, result);
 
-    RepairResult result;
     repair(tree, result);
     // A file that the repair leaves as it is needs neither a backup nor a write.
     if (writeProfileBytes(tree) == *bytes)
@@ -148,6 +151,7 @@ RepairResult repairConfigFile(const QString &physicalPath)
     if (!keepBackup(opened.handle, *bytes, result))
         return outcome(RepairOutcome::BackupFailed, result);
     const WriteResult written = TAVintpWriteToFile(tree, opened.handle);
+    result.fileFindings.insert(result.fileFindings.end(), written.findings.begin(), written.findings.end());
     if (!written) {
         result.message = fileNotSavedText(opened.handle.path(), written.reason);
         return outcome(RepairOutcome::WriteFailed, result);

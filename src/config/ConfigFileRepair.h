@@ -6,11 +6,13 @@
 //
 // The check changes the file only while it holds the file's lock: a file that
 // another program holds is not repaired this time. A file it does not understand
-// (isConfigurationText) is left alone. Before the file is changed, the file as it
-// was is kept beside it as "VEZuzi.Ini.bak", or, when that holds other content,
-// as the first free "VEZuzi.Ini.bak2", "VEZuzi.Ini.bak3", ...: an older backup is
-// never replaced.
+// (isConfigurationText), or one whose text is hidden behind a second byte-order
+// mark, is left alone. Before the file is changed, the file as it was is kept
+// beside it as "VEZuzi.Ini.bak", or, when that holds other content, as the first
+// free "VEZuzi.Ini.bak2", "VEZuzi.Ini.bak3", ...: an older backup is never
+// replaced.
 
+#include "FileFindings.h"
 #include "ObjectRecord.h"
 
 #include <QList>
@@ -40,6 +42,9 @@ struct RepairResult {
     std::optional<ObjectRecord> addedChannel;
     // The notice of a backup or a write that failed; empty otherwise.
     QString message;
+    // What taking the lock and writing found beside the file (a broken-off save
+    // completed, a planted journal set aside), to be told.
+    FileFindings fileFindings;
 
     // Nothing was to be done, or the repaired file was written.
     bool ok() const;

@@ -1,12 +1,11 @@
 // The configuration file held locked: read, checked before a save, written.
 #include "ConfigurationFile.h"
 
+#include "ProfileText.h"
 #include "SharedTexts.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-
-#include <cerrno>
 
 namespace {
 
@@ -56,6 +55,7 @@ ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const Ty
         result.findings << finding(ConfigFileFindingCode::NotOpened, fileNotOpenedText(m_path, opened.error));
         return result;
     }
+    result.fileFindings = opened.findings;
     m_handle = std::move(opened.handle);
 
     if (const std::optional<QByteArray> bytes = m_handle.readAll()) {
@@ -72,6 +72,16 @@ ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const Ty
                                                "it is no configuration file that can be repaired "
                                                "or saved. It is opened read-only and left as it "
                                                "is."));
+        } else if (hasRepeatedByteOrderMark(*bytes)) {
+            // What the marks hide would be dropped by a save: nothing is changed.
+            result.readOnly = true;
+            result.findings << finding(ConfigFileFindingCode::RepeatedByteOrderMark,
+                                       QStringLiteral("The file ") + m_path
+                                           + QStringLiteral(
+                                               " begins with more than one byte-order mark, so its "
+                                               "text is not read as it was meant: its first section "
+                                               "would be missed. It is opened read-only and left as "
+                                               "it is; remove the extra marks to edit it."));
         }
         // The object list has room for a fixed number of channels. The rest stay
         // in the file: the document opens read-only so that no save can drop them.
@@ -115,13 +125,13 @@ std::optional<ConfigFileFinding> ConfigurationFile::checkBeforeWrite() const
                    true);
 }
 
-std::optional<ConfigFileFinding> ConfigurationFile::write(const QByteArray &bytes)
+std::optional<ConfigFileFinding> ConfigurationFile::write(const QByteArray &bytes, FileFindings *found)
 {
     QString reason;
     bool created = false;
-    if (!holdForWrite(reason, created))
+    if (!holdForWrite(reason, created, found))
         return finding(ConfigFileFindingCode::NotSaved, fileNotSavedText(m_path, reason));
-    const FileWriteError error = rewriteInPlace(m_handle, bytes);
+    const FileWriteError error = rewriteInPlace(m_handle, bytes, found);
     if (error.failed()) {
         if (created) {
             QFile::remove(m_path);
@@ -133,17 +143,19 @@ std::optional<ConfigFileFinding> ConfigurationFile::write(const QByteArray &byte
     return std::nullopt;
 }
 
-bool ConfigurationFile::holdForWrite(QString &reason, bool &created)
+bool ConfigurationFile::holdForWrite(QString &reason, bool &created, FileFindings *found)
 {
     if (m_handle.isLocked() && m_handle.isAtItsPath())
         return true;
     release();
     FileOpenResult opened = openForUpdate(m_path, 0);
     created = opened.created;
+    if (found) {
+        const FileFindings told = opened.findingsToTell();
+        found->insert(found->end(), told.begin(), told.end());
+    }
     if (!opened.ok() || opened.readOnly) {
-        reason = !opened.ok()                 ? opened.error
-                 : opened.handle.isWritable() ? QStringLiteral("another program holds it.")
-                                              : FileWriteError{EACCES, {}}.reason();
+        reason = !opened.ok() ? opened.error : opened.readOnlyReason();
         return false;
     }
     m_handle = std::move(opened.handle);

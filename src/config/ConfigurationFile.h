@@ -22,6 +22,7 @@
 enum class ConfigFileFindingCode {
     NotOpened,   // the file cannot be opened; the message names the reason
     NotConfiguration,   // neither a [VEZuzi] nor a [Device] section: read, read-only
+    RepeatedByteOrderMark,   // a second mark hides the first section: read, read-only
     TooManyChannels,   // more channels than the list holds: the first read, read-only
     ChannelsNotRead,   // a save would lose the channels that were not read
     ChangedSinceRead,   // another program changed the file since it was read (a question)
@@ -42,6 +43,9 @@ public:
         bool ok = false;   // the file was read (also when read-only)
         bool readOnly = false;   // no lock is held: asked for, held elsewhere, or forced
         QList<ConfigFileFinding> findings;   // in the order they were met
+        // What taking the lock found beside the file (a broken-off save completed,
+        // a planted journal set aside, why the file is opened read-only).
+        FileFindings fileFindings;
     };
 
     explicit ConfigurationFile(QString path = {}) : m_path(std::move(path)) { }
@@ -69,11 +73,13 @@ public:
     // read is kept across the write; without it, or when another program has
     // removed the file or put another in its place, the file at the path is
     // opened (created when missing) and locked now. A failure (NotSaved) leaves
-    // the file as it was.
-    [[nodiscard]] std::optional<ConfigFileFinding> write(const QByteArray &bytes);
+    // the file as it was. What opening and writing found beside the file is
+    // added to `found` when one is given.
+    [[nodiscard]] std::optional<ConfigFileFinding> write(const QByteArray &bytes,
+                                                         FileFindings *found = nullptr);
 
 private:
-    bool holdForWrite(QString &reason, bool &created);
+    bool holdForWrite(QString &reason, bool &created, FileFindings *found);
     void remember(const std::optional<QByteArray> &bytes);
 
     QString m_path;

@@ -12,6 +12,14 @@
 // the file that is there. The rewrite is journalled (RewriteJournal.h): a crash
 // leaves the old content, or a journal from which whoever takes the lock next
 // (TAVfileOpenReadLock, openForUpdate) finishes the rewrite.
+//
+// The journal's name lies in a folder that others may write to. The journal is
+// always a file the editor has just created itself; whatever else stands at its
+// name (a link to a file elsewhere, a pipe, a file of another program) is never
+// written, waited for or read whole, but set aside and reported as a finding
+// (FileFindings.h).
+
+#include "FileFindings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -48,6 +56,9 @@ private:
     int m_fd = -1;
     bool m_locked = false;
     bool m_writable = false;
+    // The journal of a rewrite of this handle's file was left at its name (it
+    // could not be finished or removed): the next rewrite may replace it.
+    bool m_journalLeft = false;
     QString m_path;
 };
 
@@ -58,20 +69,34 @@ struct FileOpenResult {
     bool readOnly = false;
     bool created = false;   // openForUpdate made the file
     QString error;   // why the open failed
+    // What taking the lock found beside the file: a broken-off rewrite finished,
+    // a planted journal set aside; a finding that keepsReadOnly() is why the file
+    // was opened read-only.
+    FileFindings findings;
     bool ok() const { return handle.isOpen(); }
+    // Why a file opened to be changed was opened read-only: a finding, another
+    // holder of the lock, or a file that cannot be written.
+    QString readOnlyReason() const;
+    // The findings to tell the user beside the read-only state: all but those
+    // that keep the file read-only (readOnlyReason names the first of them, and
+    // every open finds them again).
+    FileFindings findingsToTell() const;
 };
 
 // Opens an existing file for reading and takes the read lock. When
 // `withoutLock` is true, the lock is held by someone else, or the file cannot be
 // written, the open still succeeds and reports readOnly. With the lock taken, a
-// rewrite that a crash broke off is finished first. Only regular files open: a
-// folder, a pipe or a device is refused.
+// rewrite that a crash broke off is finished first (finishBrokenRewrite), and the
+// folder is tried for a journal: a folder in which none can be created opens the
+// file read-only, as does a finding that keeps it so. Only regular files open: a
+// folder, a pipe or a device is refused, and no open waits.
 FileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock = false);
 // Opens an existing file for reading, without a lock.
 FileOpenResult TAVfileOpenReadOnly(const QString &physicalPath);
 // Opens a file to change it: created (empty) when missing, and locked, waiting up
 // to `waitMs` milliseconds for another holder of the lock to let go. readOnly when
-// the lock was not had in time or the file cannot be written.
+// the lock was not had in time, the file cannot be written, or a finding keeps it
+// so (a folder in which no journal can be created among them, as above).
 FileOpenResult openForUpdate(const QString &physicalPath, int waitMs);
 
 // Why a write failed: the platform's error number, or a text of our own.
@@ -84,15 +109,23 @@ struct FileWriteError {
 
 // Replaces the whole content of a file opened locked and writable, in place and
 // synced to disk. The new content first goes, with the old, into the journal
-// beside the file. On failure the old content is put back and the journal
-// removed; only when even that fails does the journal stay, for the next holder
-// of the lock to finish.
-FileWriteError rewriteInPlace(FileHandle &file, const QByteArray &bytes);
+// beside the file, a file created anew. On failure the old content is put back
+// and the journal removed; only when even that fails does the journal stay, for
+// the next holder of the lock to finish. Something else standing at the
+// journal's name is set aside first and added to `found`; a failure that
+// concerns the journal's name names it. A content larger than
+// RewriteJournal::MaxContentBytes is refused (EFBIG).
+FileWriteError rewriteInPlace(FileHandle &file, const QByteArray &bytes, FileFindings *found = nullptr);
 // Finishes a rewrite of the locked file that a crash broke off, as told by its
-// journal; a journal that does not fit the file is removed. The open functions
-// above call it whenever they take the lock.
-void finishBrokenRewrite(FileHandle &file);
+// journal; a journal that does not fit the file, or that was broken off before
+// the file was touched, is removed. Only the journal's header is read before its
+// size is known to fit. Returns what was found: a rewrite completed, something
+// that is no journal of this editor set aside, a damaged journal kept (as
+// RewriteJournal::damagedPathFor) beside a file that it cannot show to be whole.
+// The open functions above call it whenever they take the lock.
+FileFindings finishBrokenRewrite(FileHandle &file);
 // Writes a new file that must not exist yet, synced to disk; on failure nothing
-// is left. It gets the permissions of `like` when given.
+// is left. It is created as the journal is, never through a link. It gets the
+// permissions of `like` when given.
 FileWriteError writeNewFile(const QString &physicalPath, const QByteArray &bytes,
                             const FileHandle *like = nullptr);

@@ -1,14 +1,19 @@
 #pragma once
 // Small helpers of the POSIX side of the library (PosixFiles.cpp,
-// PosixRewrite.cpp): native paths, error texts and the retry of an interrupted
-// system call.
+// PosixRewrite.cpp): native paths, error texts, the retry of an interrupted
+// system call, and the creation of a file of the editor's own beside the file it
+// edits.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace PosixCalls {
 
@@ -31,5 +36,59 @@ template <typename Call> auto noEintr(Call call)
     } while (result == -1 && errno == EINTR);
     return result;
 }
+
+// Creates a new file of the editor's own for writing: created exclusively and
+// never through a link, so that nothing planted at the name (a link to a file
+// elsewhere, a pipe, a second name of another file) is written or waited for,
+// and checked to be a regular file of one link. The descriptor, or -1 with errno
+// set (EEXIST when the name is taken).
+inline int createOwnFile(const QByteArray &native, mode_t mode)
+{
+    const int fd = noEintr([&] {
+        return ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    });
+    if (fd < 0)
+        return -1;
+    struct stat info { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+        ::close(fd);
+        errno = EEXIST;
+        return -1;
+    }
+    return fd;
+}
+
+// Renames a file without ever replacing what stands at the new name (EEXIST).
+inline int renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return -1;
+    // A file system that cannot rename so: the name is looked at first.
+    struct stat taken { };
+    if (::lstat(to.constData(), &taken) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.constData(), to.constData());
+}
+
+// A descriptor that is closed at the end of its scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) { }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
 
 }   // namespace PosixCalls

@@ -10,10 +10,16 @@
 #include "FileOperations.h"
 
 #include "PosixCalls.h"
+#include "RewriteJournal.h"
+#include "SharedTexts.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
+
+#include <algorithm>
+#include <iterator>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -49,6 +55,28 @@ bool takeLock(int fd, int waitMs)
     }
 }
 
+// Tries whether the journal of a rewrite can be created in the file's folder, by
+// creating it and removing it again. Nothing when it can (or when something stands
+// at its name already, which the rewrite sets aside).
+std::optional<FileFinding> journalCannotBeMade(const QString &path)
+{
+    const QByteArray journal = nativePath(RewriteJournal::pathFor(path));
+    const int fd = createOwnFile(journal, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(journal.constData());
+        return std::nullopt;
+    }
+    if (errno == EEXIST)
+        return std::nullopt;
+    FileFinding found;
+    found.kind = FileFinding::Kind::FolderNotWritable;
+    found.file = path;
+    found.path = QFileInfo(path).absolutePath();
+    found.reason = errorText(errno);
+    return found;
+}
+
 }   // namespace
 
 // ---- The handle ----------------------------------------------------------------
@@ -62,11 +90,13 @@ FileHandle::FileHandle(FileHandle &&other) noexcept
     : m_fd(other.m_fd),
       m_locked(other.m_locked),
       m_writable(other.m_writable),
+      m_journalLeft(other.m_journalLeft),
       m_path(std::move(other.m_path))
 {
     other.m_fd = -1;
     other.m_locked = false;
     other.m_writable = false;
+    other.m_journalLeft = false;
 }
 
 FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
@@ -76,10 +106,12 @@ FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
         m_fd = other.m_fd;
         m_locked = other.m_locked;
         m_writable = other.m_writable;
+        m_journalLeft = other.m_journalLeft;
         m_path = std::move(other.m_path);
         other.m_fd = -1;
         other.m_locked = false;
         other.m_writable = false;
+        other.m_journalLeft = false;
     }
     return *this;
 }
@@ -93,6 +125,7 @@ void FileHandle::close()
     }
     m_locked = false;
     m_writable = false;
+    m_journalLeft = false;
 }
 
 bool FileHandle::isAtItsPath() const
@@ -179,12 +212,47 @@ struct FileOpener {
         result.handle.m_writable = writable;
         // A lock held elsewhere (or a file system without locks) still grants reading.
         result.handle.m_locked = writable && takeLock(fd, waitMs);
+        if (result.handle.m_locked) {
+            result.findings = finishBrokenRewrite(result.handle);
+            // A file to be changed needs a folder in which its journal can be
+            // made: found now, and said with the folder's name, rather than at
+            // every save.
+            if (!keptReadOnly(result.findings)) {
+                if (std::optional<FileFinding> folder = journalCannotBeMade(path))
+                    result.findings.push_back(*folder);
+            }
+            if (keptReadOnly(result.findings)) {
+                ::flock(fd, LOCK_UN);
+                result.handle.m_locked = false;
+            }
+        }
         result.readOnly = !result.handle.m_locked;
-        if (result.handle.m_locked)
-            finishBrokenRewrite(result.handle);
         return result;
     }
+
+    static bool keptReadOnly(const FileFindings &findings)
+    {
+        return std::any_of(findings.begin(), findings.end(),
+                           [](const FileFinding &found) { return found.keepsReadOnly(); });
+    }
 };
+
+QString FileOpenResult::readOnlyReason() const
+{
+    for (const FileFinding &found : findings) {
+        if (found.keepsReadOnly())
+            return fileFindingReason(found);
+    }
+    return handle.isWritable() ? QStringLiteral("another program holds it") : errorText(EACCES);
+}
+
+FileFindings FileOpenResult::findingsToTell() const
+{
+    FileFindings told;
+    std::copy_if(findings.begin(), findings.end(), std::back_inserter(told),
+                 [](const FileFinding &found) { return !found.keepsReadOnly(); });
+    return told;
+}
 
 FileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock)
 {

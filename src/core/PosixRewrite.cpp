@@ -12,6 +12,11 @@
 //   4. the journal is removed.
 // Any failure puts the old content back; a crash between 1 and 4 leaves the
 // journal, and the next holder of the lock finishes the rewrite.
+//
+// The journal's name is never trusted: the journal is created exclusively, never
+// through a link, and what stands at the name when the lock is taken is looked at
+// (lstat) before it is opened without following links or waiting, and read only
+// as far as its header when that does not fit.
 #include "FileHandle.h"
 #include "PosixCalls.h"
 #include "RewriteJournal.h"
@@ -26,6 +31,12 @@
 using namespace PosixCalls;
 
 namespace {
+
+using Finding = FileFinding;
+using Planted = FileFinding::Planted;
+
+// How many set-aside names ("<journal>.bad", ".bad2", ...) are tried at most.
+constexpr int MaxSetAsideNames = 99;
 
 FileWriteError lastError()
 {
@@ -47,6 +58,21 @@ FileWriteError writeAt(int fd, QByteArrayView bytes, qint64 offset)
         done += wrote;
     }
     return {};
+}
+
+// Reads `length` bytes at the offset; nothing on a read error or a file that ends before.
+std::optional<QByteArray> readAt(int fd, qint64 offset, qint64 length)
+{
+    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t got = noEintr(
+            [&] { return ::pread(fd, bytes.data() + done, size_t(length - done), off_t(offset + done)); });
+        if (got <= 0)
+            return std::nullopt;
+        done += got;
+    }
+    return bytes;
 }
 
 FileWriteError cutTo(int fd, qint64 length)
@@ -75,16 +101,10 @@ void syncFolderOf(const QString &path)
     ::close(fd);
 }
 
-// Writes a file of its own from start to end and syncs it; nothing is left when
-// that fails. `openFlags` say how it is created.
-FileWriteError writeWholeFile(const QString &path, const QByteArray &bytes, int openFlags, mode_t mode)
+// Writes the bytes into a file just created (createOwnFile) and syncs it; the
+// file is removed again when that fails.
+FileWriteError fillOwnFile(int fd, const QByteArray &native, const QByteArray &bytes)
 {
-    const QByteArray native = nativePath(path);
-    const int fd = noEintr([&] {
-        return ::open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | openFlags, mode);
-    });
-    if (fd < 0)
-        return lastError();
     FileWriteError error = writeAt(fd, bytes, 0);
     if (!error.failed())
         error = syncFile(fd);
@@ -95,28 +115,148 @@ FileWriteError writeWholeFile(const QString &path, const QByteArray &bytes, int 
     return error;
 }
 
-std::optional<QByteArray> readWholeFile(const QString &path)
+// What stands at a name, as far as it is not a regular file of one link.
+Planted plantedAs(const struct stat &info)
 {
-    const int fd =
-        noEintr([&] { return ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
-    if (fd < 0)
-        return std::nullopt;
-    QByteArray content;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = noEintr([&] { return ::read(fd, buffer, sizeof buffer); });
-        if (got <= 0) {
-            ::close(fd);
-            return got == 0 ? std::optional<QByteArray>(content) : std::nullopt;
-        }
-        content.append(buffer, got);
-    }
+    if (S_ISREG(info.st_mode))
+        return info.st_nlink == 1 ? Planted::Nothing : Planted::SecondName;
+    if (S_ISLNK(info.st_mode))
+        return Planted::SymbolicLink;
+    if (S_ISFIFO(info.st_mode))
+        return Planted::Pipe;
+    if (S_ISSOCK(info.st_mode))
+        return Planted::Socket;
+    if (S_ISDIR(info.st_mode))
+        return Planted::Folder;
+    return Planted::Device;
 }
 
-void removeJournal(const QString &journal)
+// Where a thing that stood at a name went: renamed to keptAs, or removed (keptAs
+// empty); error is the platform's error when it could not be moved.
+struct SetAside {
+    QString keptAs;
+    int error = 0;
+};
+
+// Moves what stands at the name out of the way. A regular file or a folder is
+// renamed to the first free "<name>.bad", "<name>.bad2", ..., never over anything;
+// anything else (a link, a pipe, a device) is removed, which leaves what it
+// leads to as it is.
+SetAside setAside(const QString &path, const struct stat &info)
 {
-    ::unlink(nativePath(journal).constData());
-    syncFolderOf(journal);
+    const QByteArray native = nativePath(path);
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        if (::unlink(native.constData()) != 0)
+            return SetAside{{}, errno};
+        syncFolderOf(path);
+        return {};
+    }
+    for (int n = 1; n <= MaxSetAsideNames; ++n) {
+        const QString name = path + QStringLiteral(".bad") + (n == 1 ? QString() : QString::number(n));
+        if (renameNoReplace(native, nativePath(name)) == 0) {
+            syncFolderOf(path);
+            return SetAside{name, 0};
+        }
+        if (errno != EEXIST)
+            return SetAside{{}, errno};
+    }
+    return SetAside{{}, EEXIST};
+}
+
+// What stands at the journal's name when the lock is taken.
+struct JournalAtName {
+    enum class State {
+        Missing,
+        NotAJournal,   // `planted` says what it is
+        BrokenOffEarly,   // the editor's, broken off before its header was written
+        Damaged,   // the editor's by its header, but incomplete or not checking out
+        Complete,   // `entry` holds what it recorded
+    };
+    State state = State::Missing;
+    Planted planted = Planted::Nothing;
+    struct stat info { };
+    QString reason;   // why it could not be read
+    RewriteJournal::Entry entry;
+    // Damaged: the file holds the old or the new content the journal records.
+    bool fileWhole = false;
+};
+
+// True when the journal records `content` at the offset with the length.
+bool records(int fd, qint64 journalSize, qint64 offset, quint64 length, const QByteArray &content)
+{
+    return length == quint64(content.size()) && offset + content.size() <= journalSize
+           && readAt(fd, offset, content.size()) == content;
+}
+
+// Looks at the journal's name without following a link, opening a pipe or
+// device, or reading more than the header of a file that is not a complete
+// journal of a size that fits. `now` is the file's content.
+JournalAtName examineJournal(const QString &journal, const QByteArray &now)
+{
+    using State = JournalAtName::State;
+    JournalAtName at;
+    const QByteArray native = nativePath(journal);
+    const auto notAJournal = [&at](Planted planted, const QString &reason = QString()) {
+        at.state = State::NotAJournal;
+        at.planted = planted;
+        at.reason = reason;
+        return at;
+    };
+    if (::lstat(native.constData(), &at.info) != 0)
+        return errno == ENOENT ? at : notAJournal(Planted::Unreadable, errorText(errno));
+    if (plantedAs(at.info) != Planted::Nothing)
+        return notAJournal(plantedAs(at.info));
+
+    const Descriptor fd(
+        noEintr([&] { return ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); }));
+    struct stat opened { };
+    if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0)
+        return notAJournal(Planted::Unreadable, errorText(errno));
+    // Another file put at the name since it was looked at.
+    if (opened.st_dev != at.info.st_dev || opened.st_ino != at.info.st_ino)
+        return notAJournal(plantedAs(opened) == Planted::Nothing ? Planted::OtherContent : plantedAs(opened));
+
+    const qint64 size = opened.st_size;
+    const std::optional<QByteArray> start =
+        readAt(fd.get(), 0, std::min<qint64>(size, RewriteJournal::HeaderBytes));
+    if (!start)
+        return notAJournal(Planted::Unreadable, errorText(errno ? errno : EIO));
+    const std::optional<RewriteJournal::Header> header = RewriteJournal::parseHeader(*start);
+    if (!header) {
+        if (size == start->size() && RewriteJournal::isBrokenOffHeader(*start))
+            at.state = State::BrokenOffEarly;
+        else
+            return notAJournal(Planted::OtherContent);
+        return at;
+    }
+    if (header->withinLimits() && header->journalBytes() == size) {
+        const std::optional<QByteArray> whole = readAt(fd.get(), 0, size);
+        const std::optional<RewriteJournal::Entry> entry =
+            whole ? RewriteJournal::parse(*whole) : std::nullopt;
+        if (entry) {
+            at.state = State::Complete;
+            at.entry = *entry;
+            return at;
+        }
+    }
+    at.state = State::Damaged;
+    // Where the new content lies is known only while the old length is sane.
+    at.fileWhole = records(fd.get(), size, header->oldOffset(), header->oldLength, now)
+                   || (header->oldLength <= quint64(RewriteJournal::MaxContentBytes)
+                       && records(fd.get(), size, header->newOffset(), header->newLength, now));
+    return at;
+}
+
+Finding finding(Finding::Kind kind, const FileHandle &file, const QString &path, const QString &keptAs = {},
+                const QString &reason = {})
+{
+    Finding found;
+    found.kind = kind;
+    found.file = file.path();
+    found.path = path;
+    found.keptAs = keptAs;
+    found.reason = reason;
+    return found;
 }
 
 }   // namespace
@@ -141,7 +281,41 @@ struct FileRewriter {
         return error;
     }
 
-    static FileWriteError rewrite(FileHandle &file, const QByteArray &bytes)
+    // Clears the journal's name for a new journal: a journal this handle left
+    // there is removed, anything else set aside and added to `found`.
+    static FileWriteError clearJournalName(FileHandle &file, const QString &journal, FileFindings *found)
+    {
+        struct stat info { };
+        const QByteArray native = nativePath(journal);
+        if (::lstat(native.constData(), &info) != 0)
+            return errno == ENOENT ? FileWriteError{} : journalError(journal, errno);
+        if (file.m_journalLeft && plantedAs(info) == Planted::Nothing) {
+            if (::unlink(native.constData()) != 0)
+                return journalError(journal, errno);
+            file.m_journalLeft = false;
+            return {};
+        }
+        const SetAside moved = setAside(journal, info);
+        if (moved.error != 0)
+            return FileWriteError{moved.error,
+                                  QStringLiteral("the file ") + journal
+                                      + QStringLiteral(" stands where its journal belongs and can "
+                                                       "not be moved away: ")
+                                      + errorText(moved.error)};
+        if (found) {
+            found->push_back(finding(Finding::Kind::JournalSetAside, file, journal, moved.keptAs));
+            found->back().planted = plantedAs(info);
+        }
+        return {};
+    }
+
+    static FileWriteError journalError(const QString &journal, int number)
+    {
+        return FileWriteError{number, QStringLiteral("its journal ") + journal
+                                          + QStringLiteral(" can not be created: ") + errorText(number)};
+    }
+
+    static FileWriteError rewrite(FileHandle &file, const QByteArray &bytes, FileFindings *found)
     {
         if (!file.isOpen())
             return FileWriteError{EBADF, {}};
@@ -152,10 +326,18 @@ struct FileRewriter {
         const std::optional<QByteArray> old = file.readAll();
         if (!old)
             return lastError();
+        if (old->size() > RewriteJournal::MaxContentBytes || bytes.size() > RewriteJournal::MaxContentBytes)
+            return FileWriteError{EFBIG, {}};
 
         const QString journal = RewriteJournal::pathFor(file.path());
-        FileWriteError error =
-            writeWholeFile(journal, RewriteJournal::compose({*old, bytes}), O_TRUNC, S_IRUSR | S_IWUSR);
+        FileWriteError error = clearJournalName(file, journal, found);
+        if (error.failed())
+            return error;
+        const QByteArray native = nativePath(journal);
+        const int fd = createOwnFile(native, S_IRUSR | S_IWUSR);
+        if (fd < 0)
+            return journalError(journal, errno);
+        error = fillOwnFile(fd, native, RewriteJournal::compose({*old, bytes}));
         if (error.failed())
             return error;
         syncFolderOf(journal);
@@ -165,31 +347,91 @@ struct FileRewriter {
             // Back to the old content; when even that fails, the journal stays and
             // the next holder of the lock finishes the rewrite.
             const std::optional<QByteArray> now = file.readAll();
-            if (!now || (*now != *old && overwrite(file, *now, *old).failed()))
+            if (!now || (*now != *old && overwrite(file, *now, *old).failed())) {
+                file.m_journalLeft = true;
                 return error;
+            }
         }
-        removeJournal(journal);
+        removeJournal(file, journal);
         return error;
     }
 
-    static void finishBroken(FileHandle &file)
+    // Removes the file's own journal: 0 when it is gone, else the error number.
+    static int removeJournal(FileHandle &file, const QString &journal)
     {
+        if (::unlink(nativePath(journal).constData()) != 0 && errno != ENOENT) {
+            file.m_journalLeft = true;
+            return errno;
+        }
+        file.m_journalLeft = false;
+        syncFolderOf(journal);
+        return 0;
+    }
+
+    static FileFindings finishBroken(FileHandle &file)
+    {
+        using State = JournalAtName::State;
+        FileFindings found;
         if (!file.isLocked() || !file.isWritable())
-            return;
-        const QString journal = RewriteJournal::pathFor(file.path());
-        const std::optional<QByteArray> recorded = readWholeFile(journal);
-        if (!recorded)
-            return;
-        const std::optional<RewriteJournal::Entry> entry = RewriteJournal::parse(*recorded);
+            return found;
         const std::optional<QByteArray> now = file.readAll();
         if (!now)
-            return;
-        // An incomplete journal was broken off before the file was touched; one that
-        // does not fit the file was overtaken by a later write of somebody else.
-        if (entry && *now != entry->newContent && RewriteJournal::isBrokenOffRewrite(*now, *entry)
-            && overwrite(file, *now, entry->newContent).failed())
-            return;
-        removeJournal(journal);
+            return found;
+        const QString journal = RewriteJournal::pathFor(file.path());
+        const QString damaged = RewriteJournal::damagedPathFor(file.path());
+        const JournalAtName at = examineJournal(journal, *now);
+        // The journal has served, or was broken off before the file was touched.
+        const auto drop = [&] {
+            if (const int error = removeJournal(file, journal))
+                found.push_back(finding(Finding::Kind::FolderNotWritable, file,
+                                        QFileInfo(journal).absolutePath(), {}, errorText(error)));
+        };
+        switch (at.state) {
+        case State::Missing: break;
+        case State::NotAJournal: {
+            const SetAside moved = setAside(journal, at.info);
+            found.push_back(
+                finding(moved.error != 0 ? Finding::Kind::JournalInTheWay : Finding::Kind::JournalSetAside,
+                        file, journal, moved.keptAs, moved.error != 0 ? errorText(moved.error) : at.reason));
+            found.back().planted = at.planted;
+            break;
+        }
+        case State::BrokenOffEarly: drop(); break;
+        case State::Damaged:
+            if (at.fileWhole) {
+                drop();
+            } else {
+                // Nothing shows what the file should hold: the journal is kept for
+                // the user to compare, under a name that keeps the file read-only.
+                const bool renamed = renameNoReplace(nativePath(journal), nativePath(damaged)) == 0;
+                file.m_journalLeft = !renamed;
+                found.push_back(
+                    finding(Finding::Kind::DamagedJournalKept, file, journal, renamed ? damaged : journal));
+            }
+            break;
+        case State::Complete:
+            // A journal that does not fit the file was overtaken by a later write
+            // of somebody else.
+            if (*now != at.entry.newContent && RewriteJournal::isBrokenOffRewrite(*now, at.entry)) {
+                const FileWriteError error = overwrite(file, *now, at.entry.newContent);
+                if (error.failed()) {
+                    file.m_journalLeft = true;
+                    found.push_back(
+                        finding(Finding::Kind::RewriteNotCompleted, file, journal, journal, error.reason()));
+                    break;
+                }
+                found.push_back(finding(Finding::Kind::RewriteCompleted, file, journal));
+            }
+            drop();
+            break;
+        }
+        // A damaged journal kept before keeps the file read-only until it is removed.
+        struct stat kept { };
+        const bool reported =
+            std::any_of(found.begin(), found.end(), [&](const Finding &f) { return f.keptAs == damaged; });
+        if (!reported && ::lstat(nativePath(damaged).constData(), &kept) == 0)
+            found.push_back(finding(Finding::Kind::DamagedJournalKept, file, journal, damaged));
+        return found;
     }
 
     static FileWriteError writeNew(const QString &path, const QByteArray &bytes, const FileHandle *like)
@@ -198,21 +440,25 @@ struct FileRewriter {
         struct stat info { };
         if (like && like->isOpen() && ::fstat(like->m_fd, &info) == 0)
             mode = info.st_mode & 07777;
-        FileWriteError error = writeWholeFile(path, bytes, O_EXCL, mode);
+        const QByteArray native = nativePath(path);
+        const int fd = createOwnFile(native, mode);
+        if (fd < 0)
+            return lastError();
+        FileWriteError error = fillOwnFile(fd, native, bytes);
         if (!error.failed())
             syncFolderOf(path);
         return error;
     }
 };
 
-FileWriteError rewriteInPlace(FileHandle &file, const QByteArray &bytes)
+FileWriteError rewriteInPlace(FileHandle &file, const QByteArray &bytes, FileFindings *found)
 {
-    return FileRewriter::rewrite(file, bytes);
+    return FileRewriter::rewrite(file, bytes, found);
 }
 
-void finishBrokenRewrite(FileHandle &file)
+FileFindings finishBrokenRewrite(FileHandle &file)
 {
-    FileRewriter::finishBroken(file);
+    return FileRewriter::finishBroken(file);
 }
 
 FileWriteError writeNewFile(const QString &physicalPath, const QByteArray &bytes, const FileHandle *like)

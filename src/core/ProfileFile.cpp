@@ -15,11 +15,15 @@ namespace {
 // tool of the family writing the same settings file holds it for milliseconds).
 constexpr int LockWaitMs = 500;
 
-WriteResult written(const FileHandle &file, const FileWriteError &error)
+// Rewrites the locked file with the bytes, with what the rewrite found.
+WriteResult rewritten(FileHandle &file, const QByteArray &bytes)
 {
-    if (error.failed())
-        return WriteResult::failure(file.path(), error.reason());
-    return WriteResult::success();
+    FileFindings findings;
+    const FileWriteError error = rewriteInPlace(file, bytes, &findings);
+    WriteResult result =
+        error.failed() ? WriteResult::failure(file.path(), error.reason()) : WriteResult::success();
+    result.findings = std::move(findings);
+    return result;
 }
 
 // The new content for the file's content on disk; nothing to leave the file as it is.
@@ -34,21 +38,22 @@ WriteResult updateFile(const QString &path, const NewContent &newContent)
         return WriteResult::failure(path, opened.error);
     WriteResult result;
     bool wrote = false;
-    if (!opened.handle.isWritable()) {
-        result = WriteResult::failure(path, FileWriteError{EACCES, {}}.reason());
-    } else if (opened.readOnly) {
-        result = WriteResult::failure(path, QStringLiteral("another program holds it"));
+    if (opened.readOnly) {
+        result = WriteResult::failure(path, opened.readOnlyReason());
     } else if (const std::optional<QByteArray> onDisk = opened.handle.readAll(); !onDisk) {
         result = WriteResult::failure(path, FileWriteError{EIO, {}}.reason());
-    } else if (const std::optional<QByteArray> bytes = newContent(*onDisk)) {
+    } else if (const std::optional<QByteArray> bytes = newContent(*onDisk); bytes && *bytes != *onDisk) {
         // What the file holds already is not written again (a setting written
         // anew at every resize of the window).
-        result = *bytes == *onDisk ? WriteResult::success()
-                                   : written(opened.handle, rewriteInPlace(opened.handle, *bytes));
+        result = rewritten(opened.handle, *bytes);
         wrote = result.ok;
     } else {
         result = WriteResult::success();
     }
+    // A finding that kept the file read-only is the failure's reason; the others
+    // are told.
+    const FileFindings told = opened.findingsToTell();
+    result.findings.insert(result.findings.begin(), told.begin(), told.end());
     if (opened.created && !wrote)
         QFile::remove(path);
     return result;
@@ -58,13 +63,16 @@ WriteResult updateFile(const QString &path, const NewContent &newContent)
 
 WriteResult WriteResult::failure(const QString &path, const QString &reason)
 {
-    return WriteResult{false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason), path,
-                       reason};
+    return WriteResult{false,
+                       QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason),
+                       path,
+                       reason,
+                       {}};
 }
 
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, FileHandle &lockedFile)
 {
-    return written(lockedFile, rewriteInPlace(lockedFile, writeProfileBytes(tree)));
+    return rewritten(lockedFile, writeProfileBytes(tree));
 }
 
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalPath)

@@ -3,6 +3,7 @@
 // the file's lock, journalled, so that a crash or a full disk leaves the old
 // content whole (FileHandle.h).
 
+#include "FileFindings.h"
 #include "ProfileTree.h"
 
 #include <QString>
@@ -21,8 +22,12 @@ struct WriteResult {
     QString error;   // the file and the reason, when !ok
     QString path;   // the file, when !ok
     QString reason;   // the reason alone, when !ok
+    // What the write found beside the file and did about it (a broken-off
+    // rewrite completed, a planted journal set aside), failed or not: the caller
+    // tells the user (fileFindingText).
+    FileFindings findings;
     explicit operator bool() const { return ok; }
-    static WriteResult success() { return WriteResult{true, {}, {}, {}}; }
+    static WriteResult success() { return WriteResult{true, {}, {}, {}, {}}; }
     static WriteResult failure(const QString &path, const QString &reason);
 };
 // TAVintpWriteToFile: replaces the content of a file that the caller holds

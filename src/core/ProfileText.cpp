@@ -155,6 +155,18 @@ ProfileTree readProfileBytes(const QByteArray &bytes)
     return read(Windows1252::decode(bytes), ProfileEncoding::Windows1252);
 }
 
+bool hasRepeatedByteOrderMark(const QByteArray &bytes)
+{
+    const QByteArrayView view(bytes);
+    for (const QByteArray &first : {Utf8Bom, Utf16LeBom, Utf16BeBom}) {
+        if (!view.startsWith(first))
+            continue;
+        const QByteArrayView rest = view.sliced(first.size());
+        return rest.startsWith(Utf8Bom) || rest.startsWith(Utf16LeBom) || rest.startsWith(Utf16BeBom);
+    }
+    return false;
+}
+
 QString TAVintpWriteToString(const ProfileTree &tree, QLatin1String lineEnd)
 {
     QString text;

@@ -42,6 +42,12 @@
 ProfileTree TAVintpReadProfileString(const QString &text);
 // Decodes raw file bytes (Windows-1252, or UTF-8 or UTF-16 after a byte-order mark).
 ProfileTree readProfileBytes(const QByteArray &bytes);
+// True when the bytes begin with a byte-order mark that another follows at once,
+// of the same encoding or not (a UTF-8 mark and FF FE): the mark of a program
+// that marked the file again without looking. Only the first is taken off, so
+// the rest reads as text that hides the first line (a section header) or, after
+// a mark of another encoding, as text in the wrong encoding.
+bool hasRepeatedByteOrderMark(const QByteArray &bytes);
 
 // TAVintpWriteToString: the profile text, each line ended by `lineEnd` (CR LF for
 // files; the clipboard of this platform takes LF).

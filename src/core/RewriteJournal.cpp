@@ -13,7 +13,7 @@ namespace {
 constexpr char TagText[] = "ZEZ-REWRITE-1\n";
 constexpr qsizetype TagBytes = sizeof TagText - 1;
 constexpr qsizetype LengthBytes = 8;
-constexpr qsizetype HeaderBytes = TagBytes + 2 * LengthBytes;   // the tag and the two lengths
+static_assert(HeaderBytes == TagBytes + 2 * LengthBytes, "the header is the tag and the two lengths");
 constexpr qsizetype DigestBytes = 32;
 
 QByteArray lengthBytes(qsizetype length)
@@ -23,7 +23,7 @@ QByteArray lengthBytes(qsizetype length)
     return bytes;
 }
 
-quint64 lengthAt(const QByteArray &bytes, qsizetype offset)
+quint64 lengthAt(QByteArrayView bytes, qsizetype offset)
 {
     return qFromLittleEndian<quint64>(bytes.constData() + offset);
 }
@@ -35,9 +35,37 @@ QByteArray digest(QByteArrayView bytes)
 
 }   // namespace
 
+bool Header::withinLimits() const
+{
+    return oldLength <= quint64(MaxContentBytes) && newLength <= quint64(MaxContentBytes);
+}
+
+qint64 Header::journalBytes() const
+{
+    return newOffset() + qint64(newLength) + DigestBytes;
+}
+
 QString pathFor(const QString &filePath)
 {
     return filePath + QStringLiteral(".journal");
+}
+
+QString damagedPathFor(const QString &filePath)
+{
+    return pathFor(filePath) + QStringLiteral(".damaged");
+}
+
+std::optional<Header> parseHeader(QByteArrayView start)
+{
+    if (start.size() < HeaderBytes || !start.startsWith(QByteArrayView(TagText, TagBytes)))
+        return std::nullopt;
+    return Header{lengthAt(start, TagBytes), lengthAt(start, TagBytes + LengthBytes)};
+}
+
+bool isBrokenOffHeader(QByteArrayView bytes)
+{
+    const QByteArrayView tag(TagText, TagBytes);
+    return bytes.size() < HeaderBytes && (tag.startsWith(bytes) || bytes.startsWith(tag));
 }
 
 QByteArray compose(const Entry &entry)
@@ -49,18 +77,14 @@ QByteArray compose(const Entry &entry)
 
 std::optional<Entry> parse(const QByteArray &journal)
 {
-    if (journal.size() < HeaderBytes + DigestBytes || !journal.startsWith(TagText))
-        return std::nullopt;
-    const quint64 oldLength = lengthAt(journal, TagBytes);
-    const quint64 newLength = lengthAt(journal, TagBytes + LengthBytes);
-    const quint64 body = quint64(journal.size() - HeaderBytes - DigestBytes);
-    if (oldLength > body || newLength != body - oldLength)
+    const std::optional<Header> header = parseHeader(journal);
+    if (!header || !header->withinLimits() || header->journalBytes() != journal.size())
         return std::nullopt;
     const qsizetype signedPart = journal.size() - DigestBytes;
     if (digest(QByteArrayView(journal).first(signedPart)) != journal.mid(signedPart))
         return std::nullopt;
-    return Entry{journal.mid(HeaderBytes, qsizetype(oldLength)),
-                 journal.mid(HeaderBytes + qsizetype(oldLength), qsizetype(newLength))};
+    return Entry{journal.mid(header->oldOffset(), qsizetype(header->oldLength)),
+                 journal.mid(header->newOffset(), qsizetype(header->newLength))};
 }
 
 bool isBrokenOffRewrite(const QByteArray &current, const Entry &entry)

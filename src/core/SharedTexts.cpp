@@ -17,3 +17,86 @@ QString fileNotOpenedText(const QString &path, const QString &reason)
 {
     return QStringLiteral("Can not open the file ") + path + QStringLiteral(": ") + reason;
 }
+
+namespace {
+
+QString plantedText(FileFinding::Planted planted)
+{
+    using Planted = FileFinding::Planted;
+    switch (planted) {
+    case Planted::SymbolicLink: return QStringLiteral("a symbolic link");
+    case Planted::Pipe: return QStringLiteral("a named pipe");
+    case Planted::Socket: return QStringLiteral("a socket");
+    case Planted::Device: return QStringLiteral("a device");
+    case Planted::Folder: return QStringLiteral("a folder");
+    case Planted::SecondName: return QStringLiteral("a second name of another file");
+    case Planted::Unreadable: return QStringLiteral("a file that can not be read");
+    case Planted::OtherContent:
+    case Planted::Nothing: break;
+    }
+    return QStringLiteral("a file of another kind");
+}
+
+QString notAJournalText(const FileFinding &finding)
+{
+    return QStringLiteral("The file ") + finding.path
+           + QStringLiteral(" is not a journal of this editor but ") + plantedText(finding.planted);
+}
+
+}   // namespace
+
+QString fileFindingReason(const FileFinding &finding)
+{
+    using Kind = FileFinding::Kind;
+    switch (finding.kind) {
+    case Kind::JournalInTheWay:
+        return QStringLiteral("the file ") + finding.path + QStringLiteral(", ")
+               + plantedText(finding.planted)
+               + QStringLiteral(", stands where its journal belongs and can not be moved away: ")
+               + finding.reason;
+    case Kind::DamagedJournalKept:
+        return QStringLiteral("a save of it was interrupted and its journal is damaged, so it may be "
+                              "incomplete; the journal is kept as ")
+               + finding.keptAs;
+    case Kind::RewriteNotCompleted:
+        return QStringLiteral("a save of it was interrupted and could not be completed from its journal ")
+               + finding.path + QStringLiteral(": ") + finding.reason;
+    case Kind::FolderNotWritable:
+        return QStringLiteral("its journal can not be created in the folder ") + finding.path
+               + QStringLiteral(": ") + finding.reason;
+    case Kind::RewriteCompleted:
+    case Kind::JournalSetAside: break;
+    }
+    return QString();
+}
+
+QString fileFindingText(const FileFinding &finding)
+{
+    using Kind = FileFinding::Kind;
+    const auto readOnly = [&finding] {
+        return QStringLiteral("The file ") + finding.file + QStringLiteral(" is opened read-only: ")
+               + fileFindingReason(finding);
+    };
+    switch (finding.kind) {
+    case Kind::RewriteCompleted:
+        return QStringLiteral("The file ") + finding.file
+               + QStringLiteral(" was left incomplete by a save that was interrupted. The save has now been "
+                                "completed from its journal: the file holds what was being saved.");
+    case Kind::JournalSetAside:
+        if (finding.keptAs.isEmpty())
+            return notAJournalText(finding)
+                   + QStringLiteral(". It has been removed; nothing was written through it.");
+        return notAJournalText(finding) + QStringLiteral(". It has been renamed to ") + finding.keptAs
+               + QStringLiteral(" and left as it is.");
+    case Kind::JournalInTheWay:
+        return readOnly() + QStringLiteral(". Remove ") + finding.path + QStringLiteral(" to edit the file.");
+    case Kind::DamagedJournalKept:
+        return readOnly()
+               + QStringLiteral(". Compare the two files; once the file is as it should be, remove ")
+               + finding.keptAs + QStringLiteral(" to edit it again.");
+    case Kind::RewriteNotCompleted:
+        return readOnly() + QStringLiteral(". The save is completed when the file can next be edited.");
+    case Kind::FolderNotWritable: break;
+    }
+    return readOnly() + QStringLiteral(".");
+}

@@ -1,6 +1,8 @@
 #pragma once
 // Text constants shared by every part of the editor.
 
+#include "FileFindings.h"
+
 #include <QString>
 
 inline const QString CrLf = QStringLiteral("\r\n");
@@ -12,3 +14,10 @@ QString copyrightLine();
 // "Can not open the file <path>: <reason>".
 QString fileNotSavedText(const QString &path, const QString &reason);
 QString fileNotOpenedText(const QString &path, const QString &reason);
+
+// The notice of what was found beside a file when it was opened or rewritten
+// (FileFindings.h), naming the files concerned.
+QString fileFindingText(const FileFinding &finding);
+// The reason alone, of a finding that keeps a file read-only (empty for the
+// others), to follow "could not be saved: " or "is opened read-only: ".
+QString fileFindingReason(const FileFinding &finding);

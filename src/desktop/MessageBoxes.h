@@ -5,9 +5,11 @@
 // answers.
 
 #include <QString>
+#include <vector>
 
 class QIcon;
 class QWidget;
+struct FileFinding;
 
 // The codes of the buttons that answer a box; callers compare answers with them
 // (MsgYesNoCancel returns them as they are).
@@ -29,3 +31,6 @@ bool MsgOkCancelDefCancel(const QString &text);   // true on OK; Cancel is the d
 bool MsgRetryCancel(const QString &text);   // true on Retry; Cancel is the default
 bool MsgYesNo(const QString &text);   // true on Yes
 int MsgYesNoCancel(const QString &text);   // 6 Yes, 7 No, 2 Cancel
+// A notice for each thing found beside a file when it was opened or written
+// (FileFindings.h), in the words of fileFindingText.
+void noticeFileFindings(const std::vector<FileFinding> &findings);

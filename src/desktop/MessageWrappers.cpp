@@ -2,6 +2,9 @@
 // the answer, so that a call reads as a plain question or notice.
 #include "MessageBoxes.h"
 
+#include "FileFindings.h"
+#include "SharedTexts.h"
+
 namespace {
 constexpr int StyleOk = 0;
 constexpr int StyleOkCancelDefCancel = 0x101;
@@ -33,4 +36,10 @@ bool MsgYesNo(const QString &text)
 int MsgYesNoCancel(const QString &text)
 {
     return showMessageBox(text, StyleYesNoCancel);
+}
+
+void noticeFileFindings(const std::vector<FileFinding> &findings)
+{
+    for (const FileFinding &found : findings)
+        MsgNotice(fileFindingText(found));
 }

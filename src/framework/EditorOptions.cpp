@@ -1,5 +1,6 @@
 #include "EditorOptions.h"
 
+#include "MessageBoxes.h"
 #include "ProductSettings.h"
 
 namespace {
@@ -21,8 +22,9 @@ EditorOptions EditorOptions::read()
 
 void EditorOptions::write() const
 {
-    WriteToolSetting(DeleteKey, optionText(optionDelete));
-    WriteToolSetting(PrintDefaultKey, optionText(optionPrintDefault));
-    WriteToolSetting(ChangeSelNextKey, optionText(optionChangeSelNext));
-    WriteSharedSetting(MinimizeOnUseKey, optionText(optionMinimizeOnUse));
+    // What a write found beside a settings file is said.
+    noticeFileFindings(WriteToolSetting(DeleteKey, optionText(optionDelete)).findings);
+    noticeFileFindings(WriteToolSetting(PrintDefaultKey, optionText(optionPrintDefault)).findings);
+    noticeFileFindings(WriteToolSetting(ChangeSelNextKey, optionText(optionChangeSelNext)).findings);
+    noticeFileFindings(WriteSharedSetting(MinimizeOnUseKey, optionText(optionMinimizeOnUse)).findings);
 }

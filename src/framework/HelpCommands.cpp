@@ -130,7 +130,9 @@ void HelpCommands::recordHelpDate()
             WriteToolSetting(HelpDateKey, again ? QStringLiteral("0")
                                                 : EditorLifecycle::dayNumberText(
                                                     QDateTime::currentDateTime().addDays(HelpInterval)));
-        // A settings file that cannot be written (a full disk) is left as it was, and said so.
+        // A settings file that cannot be written (a full disk) is left as it was, and
+        // said so, as is what the write found beside it.
+        noticeFileFindings(written.findings);
         if (!written)
             MsgNotice(fileNotSavedText(written.path, written.reason));
     }

@@ -1,6 +1,7 @@
 #include "WindowLayout.h"
 
 #include "AttributeGrid.h"
+#include "MessageBoxes.h"
 #include "NumberReading.h"
 #include "ObjectEditor.h"
 #include "ProductSettings.h"
@@ -139,6 +140,10 @@ void WindowLayout::LayoutWindow()
 void WindowLayout::saveSize()
 {
     const QWidget *w = window();
-    WriteToolSetting(HeightKey, sizeText(std::max(pixelsToTwips(w->height()), m_designHeight)));
-    WriteToolSetting(WidthKey, sizeText(std::max(pixelsToTwips(w->width()), m_designWidth)));
+    // A failure is not said at every resize (the size is written again at the
+    // next); what a write found beside the settings file is said once.
+    noticeFileFindings(
+        WriteToolSetting(HeightKey, sizeText(std::max(pixelsToTwips(w->height()), m_designHeight))).findings);
+    noticeFileFindings(
+        WriteToolSetting(WidthKey, sizeText(std::max(pixelsToTwips(w->width()), m_designWidth))).findings);
 }

@@ -201,28 +201,35 @@ private slots:
     }
 
     // Exactly one byte-order mark is taken off a file; further marks are text
-    // and come back as they were. A UTF-16 file is read unit by unit.
+    // and come back as they were, and are told apart (hasRepeatedByteOrderMark).
+    // A UTF-16 file is read unit by unit.
     void exactlyOneByteOrderMarkIsTakenOff_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("encoding");
         QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<bool>("repeated");
         QTest::newRow("three UTF-8 marks")
             << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF;x\r\n") << int(ProfileEncoding::Utf8Bom)
-            << QStringLiteral("\uFEFF\uFEFF;x");
+            << QStringLiteral("\uFEFF\uFEFF;x") << true;
         QTest::newRow("two UTF-16 little-endian marks")
             << QByteArray("\xFF\xFE\xFF\xFE;\0x\0\r\0\n\0", 12) << int(ProfileEncoding::Utf16LeBom)
-            << QStringLiteral("\uFEFF;x");
+            << QStringLiteral("\uFEFF;x") << true;
         QTest::newRow("UTF-16 big-endian")
             << QByteArray("\xFE\xFF\0;\0\xE6\x20\xAC\0\r\0\n", 12) << int(ProfileEncoding::Utf16BeBom)
-            << QStringLiteral(";\u00E6\u20AC");
+            << QStringLiteral(";\u00E6\u20AC") << false;
+        QTest::newRow("one UTF-8 mark, then a character that begins alike")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\x80;x\r\n") << int(ProfileEncoding::Utf8Bom)
+            << QStringLiteral("\uFEC0;x") << false;
     }
     void exactlyOneByteOrderMarkIsTakenOff()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, encoding);
         QFETCH(QString, firstLine);
+        QFETCH(bool, repeated);
         const ProfileTree tree = readProfileBytes(bytes);
+        QCOMPARE(hasRepeatedByteOrderMark(bytes), repeated);
         QCOMPARE(int(tree.encoding()), encoding);
         QCOMPARE(tree.leadingLines(), QStringList{firstLine});
         QCOMPARE(writeProfileBytes(tree), bytes);

@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using TestSupport::profileOf;
+
 namespace {
 
 struct stat statOf(const QString &path)
@@ -25,16 +27,6 @@ struct stat statOf(const QString &path)
     struct stat info { };
     ::stat(QFile::encodeName(path).constData(), &info);
     return info;
-}
-
-// Content that is told apart from another by every byte: a profile of `lines`
-// lines holding the letter.
-QByteArray profileOf(char letter, int lines)
-{
-    QByteArray bytes = "[Device]\r\n";
-    for (int n = 0; n < lines; ++n)
-        bytes += "Line" + QByteArray::number(n) + "=" + QByteArray(40, letter) + "\r\n";
-    return bytes;
 }
 
 }   // namespace
@@ -115,7 +107,8 @@ private slots:
     }
 
     // A crash leaves the journal beside the file; whoever takes the lock next
-    // finishes the rewrite, or drops a journal that does not fit.
+    // finishes the rewrite, and says so when it changed the file, or drops a
+    // journal that does not fit.
     void takingTheLockFinishesABrokenRewrite_data()
     {
         const QByteArray from = profileOf('o', 30);
@@ -124,18 +117,22 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("journal");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("broken off in the middle") << to.left(300) + from.mid(300) << journal << to;
-        QTest::newRow("broken off before the first byte") << from << journal << to;
-        QTest::newRow("broken off before the journal was removed") << to << journal << to;
+        QTest::addColumn<bool>("completed");   // a rewrite completed, and said so
+        QTest::newRow("broken off in the middle") << to.left(300) + from.mid(300) << journal << to << true;
+        QTest::newRow("broken off before the first byte") << from << journal << to << true;
+        QTest::newRow("broken off before the journal was removed") << to << journal << to << false;
         const QByteArray theirs = "[VEZuzi]\r\nTrace=On\r\n";
-        QTest::newRow("the file written by someone else since") << theirs << journal << theirs;
-        QTest::newRow("the journal itself broken off") << from << journal.left(journal.size() - 1) << from;
+        QTest::newRow("the file written by someone else since") << theirs << journal << theirs << false;
+        QTest::newRow("the journal itself broken off")
+            << from << journal.left(journal.size() - 1) << from << false;
+        QTest::newRow("the journal broken off in its header") << from << journal.left(20) << from << false;
     }
     void takingTheLockFinishesABrokenRewrite()
     {
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, journal);
         QFETCH(QByteArray, expected);
+        QFETCH(bool, completed);
         QVERIFY(TestSupport::writeFile(m_path, file));
         QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(m_path), journal));
         const ino_t inode = statOf(m_path).st_ino;
@@ -143,6 +140,12 @@ private slots:
             FileOpenResult opened = TAVfileOpenReadLock(m_path);
             QVERIFY(opened.ok() && !opened.readOnly);
             QCOMPARE(opened.handle.readAll().value_or(QByteArray()), expected);
+            QCOMPARE(opened.findings.size(), size_t(completed ? 1 : 0));
+            if (completed) {
+                QCOMPARE(int(opened.findings.front().kind), int(FileFinding::Kind::RewriteCompleted));
+                QCOMPARE(opened.findings.front().file, m_path);
+                QCOMPARE(opened.findingsToTell().size(), size_t(1));
+            }
         }
         QCOMPARE(TestSupport::readFile(m_path), expected);
         QVERIFY(!QFile::exists(RewriteJournal::pathFor(m_path)));

@@ -1,16 +1,21 @@
 // Nothing lost through the real window: saves that follow each other, a value of
-// a megabyte, a file that cannot be opened, and the settings written at the end
-// on a full disk.
+// a megabyte, a file that cannot be opened, the settings written at the end on a
+// full disk, files planted as the journal, an interrupted save completed, a
+// damaged journal beside a torn file, and doubled byte-order marks.
 #include "GuiEditor.h"
 
 #include "MessageSeam.h"
 #include "ObjectRecord.h"
 #include "PaneFieldText.h"
+#include "RewriteJournal.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Gui::Editor;
 
@@ -129,6 +134,148 @@ private slots:
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"The file " + settings + " could not be saved: File too large"});
         QCOMPARE(TestSupport::readFile(settings), before);
+    }
+
+    // A link to a file elsewhere, put at the journal's name while the window
+    // holds the file: the save goes through, the link is removed or renamed and
+    // named in a notice, and the file it leads to is left as it was.
+    void aLinkPlantedAsTheJournalIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<bool>("hardLink");
+        QTest::newRow("a symbolic link") << false;
+        QTest::newRow("a hard link") << true;
+    }
+    void aLinkPlantedAsTheJournalIsNotWrittenThrough()
+    {
+        QFETCH(bool, hardLink);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath("victim.txt");
+        QVERIFY(TestSupport::writeFile(victim, "the victim's own content\n"));
+        QVERIFY(editor.startShown());
+        const QString journal = RewriteJournal::pathFor(editor.configFile());
+        const QByteArray from = QFile::encodeName(victim), to = QFile::encodeName(journal);
+        QCOMPARE(hardLink ? ::link(from.constData(), to.constData())
+                          : ::symlink(from.constData(), to.constData()),
+                 0);
+
+        editor.clickRow(2);
+        editor.typeInto(editor->CtrlAttrDescription, "!");
+        editor.press(Qt::Key_Return);
+        MessageSeam::queueAnswer(Ok);
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{hardLink ? "The file " + journal
+                                            + " is not a journal of this editor but a second name of another "
+                                              "file. It has been renamed to "
+                                            + journal + ".bad and left as it is."
+                                      : "The file " + journal
+                                            + " is not a journal of this editor but a symbolic link. It has "
+                                              "been removed; nothing was written through it."});
+        QVERIFY(!editor.framework().document().isModified());
+        QCOMPARE(editor.savedChannel("Line").value(1), QString("Description=Dial-up line!"));
+        QCOMPARE(TestSupport::readFile(victim), QByteArray("the victim's own content\n"));
+        QVERIFY(!QFileInfo::exists(journal) && !QFileInfo(journal).isSymLink());
+    }
+
+    // A save that a crash interrupted is completed when the file is next opened,
+    // and said once, naming the file.
+    void anInterruptedSaveCompletedIsTold()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        const QByteArray from = TestSupport::readFile(editor.configFile());
+        QByteArray to = from;
+        to.replace("Dial-up line", "Saved line");
+        QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(editor.configFile()),
+                                       RewriteJournal::compose({from, to})));
+        MessageSeam::queueAnswer(Ok);
+        QVERIFY(editor.startShown());
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{"The file " + editor.configFile()
+                             + " was left incomplete by a save that was interrupted. The save has now been "
+                               "completed from its journal: the file holds what was being saved."});
+        QCOMPARE(TestSupport::readFile(editor.configFile()), to);
+        QVERIFY(!editor.framework().document().isReadOnly());
+        QCOMPARE(editor.savedChannel("Line").value(1), QString("Description=Saved line"));
+    }
+
+    // A damaged journal beside a torn file: the file opens read-only, the journal
+    // is kept beside it, and the notice names both.
+    void aDamagedJournalBesideATornFileOpensReadOnly()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        const QString config = editor.configFile();
+        const QByteArray from = TestSupport::readFile(config);
+        QByteArray to = from;
+        to.replace("Boiler house", "Boiler HOUSE").replace("10.0.0.1", "10.0.0.9");
+        QByteArray journal = RewriteJournal::compose({from, to});
+        journal[journal.size() - 1] = char(journal.at(journal.size() - 1) ^ 0x20);
+        const QByteArray torn = to.left(to.size() / 2) + from.mid(to.size() / 2);
+        QVERIFY(TestSupport::writeFile(config, torn));
+        QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(config), journal));
+        const QString kept = RewriteJournal::damagedPathFor(config);
+        MessageSeam::queueAnswer(Ok);
+        QVERIFY(editor.startShown());
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{
+                     "The file " + config
+                     + " is opened read-only: a save of it was interrupted and its journal is damaged, "
+                       "so it may be incomplete; the journal is kept as "
+                     + kept + ". Compare the two files; once the file is as it should be, remove " + kept
+                     + " to edit it again."});
+        QVERIFY(editor.framework().document().isReadOnly());
+        QCOMPARE(TestSupport::readFile(config), torn);
+        QCOMPARE(TestSupport::readFile(kept), journal);
+    }
+
+    // A file that begins with two byte-order marks hides its first section behind
+    // the second: it opens read-only with a notice, and nothing of it is dropped.
+    void doubledByteOrderMarksDropNothing_data()
+    {
+        QTest::addColumn<QByteArray>("marks");
+        QTest::newRow("two UTF-8 marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF");
+        QTest::newRow("a UTF-8 mark and FF FE") << QByteArray("\xEF\xBB\xBF\xFF\xFE");
+    }
+    void doubledByteOrderMarksDropNothing()
+    {
+        QFETCH(QByteArray, marks);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        const QByteArray content = marks + TestSupport::readFile(editor.configFile());
+        QVERIFY(TestSupport::writeFile(editor.configFile(), content));
+        MessageSeam::queueAnswer(Ok);
+        QVERIFY(editor.startShown());
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{
+                     "The file " + editor.configFile()
+                     + " begins with more than one byte-order mark, so its text is not read as it was "
+                       "meant: its first section would be missed. It is opened read-only and left as "
+                       "it is; remove the extra marks to edit it."});
+        QVERIFY(editor.framework().document().isReadOnly());
+        editor->close();
+        QCOMPARE(TestSupport::readFile(editor.configFile()), content);
+    }
+
+    // A folder in which no journal can be made, with a file that can be written:
+    // the document opens read-only, with a notice naming the folder and the
+    // reason, and the file is left as it is.
+    void aReadOnlyFolderOpensReadOnly()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root creates files in a read-only folder");
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        const QString folder = editor.folders.win();
+        const QByteArray before = TestSupport::readFile(editor.configFile());
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+        MessageSeam::queueAnswer(Ok);
+        editor.start();
+        const QStringList shown = MessageSeam::shown();
+        const bool readOnly = editor.framework().document().isReadOnly();
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        QCOMPARE(shown, QStringList{"The file " + editor.configFile()
+                                    + " is opened read-only: its journal can not be created in the folder "
+                                    + folder + ": Permission denied."});
+        QVERIFY(readOnly);
+        QCOMPARE(TestSupport::readFile(editor.configFile()), before);
     }
 };
 

@@ -75,6 +75,14 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.write(bytes) == bytes.size();
 }
 
+QByteArray profileOf(char letter, int lines)
+{
+    QByteArray bytes = "[Device]\r\n";
+    for (int n = 0; n < lines; ++n)
+        bytes += "Line" + QByteArray::number(n) + "=" + QByteArray(40, letter) + "\r\n";
+    return bytes;
+}
+
 SmallDisk::SmallDisk(int kilobytes)
 {
     QProcess mount;

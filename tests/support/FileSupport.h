@@ -34,6 +34,9 @@ private:
 
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
+// Content that is told apart from another by every byte: a profile of `lines`
+// lines holding the letter.
+QByteArray profileOf(char letter, int lines);
 
 // A small file system of its own (tmpfs) on a temporary folder, for the cases of
 // a full disk; unmounted at the end. Where mounting is not allowed (no root, a
