@@ -157,20 +157,20 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("written");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<SaveAnswer>("result");
         QTest::addColumn<bool>("stillModified");
-        QTest::newRow("nothing to save") << false << 0 << false << 1 << false;
-        QTest::newRow("yes, written") << true << int(ButtonYes) << true << 2 << false;
-        QTest::newRow("yes, write fails") << true << int(ButtonYes) << false << 0 << true;
-        QTest::newRow("no") << true << int(ButtonNo) << false << 3 << true;
-        QTest::newRow("cancel") << true << int(ButtonCancel) << false << 0 << true;
+        QTest::newRow("nothing to save") << false << 0 << false << SaveAnswer::NothingToSave << false;
+        QTest::newRow("yes, written") << true << int(ButtonYes) << true << SaveAnswer::Saved << false;
+        QTest::newRow("yes, write fails") << true << int(ButtonYes) << false << SaveAnswer::Stop << true;
+        QTest::newRow("no") << true << int(ButtonNo) << false << SaveAnswer::NotSaved << true;
+        QTest::newRow("cancel") << true << int(ButtonCancel) << false << SaveAnswer::Stop << true;
     }
     void askToSave()
     {
         QFETCH(bool, changed);
         QFETCH(int, answer);
         QFETCH(bool, written);
-        QFETCH(int, result);
+        QFETCH(SaveAnswer, result);
         QFETCH(bool, stillModified);
         FrameworkFixture f(FrameworkFixture::named({"A"}));
         if (changed)
