@@ -215,15 +215,16 @@ SaveAnswer Document::AskToSave()
         return SaveAnswer::Stop;
     if (!m_modified)
         return SaveAnswer::NothingToSave;
-    const int answer = MsgYesNoCancel(QStringLiteral("Do you wish to save the current configuration ?"));
-    if (answer == ButtonYes) {
+    const MessageButton answer =
+        MsgYesNoCancel(QStringLiteral("Do you wish to save the current configuration ?"));
+    if (answer == MessageButton::Yes) {
         if (writeDocument()) {
             m_modified = false;
             return SaveAnswer::Saved;
         }
         return SaveAnswer::Stop;
     }
-    if (answer == ButtonNo)
+    if (answer == MessageButton::No)
         return SaveAnswer::NotSaved;
     return SaveAnswer::Stop;
 }

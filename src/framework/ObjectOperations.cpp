@@ -79,12 +79,12 @@ int ObjectOperations::NewObjectName()
             return -r > 0 ? -r : 1;   // no focus row: at the top, as from row 0
         m_editor.toolEvent(ToolEventCode::ProposeName);
         const QString proposal = name;
-        const int answer = MsgYesNoCancel(
+        const MessageButton answer = MsgYesNoCancel(
             QStringLiteral("The ") + kind + QStringLiteral(" ") + tried + QStringLiteral(" already exists.")
             + QStringLiteral(" Do you wish to use the name ") + proposal + QStringLiteral(" instead?"));
-        if (answer == ButtonYes)
+        if (answer == MessageButton::Yes)
             continue;
-        if (answer != ButtonNo)
+        if (answer != MessageButton::No)
             return 0;
         const QString typed =
             PromptText(QStringLiteral("Enter a new ") + kind + QStringLiteral(" name.") + CrLf + CrLf

@@ -109,7 +109,7 @@ private slots:
         editor.start();
         if (!toolHasHelp)
             editor.framework().descriptor.helpFile.clear();
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         editor->MenuHelpCmd->trigger();
         QCOMPARE(MessageSeam::shown().size(), 1);
         const QString notice = MessageSeam::shown().constFirst();
@@ -205,9 +205,9 @@ private slots:
         Gui::Editor editor;
         postponeHelp();
         editor.start();
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         editor->MenuAbout->trigger();
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         editor->MenuRevisions->trigger();
         QCoreApplication::setApplicationVersion(oldVersion);
 
