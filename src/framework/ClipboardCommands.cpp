@@ -79,7 +79,7 @@ bool ClipboardCommands::CopyCommand()
 
 bool ClipboardCommands::CopySelectedObjects()
 {
-    if (m_editor.editCycle().CheckSelectionCount(1) < 1)
+    if (m_editor.editCycle().CheckSelectionCount(SelectionCheck::OneOrMore) < 1)
         return false;
     WaitCursor wait;
     QGuiApplication::clipboard()->clear();

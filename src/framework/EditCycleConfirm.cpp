@@ -62,7 +62,7 @@ void EditCycle::EnterCommand()
         return;
     }
     case EditMode::Change: {
-        if (CheckSelectionCount(1) < 1)
+        if (CheckSelectionCount(SelectionCheck::OneOrMore) < 1)
             return;
         selection.setListDrawing(false);
         const bool ok = applyToSelected();
@@ -79,7 +79,7 @@ void EditCycle::EnterCommand()
         return;
     }
     case EditMode::Rename: {
-        if (CheckSelectionCount(2) != 1)
+        if (CheckSelectionCount(SelectionCheck::ExactlyOne) != 1)
             return;
         int i = 1;
         while (i <= e.objects.count && !selection.isSelected(i))
