@@ -12,6 +12,7 @@
 class QIcon;
 class QWidget;
 struct FileFinding;
+struct WriteResult;
 
 // The buttons a box offers, in the order shown.
 enum class MessageButtons { Ok = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
@@ -38,3 +39,7 @@ MessageButton MsgYesNoCancel(const QString &text);   // Yes, No or Cancel
 // A notice for each thing found beside a file when it was opened or written
 // (FileFindings.h), in the words of fileFindingText.
 void noticeFileFindings(const std::vector<FileFinding> &findings);
+// What settings writes made by one action of the user found beside their files,
+// and, once for each file, a write that failed, naming the file and the reason
+// (unless `tellFailures` is false). True when a write failed.
+bool noticeSettingsWrites(const std::vector<WriteResult> &writes, bool tellFailures = true);

@@ -3,7 +3,10 @@
 #include "MessageBoxes.h"
 
 #include "FileFindings.h"
+#include "ProfileFile.h"
 #include "SharedTexts.h"
+
+#include <QStringList>
 
 void MsgNotice(const QString &text)
 {
@@ -34,4 +37,18 @@ void noticeFileFindings(const std::vector<FileFinding> &findings)
 {
     for (const FileFinding &found : findings)
         MsgNotice(fileFindingText(found));
+}
+
+bool noticeSettingsWrites(const std::vector<WriteResult> &writes, bool tellFailures)
+{
+    QStringList failedFiles;
+    for (const WriteResult &written : writes) {
+        noticeFileFindings(written.findings);
+        if (written || failedFiles.contains(written.path))
+            continue;
+        failedFiles << written.path;
+        if (tellFailures)
+            MsgNotice(fileNotSavedText(written.path, written.reason));
+    }
+    return !failedFiles.isEmpty();
 }

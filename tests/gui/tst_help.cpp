@@ -41,8 +41,10 @@ void installHelp(const Gui::Editor &editor)
 // A help date that has not come yet: no help opens by itself.
 void postponeHelp()
 {
-    TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate",
-                            EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(10)));
+    const WriteResult written =
+        TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate",
+                                EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(10)));
+    QVERIFY(written);
 }
 
 void pressF1(Gui::Editor &editor)

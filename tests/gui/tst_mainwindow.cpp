@@ -548,7 +548,7 @@ private slots:
         QFETCH(bool, due);
         Editor editor;
         if (!helpDate.isEmpty())
-            TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate", helpDate);
+            QVERIFY(TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate", helpDate));
         editor.start();
         QCOMPARE(editor->lifecycle().helpDueAtStart(), due);
     }
@@ -567,7 +567,7 @@ private slots:
         Editor editor;
         const QString record = editor.installRoutingStandIn();
         if (!minimize.isEmpty())
-            TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", minimize);
+            QVERIFY(TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", minimize));
         editor.start();
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
