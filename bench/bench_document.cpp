@@ -117,8 +117,8 @@ private slots:
         ObjectEditor &framework = editor.window->editor();
         QString pdf;
         QBENCHMARK {
-            MessageSeam::queueAnswer(ButtonYes);
-            MessageSeam::queueAnswer(ButtonOk);
+            MessageSeam::queueAnswer(MessageButton::Yes);
+            MessageSeam::queueAnswer(MessageButton::Ok);
             framework.printing().PrintCommand();
             pdf = framework.printing().pdfFile();
         }

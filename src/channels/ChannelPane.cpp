@@ -175,7 +175,7 @@ void ChannelTool::enterStep()
 
 void ChannelTool::setAsDefault()
 {
-    if (m_editor.editCycle().CheckSelectionCount(2) != 1)
+    if (m_editor.editCycle().CheckSelectionCount(SelectionCheck::ExactlyOne) != 1)
         return;
     int index = 1;
     while (index <= m_editor.objects.count && !m_editor.selection().isSelected(index))

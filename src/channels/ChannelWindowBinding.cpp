@@ -72,7 +72,7 @@ void bindWindow(ChannelTool &tool, MainWindow &window)
 
 void routingToolCommand(EditorLifecycle &startup, ObjectEditor &editor)
 {
-    if (editor.document().AskToSave() == 0)
+    if (editor.document().AskToSave() == SaveAnswer::Stop)
         return;
     startup.StartCompanion(RoutingTool, QString());
 }

@@ -76,15 +76,15 @@ void DriverSettingsCommands::viewLogCommand()
     if (settingValue(m_editor.settings, DriverSetting::LogMode)
             .compare(m_tool.LoadedLogMode(), Qt::CaseInsensitive)
         != 0) {
-        const int answer =
+        const MessageButton answer =
             MsgYesNoCancel(QStringLiteral("You have changed the 'Log Communication' setting. ")
                            + QStringLiteral("You must save the configuration of this tool, for the change "
                                             "to take place.")
                            + CrLf + CrLf + QStringLiteral("Do you wish to save now?"));
-        if (answer != ButtonYes && answer != ButtonNo)
+        if (answer != MessageButton::Yes && answer != MessageButton::No)
             return;
         // A save refused or failed does not keep the viewer from starting.
-        if (answer == ButtonYes)
+        if (answer == MessageButton::Yes)
             m_editor.document().SaveCommand();
     }
     StartProgram(MessageViewer, MessageViewerArguments);

@@ -12,9 +12,9 @@
 
 void setToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle);
 QString ReadToolSetting(const QString &key, const QString &defaultValue);
-WriteResult WriteToolSetting(const QString &key, const QString &value);
+[[nodiscard]] WriteResult WriteToolSetting(const QString &key, const QString &value);
 QString ReadSharedSetting(const QString &key, const QString &defaultValue);
-WriteResult WriteSharedSetting(const QString &key, const QString &value);
+[[nodiscard]] WriteResult WriteSharedSetting(const QString &key, const QString &value);
 QString ReadSetting(const QString &section, const QString &key, const QString &defaultValue,
                     const QString &fileName);
 

@@ -17,5 +17,5 @@ QString TAVintpGetProfileString(const QString &fileName, const QString &section,
 // the default when the key is missing or its value does not begin with a number.
 int TAVintpGetProfileInt(const QString &fileName, const QString &section, const QString &key,
                          int defaultValue);
-WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,
-                                    const QString &value);
+[[nodiscard]] WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section,
+                                                  const QString &key, const QString &value);

@@ -16,37 +16,37 @@ struct ButtonSet {
     QList<QMessageBox::StandardButton> buttons;   // in the order shown
 };
 
-ButtonSet buttonsForStyle(int style)
+ButtonSet buttonSet(MessageButtons buttons)
 {
-    switch (style & 0xF) {
-    case 1: return {{QMessageBox::Ok, QMessageBox::Cancel}};
-    case 3: return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}};
-    case 4: return {{QMessageBox::Yes, QMessageBox::No}};
-    case 5: return {{QMessageBox::Retry, QMessageBox::Cancel}};
-    default: return {{QMessageBox::Ok}};
+    switch (buttons) {
+    case MessageButtons::OkCancel: return {{QMessageBox::Ok, QMessageBox::Cancel}};
+    case MessageButtons::YesNoCancel: return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}};
+    case MessageButtons::YesNo: return {{QMessageBox::Yes, QMessageBox::No}};
+    case MessageButtons::RetryCancel: return {{QMessageBox::Retry, QMessageBox::Cancel}};
+    case MessageButtons::Ok: break;
     }
+    return {{QMessageBox::Ok}};
 }
 
-int codeOf(QMessageBox::StandardButton button)
+MessageButton answerOf(QMessageBox::StandardButton button)
 {
     switch (button) {
-    case QMessageBox::Ok: return ButtonOk;
-    case QMessageBox::Cancel: return ButtonCancel;
-    case QMessageBox::Retry: return ButtonRetry;
-    case QMessageBox::Yes: return ButtonYes;
-    case QMessageBox::No: return ButtonNo;
-    default: return ButtonCancel;
+    case QMessageBox::Ok: return MessageButton::Ok;
+    case QMessageBox::Retry: return MessageButton::Retry;
+    case QMessageBox::Yes: return MessageButton::Yes;
+    case QMessageBox::No: return MessageButton::No;
+    default: return MessageButton::Cancel;
     }
 }
 
 // What a box answers when it is closed without a button, or met unexpectedly in a
 // test: the cautious choice of its button set.
-int cautiousCode(int style)
+MessageButton cautiousAnswer(MessageButtons buttons)
 {
-    switch (style & 0xF) {
-    case 0: return ButtonOk;
-    case 4: return ButtonNo;
-    default: return ButtonCancel;
+    switch (buttons) {
+    case MessageButtons::Ok: return MessageButton::Ok;
+    case MessageButtons::YesNo: return MessageButton::No;
+    default: return MessageButton::Cancel;
     }
 }
 
@@ -58,18 +58,19 @@ QString messageCaption()
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
-int showMessageBox(const QString &text, int style)
+MessageButton showMessageBox(const QString &text, MessageButtons buttons, DefaultButton defaultButton)
 {
-    int answer = 0;
+    MessageButton answer = MessageButton::Ok;
     const QString caption = messageCaption();
-    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, cautiousCode(style), answer, caption))
+    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, cautiousAnswer(buttons), answer,
+                                caption))
         return answer;
 
-    const ButtonSet set = buttonsForStyle(style);
+    const ButtonSet set = buttonSet(buttons);
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     for (QMessageBox::StandardButton b : set.buttons)
         box.addButton(b);
-    const int defaultIndex = (style & 0x100) && set.buttons.size() > 1 ? 1 : 0;
+    const int defaultIndex = defaultButton == DefaultButton::Second && set.buttons.size() > 1 ? 1 : 0;
     box.setDefaultButton(set.buttons.at(defaultIndex));
     if (set.buttons.contains(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
@@ -77,7 +78,7 @@ int showMessageBox(const QString &text, int style)
         box.setEscapeButton(QMessageBox::No);
     const int result = box.exec();
     const auto pressed = static_cast<QMessageBox::StandardButton>(result);
-    return set.buttons.contains(pressed) ? codeOf(pressed) : cautiousCode(style);
+    return set.buttons.contains(pressed) ? answerOf(pressed) : cautiousAnswer(buttons);
 }
 
 void showInformation(const QString &title, const QString &text)
@@ -87,9 +88,9 @@ void showInformation(const QString &title, const QString &text)
 
 void showInformation(const QString &title, const QString &text, const QIcon &icon, QWidget *owner)
 {
-    int answer = 0;
+    MessageButton answer = MessageButton::Ok;
     const QString caption = title.isEmpty() ? messageCaption() : title;
-    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, ButtonOk, answer, caption))
+    if (MessageSeam::takeAnswer(MessageSeam::Kind::MessageBox, text, MessageButton::Ok, answer, caption))
         return;
     QMessageBox box(QMessageBox::Information, caption,
                     QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::Ok,

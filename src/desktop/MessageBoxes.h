@@ -4,20 +4,25 @@
 // application's title and goes through MessageSeam, so that tests can script the
 // answers.
 
+#include "MessageButton.h"
+
 #include <QString>
 #include <vector>
 
 class QIcon;
 class QWidget;
 struct FileFinding;
+struct WriteResult;
 
-// The codes of the buttons that answer a box; callers compare answers with them
-// (MsgYesNoCancel returns them as they are).
-enum MessageButton { ButtonOk = 1, ButtonCancel = 2, ButtonRetry = 4, ButtonYes = 6, ButtonNo = 7 };
+// The buttons a box offers, in the order shown.
+enum class MessageButtons { Ok = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+// Which of a box's buttons Enter presses.
+enum class DefaultButton { First, Second };
 
-// Style code: button set (0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No,
-// 5 Retry/Cancel) plus 0x100 when the second button is the default.
-int showMessageBox(const QString &text, int style);
+// A box with the given buttons; the answer is the button pressed, or the cautious
+// one of the set (Cancel, else No, else OK) when the box is closed without one.
+MessageButton showMessageBox(const QString &text, MessageButtons buttons,
+                             DefaultButton defaultButton = DefaultButton::First);
 // The caption of the boxes: the application's title, or the program's name while
 // no title has been registered.
 QString messageCaption();
@@ -30,7 +35,11 @@ void MsgNotice(const QString &text);
 bool MsgOkCancelDefCancel(const QString &text);   // true on OK; Cancel is the default
 bool MsgRetryCancel(const QString &text);   // true on Retry; Cancel is the default
 bool MsgYesNo(const QString &text);   // true on Yes
-int MsgYesNoCancel(const QString &text);   // 6 Yes, 7 No, 2 Cancel
+MessageButton MsgYesNoCancel(const QString &text);   // Yes, No or Cancel
 // A notice for each thing found beside a file when it was opened or written
 // (FileFindings.h), in the words of fileFindingText.
 void noticeFileFindings(const std::vector<FileFinding> &findings);
+// What settings writes made by one action of the user found beside their files,
+// and, once for each file, a write that failed, naming the file and the reason
+// (unless `tellFailures` is false). True when a write failed.
+bool noticeSettingsWrites(const std::vector<WriteResult> &writes, bool tellFailures = true);

@@ -7,7 +7,7 @@
 namespace MessageSeam {
 namespace {
 
-using Answer = std::variant<int, QString, std::function<int(QDialog &)>>;
+using Answer = std::variant<MessageButton, QString, std::function<int(QDialog &)>>;
 
 struct State {
     bool scripted = false;
@@ -39,9 +39,9 @@ bool isScripted()
 {
     return state().scripted;
 }
-void queueAnswer(int buttonCode)
+void queueAnswer(MessageButton button)
 {
-    state().answers.emplace_back(buttonCode);
+    state().answers.emplace_back(button);
 }
 void queueText(const QString &text)
 {
@@ -76,7 +76,8 @@ void setUnexpectedHandler(std::function<void(const QString &)> handler)
     state().unexpected = std::move(handler);
 }
 
-bool takeAnswer(Kind kind, const QString &text, int cautiousAnswer, int &answer, const QString &caption)
+bool takeAnswer(Kind kind, const QString &text, MessageButton cautiousAnswer, MessageButton &answer,
+                const QString &caption)
 {
     Q_UNUSED(kind);
     State &s = state();
@@ -84,12 +85,12 @@ bool takeAnswer(Kind kind, const QString &text, int cautiousAnswer, int &answer,
         return false;
     s.shown << text;
     s.captions << caption;
-    if (s.answers.empty() || !std::holds_alternative<int>(s.answers.front())) {
+    if (s.answers.empty() || !std::holds_alternative<MessageButton>(s.answers.front())) {
         reportUnexpected(QStringLiteral("Unexpected message box: ") + text);
         answer = cautiousAnswer;
         return true;
     }
-    answer = std::get<int>(s.answers.front());
+    answer = std::get<MessageButton>(s.answers.front());
     s.answers.pop_front();
     return true;
 }

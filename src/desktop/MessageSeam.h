@@ -10,6 +10,8 @@
 // shown. A box for which no answer is queued reports the failure through the
 // handler (a test's failure with the box's text) and takes the cautious answer.
 
+#include "MessageButton.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,9 +23,9 @@ namespace MessageSeam {
 // ---- For tests --------------------------------------------------------------
 void setScripted(bool scripted);
 bool isScripted();
-// Answer for the next message box: a button code (1 OK, 2 Cancel, 4 Retry, 6 Yes,
-// 7 No). A notice takes any queued answer; queue ButtonOk for it.
-void queueAnswer(int buttonCode);
+// Answer for the next message box. A notice takes any queued answer; queue
+// MessageButton::Ok for it.
+void queueAnswer(MessageButton button);
 // Answer for the next text prompt; an empty text is a cancel.
 void queueText(const QString &text);
 // Answer for the next modal dialog: a function that may change the dialog's
@@ -42,9 +44,9 @@ void setUnexpectedHandler(std::function<void(const QString &)> handler);
 
 // ---- For the library ---------------------------------------------------------
 enum class Kind { MessageBox, Prompt, Dialog };
-// Used by the box operations: returns the queued button code, or nothing when
-// the seam is not scripted (then the caller shows the real box).
-bool takeAnswer(Kind kind, const QString &text, int cautiousAnswer, int &answer,
+// Used by the box operations: false when the seam is not scripted (then the
+// caller shows the real box); otherwise true with the queued answer.
+bool takeAnswer(Kind kind, const QString &text, MessageButton cautiousAnswer, MessageButton &answer,
                 const QString &caption = QString());
 bool takeText(const QString &prompt, QString &text);
 // Runs a modal dialog through the seam: exec() when interactive, the queued

@@ -3,43 +3,52 @@
 #include "MessageBoxes.h"
 
 #include "FileFindings.h"
+#include "ProfileFile.h"
 #include "SharedTexts.h"
 
-namespace {
-constexpr int StyleOk = 0;
-constexpr int StyleOkCancelDefCancel = 0x101;
-constexpr int StyleRetryCancelDefCancel = 0x105;
-constexpr int StyleYesNo = 4;
-constexpr int StyleYesNoCancel = 3;
-}   // namespace
+#include <QStringList>
 
 void MsgNotice(const QString &text)
 {
-    showMessageBox(text, StyleOk);
+    showMessageBox(text, MessageButtons::Ok);
 }
 
 bool MsgOkCancelDefCancel(const QString &text)
 {
-    return showMessageBox(text, StyleOkCancelDefCancel) == ButtonOk;
+    return showMessageBox(text, MessageButtons::OkCancel, DefaultButton::Second) == MessageButton::Ok;
 }
 
 bool MsgRetryCancel(const QString &text)
 {
-    return showMessageBox(text, StyleRetryCancelDefCancel) == ButtonRetry;
+    return showMessageBox(text, MessageButtons::RetryCancel, DefaultButton::Second) == MessageButton::Retry;
 }
 
 bool MsgYesNo(const QString &text)
 {
-    return showMessageBox(text, StyleYesNo) == ButtonYes;
+    return showMessageBox(text, MessageButtons::YesNo) == MessageButton::Yes;
 }
 
-int MsgYesNoCancel(const QString &text)
+MessageButton MsgYesNoCancel(const QString &text)
 {
-    return showMessageBox(text, StyleYesNoCancel);
+    return showMessageBox(text, MessageButtons::YesNoCancel);
 }
 
 void noticeFileFindings(const std::vector<FileFinding> &findings)
 {
     for (const FileFinding &found : findings)
         MsgNotice(fileFindingText(found));
+}
+
+bool noticeSettingsWrites(const std::vector<WriteResult> &writes, bool tellFailures)
+{
+    QStringList failedFiles;
+    for (const WriteResult &written : writes) {
+        noticeFileFindings(written.findings);
+        if (written || failedFiles.contains(written.path))
+            continue;
+        failedFiles << written.path;
+        if (tellFailures)
+            MsgNotice(fileNotSavedText(written.path, written.reason));
+    }
+    return !failedFiles.isEmpty();
 }

@@ -21,8 +21,6 @@ namespace {
 // Paste shows its progress from this many sections on, every sixth section.
 constexpr int ProgressAbove = 40;
 constexpr int ProgressEvery = 6;
-// Yes, No and Cancel, with No as the default button.
-constexpr int StyleYesNoCancelDefNo = 0x103;
 
 // The handle of a section as events 18 and 19 pass it: it names the section for
 // the time of the event.
@@ -81,7 +79,7 @@ bool ClipboardCommands::CopyCommand()
 
 bool ClipboardCommands::CopySelectedObjects()
 {
-    if (m_editor.editCycle().CheckSelectionCount(1) < 1)
+    if (m_editor.editCycle().CheckSelectionCount(SelectionCheck::OneOrMore) < 1)
         return false;
     WaitCursor wait;
     QGuiApplication::clipboard()->clear();
@@ -146,14 +144,15 @@ bool ClipboardCommands::askFileCopies(const ProfileTree &profile, bool &copyFile
     if (copies.isEmpty())
         return true;
     const QString &kind = m_editor.descriptor.kindSingular;
-    const int answer =
+    // Yes, No and Cancel, with No as the default button.
+    const MessageButton answer =
         showMessageBox(QStringLiteral("The data in the clipboard asks to copy these files:") + CrLf + CrLf
                            + copies.join(CrLf) + CrLf + CrLf + QStringLiteral("Do you wish to copy them? ")
                            + QStringLiteral("No pastes the ") + kind
                            + QStringLiteral("s without copying any file."),
-                       StyleYesNoCancelDefNo);
-    copyFiles = answer == ButtonYes;
-    return answer == ButtonYes || answer == ButtonNo;
+                       MessageButtons::YesNoCancel, DefaultButton::Second);
+    copyFiles = answer == MessageButton::Yes;
+    return answer == MessageButton::Yes || answer == MessageButton::No;
 }
 
 void ClipboardCommands::PasteObjects(PasteMode mode)

@@ -103,7 +103,7 @@ void DeleteCommands::finishRemoval()
     ObjectSelection &selection = m_editor.selection();
     selection.ReadListSelection();
     const int focus = selection.focusRow();
-    if (m_editor.editCycle().CheckSelectionCount(0) == 0 && focus >= 0)
+    if (selection.selectedCount() == 0 && focus >= 0)
         selection.SelectRow(focus);
     m_editor.toolEvent(ToolEventCode::ObjectsChanged);
     if (QListWidget *list = m_editor.controls.objList)

@@ -85,7 +85,7 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
 
 void Document::CloseDocument()
 {
-    if (AskToSave() == 0)
+    if (AskToSave() == SaveAnswer::Stop)
         return;
     ObjectSelection &selection = m_editor.selection();
     const FrameworkControls &controls = m_editor.controls;
@@ -151,17 +151,16 @@ void Document::ReadOnlyCommand()
         return;
     }
     switch (AskToSave()) {
-    case 1:
-    case 2: {
+    case SaveAnswer::NothingToSave:
+    case SaveAnswer::Saved:
         SetDocumentState(true, path);
         m_editor.toolEvent(ToolEventCode::Release);
         break;
-    }
-    case 3:
+    case SaveAnswer::NotSaved:
         readOnly = true;
         OpenDocument(path, readOnly);
         break;
-    default: break;
+    case SaveAnswer::Stop: break;
     }
 }
 
@@ -210,21 +209,22 @@ QString Document::DocumentCaption(const QString &name, bool readOnly) const
     return readOnly ? QStringLiteral("(") + title + QStringLiteral(")") : title;
 }
 
-int Document::AskToSave()
+SaveAnswer Document::AskToSave()
 {
     if (m_editor.editCycle().ResolvePendingEdit())
-        return 0;
+        return SaveAnswer::Stop;
     if (!m_modified)
-        return 1;
-    const int answer = MsgYesNoCancel(QStringLiteral("Do you wish to save the current configuration ?"));
-    if (answer == ButtonYes) {
+        return SaveAnswer::NothingToSave;
+    const MessageButton answer =
+        MsgYesNoCancel(QStringLiteral("Do you wish to save the current configuration ?"));
+    if (answer == MessageButton::Yes) {
         if (writeDocument()) {
             m_modified = false;
-            return 2;
+            return SaveAnswer::Saved;
         }
-        return 0;
+        return SaveAnswer::Stop;
     }
-    if (answer == ButtonNo)
-        return 3;
-    return 0;
+    if (answer == MessageButton::No)
+        return SaveAnswer::NotSaved;
+    return SaveAnswer::Stop;
 }

@@ -9,6 +9,14 @@
 
 class ObjectEditor;
 
+// What the save question (AskToSave) came to.
+enum class SaveAnswer {
+    Stop = 0,   // an edit or the question was cancelled, or the write failed: go no further
+    NothingToSave = 1,   // the document was not modified
+    Saved = 2,   // the user said Yes and the document was written
+    NotSaved = 3,   // the user said No: the changes are left unsaved
+};
+
 class Document {
 public:
     explicit Document(ObjectEditor &editor);
@@ -33,8 +41,7 @@ public:
     void SetDocumentState(bool readOnly, const QString &name);
     void SetDocumentName(const QString &name);
     QString DocumentCaption(const QString &name, bool readOnly) const;
-    // 0 stop, 1 nothing to save, 2 saved, 3 the user chose not to save.
-    int AskToSave();
+    [[nodiscard]] SaveAnswer AskToSave();
 
     // The caption under which this editor answers another instance; empty while
     // it does not take part (no document).

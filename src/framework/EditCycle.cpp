@@ -125,14 +125,14 @@ void EditCycle::UndoCommand()
         m_editor.selection().ShowSelection();
 }
 
-int EditCycle::CheckSelectionCount(int kind)
+int EditCycle::CheckSelectionCount(SelectionCheck check)
 {
     const QString &name = m_editor.descriptor.kindSingular;
     const int selectedCount = m_editor.selection().selectedCount();
-    if (kind == 1 && selectedCount == 0)
+    if (check == SelectionCheck::OneOrMore && selectedCount == 0)
         MsgNotice(QStringLiteral("One or more ") + name + QStringLiteral("s")
                   + QStringLiteral(" must be selected."));
-    else if (kind == 2 && selectedCount != 1)
+    else if (check == SelectionCheck::ExactlyOne && selectedCount != 1)
         MsgNotice(QStringLiteral("Exactly one ") + name + QStringLiteral(" must be selected."));
     return selectedCount;
 }

@@ -12,6 +12,12 @@
 class ObjectEditor;
 class QWidget;
 
+// What CheckSelectionCount requires of the selection.
+enum class SelectionCheck {
+    OneOrMore = 1,
+    ExactlyOne = 2,
+};
+
 class EditCycle {
 public:
     explicit EditCycle(ObjectEditor &editor) : m_editor(editor) { }
@@ -33,9 +39,9 @@ public:
     // Asks whether an edit in progress is to be kept before the selection or the
     // document changes. True: the caller must not go on.
     bool ResolvePendingEdit();
-    // kind 1: one or more selected; 2: exactly one. Returns SelectedCount, after a
-    // notice when the check fails.
-    int CheckSelectionCount(int kind);
+    // Returns SelectedCount, after a notice when the selection does not pass the
+    // check.
+    int CheckSelectionCount(SelectionCheck check);
 
     // Every caption ButtonEnter takes, for the window's layout.
     QStringList enterCaptions() const;

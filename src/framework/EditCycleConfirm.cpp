@@ -62,7 +62,7 @@ void EditCycle::EnterCommand()
         return;
     }
     case EditMode::Change: {
-        if (CheckSelectionCount(1) < 1)
+        if (CheckSelectionCount(SelectionCheck::OneOrMore) < 1)
             return;
         selection.setListDrawing(false);
         const bool ok = applyToSelected();
@@ -79,7 +79,7 @@ void EditCycle::EnterCommand()
         return;
     }
     case EditMode::Rename: {
-        if (CheckSelectionCount(2) != 1)
+        if (CheckSelectionCount(SelectionCheck::ExactlyOne) != 1)
             return;
         int i = 1;
         while (i <= e.objects.count && !selection.isSelected(i))
@@ -135,9 +135,9 @@ bool EditCycle::ResolvePendingEdit()
     ObjectSelection &selection = e.selection();
     if (m_mode == EditMode::New || e.document().isReadOnly())
         return false;
-    const int answer = MsgYesNoCancel(QStringLiteral("Do you wish to keep the ongoing ") + m_enterCaption
-                                      + QStringLiteral("."));
-    if (answer == ButtonYes) {
+    const MessageButton answer = MsgYesNoCancel(QStringLiteral("Do you wish to keep the ongoing ")
+                                                + m_enterCaption + QStringLiteral("."));
+    if (answer == MessageButton::Yes) {
         // Confirm the edit on the selection it belongs to; afterwards a Change
         // gives the user's new selection back.
         const EditMode mode = m_mode;
@@ -158,7 +158,7 @@ bool EditCycle::ResolvePendingEdit()
         }
         return false;
     }
-    if (answer == ButtonNo) {
+    if (answer == MessageButton::No) {
         UndoCommand();
         return false;
     }

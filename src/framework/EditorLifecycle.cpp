@@ -84,7 +84,7 @@ void EditorLifecycle::StartEditor()
 bool EditorLifecycle::CloseQuery()
 {
     Document &document = m_editor.document();
-    if (document.AskToSave() == 0)
+    if (document.AskToSave() == SaveAnswer::Stop)
         return true;
     document.setModified(false);
     return false;
@@ -112,7 +112,7 @@ void EditorLifecycle::EndProgram()
 
 bool EditorLifecycle::StartCompanion(const QString &program, const QString &arguments)
 {
-    if (m_editor.document().AskToSave() == 0)
+    if (m_editor.document().AskToSave() == SaveAnswer::Stop)
         return false;
     const QString windowId = m_window ? QString::number(m_window->winId()) : QString();
     const QString commandLine = arguments + QStringLiteral(" /W=\"") + windowId + QLatin1Char('"');

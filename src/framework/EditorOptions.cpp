@@ -22,9 +22,8 @@ EditorOptions EditorOptions::read()
 
 void EditorOptions::write() const
 {
-    // What a write found beside a settings file is said.
-    noticeFileFindings(WriteToolSetting(DeleteKey, optionText(optionDelete)).findings);
-    noticeFileFindings(WriteToolSetting(PrintDefaultKey, optionText(optionPrintDefault)).findings);
-    noticeFileFindings(WriteToolSetting(ChangeSelNextKey, optionText(optionChangeSelNext)).findings);
-    noticeFileFindings(WriteSharedSetting(MinimizeOnUseKey, optionText(optionMinimizeOnUse)).findings);
+    noticeSettingsWrites({WriteToolSetting(DeleteKey, optionText(optionDelete)),
+                          WriteToolSetting(PrintDefaultKey, optionText(optionPrintDefault)),
+                          WriteToolSetting(ChangeSelNextKey, optionText(optionChangeSelNext)),
+                          WriteSharedSetting(MinimizeOnUseKey, optionText(optionMinimizeOnUse))});
 }

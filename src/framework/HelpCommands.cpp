@@ -132,9 +132,7 @@ void HelpCommands::recordHelpDate()
                                                     QDateTime::currentDateTime().addDays(HelpInterval)));
         // A settings file that cannot be written (a full disk) is left as it was, and
         // said so, as is what the write found beside it.
-        noticeFileFindings(written.findings);
-        if (!written)
-            MsgNotice(fileNotSavedText(written.path, written.reason));
+        noticeSettingsWrites({written});
     }
     m_helpObject.reset();
 }

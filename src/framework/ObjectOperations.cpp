@@ -9,22 +9,22 @@
 
 #include <QWidget>
 
-int ObjectOperations::FindName(const QString &name) const
+NameLookup ObjectOperations::FindName(const QString &name) const
 {
     const ObjectList &objects = m_editor.objects;
     if (m_editor.descriptor.proposeDefaultNames > 0) {
         for (int i = 1; i <= objects.count; ++i) {
             if (objects[i][ObjectRecord::Name].compare(name, Qt::CaseInsensitive) == 0)
-                return i;
+                return NameLookup{i, 0};
         }
     }
-    return -(m_editor.selection().focusRow() + 1);
+    return NameLookup{0, m_editor.selection().focusRow() + 1};
 }
 
 QString ObjectOperations::UniqueName(const QString &name, const QString &fallback) const
 {
     return freeName(name.isEmpty() ? fallback : name,
-                    [this](const QString &candidate) { return FindName(candidate) >= 1; });
+                    [this](const QString &candidate) { return FindName(candidate).found(); });
 }
 
 void ObjectOperations::StoreObject(int index)
@@ -74,17 +74,17 @@ int ObjectOperations::NewObjectName()
     const QString startingName = name;
     for (;;) {
         const QString tried = name;
-        const int r = FindName(tried);
-        if (r < 1)
-            return -r > 0 ? -r : 1;   // no focus row: at the top, as from row 0
+        const NameLookup lookup = FindName(tried);
+        if (!lookup.found())   // no focus row: at the top, as from row 0
+            return lookup.insertPosition > 0 ? lookup.insertPosition : 1;
         m_editor.toolEvent(ToolEventCode::ProposeName);
         const QString proposal = name;
-        const int answer = MsgYesNoCancel(
+        const MessageButton answer = MsgYesNoCancel(
             QStringLiteral("The ") + kind + QStringLiteral(" ") + tried + QStringLiteral(" already exists.")
             + QStringLiteral(" Do you wish to use the name ") + proposal + QStringLiteral(" instead?"));
-        if (answer == ButtonYes)
+        if (answer == MessageButton::Yes)
             continue;
-        if (answer != ButtonNo)
+        if (answer != MessageButton::No)
             return 0;
         const QString typed =
             PromptText(QStringLiteral("Enter a new ") + kind + QStringLiteral(" name.") + CrLf + CrLf

@@ -6,13 +6,20 @@
 
 class ObjectEditor;
 
+// What FindName found: the object that has the name, or, when none has it, the
+// position where a new object goes.
+struct NameLookup {
+    int index = 0;   // the object with the name; 0 when none has it
+    int insertPosition = 0;   // right after the focus row; 0 when there is no focus row
+    bool found() const { return index > 0; }
+};
+
 class ObjectOperations {
 public:
     explicit ObjectOperations(ObjectEditor &editor) : m_editor(editor) { }
 
-    // > 0: the object with that name (letter case ignored); <= 0: minus the
-    // position where a new object goes (right after the focus row).
-    int FindName(const QString &name) const;
+    // The object with that name (letter case ignored), or where a new one goes.
+    NameLookup FindName(const QString &name) const;
     // The name, or the fallback when it is empty, made free by counting up its
     // number part: Channel1 -> Channel2, Port -> Port1, Line09 -> Line10.
     QString UniqueName(const QString &name, const QString &fallback) const;

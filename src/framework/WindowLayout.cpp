@@ -140,10 +140,11 @@ void WindowLayout::LayoutWindow()
 void WindowLayout::saveSize()
 {
     const QWidget *w = window();
-    // A failure is not said at every resize (the size is written again at the
-    // next); what a write found beside the settings file is said once.
-    noticeFileFindings(
-        WriteToolSetting(HeightKey, sizeText(std::max(pixelsToTwips(w->height()), m_designHeight))).findings);
-    noticeFileFindings(
-        WriteToolSetting(WidthKey, sizeText(std::max(pixelsToTwips(w->width()), m_designWidth))).findings);
+    // A failed write is said once in a run, not at every resize (the size is
+    // written again at the next); what a write found beside the file is said.
+    const bool failed = noticeSettingsWrites(
+        {WriteToolSetting(HeightKey, sizeText(std::max(pixelsToTwips(w->height()), m_designHeight))),
+         WriteToolSetting(WidthKey, sizeText(std::max(pixelsToTwips(w->width()), m_designWidth)))},
+        !m_sizeFailureTold);
+    m_sizeFailureTold = m_sizeFailureTold || failed;
 }

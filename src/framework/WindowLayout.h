@@ -43,4 +43,6 @@ private:
     // size, the grid's top taken as its position inside the pane.
     int m_gridBottomMargin = 0;
     bool m_restoringSize = false;
+    // A failed write of the size has been said in this run.
+    bool m_sizeFailureTold = false;
 };

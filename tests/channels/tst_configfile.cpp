@@ -22,8 +22,6 @@
 
 namespace {
 
-const int Ok = 1, Yes = 6, No = 7;
-
 // 0 when another process can take the lock at once, 1 when it is held.
 int lockProbe(const QString &path)
 {
@@ -173,7 +171,7 @@ private slots:
     {
         Editor e({});
         e.editor.objects.count = 0;
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(!e.read());
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"Can not open the file " + e.path + ": No such file or directory"});
@@ -235,7 +233,7 @@ private slots:
         for (int n = 1; n <= 103; ++n)
             text += "[Device]\r\nName=C" + QByteArray::number(n) + "\r\nType=*WinPort\r\n";
         TestSupport::writeFile(e.path, text);
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(e.read());
         QVERIFY(e.readOnly);
         QCOMPARE(e.editor.objects.count, 100);
@@ -249,7 +247,7 @@ private slots:
         QCOMPARE(lockProbe(e.path), 0);
 
         MessageSeam::clear();
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QCOMPARE(e.event(ToolEventCode::Write), int(EventNo));
         QCOMPARE(MessageSeam::shown(), QStringList{"The file " + e.path
                                                    + " could not be saved: 3 channels of it were "
@@ -279,8 +277,8 @@ private slots:
         // Something that is no file now stands where the file was.
         QVERIFY(QFile::remove(e.path));
         QVERIFY(QDir().mkpath(e.path + "/inside"));
-        MessageSeam::queueAnswer(Yes);   // overwrite what changed
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Yes);   // overwrite what changed
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QCOMPARE(e.event(ToolEventCode::Write), int(EventNo));
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 2);
@@ -293,13 +291,13 @@ private slots:
 
     void fileChangedBehindOurBack_data()
     {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("keep the other program's file") << No;
-        QTest::newRow("overwrite it") << Yes;
+        QTest::addColumn<MessageButton>("answer");
+        QTest::newRow("keep the other program's file") << MessageButton::No;
+        QTest::newRow("overwrite it") << MessageButton::Yes;
     }
     void fileChangedBehindOurBack()
     {
-        QFETCH(int, answer);
+        QFETCH(MessageButton, answer);
         Editor e("VEZuzi-full.ini");
         QVERIFY(e.read());
         const QByteArray theirs = "[VEZuzi]\r\nTrace=On\r\n[Device]\r\nName=Theirs\r\n";
@@ -309,8 +307,8 @@ private slots:
         QCOMPARE(MessageSeam::shown(), QStringList{"The file " + e.path
                                                    + " has been changed by another program since "
                                                      "it was read. Do you wish to overwrite it ?"});
-        QCOMPARE(saved, answer == Yes);
-        if (answer == Yes)
+        QCOMPARE(saved, answer == MessageButton::Yes);
+        if (answer == MessageButton::Yes)
             QCOMPARE(contentOf(e.path), FullWritten);
         else
             QCOMPARE(TestSupport::readFile(e.path), theirs);
@@ -377,7 +375,7 @@ private slots:
             QCOMPARE(::mkfifo(native.constData(), 0600), 0);
         else
             QVERIFY(TestSupport::writeFile(e.path, "[VEZuzi]\r\n") && ::chmod(native.constData(), 0200) == 0);
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(!e.read());
         QCOMPARE(MessageSeam::shown(), QStringList{"Can not open the file " + e.path + ": " + reason});
         QVERIFY(!e.tool.keptHandleOpen());
@@ -398,7 +396,7 @@ private slots:
         QFETCH(QString, fixture);
         Editor e(fixture);
         const QByteArray before = TestSupport::readFile(e.path);
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(e.read());
         QVERIFY(e.readOnly);
         QCOMPARE(MessageSeam::shown(),
@@ -493,7 +491,7 @@ private slots:
         QVERIFY(e.read());
         const QByteArray before = TestSupport::readFile(e.path);
         e.editor.objects[1][ObjectRecord::Description] = QString(description, 'x');
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         const auto saved = TestSupport::whileDiskIsFull(smallDisk ? &disk : nullptr, 4096,
                                                         [&e] { return e.tool.WriteConfiguration(); });
         QVERIFY(saved && !*saved);
@@ -516,7 +514,7 @@ private slots:
         QCOMPARE(std::rename(QFile::encodeName(theirs).constData(), QFile::encodeName(e.path).constData()),
                  0);
         QCOMPARE(lockProbe(e.path), 0);
-        MessageSeam::queueAnswer(Yes);
+        MessageSeam::queueAnswer(MessageButton::Yes);
         QVERIFY(e.tool.WriteConfiguration());
         QCOMPARE(contentOf(e.path), FullWritten);
         QCOMPARE(lockProbe(e.path), 1);

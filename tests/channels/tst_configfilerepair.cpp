@@ -12,8 +12,6 @@
 
 namespace {
 
-const int Ok = 1;
-
 }   // namespace
 
 class TestConfigFileRepair : public QObject {
@@ -30,7 +28,7 @@ private slots:
         const QString path = folders.seedWin("Check-unknowntypes.ini");
         const QByteArray before = TestSupport::readFile(path);
         QVERIFY(QDir().mkpath(path + ".bak/blocked"));   // a folder where the copy would go
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(!startupRepair());
         QCOMPARE(TestSupport::readFile(path), before);
         QCOMPARE(MessageSeam::shown(),
@@ -66,7 +64,7 @@ private slots:
         const QString path = win + "/VEZuzi.Ini";
         QVERIFY(QFile::copy(TestSupport::fixture("Check-unknowntypes.ini"), path));
         const QByteArray before = TestSupport::readFile(path);
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         const auto repaired = TestSupport::whileDiskIsFull(smallDisk ? &disk : nullptr, 512, startupRepair);
         QVERIFY(repaired && !*repaired);
         QCOMPARE(MessageSeam::shown(),

@@ -200,7 +200,7 @@ private slots:
         p.add({"Net", "*TCP/IP", "", "10.0.0.1", "80"});
         p.show(1);
         setFieldText(p.grid->valueCell(2), "65536");
-        MessageSeam::queueAnswer(1);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(!p.tool.ApplyPane(1));
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"The 'Port' must be a numerical value between 1 and 65535 (a IP port number)."});
@@ -270,7 +270,7 @@ private slots:
         p.editor.selection().SelectRow(1);
         p.editor.selection().SelectRow(2);
         p.editor.selection().setSelectedCount(2);
-        MessageSeam::queueAnswer(1);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         p.tool.setAsDefault();
         QCOMPARE(MessageSeam::shown(), QStringList{"Exactly one Communication Channel must be selected."});
         QCOMPARE(settingValue(p.editor.settings, DriverSetting::DefaultChannel), QString("A"));

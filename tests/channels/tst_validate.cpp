@@ -23,7 +23,6 @@ const QString CharTimeMsg =
 const QString CtsMsg = "The CTS time-out must be a numerical value between 100 and 10 000 (milliseconds).";
 const QString HostMsg = "The 'Host' is not a valid IP address or DNS name.";
 const QString IpPortMsg = "The 'Port' must be a numerical value between 1 and 65535 (a IP port number).";
-const int Ok = 1, Cancel = 2;
 
 QStringList six(QStringList values)
 {
@@ -45,7 +44,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("values");
-        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QList<MessageButton>>("answers");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("result");
         QTest::addColumn<QString>("nameAfter");
@@ -54,20 +53,20 @@ private slots:
         QTest::addColumn<int>("row");
 
         const QString W = "*WinPort", T = "*TCP/IP", L = "*LocalPort";
-        const QList<int> none;
+        const QList<MessageButton> none;
         const QStringList quiet;
         auto row = [](const char *tag) -> QTestData & { return QTest::newRow(tag); };
 
         // Names.
         row("name trimmed") << "  Main_1 " << W << six({}) << none << quiet << true << "Main_1" << W
                             << six({}) << 0;
-        row("inner blank, OK") << "Main 1" << W << six({}) << QList<int>{Ok} << QStringList{NameMsg} << true
-                               << "Main 1" << W << six({}) << 0;
-        row("hyphen, Cancel") << "Main-1" << W << six({}) << QList<int>{Cancel} << QStringList{NameMsg}
-                              << false << "Main-1" << W << six({}) << 0;
-        row("accented letter") << QString::fromUtf8("Kan\xC3\xA4l") << W << six({}) << QList<int>{Cancel}
-                               << QStringList{NameMsg} << false << QString::fromUtf8("Kan\xC3\xA4l") << W
-                               << six({}) << 0;
+        row("inner blank, OK") << "Main 1" << W << six({}) << QList<MessageButton>{MessageButton::Ok}
+                               << QStringList{NameMsg} << true << "Main 1" << W << six({}) << 0;
+        row("hyphen, Cancel") << "Main-1" << W << six({}) << QList<MessageButton>{MessageButton::Cancel}
+                              << QStringList{NameMsg} << false << "Main-1" << W << six({}) << 0;
+        row("accented letter") << QString::fromUtf8("Kan\xC3\xA4l") << W << six({})
+                               << QList<MessageButton>{MessageButton::Cancel} << QStringList{NameMsg} << false
+                               << QString::fromUtf8("Kan\xC3\xA4l") << W << six({}) << 0;
         row("empty name passes") << "" << W << six({}) << none << quiet << true << "" << W << six({}) << 0;
 
         // Type.
@@ -93,58 +92,61 @@ private slots:
                                      << six({"Com2"}) << 0;
         row("Com7x reads 7") << "A" << W << six({"Com7x"}) << none << quiet << true << "A" << W
                              << six({"Com7"}) << 0;
-        row("COM alone, Cancel") << "A" << W << six({"COM"}) << QList<int>{Cancel} << QStringList{PortMsg}
-                                 << false << "A" << W << six({"COM"}) << 1;
-        row("Com0, OK keeps it") << "A" << W << six({"Com0", "9600"}) << QList<int>{Ok}
-                                 << QStringList{PortMsg} << true << "A" << W << six({"Com0", "9600"}) << 0;
-        row("Com257") << "A" << W << six({"Com257"}) << QList<int>{Cancel} << QStringList{PortMsg} << false
-                      << "A" << W << six({"Com257"}) << 1;
-        row("LPT1") << "A" << L << six({"LPT1"}) << QList<int>{Cancel} << QStringList{PortMsg} << false << "A"
-                    << L << six({"LPT1"}) << 1;
-        row("Com-1") << "A" << W << six({"Com-1"}) << QList<int>{Cancel} << QStringList{PortMsg} << false
-                     << "A" << W << six({"Com-1"}) << 1;
+        row("COM alone, Cancel") << "A" << W << six({"COM"}) << QList<MessageButton>{MessageButton::Cancel}
+                                 << QStringList{PortMsg} << false << "A" << W << six({"COM"}) << 1;
+        row("Com0, OK keeps it") << "A" << W << six({"Com0", "9600"})
+                                 << QList<MessageButton>{MessageButton::Ok} << QStringList{PortMsg} << true
+                                 << "A" << W << six({"Com0", "9600"}) << 0;
+        row("Com257") << "A" << W << six({"Com257"}) << QList<MessageButton>{MessageButton::Cancel}
+                      << QStringList{PortMsg} << false << "A" << W << six({"Com257"}) << 1;
+        row("LPT1") << "A" << L << six({"LPT1"}) << QList<MessageButton>{MessageButton::Cancel}
+                    << QStringList{PortMsg} << false << "A" << L << six({"LPT1"}) << 1;
+        row("Com-1") << "A" << W << six({"Com-1"}) << QList<MessageButton>{MessageButton::Cancel}
+                     << QStringList{PortMsg} << false << "A" << W << six({"Com-1"}) << 1;
 
         // Bit rates.
         row("115200") << "A" << W << six({"", "115200"}) << none << quiet << true << "A" << W
                       << six({"", "115200"}) << 0;
-        row("115201") << "A" << W << six({"", "115201"}) << QList<int>{Ok} << QStringList{RateMsg} << false
-                      << "A" << W << six({"", "115201"}) << 2;
-        row("word") << "A" << L << six({"", "fast"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A"
-                    << L << six({"", "fast"}) << 2;
+        row("115201") << "A" << W << six({"", "115201"}) << QList<MessageButton>{MessageButton::Ok}
+                      << QStringList{RateMsg} << false << "A" << W << six({"", "115201"}) << 2;
+        row("word") << "A" << L << six({"", "fast"}) << QList<MessageButton>{MessageButton::Ok}
+                    << QStringList{RateMsg} << false << "A" << L << six({"", "fast"}) << 2;
         row("blanks and zero") << "A" << W << six({"", "  09600 "}) << none << quiet << true << "A" << W
                                << six({"", "9600"}) << 0;
         row("fraction half to even") << "A" << W << six({"", "9600.5"}) << none << quiet << true << "A" << W
                                      << six({"", "9600"}) << 0;
         row("fraction half up to even")
             << "A" << W << six({"", "9601.5"}) << none << quiet << true << "A" << W << six({"", "9602"}) << 0;
-        row("beyond 32 bits") << "A" << W << six({"", "4294977296"}) << QList<int>{Ok} << QStringList{RateMsg}
-                              << false << "A" << W << six({"", "4294977296"}) << 2;
+        row("beyond 32 bits") << "A" << W << six({"", "4294977296"})
+                              << QList<MessageButton>{MessageButton::Ok} << QStringList{RateMsg} << false
+                              << "A" << W << six({"", "4294977296"}) << 2;
         row("149.5 rounds to 150") << "A" << W << six({"", "149.5"}) << none << quiet << true << "A" << W
                                    << six({"", "150"}) << 0;
-        row("149.4 rounds to 149") << "A" << W << six({"", "149.4"}) << QList<int>{Ok} << QStringList{RateMsg}
-                                   << false << "A" << W << six({"", "149.4"}) << 2;
+        row("149.4 rounds to 149") << "A" << W << six({"", "149.4"})
+                                   << QList<MessageButton>{MessageButton::Ok} << QStringList{RateMsg} << false
+                                   << "A" << W << six({"", "149.4"}) << 2;
         row("150.5 rounds to 150") << "A" << W << six({"", "150.5"}) << none << quiet << true << "A" << W
                                    << six({"", "150"}) << 0;
         row("port rewritten before a refused rate")
-            << "A" << W << six({"com4", "1"}) << QList<int>{Ok} << QStringList{RateMsg} << false << "A" << W
-            << six({"Com4", "1"}) << 2;
+            << "A" << W << six({"com4", "1"}) << QList<MessageButton>{MessageButton::Ok}
+            << QStringList{RateMsg} << false << "A" << W << six({"Com4", "1"}) << 2;
 
         // Time-outs.
-        row("message time-out 99") << "A" << W << six({"", "", "", "99"}) << QList<int>{Ok}
-                                   << QStringList{MsgTimeMsg} << false << "A" << W << six({"", "", "", "99"})
-                                   << 4;
+        row("message time-out 99") << "A" << W << six({"", "", "", "99"})
+                                   << QList<MessageButton>{MessageButton::Ok} << QStringList{MsgTimeMsg}
+                                   << false << "A" << W << six({"", "", "", "99"}) << 4;
         row("message time-out 2000") << "A" << W << six({"", "", "", "2000"}) << none << quiet << true << "A"
                                      << W << six({"", "", "", "2000"}) << 0;
         row("character time-out empty")
             << "A" << W << six({"", "", "", "", ""}) << none << quiet << true << "A" << W << six({}) << 0;
-        row("character time-out 0") << "A" << W << six({"", "", "", "", "0"}) << QList<int>{Ok}
-                                    << QStringList{CharTimeMsg} << false << "A" << W
-                                    << six({"", "", "", "", "0"}) << 5;
+        row("character time-out 0") << "A" << W << six({"", "", "", "", "0"})
+                                    << QList<MessageButton>{MessageButton::Ok} << QStringList{CharTimeMsg}
+                                    << false << "A" << W << six({"", "", "", "", "0"}) << 5;
         row("CTS 10000") << "A" << W << six({"", "", "", "", "", "10000"}) << none << quiet << true << "A"
                          << W << six({"", "", "", "", "", "10000"}) << 0;
-        row("CTS 10001") << "A" << W << six({"", "", "", "", "", "10001"}) << QList<int>{Ok}
-                         << QStringList{CtsMsg} << false << "A" << W << six({"", "", "", "", "", "10001"})
-                         << 6;
+        row("CTS 10001") << "A" << W << six({"", "", "", "", "", "10001"})
+                         << QList<MessageButton>{MessageButton::Ok} << QStringList{CtsMsg} << false << "A"
+                         << W << six({"", "", "", "", "", "10001"}) << 6;
         row("direct port ignores time-out fields")
             << "A" << L << six({"", "", "x", "1", "0", "1"}) << none << quiet << true << "A" << L
             << six({"", "", "x", "1", "0", "1"}) << 0;
@@ -154,24 +156,25 @@ private slots:
                         << six({"10.0.0.1"}) << 0;
         row("leading zeros") << "N" << T << six({"192.168.001.010"}) << none << quiet << true << "N" << T
                              << six({"192.168.1.10"}) << 0;
-        row("three parts") << "N" << T << six({"10.0.0"}) << QList<int>{Cancel} << QStringList{HostMsg}
-                           << false << "N" << T << six({"10.0.0"}) << 1;
-        row("part 256") << "N" << T << six({"10.0.0.256"}) << QList<int>{Cancel} << QStringList{HostMsg}
-                        << false << "N" << T << six({"10.0.0.256"}) << 1;
-        row("empty part") << "N" << T << six({"10..0.1"}) << QList<int>{Cancel} << QStringList{HostMsg}
-                          << false << "N" << T << six({"10..0.1"}) << 1;
-        row("trailing dot") << "N" << T << six({"10.0.0.1."}) << QList<int>{Cancel} << QStringList{HostMsg}
-                            << false << "N" << T << six({"10.0.0.1."}) << 1;
-        row("digit name, OK keeps it") << "N" << T << six({"3com-gate"}) << QList<int>{Ok}
-                                       << QStringList{HostMsg} << true << "N" << T << six({"3com-gate"}) << 0;
+        row("three parts") << "N" << T << six({"10.0.0"}) << QList<MessageButton>{MessageButton::Cancel}
+                           << QStringList{HostMsg} << false << "N" << T << six({"10.0.0"}) << 1;
+        row("part 256") << "N" << T << six({"10.0.0.256"}) << QList<MessageButton>{MessageButton::Cancel}
+                        << QStringList{HostMsg} << false << "N" << T << six({"10.0.0.256"}) << 1;
+        row("empty part") << "N" << T << six({"10..0.1"}) << QList<MessageButton>{MessageButton::Cancel}
+                          << QStringList{HostMsg} << false << "N" << T << six({"10..0.1"}) << 1;
+        row("trailing dot") << "N" << T << six({"10.0.0.1."}) << QList<MessageButton>{MessageButton::Cancel}
+                            << QStringList{HostMsg} << false << "N" << T << six({"10.0.0.1."}) << 1;
+        row("digit name, OK keeps it")
+            << "N" << T << six({"3com-gate"}) << QList<MessageButton>{MessageButton::Ok}
+            << QStringList{HostMsg} << true << "N" << T << six({"3com-gate"}) << 0;
         row("host name unchecked") << "N" << T << six({"gate.example"}) << none << quiet << true << "N" << T
                                    << six({"gate.example"}) << 0;
 
         // IP ports.
-        row("IP port 0") << "N" << T << six({"", "0"}) << QList<int>{Ok} << QStringList{IpPortMsg} << false
-                         << "N" << T << six({"", "0"}) << 2;
-        row("IP port 65536") << "N" << T << six({"", "65536"}) << QList<int>{Ok} << QStringList{IpPortMsg}
-                             << false << "N" << T << six({"", "65536"}) << 2;
+        row("IP port 0") << "N" << T << six({"", "0"}) << QList<MessageButton>{MessageButton::Ok}
+                         << QStringList{IpPortMsg} << false << "N" << T << six({"", "0"}) << 2;
+        row("IP port 65536") << "N" << T << six({"", "65536"}) << QList<MessageButton>{MessageButton::Ok}
+                             << QStringList{IpPortMsg} << false << "N" << T << six({"", "65536"}) << 2;
         row("IP port 65535") << "N" << T << six({"", "065535"}) << none << quiet << true << "N" << T
                              << six({"", "65535"}) << 0;
         row("stale serial fields ignored") << "N" << T << six({"", "", "x", "1", "0", "1"}) << none << quiet
@@ -183,7 +186,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, type);
         QFETCH(QStringList, values);
-        QFETCH(QList<int>, answers);
+        QFETCH(QList<MessageButton>, answers);
         QFETCH(QStringList, messages);
         QFETCH(bool, result);
         QFETCH(QString, nameAfter);
@@ -199,7 +202,7 @@ private slots:
         editor.pane[ObjectRecord::Description] = "kept";
         for (int s = 0; s < 6; ++s)
             editor.pane.attribute(s + 1) = values.at(s);
-        for (int a : answers)
+        for (MessageButton a : answers)
             MessageSeam::queueAnswer(a);
 
         QCOMPARE(tool.ValidatePane(0), result);
@@ -231,7 +234,7 @@ private slots:
         c.attrName = name;
         tool.setControls(c);
         editor.pane[ObjectRecord::Name] = "Main-1";
-        MessageSeam::queueAnswer(Cancel);
+        MessageSeam::queueAnswer(MessageButton::Cancel);
         QVERIFY(!tool.ValidatePane(0));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), name, 2000);
         QCOMPARE(name->selectedText(), QString("Main-1"));

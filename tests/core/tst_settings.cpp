@@ -192,13 +192,13 @@ private slots:
     {
         TestSupport::Folders folders;
         QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("1"));
-        WriteToolSetting("OptionDelete", " 0");   // no location yet: nothing written
+        QVERIFY(WriteToolSetting("OptionDelete", " 0"));   // no location yet: nothing written
         QVERIFY(!QFileInfo::exists(folders.win() + "/TAVsys.Ini"));
 
         setToolSettingsLocation("TAVsys.Ini", "Zaderadododar Ezaz");
         QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("1"));
-        WriteToolSetting("OptionDelete", optionText(false));
-        WriteSharedSetting("OptionMinimizeOnUse", optionText(true));
+        QVERIFY(WriteToolSetting("OptionDelete", optionText(false)));
+        QVERIFY(WriteSharedSetting("OptionMinimizeOnUse", optionText(true)));
         QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("0"));
         QCOMPARE(ReadSharedSetting("OptionMinimizeOnUse", "0"), QString("1"));
         QCOMPARE(ReadSharedSetting("Missing", "dflt"), QString("dflt"));

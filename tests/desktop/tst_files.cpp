@@ -126,7 +126,7 @@ private slots:
     {
         const QString source = path("Nowhere.txt");
         const QString destination = makeFile("Keep.txt", "kept", SourceTime);
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace));
         QCOMPARE(MessageSeam::shown(), QStringList{"The file " + source + " does not exist."});
         QCOMPARE(TestSupport::readFile(destination), QByteArray("kept"));
@@ -139,8 +139,8 @@ private slots:
         const QString source = makeFile("Source.txt", "x", SourceTime);
         const QString destination = path("Folder");
         QVERIFY(QDir().mkpath(destination));
-        MessageSeam::queueAnswer(ButtonRetry);
-        MessageSeam::queueAnswer(ButtonCancel);
+        MessageSeam::queueAnswer(MessageButton::Retry);
+        MessageSeam::queueAnswer(MessageButton::Cancel);
         QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace));
         const QString question = "The file " + destination + " is write-protected.";
         QCOMPARE(MessageSeam::shown(), (QStringList{question, question}));
@@ -152,7 +152,7 @@ private slots:
         const QString source = makeFile("Source.txt", "x", SourceTime);
         const QString parent = makeFile("NotAFolder", "file", SourceTime);
         const QString destination = parent + "/Copy.txt";
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace));
         FileError notADirectory{ENOTDIR};
         QCOMPARE(MessageSeam::shown(),
@@ -162,7 +162,7 @@ private slots:
     void openForCopyReadReportsAMissingFile()
     {
         const QString missing = path("Gone.txt");
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(!OpenForCopyRead(missing));
         FileError notThere{ENOENT};
         QCOMPARE(MessageSeam::shown(),
@@ -196,7 +196,7 @@ private slots:
     {
         const QString folder = path("Folder");
         QVERIFY(QDir().mkpath(folder));
-        MessageSeam::queueAnswer(ButtonCancel);
+        MessageSeam::queueAnswer(MessageButton::Cancel);
         QVERIFY(!DeleteFileRetry(folder));
         QCOMPARE(MessageSeam::shown(), QStringList{"The file " + folder + " is write-protected."});
         QVERIFY(QFileInfo(folder).isDir());

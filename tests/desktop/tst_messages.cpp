@@ -22,21 +22,24 @@ private slots:
     void booleanWrappers_data()
     {
         QTest::addColumn<QString>("wrapper");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<MessageButton>("answer");
         QTest::addColumn<bool>("expected");
-        const QList<int> codes{1, 2, 4, 6, 7, 0, 99};
-        const QList<QPair<QString, int>> wrappers{{"OkCancel", 1}, {"RetryCancel", 4}, {"YesNo", 6}};
+        const QList<MessageButton> answers{MessageButton::Ok, MessageButton::Cancel, MessageButton::Retry,
+                                           MessageButton::Yes, MessageButton::No};
+        const QList<QPair<QString, MessageButton>> wrappers{{"OkCancel", MessageButton::Ok},
+                                                            {"RetryCancel", MessageButton::Retry},
+                                                            {"YesNo", MessageButton::Yes}};
         for (const auto &w : wrappers)
-            for (int code : codes)
-                QTest::addRow("%s code %d", qPrintable(w.first), code)
-                    << w.first << code << (code == w.second);
+            for (MessageButton answer : answers)
+                QTest::addRow("%s answer %d", qPrintable(w.first), int(answer))
+                    << w.first << answer << (answer == w.second);
     }
     void booleanWrappers()
     {
         QFETCH(QString, wrapper);
-        QFETCH(int, code);
+        QFETCH(MessageButton, answer);
         QFETCH(bool, expected);
-        MessageSeam::queueAnswer(code);
+        MessageSeam::queueAnswer(answer);
         bool result = false;
         if (wrapper == "OkCancel")
             result = MsgOkCancelDefCancel("Accept it ?");
@@ -50,22 +53,22 @@ private slots:
 
     void yesNoCancelPassesTheCodeOn_data()
     {
-        QTest::addColumn<int>("code");
-        QTest::newRow("yes") << 6;
-        QTest::newRow("no") << 7;
-        QTest::newRow("cancel") << 2;
+        QTest::addColumn<MessageButton>("answer");
+        QTest::newRow("yes") << MessageButton::Yes;
+        QTest::newRow("no") << MessageButton::No;
+        QTest::newRow("cancel") << MessageButton::Cancel;
     }
     void yesNoCancelPassesTheCodeOn()
     {
-        QFETCH(int, code);
-        MessageSeam::queueAnswer(code);
-        QCOMPARE(MsgYesNoCancel("Do you wish to save the current configuration ?"), code);
+        QFETCH(MessageButton, answer);
+        MessageSeam::queueAnswer(answer);
+        QCOMPARE(MsgYesNoCancel("Do you wish to save the current configuration ?"), answer);
     }
 
     void noticesAreRecordedInOrder()
     {
-        MessageSeam::queueAnswer(1);
-        MessageSeam::queueAnswer(1);
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         MsgNotice("first");
         MsgNotice("second");
         QCOMPARE(MessageSeam::shown(), (QStringList{"first", "second"}));
@@ -86,10 +89,10 @@ private slots:
         QStringList reported;
         MessageSeam::setUnexpectedHandler([&](const QString &text) { reported << text; });
         const bool yes = MsgYesNo("Do you wish to delete the selected Communication Channel(s) ?");
-        const int code = MsgYesNoCancel("Keep it ?");
+        const MessageButton answer = MsgYesNoCancel("Keep it ?");
         TestSupport::scriptMessages();
         QVERIFY(!yes);
-        QCOMPARE(code, 2);
+        QCOMPARE(answer, MessageButton::Cancel);
         QCOMPARE(reported.size(), 2);
         QVERIFY(reported.at(0).contains("Do you wish to delete the selected Communication Channel(s) ?"));
     }

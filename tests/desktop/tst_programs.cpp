@@ -75,7 +75,7 @@ private slots:
     void givenArgumentsNeverSplitTheCommand()
     {
         const QString command = m_dir.filePath(QStringLiteral("bin/record.sh")) + " -x";
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         StartProgram(command, QStringLiteral("-y"));
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 1);
@@ -89,7 +89,7 @@ private slots:
     void anUnstartableCommandGivesOneNotice()
     {
         const QString script = m_dir.filePath(QStringLiteral("Prod System/record.sh"));
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         StartProgram(script + " -x", QString());
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 1);

@@ -52,7 +52,7 @@ private slots:
     {
         QFETCH(QString, program);
         TestSupport::writeFile(m_dir.filePath(QStringLiteral("plain.txt")), "text\n");
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(!TAVfileStartApplication(program, {QStringLiteral("-x")}, m_dir.path()));
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 1);

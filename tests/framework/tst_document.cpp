@@ -142,10 +142,10 @@ private slots:
         f.select({1});
         f.editor.pane[ObjectRecord::Description] = "typed";
         f.editor.editCycle().FieldChanged(nullptr);
-        MessageSeam::queueAnswer(ButtonCancel);
+        MessageSeam::queueAnswer(MessageButton::Cancel);
         f.editor.document().SaveCommand();
         QVERIFY(f.tool.events.isEmpty());
-        MessageSeam::queueAnswer(ButtonYes);
+        MessageSeam::queueAnswer(MessageButton::Yes);
         f.editor.document().SaveCommand();
         QCOMPARE(f.editor.objects[1][ObjectRecord::Description], QString("typed"));
         QCOMPARE(f.tool.events.last(), ToolEventCode::Write);
@@ -154,49 +154,50 @@ private slots:
 
     void askToSave_data()
     {
-        QTest::addColumn<bool>("changed");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("changed");   // and so asked
+        QTest::addColumn<MessageButton>("answer");
         QTest::addColumn<bool>("written");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<SaveAnswer>("result");
         QTest::addColumn<bool>("stillModified");
-        QTest::newRow("nothing to save") << false << 0 << false << 1 << false;
-        QTest::newRow("yes, written") << true << int(ButtonYes) << true << 2 << false;
-        QTest::newRow("yes, write fails") << true << int(ButtonYes) << false << 0 << true;
-        QTest::newRow("no") << true << int(ButtonNo) << false << 3 << true;
-        QTest::newRow("cancel") << true << int(ButtonCancel) << false << 0 << true;
+        QTest::newRow("nothing to save")
+            << false << MessageButton::Ok << false << SaveAnswer::NothingToSave << false;
+        QTest::newRow("yes, written") << true << MessageButton::Yes << true << SaveAnswer::Saved << false;
+        QTest::newRow("yes, write fails") << true << MessageButton::Yes << false << SaveAnswer::Stop << true;
+        QTest::newRow("no") << true << MessageButton::No << false << SaveAnswer::NotSaved << true;
+        QTest::newRow("cancel") << true << MessageButton::Cancel << false << SaveAnswer::Stop << true;
     }
     void askToSave()
     {
         QFETCH(bool, changed);
-        QFETCH(int, answer);
+        QFETCH(MessageButton, answer);
         QFETCH(bool, written);
-        QFETCH(int, result);
+        QFETCH(SaveAnswer, result);
         QFETCH(bool, stillModified);
         FrameworkFixture f(FrameworkFixture::named({"A"}));
         if (changed)
             editObject(f);
-        if (answer)
+        if (changed)
             MessageSeam::queueAnswer(answer);
         f.tool.results[ToolEventCode::Write] = written ? EventYes : EventNo;
         QCOMPARE(f.editor.document().AskToSave(), result);
-        QCOMPARE(MessageSeam::shown(), answer ? QStringList{SaveQuestion} : QStringList{});
-        QCOMPARE(f.tool.count(ToolEventCode::Write), answer == ButtonYes ? 1 : 0);
+        QCOMPARE(MessageSeam::shown(), changed ? QStringList{SaveQuestion} : QStringList{});
+        QCOMPARE(f.tool.count(ToolEventCode::Write), changed && answer == MessageButton::Yes ? 1 : 0);
         QCOMPARE(f.editor.document().isModified(), stillModified);
     }
 
     void readOnlyFromEditable_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MessageButton>("answer");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<bool>("reread");
         QTest::addColumn<QString>("description");
-        QTest::newRow("yes: written, objects kept") << int(ButtonYes) << true << false << "edited";
-        QTest::newRow("no: read again, changes gone") << int(ButtonNo) << true << true << "";
-        QTest::newRow("cancel: unchanged") << int(ButtonCancel) << false << false << "edited";
+        QTest::newRow("yes: written, objects kept") << MessageButton::Yes << true << false << "edited";
+        QTest::newRow("no: read again, changes gone") << MessageButton::No << true << true << "";
+        QTest::newRow("cancel: unchanged") << MessageButton::Cancel << false << false << "edited";
     }
     void readOnlyFromEditable()
     {
-        QFETCH(int, answer);
+        QFETCH(MessageButton, answer);
         QFETCH(bool, readOnly);
         QFETCH(bool, reread);
         QFETCH(QString, description);
@@ -213,7 +214,7 @@ private slots:
         if (reread)
             QVERIFY(f.tool.lastReadAskedReadOnly);
         QCOMPARE(f.editor.objects[1][ObjectRecord::Description], description);
-        QCOMPARE(f.tool.count(ToolEventCode::Release), answer == ButtonYes ? 1 : 0);
+        QCOMPARE(f.tool.count(ToolEventCode::Release), answer == MessageButton::Yes ? 1 : 0);
         QCOMPARE(f.editor.document().path(), QString(FrameworkFixture::Document));
     }
 
@@ -267,12 +268,12 @@ private slots:
     {
         FrameworkFixture f(FrameworkFixture::named({"A"}));
         editObject(f);
-        MessageSeam::queueAnswer(ButtonCancel);
+        MessageSeam::queueAnswer(MessageButton::Cancel);
         f.editor.document().CloseDocument();
         QCOMPARE(f.editor.objects.count, 1);
         QVERIFY(f.editor.document().isModified());
         QVERIFY(f.tool.events.isEmpty());
-        MessageSeam::queueAnswer(ButtonNo);
+        MessageSeam::queueAnswer(MessageButton::No);
         f.editor.document().CloseDocument();
         QCOMPARE(f.editor.objects.count, 0);
         QVERIFY(!f.editor.document().isModified());

@@ -112,20 +112,22 @@ private slots:
 
     void nameConflict_data()
     {
-        QTest::addColumn<QList<int>>("answers");   // button codes, then the prompt
+        QTest::addColumn<QList<MessageButton>>("answers");   // buttons, then the prompt
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("mode");
         QTest::newRow("yes takes the proposal")
-            << QList<int>{ButtonYes} << QString() << QStringList{"", "main1", "Main"} << 1;
+            << QList<MessageButton>{MessageButton::Yes} << QString() << QStringList{"", "main1", "Main"} << 1;
         QTest::newRow("no, then a free name")
-            << QList<int>{ButtonNo} << "Spare" << QStringList{"", "Spare", "Main"} << 1;
-        QTest::newRow("no, then cancel") << QList<int>{ButtonNo} << "" << QStringList{"", "Main"} << 4;
-        QTest::newRow("cancel") << QList<int>{ButtonCancel} << QString() << QStringList{"", "Main"} << 4;
+            << QList<MessageButton>{MessageButton::No} << "Spare" << QStringList{"", "Spare", "Main"} << 1;
+        QTest::newRow("no, then cancel")
+            << QList<MessageButton>{MessageButton::No} << "" << QStringList{"", "Main"} << 4;
+        QTest::newRow("cancel") << QList<MessageButton>{MessageButton::Cancel} << QString()
+                                << QStringList{"", "Main"} << 4;
     }
     void nameConflict()
     {
-        QFETCH(QList<int>, answers);
+        QFETCH(QList<MessageButton>, answers);
         QFETCH(QString, typed);
         QFETCH(QStringList, rows);
         QFETCH(int, mode);
@@ -133,14 +135,14 @@ private slots:
         f.select({0});
         f.editor.pane[ObjectRecord::Name] = "main";
         f.editor.editCycle().NameChanged();
-        for (int a : answers)
+        for (MessageButton a : answers)
             MessageSeam::queueAnswer(a);
-        if (answers.last() == ButtonNo)
+        if (answers.last() == MessageButton::No)
             MessageSeam::queueText(typed);
         f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown().first(),
                  "The " + Kind + " main already exists. Do you wish to use the name main1 instead?");
-        if (answers.last() == ButtonNo)
+        if (answers.last() == MessageButton::No)
             QCOMPARE(MessageSeam::shown().at(1),
                      "Enter a new " + Kind + " name.\r\n\r\n(Original name: main)");
         QCOMPARE(f.rows(), rows);
@@ -170,7 +172,7 @@ private slots:
         f.select({3});
         f.editor.pane[ObjectRecord::Name] = "b";
         f.editor.editCycle().NameChanged();
-        MessageSeam::queueAnswer(ButtonYes);
+        MessageSeam::queueAnswer(MessageButton::Yes);
         f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"The " + Kind + " b already exists. Do you wish to use the name b1 instead?"});
@@ -188,7 +190,7 @@ private slots:
 
         f.select({5});
         f.editor.editCycle().EnterCommand();
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown(), QStringList{refusal});
         QCOMPARE(f.editor.objects.count, 100);
@@ -198,7 +200,7 @@ private slots:
         f.editor.editCycle().UndoCommand();
         f.editor.pane[ObjectRecord::Name] = "Spare";
         f.editor.editCycle().NameChanged();
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown(), QStringList{refusal});
         QCOMPARE(name(f, 5), QString("Channel5"));
@@ -249,7 +251,7 @@ private slots:
         f.select({1});
         f.editor.editCycle().FieldChanged(nullptr);
         f.editor.selection().setSelectedCount(0);   // the pane shows an object no longer selected
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown(), QStringList{"One or more " + Kind + "s must be selected."});
         QVERIFY(!f.editor.document().isModified());
@@ -282,17 +284,18 @@ private slots:
 
     void keepQuestionOnSelectionChange_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MessageButton>("answer");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<Rows>("selection");
         QTest::addColumn<int>("mode");
-        QTest::newRow("yes stores, then shows the clicked one") << int(ButtonYes) << "300" << Rows{3} << 1;
-        QTest::newRow("no drops the edit") << int(ButtonNo) << "9600" << Rows{3} << 1;
-        QTest::newRow("cancel keeps edit and selection") << int(ButtonCancel) << "9600" << Rows{1} << 2;
+        QTest::newRow("yes stores, then shows the clicked one")
+            << MessageButton::Yes << "300" << Rows{3} << 1;
+        QTest::newRow("no drops the edit") << MessageButton::No << "9600" << Rows{3} << 1;
+        QTest::newRow("cancel keeps edit and selection") << MessageButton::Cancel << "9600" << Rows{1} << 2;
     }
     void keepQuestionOnSelectionChange()
     {
-        QFETCH(int, answer);
+        QFETCH(MessageButton, answer);
         QFETCH(QString, stored);
         QFETCH(Rows, selection);
         QFETCH(int, mode);
@@ -318,7 +321,7 @@ private slots:
         f.editor.pane[RateField] = "300";
         f.editor.editCycle().FieldChanged(nullptr);
         f.tool.refuseApplyFor = 1;
-        MessageSeam::queueAnswer(ButtonYes);
+        MessageSeam::queueAnswer(MessageButton::Yes);
         QVERIFY(!f.click({2}, 2));
         QCOMPARE(f.editor.editCycle().mode(), EditMode::Change);
         QCOMPARE(f.listSelection(), Rows{1});
@@ -332,7 +335,7 @@ private slots:
         f.editor.document().OpenDocument(FrameworkFixture::Document, readOnly);
         QVERIFY(readOnly);
         f.select({1});
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.pane[RateField] = "300";
         f.editor.editCycle().FieldChanged(f.name);
         f.editor.editCycle().FieldChanged(f.name);
@@ -349,7 +352,7 @@ private slots:
     {
         FrameworkFixture f(ports({"A", "B"}));
         f.select({1, 2});
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.editCycle().NameChanged();
         QCOMPARE(MessageSeam::shown(), QStringList{"Exactly one " + Kind + " must be selected."});
         QCOMPARE(f.editor.editCycle().mode(), EditMode::New);

@@ -82,7 +82,7 @@ private slots:
 
         MessageSeam::queueText(text);
         if (found == 0)
-            MessageSeam::queueAnswer(ButtonOk);
+            MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.find().FindCommand();
 
         QCOMPARE(f.editor.find().findText(), text);
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(f.editor.editCycle().mode(), mode);
 
         if (found.isEmpty())
-            MessageSeam::queueAnswer(ButtonOk);
+            MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.find().FindCommand();
 
         if (found.isEmpty()) {

@@ -81,13 +81,16 @@ private slots:
     void findNameGivesIndexOrInsertPosition()
     {
         Fixture f({"Alpha", "Beta", "Gamma"});
-        QCOMPARE(f.editor.objectOps().FindName("beta"), 2);
+        const ObjectOperations &ops = f.editor.objectOps();
+        QCOMPARE(ops.FindName("beta").index, 2);
         f.editor.selection().setFocusRow(0);
-        QCOMPARE(f.editor.objectOps().FindName("Delta"), -1);
+        QVERIFY(!ops.FindName("Delta").found());
+        QCOMPARE(ops.FindName("Delta").insertPosition, 1);
         f.editor.selection().setFocusRow(2);
-        QCOMPARE(f.editor.objectOps().FindName("Delta"), -3);
+        QCOMPARE(ops.FindName("Delta").insertPosition, 3);
         f.editor.descriptor.proposeDefaultNames = 0;
-        QCOMPARE(f.editor.objectOps().FindName("Beta"), -3);
+        QVERIFY(!ops.FindName("Beta").found());
+        QCOMPARE(ops.FindName("Beta").insertPosition, 3);
     }
 
     void insertAndRemoveKeepRowsAndSlotsTogether()

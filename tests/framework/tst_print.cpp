@@ -50,8 +50,8 @@ private slots:
                              + QString::number(f.editor.currentObject);
             return int(EventYes);
         };
-        MessageSeam::queueAnswer(ButtonYes);
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Yes);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.printing().PrintCommand();
 
         QCOMPARE(f.tool.count(ToolEventCode::PrintObject), printEvents);

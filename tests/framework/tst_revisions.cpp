@@ -102,7 +102,7 @@ private slots:
         FrameworkFixture f;
         RevisionTool tool(f.editor);
         QCoreApplication::setApplicationVersion("1.2.130");
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.helpCommands().RevisionsCommand();
         QCoreApplication::setApplicationVersion(QString());
 

@@ -386,7 +386,7 @@ private slots:
         QFETCH(QString, inFile);
         Editor editor;
         const QString record = editor.installStandIn(RoutingTool);
-        TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", " 0");
+        QVERIFY(TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", " 0"));
         QVERIFY(editor.startShown());
         if (modified)
             QTest::mouseClick(editor->CtrlParaServer, Qt::LeftButton, Qt::NoModifier,

@@ -21,8 +21,6 @@ using Gui::Editor;
 
 namespace {
 
-const int Ok = 1;
-
 // A configuration with one channel whose description, and one whose host, is a
 // megabyte long.
 QByteArray withLongValues(const QString &description, const QString &host)
@@ -109,7 +107,7 @@ private slots:
     {
         Editor editor{QString()};
         QVERIFY(QDir().mkpath(editor.configFile()));
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         editor.start();
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"Can not open the file " + editor.configFile() + ": Is a directory"});
@@ -126,7 +124,7 @@ private slots:
         QVERIFY(editor.startShown());
         const QByteArray before = TestSupport::readFile(settings);
         QVERIFY(before.startsWith("[Other Tool]"));
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         {
             TestSupport::FileSizeLimit limit(3000);
             editor->close();
@@ -162,7 +160,7 @@ private slots:
         editor.clickRow(2);
         editor.typeInto(editor->CtrlAttrDescription, "!");
         editor.press(Qt::Key_Return);
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         editor.press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(MessageSeam::shown(),
                  QStringList{hardLink ? "The file " + journal
@@ -188,7 +186,7 @@ private slots:
         to.replace("Dial-up line", "Saved line");
         QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(editor.configFile()),
                                        RewriteJournal::compose({from, to})));
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(editor.startShown());
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"The file " + editor.configFile()
@@ -214,7 +212,7 @@ private slots:
         QVERIFY(TestSupport::writeFile(config, torn));
         QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(config), journal));
         const QString kept = RewriteJournal::damagedPathFor(config);
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(editor.startShown());
         QCOMPARE(MessageSeam::shown(),
                  QStringList{
@@ -242,7 +240,7 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         const QByteArray content = marks + TestSupport::readFile(editor.configFile());
         QVERIFY(TestSupport::writeFile(editor.configFile(), content));
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(editor.startShown());
         QCOMPARE(MessageSeam::shown(),
                  QStringList{
@@ -266,7 +264,7 @@ private slots:
         const QString folder = editor.folders.win();
         const QByteArray before = TestSupport::readFile(editor.configFile());
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
-        MessageSeam::queueAnswer(Ok);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         editor.start();
         const QStringList shown = MessageSeam::shown();
         const bool readOnly = editor.framework().document().isReadOnly();

@@ -45,7 +45,7 @@ private slots:
         QVERIFY(editor.startShown());
         editor.clickRow(1);
         MessageSeam::queueText("9600");
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         editor->MenuFind->trigger();
         QCOMPARE(MessageSeam::shown(), (QStringList{Prompt, "Can not find the text '9600 '."}));
         QCOMPARE(editor.selectedRows(), QList<int>{1});
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(editor.framework().editCycle().mode(), EditMode::Add);
 
         if (selected == QList<int>{0})
-            MessageSeam::queueAnswer(ButtonOk);
+            MessageSeam::queueAnswer(MessageButton::Ok);
         editor.press(Qt::Key_F, Qt::ControlModifier);
 
         QCOMPARE(editor.selectedRows(), selected);

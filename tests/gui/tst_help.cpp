@@ -41,8 +41,10 @@ void installHelp(const Gui::Editor &editor)
 // A help date that has not come yet: no help opens by itself.
 void postponeHelp()
 {
-    TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate",
-                            EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(10)));
+    const WriteResult written =
+        TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate",
+                                EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(10)));
+    QVERIFY(written);
 }
 
 void pressF1(Gui::Editor &editor)
@@ -109,7 +111,7 @@ private slots:
         editor.start();
         if (!toolHasHelp)
             editor.framework().descriptor.helpFile.clear();
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         editor->MenuHelpCmd->trigger();
         QCOMPARE(MessageSeam::shown().size(), 1);
         const QString notice = MessageSeam::shown().constFirst();
@@ -205,9 +207,9 @@ private slots:
         Gui::Editor editor;
         postponeHelp();
         editor.start();
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         editor->MenuAbout->trigger();
-        MessageSeam::queueAnswer(ButtonOk);
+        MessageSeam::queueAnswer(MessageButton::Ok);
         editor->MenuRevisions->trigger();
         QCoreApplication::setApplicationVersion(oldVersion);
 

@@ -470,16 +470,16 @@ private slots:
 
     void closeAsksToSaveWhenModified_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MessageButton>("answer");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("written");
-        QTest::newRow("Yes") << int(ButtonYes) << true << true;
-        QTest::newRow("No") << int(ButtonNo) << true << false;
-        QTest::newRow("Cancel") << int(ButtonCancel) << false << false;
+        QTest::newRow("Yes") << MessageButton::Yes << true << true;
+        QTest::newRow("No") << MessageButton::No << true << false;
+        QTest::newRow("Cancel") << MessageButton::Cancel << false << false;
     }
     void closeAsksToSaveWhenModified()
     {
-        QFETCH(int, answer);
+        QFETCH(MessageButton, answer);
         QFETCH(bool, closes);
         QFETCH(bool, written);
         Editor editor;
@@ -497,7 +497,7 @@ private slots:
         QCOMPARE(TestSupport::readFile(editor.configFile()).contains("Changed line"), written);
         if (!closes) {
             // The next close asks again.
-            MessageSeam::queueAnswer(ButtonNo);
+            MessageSeam::queueAnswer(MessageButton::No);
             editor->close();
             QVERIFY(editor->lifecycle().ended());
         }
@@ -548,7 +548,7 @@ private slots:
         QFETCH(bool, due);
         Editor editor;
         if (!helpDate.isEmpty())
-            TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate", helpDate);
+            QVERIFY(TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate", helpDate));
         editor.start();
         QCOMPARE(editor->lifecycle().helpDueAtStart(), due);
     }
@@ -567,7 +567,7 @@ private slots:
         Editor editor;
         const QString record = editor.installRoutingStandIn();
         if (!minimize.isEmpty())
-            TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", minimize);
+            QVERIFY(TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", minimize));
         editor.start();
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
@@ -585,7 +585,7 @@ private slots:
         const QString record = editor.installRoutingStandIn();
         editor.start();
         editor->editor().document().setModified(true);
-        MessageSeam::queueAnswer(ButtonCancel);
+        MessageSeam::queueAnswer(MessageButton::Cancel);
         QVERIFY(!editor->lifecycle().StartCompanion("Prod:\\System\\Rovantel.Exe", QString()));
         QCOMPARE(MessageSeam::shown(), QStringList{"Do you wish to save the current configuration ?"});
         QVERIFY(editor->editor().document().isModified());

@@ -76,8 +76,8 @@ class TestPrinting : public QObject {
         QString print()
         {
             MessageSeam::clear();
-            MessageSeam::queueAnswer(ButtonYes);
-            MessageSeam::queueAnswer(ButtonOk);
+            MessageSeam::queueAnswer(MessageButton::Yes);
+            MessageSeam::queueAnswer(MessageButton::Ok);
             press(Qt::Key_P, Qt::ControlModifier);
             return framework().printing().pdfFile();
         }
@@ -420,7 +420,7 @@ private slots:
     {
         Editor e;
         MessageSeam::clear();
-        MessageSeam::queueAnswer(ButtonNo);
+        MessageSeam::queueAnswer(MessageButton::No);
         e.press(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(MessageSeam::shown().size(), 1);
         QVERIFY(QDir(m_folder.documents()).isEmpty());

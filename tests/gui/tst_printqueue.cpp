@@ -136,7 +136,7 @@ private slots:
         Gui::Editor e;
         QVERIFY(e.startShown());
         MessageSeam::clear();
-        MessageSeam::queueAnswer(ButtonYes);
+        MessageSeam::queueAnswer(MessageButton::Yes);
         e.press(Qt::Key_P, Qt::ControlModifier);
 
         // The question names the queue and where it stands; no notice follows.

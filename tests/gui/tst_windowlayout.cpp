@@ -86,6 +86,26 @@ private slots:
         QVERIFY2(file.contains("WindowWidth=") && file.contains("WindowHeight="), file.constData());
     }
 
+    // A settings file that cannot be written (here: a full disk) is named in one
+    // notice, with the reason, at the first resize; later resizes say no more.
+    void aFailedSizeWriteIsSaidOncePerRun()
+    {
+        Gui::Editor editor;
+        const QString settings = editor.folders.win() + "/TAVsys.Ini";
+        QVERIFY(TestSupport::writeFile(settings, "[Other Tool]\r\nKey=" + QByteArray(2000, 'k') + "\r\n"));
+        QVERIFY(editor.startShown());
+        const QByteArray before = TestSupport::readFile(settings);
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        {
+            TestSupport::FileSizeLimit limit(before.size() + 10);
+            QVERIFY(resizeTo(*editor, editor->size() + QSize(40, 30)));
+            QVERIFY(resizeTo(*editor, editor->size() + QSize(40, 30)));
+        }
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{"The file " + settings + " could not be saved: File too large"});
+        QCOMPARE(TestSupport::readFile(settings), before);
+    }
+
     void savedSizeOnlyEnlargesTheWindowAtStart_data()
     {
         QTest::addColumn<QString>("savedWidth");   // "+n": n twips more than the design
@@ -138,9 +158,11 @@ private slots:
                                                                 : text;
         };
         if (!savedWidth.isEmpty())
-            TAVintpSetProfileString("TAVsys.Ini", Title, "WindowWidth", saved(savedWidth, designWidth));
+            QVERIFY(
+                TAVintpSetProfileString("TAVsys.Ini", Title, "WindowWidth", saved(savedWidth, designWidth)));
         if (!savedHeight.isEmpty())
-            TAVintpSetProfileString("TAVsys.Ini", Title, "WindowHeight", saved(savedHeight, designHeight));
+            QVERIFY(TAVintpSetProfileString("TAVsys.Ini", Title, "WindowHeight",
+                                            saved(savedHeight, designHeight)));
         editor.start();
 
         const QSize room = editor->screen()->availableGeometry().size();

@@ -21,11 +21,11 @@ void queueAnswers(const QStringList &answers)
             MessageSeam::queueText(a.mid(5));
             continue;
         }
-        const int code = a == "Yes"     ? ButtonYes
-                         : a == "No"    ? ButtonNo
-                         : a == "Ok"    ? ButtonOk
-                         : a == "Retry" ? ButtonRetry
-                                        : ButtonCancel;
+        const MessageButton code = a == "Yes"     ? MessageButton::Yes
+                                   : a == "No"    ? MessageButton::No
+                                   : a == "Ok"    ? MessageButton::Ok
+                                   : a == "Retry" ? MessageButton::Retry
+                                                  : MessageButton::Cancel;
         MessageSeam::queueAnswer(code);
     }
 }
