@@ -165,6 +165,17 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
         MsgNotice(notPastedText());
         return;
     }
+    // Duplicated objects are the document's own, asked about when they came in.
+    if (ToolHooks *tool = m_editor.tool(); tool && mode != PasteMode::Duplicate) {
+        QList<ObjectRecord> objects;
+        for (int s = 0; s < profile.sectionCount(); ++s) {
+            const ProfileSection &section = profile.section(s);
+            if (ClipboardText::kindOf(section, format()) == ClipboardSectionKind::Object)
+                objects << ClipboardText::fieldsOf(section, format());
+        }
+        if (!tool->checkPastedObjects(objects))
+            return;
+    }
     bool copyFiles = true;
     if (!askFileCopies(profile, copyFiles))
         return;
