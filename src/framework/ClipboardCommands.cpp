@@ -140,7 +140,7 @@ bool ClipboardCommands::askFileCopies(const ProfileTree &profile, bool &copyFile
             continue;
         const PastedFileCopy copy(ClipboardText::fileCopyOf(section));
         if (copy.complete())
-            copies << copy.description();
+            copies += copy.description();
     }
     copyFiles = true;
     if (copies.isEmpty())
