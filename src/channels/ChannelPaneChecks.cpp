@@ -2,7 +2,8 @@
 // ChannelCharacterCheck.h), told in the window: a refusal in a notice, a doubtful
 // value in an OK/Cancel question, and the focus on the field it is about. The
 // checks stop at the first refusal or declined question; the values checked
-// before it keep their canonical forms.
+// before it keep their canonical forms. A control character is refused before
+// anything is asked.
 #include "ChannelTool.h"
 
 #include "ChannelCharacterCheck.h"
@@ -10,6 +11,7 @@
 #include "FocusHelpers.h"
 #include "MessageBoxes.h"
 #include "ObjectEditor.h"
+#include "SharedTexts.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +20,9 @@ bool ChannelTool::ValidatePane(int /*index*/)
 {
     PaneRecord &pane = m_editor.pane;
     m_refusedRow = 0;
+    const QList<ChannelFinding> refused = controlCharacterFields(pane, m_editor.catalogue);
+    if (!refused.isEmpty())
+        return askAbout(refused.first());
     const ChannelCheck check = checkChannel(pane, m_editor.catalogue);
     for (const ChannelFinding &finding : check.findings) {
         check.applyUpTo(pane, finding.field);
@@ -72,4 +77,22 @@ bool ChannelTool::checkFileCharacters()
         m_acceptedTexts.insert(text);
     }
     return true;
+}
+
+bool ChannelTool::checkPastedObjects(const QList<ObjectRecord> &objects)
+{
+    QStringList questions;
+    for (const ObjectRecord &object : objects) {
+        const QList<ChannelFinding> refused = controlCharacterFields(object, m_editor.catalogue);
+        if (!refused.isEmpty()) {
+            MsgNotice(refused.first().message);
+            return false;
+        }
+        for (const ChannelFinding &finding :
+             unencodableFields(object, m_editor.catalogue, m_file.encoding())) {
+            if (!questions.contains(finding.message))
+                questions << finding.message;
+        }
+    }
+    return questions.isEmpty() || MsgOkCancelDefCancel(questions.join(CrLf));
 }

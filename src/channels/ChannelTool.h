@@ -11,7 +11,7 @@
 //   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock,
 //                          kept across saves
 //   ChannelPaneChecks.cpp  ValidatePane and the characters the file cannot hold,
-//                          asked at apply
+//                          asked at apply and once for a paste
 //   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
 // The driver-wide settings' commands are a class of their own, DriverSettingsCommands.
 
@@ -61,6 +61,9 @@ public:
     bool ApplyPane(int index) override;
     bool ValidatePane(int index) override;
     int ToolEvent(ToolEventCode code, QString &text) override;
+    // Control characters refuse the paste; characters the file cannot hold are
+    // asked about in one question, in the words of a typed value's.
+    bool checkPastedObjects(const QList<ObjectRecord> &objects) override;
 
     // ---- Configuration file ----
     [[nodiscard]] bool WriteConfiguration();

@@ -1,24 +1,36 @@
-// Which fields of a channel hold characters the configuration file cannot hold.
+// Which fields of a channel hold characters the configuration file cannot hold,
+// and which hold control characters no file may hold.
 #include "ChannelCharacterCheck.h"
 
 #include "Windows1252.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
-// "Ω (U+03A9)": the character as typed and by number, since a mark or a control
-// character is not seen on its own.
+// A character below the blank other than tab, and DEL: a NUL ends the value for
+// the driver, a line break would end the line.
+bool isControlCharacter(QChar c)
+{
+    return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F;
+}
+
+// "Ω (U+03A9)": the character as typed and by number, since a mark is not seen
+// on its own; a control character by its number alone ("U+0000").
 QString characterNames(const QStringList &characters)
 {
     QStringList names;
     for (const QString &character : characters) {
         const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character.at(0), character.at(1))
                                                     : char32_t(character.at(0).unicode());
-        names << character + QStringLiteral(" (U+")
-                     + QStringLiteral("%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
-                     + QLatin1Char(')');
+        const QString number =
+            QStringLiteral("U+") + QStringLiteral("%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+        if (character.size() == 1 && isControlCharacter(character.at(0)))
+            names << number;
+        else
+            names << character + QStringLiteral(" (") + number + QLatin1Char(')');
     }
     return names.join(QStringLiteral(", "));
 }
@@ -31,21 +43,39 @@ QString question(const QString &field, const QStringList &characters)
            + QStringLiteral(". They will be saved as \"?\".");
 }
 
-}   // namespace
+QString refusal(const QString &field, const QStringList &characters)
+{
+    return QStringLiteral("The ") + field + QStringLiteral(" contains control characters, ")
+           + QStringLiteral("which the configuration file can not hold: ") + characterNames(characters)
+           + QStringLiteral(". Remove them first.");
+}
 
-QList<ChannelFinding> unencodableFields(const ObjectRecord &channel, const TypeCatalogue &catalogue,
-                                        ProfileEncoding encoding)
+// The control characters of `text`, each once, in the order they first occur.
+QStringList controlCharacters(const QString &text)
+{
+    QStringList found;
+    for (const QChar c : text) {
+        if (isControlCharacter(c) && !found.contains(QString(c)))
+            found << QString(c);
+    }
+    return found;
+}
+
+// One finding for each of the channel's name, description and attributes of its
+// type whose text holds characters `select` picks, worded by `say`.
+QList<ChannelFinding> fieldsHolding(const ObjectRecord &channel, const TypeCatalogue &catalogue,
+                                    const std::function<QStringList(const QString &)> &select,
+                                    const std::function<QString(const QString &, const QStringList &)> &say,
+                                    ChannelFindingCode code, bool mayAccept)
 {
     QList<ChannelFinding> findings;
-    if (encoding != ProfileEncoding::Windows1252)
-        return findings;
     const TypeDef &type = catalogue[LookupTypeIndex(catalogue, channel[ObjectRecord::Type])];
     QList<int> fields{ObjectRecord::Name, ObjectRecord::Description};
     for (int slot = 1; slot <= std::min(type.attributeCount, TypeDef::MaxAttributes); ++slot)
         fields << ObjectRecord::attributeField(slot);
 
     for (int field : fields) {
-        const QStringList characters = Windows1252::unencodable(channel[field]);
+        const QStringList characters = select(channel[field]);
         if (characters.isEmpty())
             continue;
         QString what;
@@ -57,12 +87,29 @@ QList<ChannelFinding> unencodableFields(const ObjectRecord &channel, const TypeC
             what = QLatin1Char('\'') + type.attr.at(size_t(ObjectRecord::attributeSlot(field))).shownTitle()
                    + QLatin1Char('\'');
         ChannelFinding finding;
-        finding.code = ChannelFindingCode::UnencodableCharacters;
-        finding.message = question(what, characters);
+        finding.code = code;
+        finding.message = say(what, characters);
         finding.channel = channel[ObjectRecord::Name];
         finding.field = field;
-        finding.mayAccept = true;
+        finding.mayAccept = mayAccept;
         findings << finding;
     }
     return findings;
+}
+
+}   // namespace
+
+QList<ChannelFinding> unencodableFields(const ObjectRecord &channel, const TypeCatalogue &catalogue,
+                                        ProfileEncoding encoding)
+{
+    if (encoding != ProfileEncoding::Windows1252)
+        return {};
+    return fieldsHolding(channel, catalogue, Windows1252::unencodable, question,
+                         ChannelFindingCode::UnencodableCharacters, true);
+}
+
+QList<ChannelFinding> controlCharacterFields(const ObjectRecord &channel, const TypeCatalogue &catalogue)
+{
+    return fieldsHolding(channel, catalogue, controlCharacters, refusal,
+                         ChannelFindingCode::ControlCharacters, false);
 }

@@ -2,7 +2,8 @@
 // Characters the configuration file cannot hold. A Windows-1252 file writes "?" for
 // any character outside its code page; before a channel with such characters is
 // stored, the user is told which ones and decides (UTF-8 and UTF-16 files hold
-// every character).
+// every character). Control characters other than tab no file holds: a value
+// with one is refused, however it came into the channel (typed, pasted).
 
 #include "ChannelFinding.h"
 #include "ObjectRecord.h"
@@ -16,3 +17,7 @@
 // hold, in that order; the message names the characters.
 [[nodiscard]] QList<ChannelFinding>
 unencodableFields(const ObjectRecord &channel, const TypeCatalogue &catalogue, ProfileEncoding encoding);
+// One refusal (ControlCharacters) for each of the same fields that holds a control
+// character other than tab; the message names the characters.
+[[nodiscard]] QList<ChannelFinding> controlCharacterFields(const ObjectRecord &channel,
+                                                           const TypeCatalogue &catalogue);

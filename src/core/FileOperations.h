@@ -2,6 +2,7 @@
 // Files by path: existence, identity, raw opening, deletion and file times, with
 // the platform's error numbers.
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -10,6 +11,9 @@ class QFile;
 
 // True when the path names a file (anything but a folder).
 bool FileExists(const QString &physicalPath);
+// True when the path names a regular file (through links): not a folder, pipe,
+// socket or device.
+bool isRegularFile(const QString &physicalPath);
 // True when both paths name the same file on disk (also through links).
 bool isSameFile(const QString &first, const QString &second);
 
@@ -24,7 +28,8 @@ struct FileError {
     QString text() const;   // the platform's message text
 };
 
-// Opens a file for its raw bytes.
+// Opens a file for its raw bytes. Only a regular file opens (a folder gives
+// EISDIR, anything else ENXIO), and the open never waits for a pipe's other end.
 enum class FileAccess {
     Read,   // reading only; the file must exist
     Update,   // reading and writing; the file must exist and keeps its content
@@ -32,6 +37,10 @@ enum class FileAccess {
     // so that what is written replaces the old content wholly
 };
 std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess access, FileError &error);
+// Writes all of the bytes at the position of a file opened by openRawFile, past
+// its buffer; the platform's reason when the disk or the file's size limit stops
+// it.
+FileError writeRawBytes(QFile &file, const QByteArray &bytes);
 // Deletes a file (never a folder).
 FileError deleteFile(const QString &physicalPath);
 

@@ -277,7 +277,9 @@ std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess acces
         error.number = ENOENT;
         return nullptr;
     }
-    int flags = O_CLOEXEC;
+    // Opened without waiting, so that a pipe or a device at the name can not hold
+    // the window until a writer or reader appears; only a regular file is kept.
+    int flags = O_CLOEXEC | O_NONBLOCK;
     switch (access) {
     case FileAccess::Read: flags |= O_RDONLY; break;
     case FileAccess::Update: flags |= O_RDWR; break;
@@ -289,11 +291,12 @@ std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess acces
         return nullptr;
     }
     struct stat info { };
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        error.number = EISDIR;
+        error.number = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
         return nullptr;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto file = std::make_unique<QFile>(physicalPath);
     const auto mode = access == FileAccess::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
@@ -338,6 +341,33 @@ bool FileExists(const QString &physicalPath)
 {
     struct stat info { };
     return statPath(physicalPath, info) && !S_ISDIR(info.st_mode);
+}
+
+bool isRegularFile(const QString &physicalPath)
+{
+    struct stat info { };
+    return statPath(physicalPath, info) && S_ISREG(info.st_mode);
+}
+
+FileError writeRawBytes(QFile &file, const QByteArray &bytes)
+{
+    FileError error;
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = noEintr([&] { return ::write(file.handle(), data, size_t(left)); });
+        if (written < 0) {
+            error.number = errno;
+            break;
+        }
+        if (written == 0) {   // nothing taken and no reason given: no room
+            error.number = ENOSPC;
+            break;
+        }
+        data += written;
+        left -= written;
+    }
+    return error;
 }
 
 bool isSameFile(const QString &first, const QString &second)

@@ -34,22 +34,24 @@ bool moveContent(QFile &source, QFile &destination, const std::function<void(qin
             reason = source.errorString();
             return false;
         }
-        if (destination.write(bytes) != chunk) {
-            reason = destination.errorString();
+        // Written past the file's buffer, so that a full disk gives its own reason.
+        if (const FileError error = writeRawBytes(destination, bytes); error.failed()) {
+            reason = error.text();
             return false;
         }
         left -= chunk;
         if (chunkCopied)
             chunkCopied(chunk);
     }
-    if (!destination.flush()) {
-        reason = destination.errorString();
-        return false;
-    }
     return true;
 }
 
 }   // namespace
+
+QString notRegularText(const QString &path)
+{
+    return path + QStringLiteral(": not a regular file: skipped");
+}
 
 bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode mode)
 {
@@ -66,6 +68,12 @@ bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode
         return true;
     if (!FileExists(source)) {
         MsgNotice(QStringLiteral("The file ") + source + QStringLiteral(" does not exist."));
+        return false;
+    }
+    // A pipe, socket or device would be waited on, or read without end; and an
+    // existing destination is not given up for it.
+    if (!isRegularFile(source)) {
+        MsgNotice(notRegularText(source));
         return false;
     }
     const std::optional<qint64> sourceTime = fileTime(source);

@@ -12,13 +12,16 @@
 class QFile;
 
 // True when the destination holds the source's content afterwards, or was kept as
-// the mode asks.
+// the mode asks. Only a regular file is copied: any other source (a pipe, a
+// device) is not opened, and is named with notRegularText.
 [[nodiscard]] bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode mode);
 // The largest piece a copy moves at once.
 constexpr qint64 CopyChunkBytes = 30000;
 // As above, and tells `chunkCopied` the size of each piece moved (for progress).
 [[nodiscard]] bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode mode,
                                const std::function<void(qint64)> &chunkCopied);
+// "<path>: not a regular file: skipped".
+QString notRegularText(const QString &path);
 std::unique_ptr<QFile> OpenForCopyRead(const QString &physicalPath);
 std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath);
 bool DeleteFileRetry(const QString &physicalPath);

@@ -138,7 +138,7 @@ bool ClipboardCommands::askFileCopies(const ProfileTree &profile, bool &copyFile
             continue;
         const PastedFileCopy copy(ClipboardText::fileCopyOf(section));
         if (copy.complete())
-            copies << copy.description();
+            copies += copy.description();
     }
     copyFiles = true;
     if (copies.isEmpty())
@@ -163,6 +163,17 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
     if (!ClipboardText::holdsSections(profile)) {
         MsgNotice(notPastedText());
         return;
+    }
+    // Duplicated objects are the document's own, asked about when they came in.
+    if (ToolHooks *tool = m_editor.tool(); tool && mode != PasteMode::Duplicate) {
+        QList<ObjectRecord> objects;
+        for (int s = 0; s < profile.sectionCount(); ++s) {
+            const ProfileSection &section = profile.section(s);
+            if (ClipboardText::kindOf(section, format()) == ClipboardSectionKind::Object)
+                objects << ClipboardText::fieldsOf(section, format());
+        }
+        if (!tool->checkPastedObjects(objects))
+            return;
     }
     bool copyFiles = true;
     if (!askFileCopies(profile, copyFiles))

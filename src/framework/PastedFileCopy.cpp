@@ -2,6 +2,7 @@
 #include "PastedFileCopy.h"
 
 #include "FileCopy.h"
+#include "FileOperations.h"
 #include "LogicalPaths.h"
 #include "MessageBoxes.h"
 #include "PathParts.h"
@@ -41,21 +42,58 @@ QString PastedFileCopy::physicalDestination() const
     return PhysicalPath(m_request.destination, 0);
 }
 
-QString PastedFileCopy::description() const
+QString PastedFileCopy::modeText() const
 {
-    QString destination = physicalDestination();
-    if (!m_request.isPattern() && namesFolder(destination))
-        destination += FileNamePart(m_request.source);
-    QString mode = QStringLiteral("OverWrite = ") + m_request.overWrite + QStringLiteral(" not understood");
     if (const std::optional<FileCopyMode> copyMode = m_request.mode()) {
         switch (*copyMode) {
-        case FileCopyMode::Replace: mode = QStringLiteral("replace"); break;
-        case FileCopyMode::Keep: mode = QStringLiteral("keep an existing file"); break;
-        case FileCopyMode::ReplaceIfNewer: mode = QStringLiteral("replace if newer"); break;
+        case FileCopyMode::Replace: return QStringLiteral("replace");
+        case FileCopyMode::Keep: return QStringLiteral("keep an existing file");
+        case FileCopyMode::ReplaceIfNewer: return QStringLiteral("replace if newer");
         }
     }
-    return PhysicalPath(m_request.source, 0) + QStringLiteral(" -> ") + destination + QStringLiteral(" (")
-           + mode + QStringLiteral(")");
+    return QStringLiteral("OverWrite = ") + m_request.overWrite + QStringLiteral(" not understood");
+}
+
+QStringList PastedFileCopy::matchedFiles(QString &folder) const
+{
+    const QString source = PhysicalPath(m_request.source, 0);
+    // A pattern without a folder is searched for in the current folder.
+    folder = source.contains(QLatin1Char('/')) ? FolderPart(source) + QLatin1Char('/') : QString();
+    const QRegularExpression pattern = filePattern(FileNamePart(source));
+    // Pipes, sockets and devices are listed too, so that the question names them.
+    QStringList matched;
+    for (const QString &name : QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+                                   .entryList(QDir::Files | QDir::System, QDir::Name)) {
+        if (pattern.match(name).hasMatch())
+            matched << name;
+    }
+    return matched;
+}
+
+QStringList PastedFileCopy::description() const
+{
+    const QString source = PhysicalPath(m_request.source, 0);
+    QString destination = physicalDestination();
+    const QString mode = QStringLiteral(" (") + modeText() + QStringLiteral(")");
+    auto line = [&mode](const QString &from, const QString &to) {
+        return isRegularFile(from) ? from + QStringLiteral(" -> ") + to + mode : notRegularText(from);
+    };
+    if (!m_request.isPattern()) {
+        if (namesFolder(destination))
+            destination += FileNamePart(m_request.source);
+        // A missing source is listed as asked for; its copy says that it is missing.
+        if (!FileExists(source))
+            return {source + QStringLiteral(" -> ") + destination + mode};
+        return {line(source, destination)};
+    }
+    QString folder;
+    const QStringList files = matchedFiles(folder);
+    if (!namesFolder(destination) || files.isEmpty())
+        return {source + QStringLiteral(" -> ") + destination + mode};
+    QStringList lines;
+    for (const QString &name : files)
+        lines << line(folder + name, destination + name);
+    return lines;
 }
 
 bool PastedFileCopy::run() const
@@ -70,11 +108,13 @@ bool PastedFileCopy::run() const
     }
     QString destination = physicalDestination();
     const QString source = PhysicalPath(m_request.source, 0);
+    // What is not a regular file was named as skipped in the question.
     if (!m_request.isPattern()) {
         if (namesFolder(destination))
             destination += FileNamePart(m_request.source);
         // A single file that can not be copied has had its message; the paste goes on.
-        (void)CopyOneFile(source, destination, *mode);
+        if (isRegularFile(source) || !FileExists(source))
+            (void)CopyOneFile(source, destination, *mode);
         return true;
     }
     if (!namesFolder(destination)) {
@@ -83,14 +123,9 @@ bool PastedFileCopy::run() const
                   + QStringLiteral("'. The destination must be a folder, and end with a '\\' character!"));
         return false;
     }
-    // A pattern without a folder is searched for in the current folder.
-    const QString folder =
-        source.contains(QLatin1Char('/')) ? FolderPart(source) + QLatin1Char('/') : QString();
-    const QRegularExpression pattern = filePattern(FileNamePart(source));
-    const QStringList files =
-        QDir(folder.isEmpty() ? QStringLiteral(".") : folder).entryList(QDir::Files, QDir::Name);
-    for (const QString &name : files) {
-        if (pattern.match(name).hasMatch() && !CopyOneFile(folder + name, destination + name, *mode))
+    QString folder;
+    for (const QString &name : matchedFiles(folder)) {
+        if (isRegularFile(folder + name) && !CopyOneFile(folder + name, destination + name, *mode))
             return false;
     }
     return true;

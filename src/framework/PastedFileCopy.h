@@ -4,11 +4,13 @@
 // mode (ClipboardText.h reads the section). Source and destination may be logical
 // paths ("Prod:\..."); a destination that ends with "\" is a folder. The text comes
 // from the clipboard, where any program can put it: the paste lists every copy
-// (description) and asks before any runs.
+// (description) and asks before any runs. Only regular files are copied: a pipe,
+// socket or device as a source is named as skipped and never opened.
 
 #include "ClipboardText.h"
 
 #include <QString>
+#include <QStringList>
 
 class PastedFileCopy {
 public:
@@ -16,10 +18,12 @@ public:
 
     // Source, Destination and OverWrite are all present.
     bool complete() const { return m_request.complete; }
-    // One line for the question before the copies: physical source and destination
-    // and what happens to an existing destination, such as
-    // "/a/b.dat -> /c/b.dat (replace if newer)".
-    QString description() const;
+    // The lines of the question before the copies: for each file to copy, its
+    // physical source and destination and what happens to an existing destination,
+    // such as "/a/b.dat -> /c/b.dat (replace if newer)"; a pattern as the files it
+    // matches now (itself when it matches none or its destination is no folder);
+    // a source that is not a regular file as "/a/fifo: not a regular file: skipped".
+    QStringList description() const;
     // Makes the copy, with the messages of each failure. False when the paste is to
     // stop: a missing parameter, an OverWrite value not understood, a pattern whose
     // destination is no folder, a file of a pattern that could not be copied.
@@ -27,6 +31,10 @@ public:
 
 private:
     QString physicalDestination() const;
+    QString modeText() const;
+    // The names in the pattern's folder that it matches, in name order; `folder`
+    // receives the folder with its trailing "/" (empty for the current folder).
+    QStringList matchedFiles(QString &folder) const;
 
     ClipboardFileCopy m_request;
 };

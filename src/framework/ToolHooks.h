@@ -2,6 +2,9 @@
 // The contract between the framework and a tool: the framework calls these at
 // fixed moments and knows nothing else about the objects it edits.
 
+#include "ObjectRecord.h"
+
+#include <QList>
 #include <QString>
 
 // Moments at which the framework raises ToolEvent.
@@ -51,4 +54,8 @@ public:
     // Any value other than EventNo lets the framework go on, except where the
     // event's own result values say otherwise (ForeignSection).
     virtual int ToolEvent(ToolEventCode code, QString &text) = 0;
+    // The objects of a clipboard text, as read, before Paste or Paste Special adds
+    // any of them: the tool may refuse them or ask about them once for the whole
+    // paste. False pastes nothing. A tool without such rules lets every paste go on.
+    virtual bool checkPastedObjects(const QList<ObjectRecord> & /*objects*/) { return true; }
 };

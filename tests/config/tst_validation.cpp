@@ -29,7 +29,8 @@ QString messageOf(Code code)
         return "The CTS time-out must be a numerical value between 100 and 10 000 (milliseconds).";
     case Code::Host: return "The 'Host' is not a valid IP address or DNS name.";
     case Code::IpPort: return "The 'Port' must be a numerical value between 1 and 65535 (a IP port number).";
-    case Code::UnencodableCharacters: break;
+    case Code::UnencodableCharacters:
+    case Code::ControlCharacters: break;
     }
     return {};
 }
@@ -272,6 +273,46 @@ private slots:
         for (const ChannelFinding &f : unencodableFields(r, channelTypeCatalogue(), encoding)) {
             QCOMPARE(f.code, Code::UnencodableCharacters);
             QVERIFY(f.mayAccept);
+            found << f.field;
+            said << f.message;
+        }
+        QCOMPARE(found, fields);
+        QCOMPARE(said, messages);
+    }
+
+    // Tab is kept; every other character below the blank, and DEL, is refused,
+    // named by its number, in any encoding of the file.
+    void controlCharacters_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QList<int>>("fields");
+        QTest::addColumn<QStringList>("messages");
+        auto refusal = [](const QString &what, const QString &names) {
+            return "The " + what + " contains control characters, which the configuration file can not hold: "
+                   + names + ". Remove them first.";
+        };
+        QTest::newRow("tab and printable characters pass") << "a\tb \u00e9"
+                                                           << "host" << QList<int>{} << QStringList{};
+        QTest::newRow("NUL and line feed, DEL")
+            << QString("a") + QChar(0) + "b\nc" + QChar(0) << QString("h") + QChar(0x7F)
+            << QList<int>{ObjectRecord::Description, ObjectRecord::attributeField(1)}
+            << QStringList{refusal("description", "U+0000, U+000A"),
+                           refusal("'Host (IP address)'", "U+007F")};
+    }
+    void controlCharacters()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, host);
+        QFETCH(QList<int>, fields);
+        QFETCH(QStringList, messages);
+        ObjectRecord r = channel("N", T, {host});
+        r[ObjectRecord::Description] = description;
+        QList<int> found;
+        QStringList said;
+        for (const ChannelFinding &f : controlCharacterFields(r, channelTypeCatalogue())) {
+            QCOMPARE(f.code, Code::ControlCharacters);
+            QVERIFY(!f.mayAccept);
             found << f.field;
             said << f.message;
         }

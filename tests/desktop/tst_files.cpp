@@ -159,6 +159,51 @@ private slots:
                  QStringList{"Can not open the file " + destination + ": " + notADirectory.text()});
     }
 
+    // A disk that fills during the copy: the system's reason, and no half file left.
+    void fullDiskIsReportedWithItsReason_data()
+    {
+        QTest::addColumn<bool>("smallDisk");
+        QTest::addColumn<int>("number");
+        QTest::newRow("full disk") << true << ENOSPC;
+        QTest::newRow("file size limit") << false << EFBIG;
+    }
+    void fullDiskIsReportedWithItsReason()
+    {
+        QFETCH(bool, smallDisk);
+        QFETCH(int, number);
+        TestSupport::SmallDisk disk(256);
+        if (smallDisk && !disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString source = makeFile("Big.dat", QByteArray(100000, 'x'), SourceTime);
+        const QString destination = (smallDisk ? disk.path() : m_dir->path()) + "/Copy.dat";
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        const auto copied = TestSupport::whileDiskIsFull(smallDisk ? &disk : nullptr, 4096, [&] {
+            return CopyOneFile(source, destination, FileCopyMode::Replace);
+        });
+        QVERIFY(copied && !*copied);
+        const FileError reason{number};
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{"The file " + destination + " can not be written: " + reason.text()});
+        QVERIFY(!QFile::exists(destination));
+    }
+
+    // A pipe as the source is neither waited on nor let replace the destination.
+    void pipeSourceIsSkipped()
+    {
+        const QString pipe = path("Pipe");
+        const TestSupport::PipeWatchdog watchdog(pipe);
+        QVERIFY(watchdog.isMade());
+        const QString destination = makeFile("Keep.txt", "kept", SourceTime);
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        QVERIFY(!CopyOneFile(pipe, destination, FileCopyMode::Replace));
+        QCOMPARE(MessageSeam::shown(), QStringList{pipe + ": not a regular file: skipped"});
+        QCOMPARE(TestSupport::readFile(destination), QByteArray("kept"));
+        FileError error;
+        QVERIFY(!openRawFile(pipe, FileAccess::Read, error));
+        QCOMPARE(error.number, ENXIO);
+        QVERIFY(!watchdog.timedOut());
+    }
+
     void openForCopyReadReportsAMissingFile()
     {
         const QString missing = path("Gone.txt");

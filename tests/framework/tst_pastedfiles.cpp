@@ -143,7 +143,8 @@ private slots:
             QCOMPARE(fileTime(env.target + QStringLiteral("/a.dat")), std::optional<qint64>(SourceTime));
     }
 
-    // One question lists every copy with physical paths before anything is done.
+    // One question lists every copy with physical paths before anything is done, a
+    // pattern as the files it matches.
     void questionListsEveryCopy()
     {
         Files env;
@@ -156,11 +157,37 @@ private slots:
         QCOMPARE(MessageSeam::shown(),
                  QStringList{
                      Question + "\r\n\r\n" + p + "/Data/a.dat -> " + w
-                     + "/Target/a.dat (replace if newer)\r\n" + p + "/Data/*.dat -> " + w
-                     + "/Target/ (replace)\r\n" + p + "/Data/b.dat -> " + w
+                     + "/Target/a.dat (replace if newer)\r\n" + p + "/Data/a.dat -> " + w
+                     + "/Target/a.dat (replace)\r\n" + p + "/Data/b.dat -> " + w
+                     + "/Target/b.dat (replace)\r\n" + p + "/Data/b.dat -> " + w
                      + "/Target/b.old (keep an existing file)\r\n\r\n"
                      + "Do you wish to copy them? No pastes the Communication Channels without copying "
                        "any file."});
+    }
+
+    // A pipe among the sources, named and by a pattern: the question names it as
+    // skipped, the paste returns without waiting for it, and the regular files
+    // are copied.
+    void pipeSourceIsSkipped()
+    {
+        Files env;
+        const TestSupport::PipeWatchdog watchdog(env.data + QStringLiteral("/pipe.dat"));
+        QVERIFY(watchdog.isMade());
+        TestSupport::queueAnswers({"Yes"});
+        env.paste("[CopyFile]\nSource=Prod:\\Data\\pipe.dat\nDestination=Win:\\Target\\\nOverWrite=YES\n"
+                  "[CopyFile]\nSource=Prod:\\Data\\*.dat\nDestination=Win:\\Target\\\nOverWrite=YES\n");
+        QVERIFY(!watchdog.timedOut());
+        const QString p = env.f.folders.prod();
+        const QString w = env.f.folders.win();
+        const QString skipped = p + "/Data/pipe.dat: not a regular file: skipped";
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{Question + "\r\n\r\n" + skipped + "\r\n" + p + "/Data/a.dat -> " + w
+                             + "/Target/a.dat (replace)\r\n" + p + "/Data/b.dat -> " + w
+                             + "/Target/b.dat (replace)\r\n" + skipped + "\r\n\r\n"
+                             + "Do you wish to copy them? No pastes the Communication Channels without "
+                               "copying any file."});
+        QCOMPARE(env.targetFiles(), (QStringList{"a.dat: new a.dat", "b.dat: new b.dat"}));
+        QCOMPARE(env.f.rows(), (QStringList{"", "Before", "After"}));
     }
 
     void questionAnswers_data()

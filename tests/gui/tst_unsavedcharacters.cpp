@@ -1,13 +1,17 @@
 // Characters the configuration file cannot hold: a channel applied to a
 // Windows-1252 file with such characters asks first, naming them; OK stores the
 // text and the file holds "?" in their place, Cancel goes back to the field with
-// its text selected. A UTF-8 file holds every character and asks nothing.
+// its text selected. A UTF-8 file holds every character and asks nothing. Pasted
+// channels are asked about in the same words, once per paste; control characters
+// are refused, typed or pasted.
 #include "GuiEditor.h"
 
 #include "AttributeGrid.h"
 #include "MessageSeam.h"
 #include "ObjectRecord.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +28,18 @@ constexpr int Net = 4;
 void typeText(const QString &text)
 {
     QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+const QString OhmAndMiddle = QStringLiteral("The description contains characters that the configuration "
+                                            "file can not hold: Ω (U+03A9), 中 (U+4E2D). They will be "
+                                            "saved as \"?\".");
+const QString NulRefused = QStringLiteral("The description contains control characters, which the "
+                                          "configuration file can not hold: U+0000. Remove them first.");
+
+QString pastedChannel(const QString &name, const QString &description)
+{
+    return QStringLiteral("[Communication Device]\nName=") + name + QStringLiteral("\nType=*WinPort\n")
+           + QStringLiteral("Description=") + description + QStringLiteral("\n");
 }
 
 }   // namespace
@@ -126,6 +142,94 @@ private slots:
         QCOMPARE(MessageSeam::shown().size(), 1);
         for (int row = 1; row <= 3; ++row)
             QCOMPARE(editor.framework().objects[row][ObjectRecord::Description], QString("Ω"));
+    }
+
+    // Two pasted channels with the same text: one question for the paste, in the
+    // words of a typed value's. Cancel pastes nothing; OK pastes both, and the
+    // save writes "?" for each character.
+    void pastedCharactersAreAskedAboutOnce_data()
+    {
+        QTest::addColumn<bool>("special");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Paste, OK") << false << "Ok";
+        QTest::newRow("Paste, Cancel") << false << "Cancel";
+        QTest::newRow("Paste Special, OK") << true << "Ok";
+        QTest::newRow("Paste Special, Cancel") << true << "Cancel";
+    }
+    void pastedCharactersAreAskedAboutOnce()
+    {
+        QFETCH(bool, special);
+        QFETCH(QString, answer);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        const QStringList rows = editor.rows();
+        editor.clickRow(0);
+        const QString text = QStringLiteral("Pump Ω 中");
+        QGuiApplication::clipboard()->setText(pastedChannel("Pump", text) + pastedChannel("Fan", text));
+        QStringList answers{answer};
+        if (special && answer == QLatin1String("Ok"))
+            answers << QStringLiteral("text:Pump2") << QStringLiteral("text:Fan2");
+        TestSupport::queueAnswers(answers);
+        if (special)
+            editor->MenuPasteSpecial->trigger();
+        else
+            editor.press(Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(MessageSeam::shown().value(0), OhmAndMiddle);
+        QCOMPARE(MessageSeam::shown().size(), special && answer == QLatin1String("Ok") ? 3 : 1);
+        if (answer == QLatin1String("Cancel")) {
+            QCOMPARE(editor.rows(), rows);
+            QVERIFY(!editor.framework().document().isModified());
+            return;
+        }
+        const QStringList names = special ? QStringList{"Pump2", "Fan2"} : QStringList{"Pump", "Fan"};
+        QCOMPARE(editor.rows().size(), rows.size() + 2);
+        for (const QString &name : names)
+            QVERIFY(editor.rows().contains(name));
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!editor.framework().document().isModified());
+        for (const QString &name : names)
+            QVERIFY(editor.savedChannel(name).contains(QStringLiteral("Description=Pump ? ?")));
+    }
+
+    // A NUL pasted with a channel refuses the whole paste, as a NUL pasted into the
+    // description field and applied is refused: with the same message, and
+    // nothing reaches the file.
+    void controlCharactersAreRefused_data()
+    {
+        QTest::addColumn<bool>("asChannel");
+        QTest::newRow("pasted channel") << true;
+        QTest::newRow("pasted into the field and applied") << false;
+    }
+    void controlCharactersAreRefused()
+    {
+        QFETCH(bool, asChannel);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        const QStringList rows = editor.rows();
+        const QString text = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+        TestSupport::queueAnswers({"Ok"});
+        if (asChannel) {
+            editor.clickRow(0);
+            QGuiApplication::clipboard()->setText(pastedChannel("Pump", "ok") + pastedChannel("Fan", text));
+            editor.press(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            editor.clickRow(Channel1);
+            editor.typeInto(editor->CtrlAttrDescription, QString(), 12);
+            QGuiApplication::clipboard()->setText(text);
+            editor.press(Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(editor->CtrlAttrDescription->toPlainText(), text);
+            editor.press(Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrDescription));
+        }
+        QCOMPARE(MessageSeam::shown(), QStringList{NulRefused});
+        QCOMPARE(editor.rows(), rows);
+        QCOMPARE(editor.framework().objects[Channel1][ObjectRecord::Description], QString("Boiler house"));
+        if (asChannel) {
+            QVERIFY(!editor.framework().document().isModified());
+            editor.press(Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!TestSupport::readFile(editor.configFile()).contains('\0'));
+        }
     }
 };
 

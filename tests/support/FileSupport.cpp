@@ -5,10 +5,13 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -152,6 +155,36 @@ FileSizeLimit::~FileSizeLimit()
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = rlim_t(m_saved);
     ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+PipeWatchdog::PipeWatchdog(const QString &path, int seconds) : m_native(QFile::encodeName(path))
+{
+    m_made = ::mkfifo(m_native.constData(), 0600) == 0;
+    if (!m_made)
+        return;
+    m_thread = std::thread([this, seconds] {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_stopped.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_stopping; }))
+            return;
+        m_timedOut = true;
+        while (!m_stopping) {
+            const int other = ::open(m_native.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            if (other >= 0)
+                ::close(other);
+            m_stopped.wait_for(lock, std::chrono::milliseconds(10), [this] { return m_stopping; });
+        }
+    });
+}
+
+PipeWatchdog::~PipeWatchdog()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_stopped.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 bool lockWaitedFor(const QString &path)

@@ -6,7 +6,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <type_traits>
 
 namespace TestSupport {
@@ -87,6 +91,30 @@ std::optional<std::invoke_result_t<Action>> whileDiskIsFull(SmallDisk *disk, qin
     FileSizeLimit limit(sizeLimit);
     return action();
 }
+
+// A named pipe made at `path`, for the cases of a file that is not a regular
+// file, with a watchdog for the test's own thread: when the pipe is still there
+// after `seconds`, the watchdog opens and closes its other end again and again, so
+// that an open or a read blocked on it returns and the test fails (timedOut())
+// instead of holding the test run.
+class PipeWatchdog {
+public:
+    explicit PipeWatchdog(const QString &path, int seconds = 10);
+    ~PipeWatchdog();
+    PipeWatchdog(const PipeWatchdog &) = delete;
+    PipeWatchdog &operator=(const PipeWatchdog &) = delete;
+    bool isMade() const { return m_made; }
+    bool timedOut() const { return m_timedOut; }
+
+private:
+    QByteArray m_native;
+    bool m_made = false;
+    std::atomic<bool> m_timedOut{false};
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
 
 // True while a process waits in /proc/locks for the lock of the file.
 bool lockWaitedFor(const QString &path);
