@@ -5,6 +5,7 @@
 // edits.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
@@ -35,6 +36,27 @@ template <typename Call> auto noEintr(Call call)
         result = call();
     } while (result == -1 && errno == EINTR);
     return result;
+}
+
+// Writes all bytes, at the offset when one is given, else at the descriptor's
+// position; a short write is continued. 0, or the errno of the failure (ENOSPC
+// when the system takes nothing and gives no reason).
+inline int writeAllBytes(int fd, QByteArrayView bytes, qint64 offset = -1)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const char *data = bytes.data() + done;
+        const auto left = size_t(bytes.size() - done);
+        const ssize_t wrote = noEintr([&] {
+            return offset < 0 ? ::write(fd, data, left) : ::pwrite(fd, data, left, off_t(offset + done));
+        });
+        if (wrote < 0)
+            return errno;
+        if (wrote == 0)
+            return ENOSPC;
+        done += wrote;
+    }
+    return 0;
 }
 
 // Creates a new file of the editor's own for writing: created exclusively and

@@ -351,23 +351,7 @@ bool isRegularFile(const QString &physicalPath)
 
 FileError writeRawBytes(QFile &file, const QByteArray &bytes)
 {
-    FileError error;
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = noEintr([&] { return ::write(file.handle(), data, size_t(left)); });
-        if (written < 0) {
-            error.number = errno;
-            break;
-        }
-        if (written == 0) {   // nothing taken and no reason given: no room
-            error.number = ENOSPC;
-            break;
-        }
-        data += written;
-        left -= written;
-    }
-    return error;
+    return FileError{writeAllBytes(file.handle(), bytes)};
 }
 
 bool isSameFile(const QString &first, const QString &second)

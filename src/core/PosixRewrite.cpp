@@ -46,18 +46,7 @@ FileWriteError lastError()
 // Writes all bytes at the offset; a short write is continued.
 FileWriteError writeAt(int fd, QByteArrayView bytes, qint64 offset)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = noEintr([&] {
-            return ::pwrite(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(offset + done));
-        });
-        if (wrote < 0)
-            return lastError();
-        if (wrote == 0)
-            return FileWriteError{ENOSPC, {}};
-        done += wrote;
-    }
-    return {};
+    return FileWriteError{writeAllBytes(fd, bytes, offset), {}};
 }
 
 // Reads `length` bytes at the offset; nothing on a read error or a file that ends before.

@@ -15,15 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
 #include <fcntl.h>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(FileFinding::Planted)
@@ -58,36 +55,15 @@ bool exists(const QString &path)
     return ::lstat(nativeOf(path).constData(), &info) == 0;
 }
 
-// Runs the call on a thread of its own and waits a bounded time for it. A call
-// that blocks opening the pipe is freed by opening the pipe's other end, so that
-// a hang fails the test rather than holding it; false then.
-bool returnsInTime(const QString &pipe, const std::function<void()> &call)
-{
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        call();
-        done = true;
-    });
-    const bool inTime = QTest::qWaitFor([&] { return done.load(); }, 10000);
-    while (!done) {
-        const int other = ::open(nativeOf(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (other >= 0)
-            ::close(other);
-        QTest::qWait(10);
-    }
-    worker.join();
-    return inTime;
-}
-
 // What stands at a planted journal's name: the kind, made at `path`, of
-// something that leads to `victim` where it can.
+// something that leads to `victim` where it can. A pipe is made by a
+// PipeWatchdog instead, so that an open that waits on it cannot hold the test.
 bool plant(Planted kind, const QString &path, const QString &victim)
 {
     const QByteArray native = nativeOf(path);
     switch (kind) {
     case Planted::SecondName: return ::link(nativeOf(victim).constData(), native.constData()) == 0;
     case Planted::SymbolicLink: return ::symlink(nativeOf(victim).constData(), native.constData()) == 0;
-    case Planted::Pipe: return ::mkfifo(native.constData(), 0600) == 0;
     case Planted::Folder: return ::mkdir(native.constData(), 0700) == 0;
     default: return false;
     }
@@ -181,11 +157,17 @@ private slots:
         FileOpenResult opened = TAVfileOpenReadLock(m_path);
         QVERIFY(opened.ok() && !opened.readOnly);
         QVERIFY(opened.findings.empty());
-        QVERIFY(plant(planted, m_journal, m_victim));
+        std::unique_ptr<TestSupport::PipeWatchdog> watchdog;
+        if (planted == Planted::Pipe) {
+            watchdog = std::make_unique<TestSupport::PipeWatchdog>(m_journal);
+            QVERIFY(watchdog->isMade());
+        } else {
+            QVERIFY(plant(planted, m_journal, m_victim));
+        }
 
         FileFindings found;
-        FileWriteError error;
-        QVERIFY(returnsInTime(m_journal, [&] { error = rewriteInPlace(opened.handle, to, &found); }));
+        const FileWriteError error = rewriteInPlace(opened.handle, to, &found);
+        QVERIFY(!watchdog || !watchdog->timedOut());
         QVERIFY2(!error.failed(), qPrintable(error.reason()));
         QCOMPARE(TestSupport::readFile(m_path), to);
         QCOMPARE(TestSupport::readFile(m_victim), victimBefore);
@@ -220,25 +202,23 @@ private slots:
         const QString path = how == "settings" ? folders.win() + "/TAVsys.Ini" : m_path;
         const QString journal = RewriteJournal::pathFor(path);
         QVERIFY(TestSupport::writeFile(path, "[Other Tool]\r\nKey=1\r\n"));
-        QVERIFY(::mkfifo(nativeOf(journal).constData(), 0600) == 0);
+        const TestSupport::PipeWatchdog watchdog(journal);
+        QVERIFY(watchdog.isMade());
 
         FileFindings found;
         bool editable = false;
-        QVERIFY(returnsInTime(journal, [&] {
-            if (how == "settings") {
-                const WriteResult written =
-                    TAVintpSetProfileString(QStringLiteral("TAVsys.Ini"),
-                                            QStringLiteral("Zaderadododar Ezaz"), QStringLiteral("Key"),
-                                            QStringLiteral("2"));
-                editable = written.ok;
-                found = written.findings;
-            } else {
-                const FileOpenResult opened =
-                    how == "edit" ? TAVfileOpenReadLock(path) : openForUpdate(path, 0);
-                editable = opened.ok() && !opened.readOnly;
-                found = opened.findings;
-            }
-        }));
+        if (how == "settings") {
+            const WriteResult written =
+                TAVintpSetProfileString(QStringLiteral("TAVsys.Ini"), QStringLiteral("Zaderadododar Ezaz"),
+                                        QStringLiteral("Key"), QStringLiteral("2"));
+            editable = written.ok;
+            found = written.findings;
+        } else {
+            const FileOpenResult opened = how == "edit" ? TAVfileOpenReadLock(path) : openForUpdate(path, 0);
+            editable = opened.ok() && !opened.readOnly;
+            found = opened.findings;
+        }
+        QVERIFY(!watchdog.timedOut());
         QVERIFY(editable);
         QCOMPARE(found.size(), size_t(1));
         QCOMPARE(found.front().kind, Kind::JournalSetAside);
