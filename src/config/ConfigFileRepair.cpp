@@ -120,7 +120,23 @@ RepairResult StartupCheck()
     return repairConfigFile(PhysicalPath(ConfigFile));
 }
 
-RepairResult repairConfigFile(const QString &physicalPath)
+std::optional<QByteArray> repairedText(const QByteArray &bytes, RepairResult &result)
+{
+    ProfileTree tree = readProfileBytes(bytes);
+    const ProfileSection *driver = tree.findSection(DriverSection);
+    const QString recorded =
+        driver ? driver->value(driverSettingKey(DriverSetting::AutoCheck)).value_or(QString()) : QString();
+    if (readLeadingNumber(recorded) >= AutoCheckRevision || !isConfigurationText(tree)
+        || hasRepeatedByteOrderMark(bytes))
+        return std::nullopt;
+    repair(tree, result);
+    QByteArray repaired = writeProfileBytes(tree);
+    if (repaired == bytes)
+        return std::nullopt;
+    return repaired;
+}
+
+RepairResult repairConfigFile(const QString &physicalPath, int waitMs)
 {
     const QString recorded =
         TAVintpGetProfileString(physicalPath, DriverSection, driverSettingKey(DriverSetting::AutoCheck),
@@ -130,27 +146,27 @@ RepairResult repairConfigFile(const QString &physicalPath)
 
     // Missing, unreadable, held by another program or write-protected: nothing is
     // repaired this time; the document is opened as the file is.
-    FileOpenResult opened = TAVfileOpenReadLock(physicalPath);
+    FileOpenResult opened = TAVfileOpenReadLock(physicalPath, false, waitMs);
     // What keeps the file read-only is found, and told, again when the document
     // is opened; the rest is told now.
     RepairResult result;
     result.fileFindings = opened.findingsToTell();
+    result.lockedElsewhere = opened.lockHeldElsewhere();
     if (!opened.ok() || opened.readOnly)
         return outcome(RepairOutcome::NotOpened, result);
     const std::optional<QByteArray> bytes = opened.handle.readAll();
     if (!bytes)
         return outcome(RepairOutcome::NotOpened, result);
-    ProfileTree tree = readProfileBytes(*bytes);
-    if (!isConfigurationText(tree) || hasRepeatedByteOrderMark(*bytes))
+    if (!isConfigurationText(readProfileBytes(*bytes)) || hasRepeatedByteOrderMark(*bytes))
         return outcome(RepairOutcome::NotConfiguration, result);
 
-    repair(tree, result);
     // A file that the repair leaves as it is needs neither a backup nor a write.
-    if (writeProfileBytes(tree) == *bytes)
+    const std::optional<QByteArray> repaired = repairedText(*bytes, result);
+    if (!repaired)
         return outcome(RepairOutcome::Unchanged, result);
     if (!keepBackup(opened.handle, *bytes, result))
         return outcome(RepairOutcome::BackupFailed, result);
-    const WriteResult written = TAVintpWriteToFile(tree, opened.handle);
+    const WriteResult written = TAVintpWriteToFile(readProfileBytes(*repaired), opened.handle);
     result.fileFindings.insert(result.fileFindings.end(), written.findings.begin(), written.findings.end());
     if (!written) {
         result.message = fileNotSavedText(opened.handle.path(), written.reason);

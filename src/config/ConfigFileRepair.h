@@ -15,6 +15,7 @@
 #include "FileFindings.h"
 #include "ObjectRecord.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -45,6 +46,8 @@ struct RepairResult {
     // What taking the lock and writing found beside the file (a broken-off save
     // completed, a planted journal set aside), to be told.
     FileFindings fileFindings;
+    // NotOpened because another program holds the file's lock.
+    bool lockedElsewhere = false;
 
     // Nothing was to be done, or the repaired file was written.
     bool ok() const;
@@ -53,5 +56,11 @@ struct RepairResult {
 
 // The check on the configuration file "Win:\VEZuzi.Ini".
 [[nodiscard]] RepairResult StartupCheck();
-// The check on the file at a physical path.
-[[nodiscard]] RepairResult repairConfigFile(const QString &physicalPath);
+// The check on the file at a physical path, waiting up to `waitMs` milliseconds
+// for a lock that another program holds.
+[[nodiscard]] RepairResult repairConfigFile(const QString &physicalPath, int waitMs = 0);
+// What the check makes of a file's bytes, without writing: the repaired bytes,
+// or nothing when it leaves them as they are (the revision is recorded, the text
+// is no configuration it repairs, or nothing is to be changed). The channels
+// removed and added go into `result`.
+[[nodiscard]] std::optional<QByteArray> repairedText(const QByteArray &bytes, RepairResult &result);

@@ -42,15 +42,17 @@ void ConfigurationFile::remember(const std::optional<QByteArray> &bytes)
 }
 
 ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const TypeCatalogue &catalogue,
-                                                      DriverSettings &settings, ObjectList &objects)
+                                                      DriverSettings &settings, ObjectList &objects,
+                                                      int waitMs)
 {
     release();
     m_digest.reset();
     m_unreadChannels = 0;
 
     ReadResult result;
-    FileOpenResult opened = TAVfileOpenReadLock(m_path, askReadOnly);
+    FileOpenResult opened = TAVfileOpenReadLock(m_path, askReadOnly, waitMs);
     result.readOnly = opened.readOnly;
+    result.lockedElsewhere = !askReadOnly && opened.lockHeldElsewhere();
     if (!opened.ok()) {
         result.findings << finding(ConfigFileFindingCode::NotOpened, fileNotOpenedText(m_path, opened.error));
         return result;

@@ -42,6 +42,7 @@ public:
     struct ReadResult {
         bool ok = false;   // the file was read (also when read-only)
         bool readOnly = false;   // no lock is held: asked for, held elsewhere, or forced
+        bool lockedElsewhere = false;   // read-only because another program holds the lock
         QList<ConfigFileFinding> findings;   // in the order they were met
         // What taking the lock found beside the file (a broken-off save completed,
         // a planted journal set aside, why the file is opened read-only).
@@ -55,8 +56,9 @@ public:
 
     // Opens the file, with the lock unless `askReadOnly`, and reads it into the
     // records (readConfigurationText). Whatever was held before is released first.
+    // A lock that another program holds is waited for up to `waitMs` milliseconds.
     [[nodiscard]] ReadResult read(bool askReadOnly, const TypeCatalogue &catalogue, DriverSettings &settings,
-                                  ObjectList &objects);
+                                  ObjectList &objects, int waitMs = 0);
     // True while the file is held open and locked.
     bool isHeld() const { return m_handle.isOpen(); }
     void release();

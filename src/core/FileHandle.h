@@ -81,6 +81,9 @@ struct FileOpenResult {
     // that keep the file read-only (readOnlyReason names the first of them, and
     // every open finds them again).
     FileFindings findingsToTell() const;
+    // True when the file could be written but another program holds its lock
+    // (and nothing else keeps it read-only).
+    bool lockHeldElsewhere() const;
 };
 
 // Opens an existing file for reading and takes the read lock. When
@@ -89,8 +92,9 @@ struct FileOpenResult {
 // rewrite that a crash broke off is finished first (finishBrokenRewrite), and the
 // folder is tried for a journal: a folder in which none can be created opens the
 // file read-only, as does a finding that keeps it so. Only regular files open: a
-// folder, a pipe or a device is refused, and no open waits.
-FileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock = false);
+// folder, a pipe or a device is refused. The lock is waited for up to `waitMs`
+// milliseconds (by default not at all); nothing else waits.
+FileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock = false, int waitMs = 0);
 // Opens an existing file for reading, without a lock.
 FileOpenResult TAVfileOpenReadOnly(const QString &physicalPath);
 // Opens a file to change it: created (empty) when missing, and locked, waiting up

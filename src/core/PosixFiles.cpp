@@ -254,9 +254,16 @@ FileFindings FileOpenResult::findingsToTell() const
     return told;
 }
 
-FileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock)
+bool FileOpenResult::lockHeldElsewhere() const
 {
-    return FileOpener::open(physicalPath, withoutLock ? FileOpener::Mode::Read : FileOpener::Mode::Lock);
+    return handle.isOpen() && handle.isWritable() && !handle.isLocked()
+           && !FileOpener::keptReadOnly(findings);
+}
+
+FileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock, int waitMs)
+{
+    return FileOpener::open(physicalPath, withoutLock ? FileOpener::Mode::Read : FileOpener::Mode::Lock,
+                            waitMs);
 }
 
 FileOpenResult TAVfileOpenReadOnly(const QString &physicalPath)

@@ -25,6 +25,10 @@ public:
     explicit ProfileSection(QString name = {}) : m_name(std::move(name)) { }
 
     const QString &name() const { return m_name; }
+    // The line number (from 1) of the section's header, and of the parameter at
+    // an index, in the text it was read from; 0 for what was not read from a text.
+    int line() const { return m_line; }
+    int paramLine(int index) const;
     const std::vector<ProfileParam> &params() const { return m_params; }
     const std::vector<ProfileComment> &comments() const { return m_comments; }
 
@@ -46,6 +50,8 @@ public:
 private:
     friend ProfileTree TAVintpReadProfileString(const QString &text);
     QString m_name;
+    int m_line = 0;
+    std::vector<int> m_paramLines;
     std::vector<ProfileParam> m_params;
     std::vector<ProfileComment> m_comments;
 };

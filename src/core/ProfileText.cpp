@@ -118,9 +118,12 @@ ProfileTree TAVintpReadProfileString(const QString &text)
 {
     ProfileTree tree;
     ProfileSection *current = nullptr;
+    int lineNumber = 0;
     for (const QString &line : splitLines(text)) {
+        ++lineNumber;
         if (const auto name = sectionName(line)) {
             current = &tree.appendSection(*name);
+            current->m_line = lineNumber;
             continue;
         }
         if (!current) {
@@ -130,10 +133,12 @@ ProfileTree TAVintpReadProfileString(const QString &text)
         // Lines are stored in the order read: a kept line stands before the
         // parameter that follows it.
         const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0 || isComment(line))
+        if (eq < 0 || isComment(line)) {
             current->m_comments.push_back(ProfileComment{int(current->m_params.size()), line});
-        else
+        } else {
             current->m_params.push_back(ProfileParam{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+            current->m_paramLines.push_back(lineNumber);
+        }
     }
     return tree;
 }

@@ -34,6 +34,11 @@ std::optional<QString> ProfileSection::value(const QString &name) const
     return std::nullopt;
 }
 
+int ProfileSection::paramLine(int index) const
+{
+    return index >= 0 && size_t(index) < m_paramLines.size() ? m_paramLines.at(size_t(index)) : 0;
+}
+
 ProfileParam &ProfileSection::appendParam(const QString &name, const QString &value)
 {
     for (ProfileComment &c : m_comments) {
