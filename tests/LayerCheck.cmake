@@ -7,13 +7,19 @@
 # name must be unique across layers, and a project header is never included through
 # a folder path. A layer whose folder does not exist (yet) is skipped.
 #
+# The script tool (cli) stands beside the order: it may include core, model and
+# config alone.
+#
 # The layers that link Qt Core alone include no header of another Qt module (QtGui,
 # QtWidgets, QtPrintSupport, QtNetwork, ...). A header is another module's when it
 # is named through that module's folder (<QtGui/qcolor.h>, <QtWidgets>) or when
 # that folder under QT_INCLUDE_DIR holds it (<QColor>, <qcolor.h>).
 cmake_minimum_required(VERSION 3.25)
 set(_layers core model config desktop attributegrid framework channels app)
-set(_core_only core model config)
+# Layers beside the order, each with the layers it may include (and its own).
+set(_beside cli)
+set(_beside_cli core model config)
+set(_core_only core model config cli)
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
     message(FATAL_ERROR "SOURCE_DIR must name the folder of the layers, not '${SOURCE_DIR}'")
@@ -33,7 +39,7 @@ endforeach()
 
 # The layers present, and which layer each header belongs to.
 set(_present "")
-foreach(_layer IN LISTS _layers)
+foreach(_layer IN LISTS _layers _beside)
     if(NOT IS_DIRECTORY "${SOURCE_DIR}/${_layer}")
         continue()
     endif()
@@ -66,9 +72,14 @@ function(zez_other_qt_module name result)
     set(${result} "${_module}" PARENT_SCOPE)
 endfunction()
 
-set(_allowed "")
+set(_ordered "")
 foreach(_layer IN LISTS _present)
-    list(APPEND _allowed ${_layer})
+    if(_layer IN_LIST _beside)
+        set(_allowed ${_beside_${_layer}} ${_layer})
+    else()
+        list(APPEND _ordered ${_layer})
+        set(_allowed ${_ordered})
+    endif()
     file(GLOB _files "${SOURCE_DIR}/${_layer}/*.h" "${SOURCE_DIR}/${_layer}/*.cpp")
     foreach(_file IN LISTS _files)
         file(RELATIVE_PATH _where "${SOURCE_DIR}" "${_file}")
@@ -82,7 +93,8 @@ foreach(_layer IN LISTS _present)
                 set(_shown "\"${_name}\"")
             endif()
             if(_name MATCHES "^([^/]+)/")
-                if(_open STREQUAL "\"" OR CMAKE_MATCH_1 IN_LIST _layers OR CMAKE_MATCH_1 STREQUAL "..")
+                if(_open STREQUAL "\"" OR CMAKE_MATCH_1 IN_LIST _layers OR CMAKE_MATCH_1 IN_LIST _beside
+                   OR CMAKE_MATCH_1 STREQUAL "..")
                     list(APPEND _faults "${_where} includes ${_shown} through a folder")
                 endif()
             elseif(_name MATCHES "\\.moc$" AND _open STREQUAL "\"")

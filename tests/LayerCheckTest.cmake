@@ -67,6 +67,9 @@ zez_layer_case(gui_module       model/Record.h     "#include <QtGui>"           
 zez_layer_case(widgets_path     model/Record.h     "#include <QtWidgets/qwidget.h>" "includes <QtWidgets/qwidget.h> of QtWidgets")
 zez_layer_case(print_class      config/Rule.cpp    "#include <QPrinter>"           "config/Rule.cpp (config, Qt Core only) includes <QPrinter> of QtPrintSupport")
 zez_layer_case(network_class    core/Text.cpp      "#include <QLocalServer>"       "includes <QLocalServer> of QtNetwork")
+zez_layer_case(cli_below        cli/Tool.cpp       "#include \"Record.h\""         "")
+zez_layer_case(cli_up           cli/Tool.cpp       "#include \"Screen.h\""         "cli/Tool.cpp (cli) includes \"Screen.h\" of desktop")
+zez_layer_case(cli_gui          cli/Tool.cpp       "#include <QColor>"             "cli/Tool.cpp (cli, Qt Core only) includes <QColor> of QtGui")
 
 if(_failures)
     message(FATAL_ERROR "The layer check let through what it must refuse:\n${_failures}")

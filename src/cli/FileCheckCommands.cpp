@@ -1,0 +1,262 @@
+// check and repair: every problem of the file with its line, and the editor's
+// start-up repair, run on request only, or shown as a diff.
+#include "ChannelCatalogue.h"
+#include "ChannelCharacterCheck.h"
+#include "ChannelFields.h"
+#include "ChannelValidation.h"
+#include "ConfigFileRepair.h"
+#include "ConfigSession.h"
+#include "Console.h"
+#include "FileHandle.h"
+#include "ProfileText.h"
+#include "SharedTexts.h"
+#include "ToolCommands.h"
+#include "UnifiedDiff.h"
+#include "Windows1252.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringDecoder>
+
+namespace {
+
+struct Problem {
+    int line = 0;
+    QString channel;
+    QString message;
+};
+
+// The file's text, decoded as the profile reader decodes it, in lines.
+QStringList textLines(const QByteArray &bytes)
+{
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+    else if (bytes.startsWith("\xFE\xFF"))
+        text = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
+    else
+        text = Windows1252::decode(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The line of a section's parameter, or of its header when it has none of the key.
+int lineOf(const ProfileSection &section, const QString &key)
+{
+    for (int p = 0; p < int(section.params().size()); ++p) {
+        if (section.params().at(size_t(p)).name.compare(key, Qt::CaseInsensitive) == 0)
+            return section.paramLine(p);
+    }
+    return section.line();
+}
+
+// The problems of the channels read, each at the line of the value it concerns.
+void channelProblems(ProfileTree &tree, ConfigSession &session, QList<Problem> &problems)
+{
+    const TypeCatalogue &catalogue = session.catalogue();
+    QList<const ProfileSection *> sections;
+    for (int s = 0; s < tree.sectionCount(); ++s) {
+        if (tree.section(s).name().compare(Channels::ChannelSection, Qt::CaseInsensitive) == 0)
+            sections << &tree.section(s);
+    }
+    const ObjectList &objects = session.objects();
+    for (int i = 1; i <= objects.count && i <= sections.size(); ++i) {
+        const ObjectRecord &channel = objects[i];
+        const ProfileSection &section = *sections.at(i - 1);
+        const QString &name = channel[ObjectRecord::Name];
+        const auto add = [&](const ChannelFinding &finding) {
+            problems << Problem{lineOf(section, ChannelFields::keyOf(catalogue, channel, finding.field)),
+                                name, finding.message};
+        };
+        for (const ChannelFinding &finding : controlCharacterFields(channel, catalogue))
+            add(finding);
+        for (const ChannelFinding &finding : checkChannel(channel, catalogue).findings)
+            add(finding);
+        if (channelTypeOf(catalogue, channel[ObjectRecord::Type]) == ChannelType::Unknown)
+            problems << Problem{lineOf(section, Channels::TypeKey), name,
+                                channel[ObjectRecord::Type].isEmpty()
+                                    ? QStringLiteral("The channel has no type.")
+                                    : QStringLiteral("The type '") + channel[ObjectRecord::Type]
+                                          + QStringLiteral("' is none of *WinPort, *TCP/IP and *LocalPort.")};
+        for (int j = 1; j < i; ++j) {
+            if (objects[j][ObjectRecord::Name].compare(name, Qt::CaseInsensitive) == 0) {
+                problems << Problem{lineOf(section, Channels::NameKey), name,
+                                    QStringLiteral("The ") + Channels::KindSingular + QStringLiteral(" ")
+                                        + name + QStringLiteral(" already exists.")};
+                break;
+            }
+        }
+    }
+    const QString &defaultChannel = settingValue(session.settings(), DriverSetting::DefaultChannel);
+    if (!defaultChannel.isEmpty() && session.findChannel(defaultChannel) == 0) {
+        const ProfileSection *driver = tree.findSection(Channels::DriverSection);
+        problems << Problem{driver ? lineOf(*driver, driverSettingKey(DriverSetting::DefaultChannel)) : 0,
+                            QString(),
+                            QStringLiteral("The default channel ") + defaultChannel
+                                + QStringLiteral(" does not exist; the first channel takes its place.")};
+    }
+}
+
+// The problems of the start-up repair's changes.
+void repairProblems(const ProfileTree &tree, const RepairResult &repair, QList<Problem> &problems)
+{
+    int next = 0;
+    for (const ObjectRecord &removed : repair.removedChannels) {
+        // The removed channels are the sections of unknown type, in file order.
+        int line = 0;
+        for (int s = next; s < tree.sectionCount(); ++s) {
+            const ProfileSection &section = tree.section(s);
+            if (section.name().compare(Channels::ChannelSection, Qt::CaseInsensitive) == 0
+                && section.value(Channels::NameKey).value_or(QString()) == removed[ObjectRecord::Name]
+                && section.value(Channels::TypeKey).value_or(QString()) == removed[ObjectRecord::Type]) {
+                line = section.line();
+                next = s + 1;
+                break;
+            }
+        }
+        problems << Problem{line, removed[ObjectRecord::Name],
+                            QStringLiteral("The start-up repair would remove this channel of unknown type.")};
+    }
+    if (repair.addedChannel)
+        problems << Problem{0, (*repair.addedChannel)[ObjectRecord::Name],
+                            QStringLiteral("The start-up repair would add this network channel.")};
+}
+
+QString problemLine(const Problem &problem)
+{
+    return QString::number(problem.line) + QStringLiteral(": ")
+           + (problem.channel.isEmpty() ? QString() : problem.channel + QStringLiteral(": "))
+           + problem.message;
+}
+
+std::optional<QByteArray> readBytes(const ConfigSession &session)
+{
+    const FileOpenResult opened = TAVfileOpenReadOnly(session.path());
+    return opened.ok() ? opened.handle.readAll() : std::nullopt;
+}
+
+}   // namespace
+
+ExitStatus checkCommand(const ToolArguments &args)
+{
+    if (!args.operands.isEmpty())
+        return usageError(args, QStringLiteral("check takes no operands"));
+    ConfigSession session(args);
+    // What the read finds beside the records (a file of another kind, too many
+    // channels, a second byte-order mark) is a problem of the file.
+    QList<Problem> problems;
+    if (const ExitStatus status = session.readToLook(); status != ExitStatus::Done)
+        return status;
+    const std::optional<QByteArray> bytes = readBytes(session);
+    if (!bytes) {
+        Console::err(fileNotOpenedText(session.path(), QStringLiteral("it cannot be read")));
+        return ExitStatus::FileError;
+    }
+    ProfileTree tree = readProfileBytes(*bytes);
+    if (!isConfigurationText(tree))
+        problems << Problem{1, QString(),
+                            QStringLiteral(
+                                "The file holds neither a [VEZuzi] nor a [Device] section: it is no "
+                                "configuration file.")};
+    else if (hasRepeatedByteOrderMark(*bytes))
+        problems << Problem{1, QString(),
+                            QStringLiteral(
+                                "The file begins with more than one byte-order mark: its first section "
+                                "is not read.")};
+    int channelSections = 0;
+    for (int s = 0; s < tree.sectionCount(); ++s) {
+        const ProfileSection &section = tree.section(s);
+        if (section.name().compare(Channels::ChannelSection, Qt::CaseInsensitive) == 0
+            && ++channelSections == ObjectList::Capacity + 1)
+            problems << Problem{section.line(), section.value(Channels::NameKey).value_or(QString()),
+                                QStringLiteral("The file holds more than ")
+                                    + QString::number(ObjectList::Capacity)
+                                    + QStringLiteral(" channels; this one and those after it are not read.")};
+    }
+    channelProblems(tree, session, problems);
+    RepairResult repair;
+    const bool repairChanges = repairedText(*bytes, repair).has_value();
+    repairProblems(tree, repair, problems);
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const Problem &a, const Problem &b) { return a.line < b.line; });
+
+    if (args.has(QStringLiteral("json"))) {
+        QJsonArray list;
+        for (const Problem &problem : problems)
+            list.append(QJsonObject{{QStringLiteral("line"), problem.line},
+                                    {QStringLiteral("channel"), problem.channel},
+                                    {QStringLiteral("message"), problem.message}});
+        Console::outJson(QJsonObject{{QStringLiteral("problems"), list},
+                                     {QStringLiteral("repairChanges"), repairChanges}});
+    } else {
+        for (const Problem &problem : problems)
+            Console::out(problemLine(problem));
+        if (repairChanges)
+            Console::out(QStringLiteral("The start-up repair would change the file (vezuzi repair --dry-run "
+                                        "shows how)."));
+    }
+    return problems.isEmpty() && !repairChanges ? ExitStatus::Done : ExitStatus::Refused;
+}
+
+ExitStatus repairCommand(const ToolArguments &args)
+{
+    if (!args.operands.isEmpty())
+        return usageError(args, QStringLiteral("repair takes no operands"));
+    ConfigSession session(args);
+    if (args.has(QStringLiteral("dry-run"))) {
+        const std::optional<QByteArray> bytes = readBytes(session);
+        if (!bytes) {
+            Console::err(fileNotOpenedText(session.path(), QStringLiteral("it cannot be read")));
+            return ExitStatus::FileError;
+        }
+        RepairResult repair;
+        if (const std::optional<QByteArray> repaired = repairedText(*bytes, repair))
+            Console::outRaw(unifiedDiff(textLines(*bytes), textLines(*repaired), session.path(),
+                                        session.path() + QStringLiteral(" (repaired)"))
+                                .toUtf8());
+        else
+            Console::err(QStringLiteral("The start-up repair would leave the file as it is."));
+        return ExitStatus::Done;
+    }
+    const RepairResult result = repairConfigFile(session.path(), args.waitMs);
+    for (const FileFinding &found : result.fileFindings)
+        Console::errLines(fileFindingText(found));
+    switch (result.outcome) {
+    case RepairOutcome::AlreadyDone:
+    case RepairOutcome::Unchanged:
+        Console::err(QStringLiteral("The start-up repair leaves the file as it is."));
+        return ExitStatus::Done;
+    case RepairOutcome::Repaired:
+        for (const ObjectRecord &removed : result.removedChannels)
+            Console::err(QStringLiteral("Removed the channel ") + removed[ObjectRecord::Name]
+                         + QStringLiteral(" of unknown type '") + removed[ObjectRecord::Type]
+                         + QStringLiteral("'."));
+        if (result.addedChannel)
+            Console::err(QStringLiteral("Added the network channel ")
+                         + (*result.addedChannel)[ObjectRecord::Name] + QLatin1Char('.'));
+        Console::err(QStringLiteral("The file as it was is kept as ") + result.backupPath + QLatin1Char('.'));
+        return ExitStatus::Done;
+    case RepairOutcome::NotConfiguration:
+        Console::err(
+            QStringLiteral("The file ") + session.path()
+            + QStringLiteral(" is no configuration file the start-up repair changes: it is left as it "
+                             "is."));
+        return ExitStatus::Refused;
+    case RepairOutcome::NotOpened:
+        if (result.lockedElsewhere) {
+            Console::err(session.lockedText(args.waitMs > 0));
+            return ExitStatus::Locked;
+        }
+        Console::err(fileNotSavedText(session.path(), QStringLiteral("it cannot be opened to be changed")));
+        return ExitStatus::FileError;
+    case RepairOutcome::BackupFailed:
+    case RepairOutcome::WriteFailed: Console::errLines(result.message); return ExitStatus::FileError;
+    }
+    return ExitStatus::FileError;
+}

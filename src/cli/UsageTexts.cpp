@@ -1,0 +1,96 @@
+// The help texts of the script tool.
+#include "UsageTexts.h"
+
+#include <QStringList>
+
+namespace {
+
+struct CommandHelp {
+    const char *name;
+    const char *synopsis;
+    const char *text;
+};
+
+const CommandHelp Commands[] = {
+    {"list", "list [--json]",
+     "The channels in file order: a '*' marks the default channel, then name and type."},
+    {"show", "show NAME [--json]",
+     "The channel's name, type and description, and every attribute of its type\n"
+     "with its value, or its default marked '(default)'."},
+    {"get", "get NAME KEY [--no-default] [--json]",
+     "One value: Name, Type, Description or an attribute key of the channel's type.\n"
+     "An attribute that is not set prints its default, or nothing with --no-default."},
+    {"set", "set NAME KEY=VALUE... [--force]",
+     "Sets the description or attributes; an empty VALUE unsets an attribute."},
+    {"add", "add NAME TYPE [KEY=VALUE...] [--force]",
+     "Adds a channel at the top of the list, where the editor adds one typed on\n"
+     "its empty first line. TYPE is *WinPort, *TCP/IP or *LocalPort.\n"
+     "An empty NAME takes the name the editor proposes (Channel1, Channel2, ...)."},
+    {"rename", "rename OLD NEW [--force]", "Renames a channel; the default channel follows its new name."},
+    {"delete", "delete NAME...", "Deletes the channels; without the default channel, the first becomes it."},
+    {"default", "default NAME", "Makes the channel the default channel."},
+    {"server", "server [on|off] [--json]", "Shows or sets \"Act as server\"."},
+    {"log", "log [off|fails|on] [--json]",
+     "Shows or sets the communication log mode: off (do not log any messages), fails\n"
+     "(log erroneous messages only), on (log all messages)."},
+    {"check", "check [--json]",
+     "Reports every problem of the file, a line each: line number, channel and\n"
+     "message; and whether the start-up repair would change the file. Exit status 0\n"
+     "only when there is none."},
+    {"repair", "repair [--dry-run]",
+     "Runs the editor's start-up repair (channels of unknown type removed, a network\n"
+     "channel added when there is none, the revision recorded), keeping the file as\n"
+     "it was as VEZuzi.Ini.bak. With --dry-run it prints the change as a unified\n"
+     "diff and writes nothing."},
+    {"export", "export [NAME...]",
+     "Writes the channels (all, or those named) in the clipboard text the editor's\n"
+     "Copy makes."},
+    {"import", "import [--force]",
+     "Reads channels in the clipboard text from standard input and adds them at the\n"
+     "top of the list as Paste does: a name that is taken is counted up (Main ->\n"
+     "Main1), a channel a rule refuses is left out. The names taken are printed. A\n"
+     "text that asks to copy files (CopyFile sections) is refused whole, with each\n"
+     "copy named: vezuzi copies no files."},
+};
+
+const char *const Common =
+    "Options of every command:\n"
+    "  --win DIR       the folder that holds VEZuzi.Ini (instead of VELMORA_WIN)\n"
+    "  --file PATH     the configuration file itself\n"
+    "  --wait SECONDS  a changing command waits this long for the file's lock\n"
+    "  --json          reading commands print JSON\n"
+    "  --force         answer OK where the editor asks (a name with characters other\n"
+    "                  than A-Z, 0-9 and _, a port outside Com1 - Com256, a host that\n"
+    "                  is no valid IP address, characters the file cannot hold)\n"
+    "  --help          this help, or a command's\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done (check: the file is clean)\n"
+    "  1  a rule refused the change, a channel was not found, or check found problems\n"
+    "  2  bad usage\n"
+    "  3  the file is locked by another program (the editor or a script)\n"
+    "  4  the file could not be read or written\n";
+
+}   // namespace
+
+QString programHelp()
+{
+    QString text = QStringLiteral(
+        "Usage: vezuzi COMMAND [OPTION...] [OPERAND...]\n"
+        "Lists, shows, changes, checks and repairs the channels of the communication\n"
+        "driver's configuration VEZuzi.Ini by the editor's rules, under its lock.\n\nCommands:\n");
+    for (const CommandHelp &command : Commands)
+        text += QStringLiteral("  ") + QString::fromUtf8(command.synopsis) + QLatin1Char('\n');
+    return text + QLatin1Char('\n') + QString::fromUtf8(Common);
+}
+
+std::optional<QString> commandHelp(const QString &name)
+{
+    for (const CommandHelp &command : Commands) {
+        if (name == QLatin1String(command.name))
+            return QStringLiteral("Usage: vezuzi ") + QString::fromUtf8(command.synopsis)
+                   + QStringLiteral("\n") + QString::fromUtf8(command.text) + QStringLiteral("\n\n")
+                   + QString::fromUtf8(Common);
+    }
+    return std::nullopt;
+}

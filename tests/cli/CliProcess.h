@@ -1,0 +1,86 @@
+#pragma once
+// The script tool run as a script runs it: a process of its own, without a
+// display, on a configuration in a temporary folder.
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace Cli {
+
+struct Result {
+    bool finished = false;
+    int status = -1;
+    QString out;
+    QString err;
+    // The error output's lines.
+    QStringList errLines() const { return err.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    QJsonDocument json() const { return QJsonDocument::fromJson(out.toUtf8()); }
+};
+
+// The environment of the tool: no display of any kind, and VELMORA_WIN set to
+// `win` (removed when it is empty).
+inline QProcessEnvironment environment(const QString &win)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    if (win.isEmpty())
+        env.remove(QStringLiteral("VELMORA_WIN"));
+    else
+        env.insert(QStringLiteral("VELMORA_WIN"), win);
+    return env;
+}
+
+inline void start(QProcess &process, const QStringList &args, const QString &win)
+{
+    process.setProcessEnvironment(environment(win));
+    process.start(QStringLiteral(ZEZ_CLI_BINARY), args);
+}
+
+// Runs the tool to its end, with `input` on its standard input.
+inline Result run(const QStringList &args, const QString &win, const QByteArray &input = {})
+{
+    QProcess process;
+    start(process, args, win);
+    Result result;
+    if (!process.waitForStarted(10000))
+        return result;
+    process.write(input);
+    process.closeWriteChannel();
+    result.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    result.status = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// Another program holding the file's lock as flock(1) takes it, until it is let
+// go (or the object goes).
+class LockHolder {
+public:
+    explicit LockHolder(const QString &file)
+    {
+        // -o: the lock stays with flock itself, so that killing it lets go.
+        m_process.start(QStringLiteral("flock"),
+                        {QStringLiteral("-o"), QStringLiteral("-x"), file, QStringLiteral("-c"),
+                         QStringLiteral("echo held; exec cat")});
+        m_held = m_process.waitForReadyRead(10000);
+    }
+    ~LockHolder() { letGo(); }
+    bool isHeld() const { return m_held; }
+    bool letGo()
+    {
+        m_process.kill();
+        m_process.closeWriteChannel();
+        return m_process.waitForFinished(10000);
+    }
+
+private:
+    QProcess m_process;
+    bool m_held = false;
+};
+
+}   // namespace Cli

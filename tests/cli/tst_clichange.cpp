@@ -1,0 +1,310 @@
+// The changing commands of the script tool: the editor's rules refusing a change
+// with the editor's words, the questions that --force answers, the file's lock
+// held by another program with and without --wait, and kill -9 in the middle of
+// a run of changes.
+#include "ChannelCatalogue.h"
+#include "ChannelCharacterCheck.h"
+#include "CliProcess.h"
+#include "RewriteJournal.h"
+#include "support/FileSupport.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QTest>
+#include <functional>
+
+using TestSupport::Folders;
+
+namespace {
+
+const QString Hint =
+    QStringLiteral("The editor asks this as a question; give --force to answer OK and go on.");
+
+// A configuration with channels Ch1 .. Ch<count>.
+QByteArray channels(int count)
+{
+    QByteArray text = "[VEZuzi]\r\nDefault=Ch1\r\nAutoCheck=4\r\n";
+    for (int i = 1; i <= count; ++i)
+        text += "[Device]\r\nName=Ch" + QByteArray::number(i) + "\r\nType=*WinPort\r\nPort=Com1\r\n";
+    return text;
+}
+
+// The message the character checks give for a description, as the editor shows it.
+QString characterMessage(const QString &description, bool control)
+{
+    ObjectRecord channel;
+    channel[ObjectRecord::Name] = QStringLiteral("Main");
+    channel[ObjectRecord::Type] = Channels::SerialPortType;
+    channel[ObjectRecord::Description] = description;
+    const TypeCatalogue catalogue = channelTypeCatalogue();
+    const QList<ChannelFinding> found =
+        control ? controlCharacterFields(channel, catalogue)
+                : unencodableFields(channel, catalogue, ProfileEncoding::Windows1252);
+    return found.isEmpty() ? QString() : found.first().message;
+}
+
+}   // namespace
+
+class TestCliChange : public QObject {
+    Q_OBJECT
+private slots:
+    void refusedChangesLeaveTheFile_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("messages");
+        const auto range = [](const QString &what, const QString &bounds) {
+            return QStringList{"The " + what + " must be a numerical value between " + bounds};
+        };
+        QTest::newRow("bit rate") << QStringList{"set", "Main", "BitRate=149"} << 1
+                                  << range("Bit rate", "150 and 115200 (bits per second).");
+        QTest::newRow("message time-out") << QStringList{"set", "main", "MessageTimeOut=2001"} << 1
+                                          << range("Message time-out", "100 and 2000 (milliseconds).");
+        QTest::newRow("character time-out") << QStringList{"set", "Main", "CharTimeOut=fast"} << 1
+                                            << range("Character time-out", "100 and 2000 (milliseconds).");
+        QTest::newRow("CTS time-out") << QStringList{"set", "Main", "CtsTimeOut=10001"} << 1
+                                      << range("CTS time-out", "100 and 10 000 (milliseconds).");
+        QTest::newRow("IP port") << QStringList{"set", "Net", "Port=65536"} << 1
+                                 << QStringList{"The 'Port' must be a numerical value between 1 and 65535 "
+                                                "(a IP port number)."};
+        QTest::newRow("the first refusal of several")
+            << QStringList{"set", "Main", "CtsTimeOut=1", "BitRate=1"} << 1
+            << range("Bit rate", "150 and 115200 (bits per second).");
+        QTest::newRow("host, a question")
+            << QStringList{"set", "Net", "Host=10.0.0.256"} << 1
+            << QStringList{"The 'Host' is not a valid IP address or DNS name.", Hint};
+        QTest::newRow("port, a question")
+            << QStringList{"set", "Local", "Port=Com257"} << 1
+            << QStringList{"The port is not a valid Windows serial device (Com1 - Com256).", Hint};
+        QTest::newRow("name, a question")
+            << QStringList{"rename", "Main", "Main Line"} << 1
+            << QStringList{"The channel name contains non-allowed characters!", Hint};
+        QTest::newRow("name taken") << QStringList{"rename", "Main", "NET"} << 1
+                                    << QStringList{"The Communication Channel NET already exists."};
+        QTest::newRow("name taken by an added channel")
+            << QStringList{"add", "local", "*TCP/IP"} << 1
+            << QStringList{"The Communication Channel local already exists."};
+        QTest::newRow("control character") << QStringList{"set", "Main", "Description=a\x01z"} << 1
+                                           << QStringList{characterMessage("a\x01z", true)};
+        QTest::newRow("character the file cannot hold")
+            << QStringList{"set", "Main", QString::fromUtf8("Description=Žilina – Łódź")} << 1
+            << QStringList{characterMessage(QString::fromUtf8("Žilina – Łódź"), false), Hint};
+        QTest::newRow("no such channel") << QStringList{"delete", "Local", "Nowhere"} << 1
+                                         << QStringList{"The Communication Channel Nowhere does not exist."};
+        QTest::newRow("list-only value")
+            << QStringList{"set", "Main", "Handshake=Xon"} << 2
+            << QStringList{"vezuzi set: Handshake takes one of No, Hardware", "Try 'vezuzi set --help'."};
+        QTest::newRow("name by set")
+            << QStringList{"set", "Main", "Name=Other"} << 2
+            << QStringList{"vezuzi set: Name is not set here: a channel is renamed by "
+                           "rename, and its type is given when it is added",
+                           "Try 'vezuzi set --help'."};
+        QTest::newRow("unknown type")
+            << QStringList{"add", "Spare", "*Modem"} << 2
+            << QStringList{"vezuzi add: the type is one of *WinPort, *TCP/IP, *LocalPort",
+                           "Try 'vezuzi add --help'."};
+        QTest::newRow("log mode") << QStringList{"log", "verbose"} << 2
+                                  << QStringList{"vezuzi log: log takes one of off, fails, on",
+                                                 "Try 'vezuzi log --help'."};
+    }
+    void refusedChangesLeaveTheFile()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QStringList, messages);
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const QByteArray before = TestSupport::readFile(file);
+        const Cli::Result result = Cli::run(args, folders.win());
+        QVERIFY(result.finished);
+        QCOMPARE(result.errLines(), messages);
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.out, QString());
+        QCOMPARE(TestSupport::readFile(file), before);
+        QVERIFY(!QFile::exists(RewriteJournal::pathFor(file)));
+    }
+
+    // Where the editor asks and OK goes on, --force goes on; the value is kept
+    // as given.
+    void forceAnswersTheQuestions_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("host") << QStringList{"set", "Net", "Host=10.0.0.256"} << "Net"
+                              << "Host"
+                              << "10.0.0.256";
+        QTest::newRow("port") << QStringList{"set", "Local", "Port=LPT1"} << "Local"
+                              << "Port"
+                              << "LPT1";
+        QTest::newRow("name") << QStringList{"rename", "Main", "Main Line"} << "Main Line"
+                              << "Name"
+                              << "Main Line";
+        QTest::newRow("character the file cannot hold")
+            << QStringList{"set", "Main", QString::fromUtf8("Description=Łódź")} << "Main"
+            << "Description" << QString::fromUtf8("?ód?");
+    }
+    void forceAnswersTheQuestions()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, channel);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        Folders folders;
+        folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const Cli::Result forced = Cli::run(args + QStringList{QStringLiteral("--force")}, folders.win());
+        QCOMPARE(forced.err, QString());
+        QCOMPARE(forced.status, 0);
+        const Cli::Result read = Cli::run({QStringLiteral("get"), channel, key}, folders.win());
+        QCOMPARE(read.out, value + QLatin1Char('\n'));
+    }
+
+    void importRefusesWhatPasteRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("messages");
+        const QString notPasted = QStringLiteral("The data in the clipboard Can not be pasted .");
+        QTest::newRow("no sections") << QByteArray("Name=Main\n") << QStringList{notPasted};
+        QTest::newRow("foreign section")
+            << QByteArray("[Communication Device]\nName=Spare\n[Room Sensors]\nName=Hall\n")
+            << QStringList{notPasted, "The text holds a section [Room Sensors], which is no channel."};
+        QTest::newRow("file copies")
+            << QByteArray("[Communication Device]\nName=Spare\n[CopyFile]\nSource=Win:\\Plant*.Dat\n"
+                          "Destination=Win:\\Backup\\\nOverWrite=IfNewer\n")
+            << QStringList{
+                   "The text asks to copy these files, which vezuzi does not do; nothing was imported. Paste "
+                   "it in the editor, or remove its CopyFile sections:",
+                   "  Win:\\Plant*.Dat -> Win:\\Backup\\"};
+        QTest::newRow("control character")
+            << QByteArray("[Communication Device]\nName=Spare\nDescription=a\x02z\n")
+            << QStringList{characterMessage("a\x02z", true)};
+    }
+    void importRefusesWhatPasteRefuses()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, messages);
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const QByteArray before = TestSupport::readFile(file);
+        const Cli::Result result = Cli::run({QStringLiteral("import")}, folders.win(), text);
+        QCOMPARE(result.errLines(), messages);
+        QCOMPARE(result.status, 1);
+        QCOMPARE(TestSupport::readFile(file), before);
+    }
+
+    void theHundredthChannelIsTheLast()
+    {
+        Folders folders;
+        const QString file = folders.win() + QStringLiteral("/VEZuzi.Ini");
+        QVERIFY(TestSupport::writeFile(file, channels(99)));
+        QCOMPARE(Cli::run({QStringLiteral("add"), QStringLiteral("Ch100"), QStringLiteral("*WinPort")},
+                          folders.win())
+                     .status,
+                 0);
+        const QByteArray full = TestSupport::readFile(file);
+        const Cli::Result refused =
+            Cli::run({QStringLiteral("add"), QStringLiteral("Ch101"), QStringLiteral("*WinPort")},
+                     folders.win());
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.errLines(),
+                 QStringList{"Can not add more Communication Channels. The maximum number of "
+                             "Communication Channels is 100."});
+        QCOMPARE(TestSupport::readFile(file), full);
+    }
+
+    // The lock that flock(1) takes, as a script or the editor holds it.
+    void aHeldLockIsWaitedForOnlyWhenAsked()
+    {
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("GuiEdit.Ini"));
+        const QByteArray before = TestSupport::readFile(file);
+        Cli::LockHolder holder(file);
+        QVERIFY(holder.isHeld());
+
+        const QStringList change{QStringLiteral("server"), QStringLiteral("on")};
+        const Cli::Result atOnce = Cli::run(change, folders.win());
+        QCOMPARE(atOnce.status, 3);
+        QCOMPARE(atOnce.errLines(),
+                 QStringList{"The file " + file
+                             + " is locked by another program (the editor, or a script holding its lock): "
+                               "nothing was changed."});
+        const Cli::Result waited =
+            Cli::run(change + QStringList{QStringLiteral("--wait"), QStringLiteral("0.3")}, folders.win());
+        QCOMPARE(waited.status, 3);
+        QVERIFY(waited.err.contains(QStringLiteral("was not let go within the wait")));
+        QCOMPARE(TestSupport::readFile(file), before);
+        // Reading needs no lock.
+        QCOMPARE(Cli::run({QStringLiteral("server")}, folders.win()).out, QString("off\n"));
+
+        QProcess waiting;
+        Cli::start(waiting, change + QStringList{QStringLiteral("--wait"), QStringLiteral("60")},
+                   folders.win());
+        QVERIFY(waiting.waitForStarted(10000));
+        QVERIFY(waiting.state() == QProcess::Running);
+        QVERIFY(holder.letGo());
+        QVERIFY(waiting.waitForFinished(60000));
+        QCOMPARE(waiting.readAllStandardError(), QByteArray());
+        QCOMPARE(waiting.exitCode(), 0);
+        QCOMPARE(Cli::run({QStringLiteral("server")}, folders.win()).out, QString("on\n"));
+    }
+
+    // Each round starts a change and kills it: at once, when its journal
+    // appears, or when the journal is complete. The file holds the old or the
+    // new configuration, or the journal is there and the next run finishes it.
+    void killedInTheMiddleTheFileIsOldOrNew()
+    {
+        Folders folders;
+        const QString file = folders.win() + QStringLiteral("/VEZuzi.Ini");
+        QVERIFY(TestSupport::writeFile(file, channels(100)));
+        const QString journal = RewriteJournal::pathFor(file);
+        const QStringList values{QStringLiteral("Alpha"), QStringLiteral("Beta")};
+        QByteArray contents[2];
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(Cli::run({QStringLiteral("set"), QStringLiteral("Ch50"), "Description=" + values.at(i)},
+                              folders.win())
+                         .status,
+                     0);
+            contents[i] = TestSupport::readFile(file);
+        }
+        QVERIFY(contents[0] != contents[1]);
+        const qint64 completeJournal = RewriteJournal::compose({contents[0], contents[1]}).size();
+        const auto isOneOfThem = [&](const QByteArray &bytes) {
+            return bytes == contents[0] || bytes == contents[1];
+        };
+        // Watches as closely as the file system allows; no time is waited.
+        const auto watchUntil = [](const std::function<bool()> &condition, QProcess &process) {
+            const QDeadlineTimer bound(10000);
+            while (!condition() && process.state() != QProcess::NotRunning && !bound.hasExpired()) { }
+        };
+        int journalsLeft = 0;
+        for (int round = 0; round < 30; ++round) {
+            QProcess writer;
+            Cli::start(writer,
+                       {QStringLiteral("set"), QStringLiteral("ch50"), "Description=" + values.at(round % 2)},
+                       folders.win());
+            QVERIFY(writer.waitForStarted(10000));
+            if (round % 3 == 1)
+                watchUntil([&] { return QFile::exists(journal); }, writer);
+            else if (round % 3 == 2)
+                watchUntil([&] { return QFileInfo(journal).size() == completeJournal; }, writer);
+            writer.kill();
+            QVERIFY(writer.waitForFinished(10000));
+
+            const bool journalLeft = QFile::exists(journal);
+            journalsLeft += journalLeft ? 1 : 0;
+            QVERIFY(journalLeft || isOneOfThem(TestSupport::readFile(file)));
+            // The next run finishes what the journal records, also one that only reads.
+            const Cli::Result next = Cli::run({QStringLiteral("list")}, folders.win());
+            QCOMPARE(next.status, 0);
+            QVERIFY(isOneOfThem(TestSupport::readFile(file)));
+            QVERIFY(!QFile::exists(journal));
+        }
+        qInfo("%d of 30 kills left a journal behind", journalsLeft);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliChange)
+#include "tst_clichange.moc"

@@ -1,0 +1,208 @@
+// check and repair run as a script runs them: every problem with its line, on
+// every odd file the reliability tests read; the repair only on request, its
+// dry run as a diff that patch(1) applies to give what the repair writes.
+#include "CliProcess.h"
+#include "support/FileSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+using TestSupport::Folders;
+
+namespace {
+
+const QString RepairLine =
+    QStringLiteral("The start-up repair would change the file (vezuzi repair --dry-run shows how).");
+
+QStringList linesOf(const QString &text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A file's text as the diff shows it: decoded (the fixtures are ASCII or UTF-16
+// with its mark), with LF line ends.
+QString textOf(const QByteArray &bytes)
+{
+    QString text = bytes.startsWith("\xFF\xFE")
+                       ? QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                                            (bytes.size() - 2) / 2)
+                       : QString::fromLatin1(bytes);
+    return text.remove(QLatin1Char('\r'));
+}
+
+}   // namespace
+
+class TestCliCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void checkSaysEveryProblemWithItsLine_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("clean") << "GuiEdit.Ini" << QStringList{};
+        QTest::newRow("unknown types, repair pending")
+            << "Check-unknowntypes.ini"
+            << QStringList{"0: Network: The start-up repair would add this network channel.",
+                           "10: Modem: The start-up repair would remove this channel of unknown type.",
+                           "12: Modem: The type '*Modem' is none of *WinPort, *TCP/IP and *LocalPort.",
+                           "18: NoType: The channel has no type.",
+                           "18: NoType: The start-up repair would remove this channel of unknown type.",
+                           "22: Blank: The start-up repair would remove this channel of unknown type.",
+                           "24: Blank: The type 'TCP/IP' is none of *WinPort, *TCP/IP and *LocalPort.",
+                           RepairLine};
+        QTest::newRow("default channel missing")
+            << "VEZuzi-nodevices.ini"
+            << QStringList{"2: The default channel Gone does not exist; the first channel takes its place."};
+        QTest::newRow("names and values")
+            << "Check-values.Ini"
+            << QStringList{
+                   "5: Main Line: The channel name contains non-allowed characters!",
+                   "8: Main Line: The Bit rate must be a numerical value between 150 and 115200 "
+                   "(bits per second).",
+                   "9: Main Line: The CTS time-out must be a numerical value between 100 and 10 000 "
+                   "(milliseconds).",
+                   "12: main line: The channel name contains non-allowed characters!",
+                   "12: main line: The Communication Channel main line already exists.",
+                   "15: main line: The 'Host' is not a valid IP address or DNS name.",
+                   "16: main line: The 'Port' must be a numerical value between 1 and 65535 (a IP port "
+                   "number)."};
+        QTest::newRow("two byte-order marks")
+            << "Odd-twomarks.Ini"
+            << QStringList{
+                   "1: The file begins with more than one byte-order mark: its first section is not read."};
+        QTest::newRow("no configuration")
+            << "Odd-binary.Ini"
+            << QStringList{
+                   "1: The file holds neither a [VEZuzi] nor a [Device] section: it is no configuration "
+                   "file."};
+    }
+    void checkSaysEveryProblemWithItsLine()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, problems);
+        Folders folders;
+        const QString file = folders.seedWin(fixture);
+        const QByteArray before = TestSupport::readFile(file);
+        const Cli::Result text = Cli::run({QStringLiteral("check")}, folders.win());
+        QVERIFY(text.finished);
+        QCOMPARE(linesOf(text.out), problems);
+        QCOMPARE(text.status, problems.isEmpty() ? 0 : 1);
+        QCOMPARE(TestSupport::readFile(file), before);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".bak")));
+    }
+
+    // Every odd file: check ends normally, says each problem on a line of its
+    // own in the same form, the JSON holds the same, and nothing is written.
+    void checkReadsEveryOddFile_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        const QDir fixtures(TestSupport::fixture(QString()));
+        for (const QString &name : fixtures.entryList({"Odd-*", "Check-*", "VEZuzi-*", "Profile*", "Gui*"},
+                                                      QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void checkReadsEveryOddFile()
+    {
+        QFETCH(QString, fixture);
+        Folders folders;
+        const QString file = folders.seedWin(fixture);
+        const QByteArray before = TestSupport::readFile(file);
+        const Cli::Result text = Cli::run({QStringLiteral("check")}, folders.win());
+        const Cli::Result json = Cli::run({QStringLiteral("check"), QStringLiteral("--json")}, folders.win());
+        QVERIFY(text.finished && json.finished);
+        QCOMPARE(json.status, text.status);
+        QVERIFY(text.status == 0 || text.status == 1);
+        QStringList lines = linesOf(text.out);
+        const bool repairChanges = lines.removeAll(RepairLine) == 1;
+        const QJsonObject object = json.json().object();
+        QCOMPARE(object.value("repairChanges").toBool(), repairChanges);
+        const QJsonArray problems = object.value("problems").toArray();
+        QCOMPARE(problems.size(), lines.size());
+        const QRegularExpression form(QStringLiteral("^(\\d+): (.+)$"));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRegularExpressionMatch match = form.match(lines.at(i));
+            QVERIFY2(match.hasMatch(), qPrintable(lines.at(i)));
+            const QJsonObject problem = problems.at(i).toObject();
+            QCOMPARE(match.captured(1).toInt(), problem.value("line").toInt());
+            QVERIFY(match.captured(2).endsWith(problem.value("message").toString()));
+        }
+        QCOMPARE(text.status == 0, lines.isEmpty() && !repairChanges);
+        QCOMPARE(TestSupport::readFile(file), before);
+    }
+
+    void dryRunShowsWhatTheRepairWrites_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("unknown types") << "Check-unknowntypes.ini";
+        QTest::newRow("no settings") << "Check-nosettings.ini";
+        QTest::newRow("only the revision") << "Check-withnetwork.ini";
+        QTest::newRow("UTF-16") << "Odd-utf16le.Ini";
+    }
+    void dryRunShowsWhatTheRepairWrites()
+    {
+        QFETCH(QString, fixture);
+        Folders folders;
+        const QString file = folders.seedWin(fixture);
+        const QByteArray before = TestSupport::readFile(file);
+        const Cli::Result dry =
+            Cli::run({QStringLiteral("repair"), QStringLiteral("--dry-run")}, folders.win());
+        QCOMPARE(dry.status, 0);
+        QVERIFY2(dry.out.startsWith("--- " + file + "\n+++ " + file + " (repaired)\n@@ -"),
+                 qPrintable(dry.out));
+        QCOMPARE(TestSupport::readFile(file), before);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".bak")));
+
+        // The diff applied to the file's text, in UTF-8 with LF line ends.
+        const QString old = folders.win() + QStringLiteral("/old.txt"),
+                      patched = folders.win() + QStringLiteral("/patched.txt");
+        QVERIFY(TestSupport::writeFile(old, textOf(before).toUtf8()));
+        QProcess patch;
+        patch.start(QStringLiteral("patch"), {QStringLiteral("-s"), QStringLiteral("-o"), patched, old});
+        QVERIFY(patch.waitForStarted(10000));
+        patch.write(dry.out.toUtf8());
+        patch.closeWriteChannel();
+        QVERIFY(patch.waitForFinished(10000));
+        QCOMPARE(patch.readAllStandardError(), QByteArray());
+        QCOMPARE(patch.exitCode(), 0);
+
+        const Cli::Result repaired = Cli::run({QStringLiteral("repair")}, folders.win());
+        QCOMPARE(repaired.status, 0);
+        QVERIFY(repaired.errLines().last().startsWith(QStringLiteral("The file as it was is kept as ")));
+        QCOMPARE(TestSupport::readFile(file + QStringLiteral(".bak")), before);
+        QCOMPARE(QString::fromUtf8(TestSupport::readFile(patched)), textOf(TestSupport::readFile(file)));
+
+        // Repaired, the file has nothing left for the repair, and check says so.
+        const Cli::Result again =
+            Cli::run({QStringLiteral("repair"), QStringLiteral("--dry-run")}, folders.win());
+        QCOMPARE(again.out, QString());
+        QCOMPARE(again.errLines(), QStringList{"The start-up repair would leave the file as it is."});
+        QVERIFY(!Cli::run({QStringLiteral("check")}, folders.win()).out.contains(RepairLine));
+    }
+
+    void repairWaitsForTheLockOnlyWhenAsked()
+    {
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("Check-unknowntypes.ini"));
+        const QByteArray before = TestSupport::readFile(file);
+        Cli::LockHolder holder(file);
+        QVERIFY(holder.isHeld());
+        const Cli::Result locked = Cli::run({QStringLiteral("repair")}, folders.win());
+        QCOMPARE(locked.status, 3);
+        QCOMPARE(TestSupport::readFile(file), before);
+        QProcess waiting;
+        Cli::start(waiting, {QStringLiteral("repair"), QStringLiteral("--wait"), QStringLiteral("60")},
+                   folders.win());
+        QVERIFY(waiting.waitForStarted(10000));
+        QVERIFY(holder.letGo());
+        QVERIFY(waiting.waitForFinished(60000));
+        QCOMPARE(waiting.exitCode(), 0);
+        QVERIFY(TestSupport::readFile(file) != before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliCheck)
+#include "tst_clicheck.moc"
