@@ -2,7 +2,8 @@
 # program there: the program runs, the desktop entry passes desktop-file-validate
 # and starts a program that was installed, the icon it names is in the hicolor
 # theme at 16, 32 and 48 pixels (each image of its size) and as a scalable image,
-# and the help page lies where the program's Prod: folder is.
+# the help page lies where the program's Prod: folder is, and the script tool
+# runs, beside its manual page and bash completion.
 #
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DVALIDATE=<desktop-file-validate> -P InstallCheck.cmake
 
@@ -26,6 +27,37 @@ else()
     execute_process(COMMAND "${_program}" --version RESULT_VARIABLE _rc OUTPUT_VARIABLE _version)
     if(NOT _rc EQUAL 0 OR NOT _version MATCHES "^zaderadododar-ezaz ")
         fail("the installed program does not run: '${_version}' (${_rc})")
+    endif()
+endif()
+
+# The script tool, its manual page and its bash completion.
+set(_tool "${PREFIX}/bin/vezuzi")
+if(NOT EXISTS "${_tool}")
+    fail("the script tool is not installed as bin/vezuzi")
+else()
+    execute_process(COMMAND "${_tool}" --version RESULT_VARIABLE _rc OUTPUT_VARIABLE _version)
+    if(NOT _rc EQUAL 0 OR NOT _version MATCHES "^vezuzi ")
+        fail("the installed script tool does not run: '${_version}' (${_rc})")
+    endif()
+endif()
+set(_manual "${PREFIX}/share/man/man1/vezuzi.1")
+if(NOT EXISTS "${_manual}")
+    fail("the manual page is not in share/man/man1")
+else()
+    file(READ "${_manual}" _text)
+    foreach(_part "^\\.TH VEZUZI 1" "\\.SH EXIT STATUS" "\\.SH OPTIONS")
+        if(NOT _text MATCHES "${_part}")
+            fail("the manual page lacks ${_part}")
+        endif()
+    endforeach()
+endif()
+set(_completion "${PREFIX}/share/bash-completion/completions/vezuzi")
+if(NOT EXISTS "${_completion}")
+    fail("the bash completion is not in share/bash-completion/completions")
+else()
+    execute_process(COMMAND bash -n "${_completion}" RESULT_VARIABLE _rc ERROR_VARIABLE _err)
+    if(NOT _rc EQUAL 0)
+        fail("the bash completion is no bash script: ${_err}")
     endif()
 endif()
 
@@ -87,4 +119,5 @@ if(_failures)
     list(JOIN _failures "\n  " _text)
     message(FATAL_ERROR "The installation is incomplete:\n  ${_text}")
 endif()
-message(STATUS "Installed into ${PREFIX}: program, desktop entry, icon (16, 32, 48, scalable), help page")
+message(STATUS "Installed into ${PREFIX}: program, desktop entry, icon (16, 32, 48, scalable), help page, "
+               "script tool with manual page and bash completion")
