@@ -65,7 +65,7 @@ QString unifiedDiff(const QStringList &oldLines, const QStringList &newLines, co
         size_t end = k;
         for (size_t same = 0; end < script.size(); ++end) {
             same = script[end].op == Op::Same ? same + 1 : 0;
-            if (same > size_t(2 * context))
+            if (same > 2 * size_t(context))
                 break;
         }
         // Trailing unchanged lines beyond the context are not part of the hunk.

@@ -57,19 +57,17 @@ private slots:
         QTest::newRow("default channel missing")
             << "VEZuzi-nodevices.ini"
             << QStringList{"2: The default channel Gone does not exist; the first channel takes its place."};
+        const QString main = QStringLiteral("Main Line: "), other = QStringLiteral("main line: ");
+        const QString between = QStringLiteral("must be a numerical value between ");
         QTest::newRow("names and values")
             << "Check-values.Ini"
-            << QStringList{
-                   "5: Main Line: The channel name contains non-allowed characters!",
-                   "8: Main Line: The Bit rate must be a numerical value between 150 and 115200 "
-                   "(bits per second).",
-                   "9: Main Line: The CTS time-out must be a numerical value between 100 and 10 000 "
-                   "(milliseconds).",
-                   "12: main line: The channel name contains non-allowed characters!",
-                   "12: main line: The Communication Channel main line already exists.",
-                   "15: main line: The 'Host' is not a valid IP address or DNS name.",
-                   "16: main line: The 'Port' must be a numerical value between 1 and 65535 (a IP port "
-                   "number)."};
+            << QStringList{"5: " + main + "The channel name contains non-allowed characters!",
+                           "8: " + main + "The Bit rate " + between + "150 and 115200 (bits per second).",
+                           "9: " + main + "The CTS time-out " + between + "100 and 10 000 (milliseconds).",
+                           "12: " + other + "The channel name contains non-allowed characters!",
+                           "12: " + other + "The Communication Channel main line already exists.",
+                           "15: " + other + "The 'Host' is not a valid IP address or DNS name.",
+                           "16: " + other + "The 'Port' " + between + "1 and 65535 (a IP port number)."};
         QTest::newRow("two byte-order marks")
             << "Odd-twomarks.Ini"
             << QStringList{
