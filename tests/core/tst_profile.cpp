@@ -161,6 +161,38 @@ private slots:
         QCOMPARE(dump(tree).mid(1), expected);
     }
 
+    // Each section and parameter knows the line it was read from, counted as
+    // lines are split (CR LF, LF or a lone CR; a byte-order mark is no line); what
+    // a caller adds was read from no line.
+    void sectionsAndParametersKeepTheirLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<int>>("lines");   // per section: its header, then each parameter
+        QTest::newRow("CR LF, comments between")
+            << QByteArray("; top\r\n[A]\r\nK=1\r\n; note\r\n\r\nL=2\r\n[B]\r\nM=3\r\n")
+            << QList<int>{2, 3, 6, 7, 8};
+        QTest::newRow("LF and lone CR") << QByteArray("[A]\nK=1\rL=2\n\n[B]\r\n") << QList<int>{1, 2, 3, 5};
+        QTest::newRow("after a mark") << QByteArray("\xEF\xBB\xBF[A]\r\nK=1\r\n") << QList<int>{1, 2};
+    }
+    void sectionsAndParametersKeepTheirLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<int>, lines);
+        ProfileTree tree = readProfileBytes(bytes);
+        QList<int> found;
+        for (int s = 0; s < tree.sectionCount(); ++s) {
+            const ProfileSection &section = tree.section(s);
+            found << section.line();
+            for (int p = 0; p < int(section.params().size()); ++p)
+                found << section.paramLine(p);
+        }
+        QCOMPARE(found, lines);
+        ProfileSection &added = tree.appendSection(QStringLiteral("C"));
+        added.appendParam(QStringLiteral("N"), QStringLiteral("4"));
+        QCOMPARE(added.line(), 0);
+        QCOMPARE(added.paramLine(0), 0);
+    }
+
     // Written and read back, a parsed tree is the same, and a second write gives
     // the same bytes.
     void roundTrip_data()
