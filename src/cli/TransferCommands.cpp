@@ -2,6 +2,7 @@
 // reads, so that they travel between configurations and through scripts.
 #include "ChannelCatalogue.h"
 #include "ChannelCharacterCheck.h"
+#include "ChannelFields.h"
 #include "ChannelValidation.h"
 #include "ClipboardText.h"
 #include "ConfigSession.h"
@@ -11,6 +12,8 @@
 #include "ToolCommands.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -38,7 +41,20 @@ ExitStatus exportCommand(const ToolArguments &args)
         if (chosen.at(i))
             records << objects[i];
     }
-    Console::outRaw(ClipboardText::compose(channelClipboardFormat(), records).toUtf8());
+    if (!args.has(QStringLiteral("json"))) {
+        Console::outRaw(ClipboardText::compose(channelClipboardFormat(), records).toUtf8());
+        return ExitStatus::Done;
+    }
+    QJsonArray array;
+    for (const ObjectRecord &record : records) {
+        QJsonObject object;
+        for (int field = ObjectRecord::Name; field < ObjectRecord::FieldCount; ++field) {
+            if (!record[field].isEmpty())
+                object.insert(ChannelFields::keyOf(session.catalogue(), record, field), record[field]);
+        }
+        array.append(object);
+    }
+    Console::outJson(array);
     return ExitStatus::Done;
 }
 

@@ -42,9 +42,9 @@ const CommandHelp Commands[] = {
      "channel added when there is none, the revision recorded), keeping the file as\n"
      "it was as VEZuzi.Ini.bak. With --dry-run it prints the change as a unified\n"
      "diff and writes nothing."},
-    {"export", "export [NAME...]",
+    {"export", "export [NAME...] [--json]",
      "Writes the channels (all, or those named) in the clipboard text the editor's\n"
-     "Copy makes."},
+     "Copy makes; with --json as a list of objects of the keys set."},
     {"import", "import [--force]",
      "Reads channels in the clipboard text from standard input and adds them at the\n"
      "top of the list as Paste does: a name that is taken is counted up (Main ->\n"
@@ -54,7 +54,7 @@ const CommandHelp Commands[] = {
 };
 
 const char *const Common =
-    "Options of every command:\n"
+    "Options (each command takes those its synopsis names, and --win, --file, --help):\n"
     "  --win DIR       the folder that holds VEZuzi.Ini (instead of VELMORA_WIN)\n"
     "  --file PATH     the configuration file itself\n"
     "  --wait SECONDS  a changing command waits this long for the file's lock\n"

@@ -37,7 +37,7 @@ QList<Command> commands()
         {QStringLiteral("log"), logCommand, {json, wait}},
         {QStringLiteral("check"), checkCommand, {json}},
         {QStringLiteral("repair"), repairCommand, {wait, QStringLiteral("dry-run")}},
-        {QStringLiteral("export"), exportCommand, {}},
+        {QStringLiteral("export"), exportCommand, {json}},
         {QStringLiteral("import"), importCommand, Changing},
     };
 }

@@ -103,6 +103,22 @@ private slots:
                  out.isEmpty() ? QStringLiteral("9600\n") : out);
     }
 
+    void exportAsJsonHoldsTheKeysSet()
+    {
+        Folders folders;
+        folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const Cli::Result json = Cli::run({"export", "net", "Main", "--json"}, folders.win());
+        QCOMPARE(json.status, 0);
+        const QJsonArray array = json.json().array();
+        QCOMPARE(array.size(), 2);
+        QCOMPARE(array.at(1).toObject(), (QJsonObject{{"Name", "Net"},
+                                                      {"Type", "*tcp/ip"},
+                                                      {"Host", "192.168.1.10"},
+                                                      {"Port", "26486"}}));
+        QCOMPARE(array.at(0).toObject().value("CtsTimeOut").toString(), QString("5000"));
+        QCOMPARE(array.at(0).toObject().size(), 9);
+    }
+
     void driverSettingsAreShown()
     {
         Folders folders;
