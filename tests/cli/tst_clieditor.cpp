@@ -6,9 +6,11 @@
 #include "MessageSeam.h"
 #include "gui/GuiEditor.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,7 +53,8 @@ enum class EditorChange {
     Add,
     DeleteDefault,
     SetDefault,
-    Server
+    Server,
+    LogMode
 };
 
 void changeInWindow(Editor &editor, EditorChange change)
@@ -98,6 +101,14 @@ void changeInWindow(Editor &editor, EditorChange change)
     case EditorChange::Server:
         QTest::mouseClick(widget<QCheckBox>(editor, "CtrlParaServer"), Qt::LeftButton);
         break;
+    case EditorChange::LogMode:
+        // The dialog's third entry: log all messages.
+        MessageSeam::queueDialog([](QDialog &dialog) {
+            dialog.findChild<QComboBox *>(QStringLiteral("CtrlParaLogMode"))->setCurrentIndex(2);
+            return int(QDialog::Accepted);
+        });
+        widget<QAction>(editor, "MenuLogCommunication")->trigger();
+        break;
     }
     editor.press(Qt::Key_S, Qt::ControlModifier);
 }
@@ -129,6 +140,7 @@ private slots:
         row("delete the default channel", {"delete", "CHANNEL1"}, EditorChange::DeleteDefault);
         row("set as default", {"default", "radio"}, EditorChange::SetDefault);
         row("act as server", {"server", "on"}, EditorChange::Server);
+        row("log mode", {"log", "ON"}, EditorChange::LogMode);
     }
     void theToolWritesWhatTheEditorWrites()
     {
