@@ -55,19 +55,14 @@ bool takeLock(int fd, int waitMs)
     }
 }
 
-// Tries whether the journal of a rewrite can be created in the file's folder, by
-// creating it and removing it again. Nothing when it can (or when something stands
-// at its name already, which the rewrite sets aside).
+// Asks whether the journal of a rewrite could be created in the file's folder: the
+// system's own check of the right to create files there (permissions, a
+// read-only file system, an immutable folder), so that opening a file writes
+// nothing. Nothing when it could.
 std::optional<FileFinding> journalCannotBeMade(const QString &path)
 {
-    const QByteArray journal = nativePath(RewriteJournal::pathFor(path));
-    const int fd = createOwnFile(journal, S_IRUSR | S_IWUSR);
-    if (fd >= 0) {
-        ::close(fd);
-        ::unlink(journal.constData());
-        return std::nullopt;
-    }
-    if (errno == EEXIST)
+    const QByteArray folder = nativePath(QFileInfo(path).absolutePath());
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0)
         return std::nullopt;
     FileFinding found;
     found.kind = FileFinding::Kind::FolderNotWritable;

@@ -61,6 +61,12 @@ int TAVintpGetProfileInt(const QString &fileName, const QString &section, const 
 WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,
                                     const QString &value)
 {
+    return setProfileStrings(fileName, section, {ProfileParam{key, value}});
+}
+
+WriteResult setProfileStrings(const QString &fileName, const QString &section,
+                              const std::vector<ProfileParam> &values)
+{
     const QString path = settingsPath(fileName);
     if (!QFileInfo::exists(path) && !QDir().mkpath(QFileInfo(path).absolutePath()))
         return WriteResult::failure(path, QStringLiteral("the folder cannot be made"));
@@ -68,7 +74,8 @@ WriteResult TAVintpSetProfileString(const QString &fileName, const QString &sect
         ProfileSection *s = tree.findSection(section);
         if (!s)
             s = &tree.appendSection(section);
-        s->setValue(key, value);
+        for (const ProfileParam &param : values)
+            s->setValue(param.name, param.value);
         return true;
     });
 }
