@@ -44,7 +44,7 @@ public:
     void appendComment(const QString &text);
 
 private:
-    friend ProfileTree TAVintpReadProfileString(const QString &text);
+    friend class ProfileLineReader;
     QString m_name;
     std::vector<ProfileParam> m_params;
     std::vector<ProfileComment> m_comments;

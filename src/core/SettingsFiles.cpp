@@ -24,17 +24,20 @@ QString settingsPath(const QString &fileName)
     return PhysicalPath(QStringLiteral("Win:\\") + fileName);
 }
 
-std::optional<ProfileTree> readSettingsFile(const QString &path)
-{
-    const FileOpenResult opened = TAVfileOpenReadOnly(path);
-    if (!opened.ok())
-        return std::nullopt;
-    return TAVintpReadProfileFile(opened.handle);
-}
-
 std::optional<QString> lookUp(const QString &fileName, const QString &section, const QString &key)
 {
-    std::optional<ProfileTree> tree = readSettingsFile(settingsPath(fileName));
+    const FileOpenResult opened = TAVfileOpenReadOnly(settingsPath(fileName));
+    if (!opened.ok())
+        return std::nullopt;
+    // Only the first section of that name is kept from the file, which may be a
+    // large one (a setting of the configuration file itself).
+    bool kept = false;
+    std::optional<ProfileTree> tree = TAVintpReadProfileFile(opened.handle, [&](const QString &name) {
+        if (kept || name.compare(section, Qt::CaseInsensitive) != 0)
+            return false;
+        kept = true;
+        return true;
+    });
     if (!tree)
         return std::nullopt;
     const ProfileSection *s = tree->findSection(section);
