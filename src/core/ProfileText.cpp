@@ -7,6 +7,9 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
@@ -104,6 +107,36 @@ template <typename Text, typename Line> void forEachLine(const Text &text, const
         line(start, n, n);
 }
 
+// The same over bytes, with the line breaks found by memchr: many times faster
+// than a test of every byte on a file of megabytes. The next CR and the next LF
+// are looked for again only once the lines have passed them.
+template <typename Line> void forEachByteLine(QByteArrayView text, const Line &line)
+{
+    const char *const begin = text.data();
+    const qsizetype n = text.size();
+    const auto next = [&](char c, qsizetype from) {
+        const void *found = std::memchr(begin + from, c, size_t(n - from));
+        return found ? static_cast<const char *>(found) - begin : n;
+    };
+    qsizetype nextCr = -1;
+    qsizetype nextLf = -1;
+    qsizetype start = 0;
+    while (start < n) {
+        if (nextCr < start)
+            nextCr = next('\r', start);
+        if (nextLf < start)
+            nextLf = next('\n', start);
+        const qsizetype end = std::min(nextCr, nextLf);
+        if (end == n) {
+            line(start, n, n);
+            return;
+        }
+        const qsizetype breakEnd = end == nextCr && end + 1 < n && begin[end + 1] == '\n' ? end + 2 : end + 1;
+        line(start, end, breakEnd);
+        start = breakEnd;
+    }
+}
+
 }   // namespace
 
 // Puts each line into the tree as it is read, so that no more than one line of the
@@ -197,7 +230,7 @@ ProfileTree readProfileBytes(const QByteArray &bytes, const SectionFilter &keepS
         // there as it would in the whole text, and the break is taken off again.
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
         const QByteArrayView body = view.sliced(Utf8Bom.size());
-        forEachLine(body, [&](qsizetype start, qsizetype end, qsizetype breakEnd) {
+        forEachByteLine(body, [&](qsizetype start, qsizetype end, qsizetype breakEnd) {
             if (reader.passesOver(body.sliced(start, end - start)))
                 return;
             QString line = decoder.decode(body.sliced(start, breakEnd - start));
@@ -206,7 +239,7 @@ ProfileTree readProfileBytes(const QByteArray &bytes, const SectionFilter &keepS
         });
         return reader.take(ProfileEncoding::Utf8Bom);
     }
-    forEachLine(view, [&](qsizetype start, qsizetype end, qsizetype) {
+    forEachByteLine(view, [&](qsizetype start, qsizetype end, qsizetype) {
         if (reader.passesOver(view.sliced(start, end - start)))
             return;
         reader.read(Windows1252::decode(QByteArray::fromRawData(bytes.constData() + start, end - start)));
