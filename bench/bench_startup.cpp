@@ -69,6 +69,7 @@ bool runOnce(const std::vector<std::string> &args, Run &run)
     // Qt's own remarks (no runtime folder, the offscreen platform) are not wanted.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char *> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string &arg : args)
         argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);
