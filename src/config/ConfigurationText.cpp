@@ -39,8 +39,13 @@ bool isConfigurationText(const ProfileTree &tree)
 ConfigurationRead readConfigurationText(const QByteArray &bytes, const TypeCatalogue &catalogue,
                                         DriverSettings &settings, ObjectList &objects)
 {
-    ProfileTree tree = readProfileBytes(bytes);
+    // The channels beyond the list's capacity are only counted: they are not held
+    // in the tree (a file of many channels is read with the memory of a few).
     ConfigurationRead read;
+    ProfileTree tree = readProfileBytes(bytes, [&read](const QString &name) {
+        return name.compare(Channels::ChannelSection, Qt::CaseInsensitive) != 0
+               || ++read.channelSections <= ObjectList::Capacity;
+    });
     read.encoding = tree.encoding();
     read.isConfiguration = isConfigurationText(tree);
 
@@ -54,8 +59,6 @@ ConfigurationRead readConfigurationText(const QByteArray &bytes, const TypeCatal
     objects = ObjectList();
     tree.resetSearch();
     while (const ProfileSection *section = tree.nextSectionByName(Channels::ChannelSection)) {
-        if (++read.channelSections > ObjectList::Capacity)
-            continue;
         ObjectRecord &object = objects[++objects.count];
         for (int f = ObjectRecord::Name; f <= ObjectRecord::Description; ++f)
             object[f] = section->value(channelKey(f)).value_or(QString());

@@ -55,19 +55,14 @@ bool takeLock(int fd, int waitMs)
     }
 }
 
-// Tries whether the journal of a rewrite can be created in the file's folder, by
-// creating it and removing it again. Nothing when it can (or when something stands
-// at its name already, which the rewrite sets aside).
+// Asks whether the journal of a rewrite could be created in the file's folder: the
+// system's own check of the right to create files there (permissions, a
+// read-only file system, an immutable folder), so that opening a file writes
+// nothing. Nothing when it could.
 std::optional<FileFinding> journalCannotBeMade(const QString &path)
 {
-    const QByteArray journal = nativePath(RewriteJournal::pathFor(path));
-    const int fd = createOwnFile(journal, S_IRUSR | S_IWUSR);
-    if (fd >= 0) {
-        ::close(fd);
-        ::unlink(journal.constData());
-        return std::nullopt;
-    }
-    if (errno == EEXIST)
+    const QByteArray folder = nativePath(QFileInfo(path).absolutePath());
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0)
         return std::nullopt;
     FileFinding found;
     found.kind = FileFinding::Kind::FolderNotWritable;
@@ -141,19 +136,27 @@ std::optional<QByteArray> FileHandle::readAll() const
     if (m_fd < 0)
         return std::nullopt;
     // pread from offset 0 leaves the file position alone, so every call reads the
-    // whole content again.
-    QByteArray content;
-    char buffer[65536];
-    off_t offset = 0;
+    // whole content again. The content is read straight into one buffer of the
+    // file's size (a large file is never held twice while it is read); a file that
+    // grows meanwhile, or has no size (a pipe), enlarges it as it goes.
+    struct stat st { };
+    const qsizetype expected = ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode) ? qsizetype(st.st_size) : 0;
+    // One byte more than the size, so that the end is seen without growing.
+    QByteArray content(expected > 0 ? expected + 1 : 65536, Qt::Uninitialized);
+    qsizetype size = 0;
     for (;;) {
-        const ssize_t got = noEintr([&] { return ::pread(m_fd, buffer, sizeof buffer, offset); });
+        if (size == content.size())
+            content.resize(content.size() * 2);
+        const ssize_t got = noEintr(
+            [&] { return ::pread(m_fd, content.data() + size, size_t(content.size() - size), off_t(size)); });
         if (got < 0)
             return std::nullopt;
         if (got == 0)
-            return content;
-        content.append(buffer, got);
-        offset += got;
+            break;
+        size += got;
     }
+    content.truncate(size);
+    return content;
 }
 
 // ---- Opening --------------------------------------------------------------------

@@ -38,10 +38,15 @@ QString ReadToolSetting(const QString &key, const QString &defaultValue)
 
 WriteResult WriteToolSetting(const QString &key, const QString &value)
 {
+    return writeToolSettings({ProfileParam{key, value}});
+}
+
+WriteResult writeToolSettings(const std::vector<ProfileParam> &values)
+{
     const ToolSettingsLocation &at = toolLocation();
     if (at.fileName.isEmpty())
         return WriteResult::success();
-    return TAVintpSetProfileString(at.fileName, at.section, key, value);
+    return setProfileStrings(at.fileName, at.section, values);
 }
 
 QString ReadSharedSetting(const QString &key, const QString &defaultValue)

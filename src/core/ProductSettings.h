@@ -9,10 +9,13 @@
 #include "ProfileFile.h"
 
 #include <QString>
+#include <vector>
 
 void setToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle);
 QString ReadToolSetting(const QString &key, const QString &defaultValue);
 [[nodiscard]] WriteResult WriteToolSetting(const QString &key, const QString &value);
+// Several of the tool's settings in one write of the file.
+[[nodiscard]] WriteResult writeToolSettings(const std::vector<ProfileParam> &values);
 QString ReadSharedSetting(const QString &key, const QString &defaultValue);
 [[nodiscard]] WriteResult WriteSharedSetting(const QString &key, const QString &value);
 QString ReadSetting(const QString &section, const QString &key, const QString &defaultValue,

@@ -92,12 +92,12 @@ WriteResult updateProfileFile(const QString &physicalPath, const std::function<b
     });
 }
 
-std::optional<ProfileTree> TAVintpReadProfileFile(const FileHandle &file)
+std::optional<ProfileTree> TAVintpReadProfileFile(const FileHandle &file, const SectionFilter &keepSection)
 {
     const std::optional<QByteArray> bytes = file.readAll();
     if (!bytes)
         return std::nullopt;
-    ProfileTree tree = readProfileBytes(*bytes);
+    ProfileTree tree = readProfileBytes(*bytes, keepSection);
     tree.setPath(file.path());
     return tree;
 }

@@ -4,6 +4,7 @@
 // content whole (FileHandle.h).
 
 #include "FileFindings.h"
+#include "ProfileText.h"
 #include "ProfileTree.h"
 
 #include <QString>
@@ -13,9 +14,10 @@
 class FileHandle;
 
 // TAVintpReadProfileFile: reads the whole open file from its start (the read
-// lock, if any, stays with the caller's handle). Nothing when the file cannot be
-// read.
-std::optional<ProfileTree> TAVintpReadProfileFile(const FileHandle &file);
+// lock, if any, stays with the caller's handle), the sections the filter keeps
+// (all without one; ProfileText.h). Nothing when the file cannot be read.
+std::optional<ProfileTree> TAVintpReadProfileFile(const FileHandle &file,
+                                                  const SectionFilter &keepSection = {});
 
 struct WriteResult {
     bool ok = false;

@@ -48,7 +48,7 @@ public:
     void appendComment(const QString &text);
 
 private:
-    friend ProfileTree TAVintpReadProfileString(const QString &text);
+    friend class ProfileLineReader;
     QString m_name;
     int m_line = 0;
     std::vector<int> m_paramLines;

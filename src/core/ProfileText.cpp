@@ -7,19 +7,14 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 const QByteArray Utf16LeBom("\xFF\xFE");
 const QByteArray Utf16BeBom("\xFE\xFF");
-
-// A byte-order mark after the one taken off is text (U+FEFF), so that every
-// further mark survives a read and a write.
-QString decodeUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
 
 // UTF-16 units as they stand, unpaired surrogates included, so that the text is
 // written back unit for unit. An odd last byte reads as U+FFFD.
@@ -47,27 +42,6 @@ QByteArray encodeUtf16(const QString &text, bool bigEndian)
             qToLittleEndian<quint16>(text.at(i).unicode(), unit);
     }
     return bytes;
-}
-
-// Splits at CR LF, LF and lone CR. A line break at the very end ends the last
-// line and does not start an empty one.
-QStringList splitLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
 }
 
 // The section name of a header line, or nothing when the line is none.
@@ -112,52 +86,173 @@ QString leadingLine(const QString &text)
     return sectionName(line) ? QStringLiteral(";") + line : line;
 }
 
+// Calls `line` with the start, the end and the end of the line break of every
+// line of the text (characters or bytes): lines end at CR LF, LF and lone CR; a
+// line break at the very end ends the last line and does not start an empty one.
+template <typename Text, typename Line> void forEachLine(const Text &text, const Line &line)
+{
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        const qsizetype end = i;
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        line(start, end, i + 1);
+        start = i + 1;
+    }
+    if (start < n)
+        line(start, n, n);
+}
+
+// The same over bytes, with the line breaks found by memchr: many times faster
+// than a test of every byte on a file of megabytes. The next CR and the next LF
+// are looked for again only once the lines have passed them.
+template <typename Line> void forEachByteLine(QByteArrayView text, const Line &line)
+{
+    const char *const begin = text.data();
+    const qsizetype n = text.size();
+    const auto next = [&](char c, qsizetype from) {
+        const void *found = std::memchr(begin + from, c, size_t(n - from));
+        return found ? static_cast<const char *>(found) - begin : n;
+    };
+    qsizetype nextCr = -1;
+    qsizetype nextLf = -1;
+    qsizetype start = 0;
+    while (start < n) {
+        if (nextCr < start)
+            nextCr = next('\r', start);
+        if (nextLf < start)
+            nextLf = next('\n', start);
+        const qsizetype end = std::min(nextCr, nextLf);
+        if (end == n) {
+            line(start, n, n);
+            return;
+        }
+        const qsizetype breakEnd = end == nextCr && end + 1 < n && begin[end + 1] == '\n' ? end + 2 : end + 1;
+        line(start, end, breakEnd);
+        start = breakEnd;
+    }
+}
+
 }   // namespace
 
-ProfileTree TAVintpReadProfileString(const QString &text)
-{
-    ProfileTree tree;
-    ProfileSection *current = nullptr;
-    int lineNumber = 0;
-    for (const QString &line : splitLines(text)) {
-        ++lineNumber;
+// Puts each line into the tree as it is read, so that no more than one line of the
+// text is held decoded besides the tree. A section the filter refuses is left out
+// with all its lines.
+class ProfileLineReader {
+public:
+    explicit ProfileLineReader(SectionFilter keepSection = {}) : m_keepSection(std::move(keepSection)) { }
+
+    void read(const QString &line)
+    {
+        ++m_lineNumber;
         if (const auto name = sectionName(line)) {
-            current = &tree.appendSection(*name);
-            current->m_line = lineNumber;
-            continue;
+            m_skipping = m_keepSection && !m_keepSection(*name);
+            m_current = m_skipping ? nullptr : &m_tree.appendSection(*name);
+            if (m_current)
+                m_current->m_line = m_lineNumber;
+            return;
         }
-        if (!current) {
-            tree.leadingLines().append(line);
-            continue;
+        if (m_skipping)
+            return;
+        if (!m_current) {
+            m_tree.leadingLines().append(line);
+            return;
         }
         // Lines are stored in the order read: a kept line stands before the
         // parameter that follows it.
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0 || isComment(line)) {
-            current->m_comments.push_back(ProfileComment{int(current->m_params.size()), line});
+            m_current->m_comments.push_back(ProfileComment{int(m_current->m_params.size()), line});
         } else {
-            current->m_params.push_back(ProfileParam{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
-            current->m_paramLines.push_back(lineNumber);
+            m_current->m_params.push_back(ProfileParam{QStringView(line).left(eq).trimmed().toString(),
+                                                       QStringView(line).mid(eq + 1).trimmed().toString()});
+            m_current->m_paramLines.push_back(m_lineNumber);
         }
     }
-    return tree;
+
+    // Inside a refused section only a header matters. A line whose first byte is
+    // a printable ASCII character other than '[' is none, whatever the rest of it
+    // (in Windows-1252 and UTF-8 alike): it is passed over without being decoded,
+    // and counted, so that later lines keep their numbers.
+    bool passOver(QByteArrayView line)
+    {
+        if (!m_skipping)
+            return false;
+        const auto first = line.isEmpty() ? 0 : static_cast<unsigned char>(line.front());
+        if (!line.isEmpty() && (first <= 0x20 || first >= 0x80 || first == '['))
+            return false;
+        ++m_lineNumber;
+        return true;
+    }
+
+    // The lines of a decoded text.
+    void readText(QStringView text)
+    {
+        forEachLine(text, [&](qsizetype start, qsizetype end, qsizetype) {
+            read(text.mid(start, end - start).toString());
+        });
+    }
+
+    ProfileTree take(ProfileEncoding encoding)
+    {
+        m_tree.setEncoding(encoding);
+        return std::move(m_tree);
+    }
+
+private:
+    SectionFilter m_keepSection;
+    ProfileTree m_tree;
+    ProfileSection *m_current = nullptr;
+    bool m_skipping = false;
+    int m_lineNumber = 0;   // of the line read last, counted from 1
+};
+
+ProfileTree TAVintpReadProfileString(const QString &text)
+{
+    ProfileLineReader reader;
+    reader.readText(text);
+    return reader.take(ProfileEncoding::Windows1252);
 }
 
-ProfileTree readProfileBytes(const QByteArray &bytes)
+ProfileTree readProfileBytes(const QByteArray &bytes, const SectionFilter &keepSection)
 {
-    const auto read = [](const QString &text, ProfileEncoding encoding) {
-        ProfileTree tree = TAVintpReadProfileString(text);
-        tree.setEncoding(encoding);
-        return tree;
-    };
+    ProfileLineReader reader(keepSection);
     const QByteArrayView view(bytes);
-    if (bytes.startsWith(Utf8Bom))
-        return read(decodeUtf8(view.sliced(Utf8Bom.size())), ProfileEncoding::Utf8Bom);
-    if (bytes.startsWith(Utf16LeBom))
-        return read(decodeUtf16(view.sliced(2), false), ProfileEncoding::Utf16LeBom);
-    if (bytes.startsWith(Utf16BeBom))
-        return read(decodeUtf16(view.sliced(2), true), ProfileEncoding::Utf16BeBom);
-    return read(Windows1252::decode(bytes), ProfileEncoding::Windows1252);
+    // UTF-16 decodes to as many bytes as it has: the text is decoded whole.
+    if (bytes.startsWith(Utf16LeBom) || bytes.startsWith(Utf16BeBom)) {
+        const bool bigEndian = bytes.startsWith(Utf16BeBom);
+        reader.readText(decodeUtf16(view.sliced(2), bigEndian));
+        return reader.take(bigEndian ? ProfileEncoding::Utf16BeBom : ProfileEncoding::Utf16LeBom);
+    }
+    // Line breaks are single bytes in Windows-1252 and UTF-8 (no byte of a
+    // multi-byte UTF-8 sequence is below 0x80), so the bytes are split into lines
+    // first and each line is decoded on its own.
+    if (bytes.startsWith(Utf8Bom)) {
+        // One decoder for the whole file: a byte-order mark after the one taken off
+        // is text (U+FEFF), so that every further mark survives a read and a write.
+        // Each line is decoded with its line break, which ends a broken sequence
+        // there as it would in the whole text, and the break is taken off again.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        const QByteArrayView body = view.sliced(Utf8Bom.size());
+        forEachByteLine(body, [&](qsizetype start, qsizetype end, qsizetype breakEnd) {
+            if (reader.passOver(body.sliced(start, end - start)))
+                return;
+            QString line = decoder.decode(body.sliced(start, breakEnd - start));
+            line.chop(breakEnd - end);
+            reader.read(line);
+        });
+        return reader.take(ProfileEncoding::Utf8Bom);
+    }
+    forEachByteLine(view, [&](qsizetype start, qsizetype end, qsizetype) {
+        if (reader.passOver(view.sliced(start, end - start)))
+            return;
+        reader.read(Windows1252::decode(QByteArray::fromRawData(bytes.constData() + start, end - start)));
+    });
+    return reader.take(ProfileEncoding::Windows1252);
 }
 
 bool hasRepeatedByteOrderMark(const QByteArray &bytes)

@@ -35,13 +35,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // Parsing never fails on content: every byte sequence gives a tree. A text that
 // is no profile text gives a tree without sections (sectionCount() == 0).
 // TAVintpReadProfileString
 ProfileTree TAVintpReadProfileString(const QString &text);
-// Decodes raw file bytes (Windows-1252, or UTF-8 or UTF-16 after a byte-order mark).
-ProfileTree readProfileBytes(const QByteArray &bytes);
+// Whether a section, by its name, is read into the tree; called once for each
+// section in file order.
+using SectionFilter = std::function<bool(const QString &sectionName)>;
+// Decodes raw file bytes (Windows-1252, or UTF-8 or UTF-16 after a byte-order
+// mark), line by line. A section the filter refuses is left out of the tree with
+// its lines; without a filter every section is read.
+ProfileTree readProfileBytes(const QByteArray &bytes, const SectionFilter &keepSection = {});
 // True when the bytes begin with a byte-order mark that another follows at once,
 // of the same encoding or not (a UTF-8 mark and FF FE): the mark of a program
 // that marked the file again without looking. Only the first is taken off, so

@@ -24,17 +24,20 @@ QString settingsPath(const QString &fileName)
     return PhysicalPath(QStringLiteral("Win:\\") + fileName);
 }
 
-std::optional<ProfileTree> readSettingsFile(const QString &path)
-{
-    const FileOpenResult opened = TAVfileOpenReadOnly(path);
-    if (!opened.ok())
-        return std::nullopt;
-    return TAVintpReadProfileFile(opened.handle);
-}
-
 std::optional<QString> lookUp(const QString &fileName, const QString &section, const QString &key)
 {
-    std::optional<ProfileTree> tree = readSettingsFile(settingsPath(fileName));
+    const FileOpenResult opened = TAVfileOpenReadOnly(settingsPath(fileName));
+    if (!opened.ok())
+        return std::nullopt;
+    // Only the first section of that name is kept from the file, which may be a
+    // large one (a setting of the configuration file itself).
+    bool kept = false;
+    std::optional<ProfileTree> tree = TAVintpReadProfileFile(opened.handle, [&](const QString &name) {
+        if (kept || name.compare(section, Qt::CaseInsensitive) != 0)
+            return false;
+        kept = true;
+        return true;
+    });
     if (!tree)
         return std::nullopt;
     const ProfileSection *s = tree->findSection(section);
@@ -61,6 +64,12 @@ int TAVintpGetProfileInt(const QString &fileName, const QString &section, const 
 WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,
                                     const QString &value)
 {
+    return setProfileStrings(fileName, section, {ProfileParam{key, value}});
+}
+
+WriteResult setProfileStrings(const QString &fileName, const QString &section,
+                              const std::vector<ProfileParam> &values)
+{
     const QString path = settingsPath(fileName);
     if (!QFileInfo::exists(path) && !QDir().mkpath(QFileInfo(path).absolutePath()))
         return WriteResult::failure(path, QStringLiteral("the folder cannot be made"));
@@ -68,7 +77,8 @@ WriteResult TAVintpSetProfileString(const QString &fileName, const QString &sect
         ProfileSection *s = tree.findSection(section);
         if (!s)
             s = &tree.appendSection(section);
-        s->setValue(key, value);
+        for (const ProfileParam &param : values)
+            s->setValue(param.name, param.value);
         return true;
     });
 }

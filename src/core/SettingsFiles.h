@@ -10,6 +10,7 @@
 #include "ProfileFile.h"
 
 #include <QString>
+#include <vector>
 
 QString TAVintpGetProfileString(const QString &fileName, const QString &section, const QString &key,
                                 const QString &defaultValue);
@@ -19,3 +20,7 @@ int TAVintpGetProfileInt(const QString &fileName, const QString &section, const 
                          int defaultValue);
 [[nodiscard]] WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section,
                                                   const QString &key, const QString &value);
+// Several keys of one section in one rewrite of the file (values that the file
+// holds already leave it untouched).
+[[nodiscard]] WriteResult setProfileStrings(const QString &fileName, const QString &section,
+                                            const std::vector<ProfileParam> &values);

@@ -102,6 +102,8 @@ void EditorLifecycle::EndProgram()
         return;
     m_ended = true;
     m_editor.toolEvent(ToolEventCode::Unload);
+    // A size still settling is saved now; the window goes.
+    m_editor.windowLayout().saveSettledSize();
     m_editor.helpCommands().recordHelpDate();
     raiseCallingWindow();
     prepareApplicationShutdown();

@@ -22,8 +22,8 @@ EditorOptions EditorOptions::read()
 
 void EditorOptions::write() const
 {
-    noticeSettingsWrites({WriteToolSetting(DeleteKey, optionText(optionDelete)),
-                          WriteToolSetting(PrintDefaultKey, optionText(optionPrintDefault)),
-                          WriteToolSetting(ChangeSelNextKey, optionText(optionChangeSelNext)),
+    noticeSettingsWrites({writeToolSettings({{DeleteKey, optionText(optionDelete)},
+                                             {PrintDefaultKey, optionText(optionPrintDefault)},
+                                             {ChangeSelNextKey, optionText(optionChangeSelNext)}}),
                           WriteSharedSetting(MinimizeOnUseKey, optionText(optionMinimizeOnUse))});
 }

@@ -43,6 +43,13 @@ int savedSize(const QString &key, int design, int screenTwips)
 
 }   // namespace
 
+WindowLayout::WindowLayout(ObjectEditor &editor) : m_editor(editor)
+{
+    m_sizeTimer.setSingleShot(true);
+    m_sizeTimer.setInterval(SizeSettleMs);
+    m_sizeTimer.callOnTimeout([this] { saveSize(); });
+}
+
 QWidget *WindowLayout::window() const
 {
     return m_editor.controls.mainWindow;
@@ -99,6 +106,9 @@ void WindowLayout::RestoreWindowAndOptions()
             size.setWidth(twipsToPixels(width));
         w->resize(size);
         m_restoringSize = false;
+        // What the next start makes of the settings as they are: written again
+        // only when the window's size comes to differ from it.
+        m_savedSize = sizeToSave();
     }
     m_editor.options = EditorOptions::read();
 }
@@ -116,8 +126,10 @@ void WindowLayout::LayoutWindow()
         help.hideHelp();
         return;
     }
-    if (!m_restoringSize)
-        saveSize();
+    // The size is saved once it has settled, and only once the design is known
+    // (before that the window has not been fitted to its texts yet).
+    if (!m_restoringSize && m_designWidth != 0)
+        m_sizeTimer.start();
 
     QWidget *client = clientArea();
     const int innerHeight = client->height();
@@ -137,14 +149,36 @@ void WindowLayout::LayoutWindow()
         grid->resize(grid->width(), std::max(innerHeight - grid->y() - m_gridBottomMargin, minimumHeight));
 }
 
+void WindowLayout::saveSettledSize()
+{
+    if (!m_sizeTimer.isActive())
+        return;
+    m_sizeTimer.stop();
+    saveSize();
+}
+
+QSize WindowLayout::sizeToSave() const
+{
+    const QWidget *w = window();
+    return {std::max(pixelsToTwips(w->width()), m_designWidth),
+            std::max(pixelsToTwips(w->height()), m_designHeight)};
+}
+
 void WindowLayout::saveSize()
 {
     const QWidget *w = window();
+    if (!w)
+        return;
+    const QSize size = sizeToSave();
+    if (size == m_savedSize)
+        return;
     // A failed write is said once in a run, not at every resize (the size is
-    // written again at the next); what a write found beside the file is said.
-    const bool failed = noticeSettingsWrites(
-        {WriteToolSetting(HeightKey, sizeText(std::max(pixelsToTwips(w->height()), m_designHeight))),
-         WriteToolSetting(WidthKey, sizeText(std::max(pixelsToTwips(w->width()), m_designWidth)))},
-        !m_sizeFailureTold);
+    // written again when it next settles); what a write found beside the file is
+    // said.
+    const bool failed = noticeSettingsWrites({writeToolSettings({{HeightKey, sizeText(size.height())},
+                                                                 {WidthKey, sizeText(size.width())}})},
+                                             !m_sizeFailureTold);
     m_sizeFailureTold = m_sizeFailureTold || failed;
+    if (!failed)
+        m_savedSize = size;
 }

@@ -1,19 +1,31 @@
 #pragma once
 // The main window's size and layout: the design size and the grid's bottom margin
 // recorded at start-up, the saved size restored (it only ever enlarges the
-// window), and on every resize the size saved and the object list, the attribute
-// pane and the grid stretched to the window. Nothing else moves: the list keeps
-// its left edge and top, the pane its width and top, the grid its width.
+// window), and on every resize the object list, the attribute pane and the grid
+// stretched to the window. Nothing else moves: the list keeps its left edge and
+// top, the pane its width and top, the grid its width.
+//
+// The size is saved once the window has stopped changing size (SizeSettleMs
+// after the last resize, so a drag of the window's edge writes once, not at each
+// step, and the size survives a crash after that) and at the program's end; it
+// is written only when it differs from what the next start would make of the
+// settings, so a start and an unchanged window write nothing.
 //
 // Sizes are saved in twips, as the window's size without the window manager's
 // frame, which is not known before the window is shown.
+
+#include <QSize>
+#include <QTimer>
 
 class ObjectEditor;
 class QWidget;
 
 class WindowLayout {
 public:
-    explicit WindowLayout(ObjectEditor &editor) : m_editor(editor) { }
+    // How long the window's size has to stay the same before it is saved.
+    static constexpr int SizeSettleMs = 500;
+
+    explicit WindowLayout(ObjectEditor &editor);
 
     // Records the design size and the grid's bottom margin; once per run, before
     // the saved size is applied.
@@ -22,9 +34,14 @@ public:
     // screen's available area); then the four options are read.
     void RestoreWindowAndOptions();
     // On every resize and state change of the main window: a minimised window
-    // hides the help and stops; otherwise the size is saved (never below the
-    // design) and the list, pane and grid are stretched to the window.
+    // hides the help and stops; otherwise the size is due to be saved (never
+    // below the design) once it settles, and the list, pane and grid are
+    // stretched to the window.
     void LayoutWindow();
+    // Saves a size that is still waiting to settle; at the program's end.
+    void saveSettledSize();
+    // A size is waiting to settle before it is saved.
+    bool sizeSavePending() const { return m_sizeTimer.isActive(); }
 
     int designWidth() const { return m_designWidth; }   // twips; 0 until recorded
     int designHeight() const { return m_designHeight; }   // twips; 0 until recorded
@@ -34,6 +51,8 @@ private:
     QWidget *clientArea() const;
     QWidget *attributePane() const;
     bool sizable() const;
+    // The size to save, in twips: the window's, never below the design.
+    QSize sizeToSave() const;
     void saveSize();
 
     ObjectEditor &m_editor;
@@ -43,6 +62,10 @@ private:
     // size, the grid's top taken as its position inside the pane.
     int m_gridBottomMargin = 0;
     bool m_restoringSize = false;
+    // The size, in twips, that the settings give the window at the next start:
+    // what the start made of them, then what was last written.
+    QSize m_savedSize;
+    QTimer m_sizeTimer;
     // A failed write of the size has been said in this run.
     bool m_sizeFailureTold = false;
 };

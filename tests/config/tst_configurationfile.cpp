@@ -242,6 +242,38 @@ private slots:
         QCOMPARE(TestSupport::readFile(c.file.path()), text);
     }
 
+    // A file of many megabytes of channels: the first ones are read, all are
+    // counted, and the file opens read-only with the notice that says so.
+    void aLargeFileIsReadForItsFirstChannels()
+    {
+        Configuration c({});
+        const qsizetype size = 50 << 20;
+        QByteArray text;
+        text.reserve(size + 4096);
+        text += "[VEZuzi]\r\nDefault=C1\r\nAutoCheck=4\r\n";
+        int channels = 0;
+        while (text.size() < size) {
+            const QByteArray n = QByteArray::number(++channels);
+            text += "[Device]\r\nName=C" + n + "\r\nType=*WinPort\r\nDescription=Line " + n
+                    + " of the plant room\r\nPort=Com" + QByteArray::number(channels % 12 + 1)
+                    + "\r\nBitRate=19200\r\nHandshake=Hardware\r\n;checked\r\n\r\n";
+        }
+        QVERIFY(TestSupport::writeFile(c.file.path(), text));
+        const ConfigurationFile::ReadResult read = c.read();
+        QVERIFY(read.ok);
+        QVERIFY(read.readOnly);
+        QCOMPARE(codesOf(read.findings), QList<Code>{Code::TooManyChannels});
+        QCOMPARE(read.findings.first().message,
+                 "The file " + c.file.path() + " holds " + QString::number(channels)
+                     + " channels; only the first 100 can be edited and " + QString::number(channels - 100)
+                     + " were not read. The file is opened read-only so that saving cannot remove them.");
+        QCOMPARE(c.objects.count, 100);
+        QCOMPARE(c.objects[100][ObjectRecord::Name], QStringLiteral("C100"));
+        QCOMPARE(c.objects[100][ObjectRecord::Description], QStringLiteral("Line 100 of the plant room"));
+        QCOMPARE(c.file.unreadChannels(), channels - 100);
+        QCOMPARE(lockProbe(c.file.path()), 0);
+    }
+
     // The lock as another process sees it: held from the read on, kept across a
     // write, let go on release; a read-only read holds nothing.
     void theFileIsHeldWhileEdited()

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -230,6 +231,81 @@ private slots:
         QCOMPARE(second.encoding(), first.encoding());
         QCOMPARE(dump(second), dump(first));
         QCOMPARE(writeProfileBytes(second), written);
+    }
+
+    // The bytes are split into lines before they are decoded, one line at a time:
+    // that reads every file as decoding it whole and splitting the text would,
+    // broken UTF-8 sequences at a line's end and stray marks included.
+    void readingLineByLineIsReadingTheWholeText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Windows-1252 fixture")
+            << TestSupport::readFile(TestSupport::fixture("ProfileCp1252.Ini"));
+        QTest::newRow("UTF-8 fixture") << TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
+        QTest::newRow("mixed line ends") << QByteArray("x\r\r\n[A]\rK=1\n\rL=2\r\n");
+        QTest::newRow("UTF-8 sequence cut by CR LF")
+            << QByteArray("\xEF\xBB\xBF[A]\r\nK=\xE2\x82\r\nL=\xC3\n");
+        QTest::newRow("UTF-8 sequence cut by a lone CR")
+            << QByteArray("\xEF\xBB\xBF[A]\rK=\xF0\x9F\x98\rM=x");
+        QTest::newRow("UTF-8 sequence cut at the end") << QByteArray("\xEF\xBB\xBF[A]\nK=ok\xE2\x82");
+        QTest::newRow("UTF-8 marks on later lines")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[A]\n\xEF\xBB\xBFK=\xEF\xBB\xBF\n");
+        QTest::newRow("Windows-1252 blank bytes before a header")
+            << QByteArray("[A]\nK=1\n\xA0[B]\xA0\nL=2\n\x85[C]\n");
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
+        QTest::newRow("every byte") << QByteArray("[S]\n" + all + "\n=" + all);
+        QTest::newRow("every byte as UTF-8") << QByteArray("\xEF\xBB\xBF[S]\n" + all + "\n=" + all);
+    }
+    void readingLineByLineIsReadingTheWholeText()
+    {
+        QFETCH(QByteArray, bytes);
+        const QByteArray utf8Mark("\xEF\xBB\xBF");
+        QString whole;
+        if (bytes.startsWith(utf8Mark)) {
+            QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+            whole = decoder.decode(QByteArrayView(bytes).sliced(utf8Mark.size()));
+        } else {
+            whole = Windows1252::decode(bytes);
+        }
+        QCOMPARE(dump(readProfileBytes(bytes)), dump(TAVintpReadProfileString(whole)));
+    }
+
+    // A section the filter refuses is left out with all its lines, wherever it
+    // stands; the filter hears of every section once, in file order.
+    void refusedSectionsAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("asked");
+        const QStringList asked{"Keep", "Drop", "keep", "DROP", "Keep"};
+        const QByteArray text = "lead\r\n[Keep]\r\nA=1\r\n;c\r\n[Drop]\r\nB=2\r\nloose\r\n[keep]\r\nC=3\r\n"
+                                "[DROP]\r\n[Keep]\r\nD=4\r\n";
+        const QStringList expected{"lead:lead",    "section:Keep", "param:A|1",    "comment:;c",
+                                   "section:keep", "param:C|3",    "section:Keep", "param:D|4"};
+        QTest::newRow("Windows-1252") << text << expected << asked;
+        QTest::newRow("UTF-8") << "\xEF\xBB\xBF" + text << expected << asked;
+        QByteArray utf16("\xFF\xFE");
+        for (const QChar c : QString::fromLatin1(text))
+            utf16 += char(c.unicode()) + QByteArray(1, '\0');
+        QTest::newRow("UTF-16") << utf16 << expected << asked;
+        QTest::newRow("a header after blanks and a mark")
+            << QByteArray("[Drop]\nB=1\n \t[Keep]\nA=2\n\xA0[Drop]\nC=3\n")
+            << QStringList{"section:Keep", "param:A|2"} << QStringList{"Drop", "Keep", "Drop"};
+    }
+    void refusedSectionsAreLeftOut()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, asked);
+        QStringList heard;
+        const ProfileTree tree = readProfileBytes(bytes, [&heard](const QString &name) {
+            heard << name;
+            return name.compare("drop", Qt::CaseInsensitive) != 0;
+        });
+        QCOMPARE(dump(tree), expected);
+        QCOMPARE(heard, asked);
     }
 
     // Exactly one byte-order mark is taken off a file; further marks are text

@@ -1,7 +1,8 @@
-// The main window's size and layout on the real window: the size saved at every
-// resize and never below the design, the saved size restored at the next start,
-// and the object list, attribute pane and grid stretched to the window with
-// their minimums.
+// The main window's size and layout on the real window: the size saved once it
+// has settled and at the end, never below the design and never at start-up or
+// at each step of a drag, the saved size restored at the next start, and the
+// object list, attribute pane and grid stretched to the window with their
+// minimums.
 #include "GuiEditor.h"
 #include "MessageSeam.h"
 #include "SettingsFiles.h"
@@ -13,14 +14,82 @@
 #include <QScreen>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 const QString Title = Gui::Title;
 
-int savedTwips(const QString &key)
+// The size, in twips, at which the settings as they are open the window next
+// time: a saved size larger than the design, else the design.
+QSize sizeAtNextStart(const WindowLayout &layout)
 {
-    return TAVintpGetProfileString("TAVsys.Ini", Title, key, QString()).trimmed().toInt();
+    const auto saved = [](const QString &key, int design) {
+        return std::max(TAVintpGetProfileString("TAVsys.Ini", Title, key, QString()).trimmed().toInt(),
+                        design);
+    };
+    return {saved("WindowWidth", layout.designWidth()), saved("WindowHeight", layout.designHeight())};
 }
+
+// The window's size, in twips, once it has been fitted to its texts.
+QSize designTwips()
+{
+    Gui::Editor probe;
+    probe.start();
+    return {pixelsToTwips(probe->width()), pixelsToTwips(probe->height())};
+}
+
+// What changes in a folder, from the kernel's own record (inotify): each name
+// created, written, removed or renamed there, in order. The record is made by
+// the change itself, so what take() returns is complete at any moment.
+class FolderChanges {
+public:
+    explicit FolderChanges(const QString &folder) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_watch = inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                        IN_CREATE | IN_MODIFY | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO
+                                            | IN_ATTRIB);
+    }
+    ~FolderChanges()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderChanges(const FolderChanges &) = delete;
+    FolderChanges &operator=(const FolderChanges &) = delete;
+    bool isValid() const { return m_fd >= 0 && m_watch >= 0; }
+    // The changes since the last call, as "created NAME", "written NAME", ...
+    QStringList take()
+    {
+        QStringList changes;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                if (event->mask & IN_CREATE)
+                    changes << "created " + name;
+                if (event->mask & IN_MODIFY)
+                    changes << "written " + name;
+                if (event->mask & IN_DELETE)
+                    changes << "removed " + name;
+                if (event->mask & (IN_MOVED_FROM | IN_MOVED_TO))
+                    changes << "renamed " + name;
+                if (event->mask & IN_ATTRIB)
+                    changes << "attributes of " + name;
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return changes;
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+};
 
 // Resizes the shown window and waits until the platform has done it.
 bool resizeTo(MainWindow &window, const QSize &size)
@@ -52,42 +121,122 @@ private slots:
     void init() { MessageSeam::clear(); }
     void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
 
-    void sizeIsSavedAtEveryResizeNeverBelowTheDesign_data()
+    void sizeIsSavedOnceSettledNeverBelowTheDesign_data()
     {
+        QTest::addColumn<int>("savedChange");   // twips beyond the design saved before the start; 0: none
         QTest::addColumn<int>("widthChange");   // twips added to the design size
         QTest::addColumn<int>("heightChange");
-        QTest::addColumn<bool>("savedAsShown");   // false: the design size is saved
-        QTest::newRow("larger") << 1500 << 900 << true;
-        QTest::newRow("smaller") << -1500 << -900 << false;
-        QTest::newRow("wider and lower") << 1500 << -900 << false;
+        QTest::newRow("larger") << 0 << 1500 << 900;
+        QTest::newRow("larger than saved") << 600 << 1500 << 900;
+        QTest::newRow("smaller than saved") << 1500 << -1500 << -900;
+        QTest::newRow("wider and lower than saved") << 1500 << 1800 << -900;
+        // Nothing saved and a window below the design: the next start is at the
+        // design size either way, so nothing needs writing.
+        QTest::newRow("smaller, nothing saved") << 0 << -1500 << -900;
     }
-    void sizeIsSavedAtEveryResizeNeverBelowTheDesign()
+    void sizeIsSavedOnceSettledNeverBelowTheDesign()
     {
+        QFETCH(int, savedChange);
         QFETCH(int, widthChange);
         QFETCH(int, heightChange);
-        QFETCH(bool, savedAsShown);
+        const QSize design = designTwips();
+        const int designWidth = design.width();
+        const int designHeight = design.height();
+        Gui::Editor editor;
+        if (savedChange != 0) {
+            QVERIFY(TAVintpSetProfileString("TAVsys.Ini", Title, "WindowWidth",
+                                            QString::number(designWidth + savedChange)));
+            QVERIFY(TAVintpSetProfileString("TAVsys.Ini", Title, "WindowHeight",
+                                            QString::number(designHeight + savedChange)));
+        }
+        QVERIFY(editor.startShown());
+        const WindowLayout &layout = editor.framework().windowLayout();
+        QCOMPARE(layout.designWidth(), designWidth);
+        QCOMPARE(layout.designHeight(), designHeight);
+        const QSize target(twipsToPixels(designWidth + widthChange),
+                           twipsToPixels(designHeight + heightChange));
+        QVERIFY(resizeTo(*editor, target));
+        QTRY_VERIFY_WITH_TIMEOUT(!layout.sizeSavePending(), 5000);
+
+        // What the next start makes of the settings: the size shown, or the
+        // design where the window was smaller.
+        const QSize next = sizeAtNextStart(layout);
+        QCOMPARE(next.width(), std::max(pixelsToTwips(target.width()), designWidth));
+        QCOMPARE(next.height(), std::max(pixelsToTwips(target.height()), designHeight));
+        if (savedChange != 0 || widthChange > 0) {
+            // Both keys are in the file, under the tool's section.
+            const QByteArray file = TestSupport::readFile(editor.folders.win() + "/TAVsys.Ini");
+            QVERIFY2(file.contains("WindowWidth=") && file.contains("WindowHeight="), file.constData());
+        }
+    }
+
+    // The start writes nothing, nor does a drag of the window's edge while it
+    // goes on: the size is written once, in one rewrite of the settings file,
+    // after the window has kept its size for a moment.
+    void startAndDragWriteNothingUntilTheSizeSettles_data()
+    {
+        QTest::addColumn<QByteArray>("settings");   // TAVsys.Ini before the start; empty: none
+        QTest::newRow("no settings file") << QByteArray();
+        QTest::newRow("options set") << QByteArray("[Zaderadododar Ezaz]\r\nOptionDelete= 0\r\n");
+        QTest::newRow("a larger size saved")
+            << QByteArray("[Zaderadododar Ezaz]\r\nWindowHeight= 12000\r\nWindowWidth= 15000\r\n");
+        QTest::newRow("a smaller size saved")
+            << QByteArray("[Zaderadododar Ezaz]\r\nWindowHeight= 100\r\nWindowWidth= 100\r\n");
+    }
+    void startAndDragWriteNothingUntilTheSizeSettles()
+    {
+        QFETCH(QByteArray, settings);
+        Gui::Editor editor;
+        const QString settingsFile = editor.folders.win() + "/TAVsys.Ini";
+        if (!settings.isEmpty())
+            QVERIFY(TestSupport::writeFile(settingsFile, settings));
+        FolderChanges changes(editor.folders.win());
+        QVERIFY(changes.isValid());
+        QVERIFY(editor.startShown());
+        const WindowLayout &layout = editor.framework().windowLayout();
+        QTRY_VERIFY_WITH_TIMEOUT(!layout.sizeSavePending(), 5000);
+        QCoreApplication::processEvents();
+        QCOMPARE(changes.take(), QStringList());
+
+        // A drag: many resizes in a row, each a few pixels larger.
+        const QSize start = editor->size();
+        for (int step = 1; step <= 40; ++step)
+            QVERIFY(resizeTo(*editor, start + QSize(3 * step, 2 * step)));
+        QVERIFY(layout.sizeSavePending());
+        QCOMPARE(changes.take(), QStringList());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!layout.sizeSavePending(), 5000);
+        const QStringList written = changes.take();
+        QCOMPARE(written.filter("created TAVsys.Ini.journal").size(), 1);
+        QCOMPARE(written.filter(QRegularExpression("^\\S+ (?!TAVsys\\.Ini)")), QStringList());
+        QCOMPARE(sizeAtNextStart(layout),
+                 QSize(pixelsToTwips(editor->width()), pixelsToTwips(editor->height())));
+
+        // The same size again: nothing to write.
+        QVERIFY(resizeTo(*editor, start));
+        QVERIFY(resizeTo(*editor, start + QSize(120, 80)));
+        QTRY_VERIFY_WITH_TIMEOUT(!layout.sizeSavePending(), 5000);
+        QCOMPARE(changes.take(), QStringList());
+    }
+
+    // A size that has not settled yet when the program ends is saved then.
+    void aSizeStillSettlingIsSavedAtTheEnd()
+    {
         Gui::Editor editor;
         QVERIFY(editor.startShown());
         const WindowLayout &layout = editor.framework().windowLayout();
-        QCOMPARE(layout.designWidth(), pixelsToTwips(editor->width()));
-        QCOMPARE(layout.designHeight(), pixelsToTwips(editor->height()));
-        const QSize target(editor->width() + twipsToPixels(widthChange),
-                           editor->height() + twipsToPixels(heightChange));
+        QTRY_VERIFY_WITH_TIMEOUT(!layout.sizeSavePending(), 5000);
+        const QSize target = editor->size() + QSize(150, 90);
         QVERIFY(resizeTo(*editor, target));
-
-        const int width = pixelsToTwips(target.width());
-        const int height = pixelsToTwips(target.height());
-        QCOMPARE(savedTwips("WindowWidth"), std::max(width, layout.designWidth()));
-        QCOMPARE(savedTwips("WindowHeight"), std::max(height, layout.designHeight()));
-        if (savedAsShown)
-            QCOMPARE(savedTwips("WindowHeight"), height);
-        // The settings hold the number after one blank, as they always have.
-        const QByteArray file = TestSupport::readFile(editor.folders.win() + "/TAVsys.Ini");
-        QVERIFY2(file.contains("WindowWidth=") && file.contains("WindowHeight="), file.constData());
+        QVERIFY(layout.sizeSavePending());
+        QVERIFY(editor->close());
+        QVERIFY(editor->lifecycle().ended());
+        QCOMPARE(sizeAtNextStart(layout),
+                 QSize(pixelsToTwips(target.width()), pixelsToTwips(target.height())));
     }
 
     // A settings file that cannot be written (here: a full disk) is named in one
-    // notice, with the reason, at the first resize; later resizes say no more.
+    // notice, with the reason, when the first size settles; later ones say no more.
     void aFailedSizeWriteIsSaidOncePerRun()
     {
         Gui::Editor editor;
@@ -95,11 +244,14 @@ private slots:
         QVERIFY(TestSupport::writeFile(settings, "[Other Tool]\r\nKey=" + QByteArray(2000, 'k') + "\r\n"));
         QVERIFY(editor.startShown());
         const QByteArray before = TestSupport::readFile(settings);
+        const WindowLayout &layout = editor.framework().windowLayout();
         MessageSeam::queueAnswer(MessageButton::Ok);
         {
             TestSupport::FileSizeLimit limit(before.size() + 10);
-            QVERIFY(resizeTo(*editor, editor->size() + QSize(40, 30)));
-            QVERIFY(resizeTo(*editor, editor->size() + QSize(40, 30)));
+            for (int i = 0; i < 2; ++i) {
+                QVERIFY(resizeTo(*editor, editor->size() + QSize(40, 30)));
+                QTRY_VERIFY_WITH_TIMEOUT(!layout.sizeSavePending(), 5000);
+            }
         }
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"The file " + settings + " could not be saved: File too large"});
@@ -144,14 +296,9 @@ private slots:
         QFETCH(QString, expectedWidth);
         QFETCH(QString, expectedHeight);
         // The design size: the window's size once it has been fitted to its texts.
-        int designWidth = 0;
-        int designHeight = 0;
-        {
-            Gui::Editor probe;
-            probe.start();
-            designWidth = pixelsToTwips(probe->width());
-            designHeight = pixelsToTwips(probe->height());
-        }
+        const QSize designSize = designTwips();
+        const int designWidth = designSize.width();
+        const int designHeight = designSize.height();
         Gui::Editor editor;
         const auto saved = [](const QString &text, int design) {
             return text.startsWith('+') || text.startsWith('-') ? QString::number(design + text.toInt())
