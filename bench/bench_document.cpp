@@ -82,7 +82,7 @@ private slots:
         Editor editor;
         QString path = editor.window->editor().document().path();
         QBENCHMARK {
-            QCOMPARE(editor.tool->ToolEvent(ToolEventCode::Write, path), int(EventYes));
+            QCOMPARE(editor.tool->ToolEvent(ToolEventCode::Write, path), ToolEventResult::Yes);
         }
         QCOMPARE(TestSupport::readFile(editor.tool->ConfigPath()).count("[Device]"), ObjectList::Capacity);
     }

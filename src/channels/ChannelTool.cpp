@@ -91,7 +91,7 @@ QString ChannelTool::ObjectListText(int index) const
     return name;
 }
 
-int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
+ToolEventResult ChannelTool::ToolEvent(ToolEventCode code, QString &text)
 {
     QString &defaultChannel = settingValue(m_editor.settings, DriverSetting::DefaultChannel);
     switch (code) {
@@ -101,32 +101,31 @@ int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
             && m_editor.objects[current][ObjectRecord::Name].compare(defaultChannel, Qt::CaseInsensitive)
                    == 0)
             defaultChannel.clear();
-        return EventYes;
+        return ToolEventResult::Yes;
     }
     case ToolEventCode::Rename:
         if (text.compare(defaultChannel, Qt::CaseInsensitive) == 0)
             defaultChannel = m_editor.pane[ObjectRecord::Name];
-        return EventYes;
-    case ToolEventCode::Write: return WriteConfiguration() ? EventYes : EventNo;
+        return ToolEventResult::Yes;
+    case ToolEventCode::Write: return WriteConfiguration() ? ToolEventResult::Yes : ToolEventResult::No;
     case ToolEventCode::Release:
-    case ToolEventCode::Unload: m_file.release(); return EventYes;
+    case ToolEventCode::Unload: m_file.release(); return ToolEventResult::Yes;
     case ToolEventCode::ProposeName:
         m_editor.pane[ObjectRecord::Name] =
             m_editor.objectOps().UniqueName(m_editor.pane[ObjectRecord::Name], Channels::NameFallback);
-        return EventYes;
+        return ToolEventResult::Yes;
     case ToolEventCode::PrintObject: {
-        bool ok = false;
-        const int index = text.trimmed().toInt(&ok);
-        if (ok && index >= 1 && index <= m_editor.objects.count)
+        const int index = m_editor.currentObject;
+        if (index >= 1 && index <= m_editor.objects.count)
             printObject(index);
-        return EventYes;
+        return ToolEventResult::Yes;
     }
     default:
         // Change, Add, Cut, Paste, ObjectsChanged, Closed, Copied, Revisions and the
         // handle events need nothing from this tool; clipboard data of another kind
         // (ForeignSection) is refused with the framework's message; unknown codes let
         // the framework go on.
-        return EventYes;
+        return ToolEventResult::Yes;
     }
 }
 

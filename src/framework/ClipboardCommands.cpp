@@ -105,7 +105,7 @@ QString ClipboardCommands::ObjectClipboardText()
         format(), m_editor.pane, [this](QString &text) { m_editor.toolEvent(ToolEventCode::Copied, text); },
         [this](ProfileSection &section) {
             QString handle = handleText(section);
-            return m_editor.toolEvent(ToolEventCode::CopyStart, handle) != EventNo;
+            return m_editor.toolEvent(ToolEventCode::CopyStart, handle) != ToolEventResult::No;
         });
 }
 
@@ -219,14 +219,14 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
     const ToolDescriptor &descriptor = m_editor.descriptor;
     if (ClipboardText::kindOf(section, format()) == ClipboardSectionKind::Foreign && !state.foreignAccepted) {
         QString name = section.name();
-        const int answer = m_editor.toolEvent(ToolEventCode::ForeignSection, name);
-        if (answer == EventYes) {
+        const ToolEventResult answer = m_editor.toolEvent(ToolEventCode::ForeignSection, name);
+        if (answer == ToolEventResult::Yes) {
             MsgNotice(notPastedText());
             return Walk::End;
         }
-        if (answer == EventStopSilently)
+        if (answer == ToolEventResult::No)
             return Walk::End;
-        if (answer == EventAcceptAll)
+        if (answer == ToolEventResult::AcceptAll)
             state.foreignAccepted = true;
     }
     if (!state.objectsMet) {
@@ -239,7 +239,7 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
     PaneRecord &pane = m_editor.pane;
     ops.LoadPaneFrom(0);
     QString handle = handleText(section);
-    if (m_editor.toolEvent(ToolEventCode::PasteStart, handle) != EventNo)
+    if (m_editor.toolEvent(ToolEventCode::PasteStart, handle) != ToolEventResult::No)
         pane = ClipboardText::fieldsOf(section, format());
     const QString nameRead = pane[ObjectRecord::Name];
 
@@ -266,7 +266,7 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
     if (p < 1)
         return Walk::End;
     QString name = nameRead;
-    if (m_editor.toolEvent(ToolEventCode::Paste, name) == EventNo)
+    if (m_editor.toolEvent(ToolEventCode::Paste, name) == ToolEventResult::No)
         return Walk::End;
     ops.InsertObject(p);
     m_editor.selection().SelectRow(p);

@@ -92,7 +92,7 @@ void DeleteCommands::removeSelected(ToolEventCode code)
             continue;
         ops.LoadPaneFrom(i);
         m_editor.currentObject = i;
-        if (m_editor.toolEvent(code) == EventNo)
+        if (m_editor.toolEvent(code) == ToolEventResult::No)
             return;
         ops.RemoveObject(i);
     }

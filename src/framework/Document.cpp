@@ -126,7 +126,7 @@ bool Document::writeDocument()
     StatusLine::Hold busy(m_editor.status());
     WaitCursor wait;
     QString path = m_path;
-    return m_editor.tool() && m_editor.toolEvent(ToolEventCode::Write, path) != EventNo;
+    return m_editor.tool() && m_editor.toolEvent(ToolEventCode::Write, path) != ToolEventResult::No;
 }
 
 void Document::ReadOnlyCommand()

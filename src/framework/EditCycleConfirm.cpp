@@ -25,7 +25,7 @@ bool EditCycle::applyToSelected()
         if (tool && !tool->ApplyPane(i))
             return false;
         e.currentObject = i;
-        if (e.toolEvent(ToolEventCode::Change) == EventNo)
+        if (e.toolEvent(ToolEventCode::Change) == ToolEventResult::No)
             return false;
         e.objectOps().StoreObject(i);
         selection.setListRow(i, e.listText(i));
@@ -69,7 +69,7 @@ void EditCycle::EnterCommand()
         selection.setListDrawing(true);
         if (!ok)
             return;
-        if (e.toolEvent(ToolEventCode::ObjectsChanged) == EventNo)
+        if (e.toolEvent(ToolEventCode::ObjectsChanged) == ToolEventResult::No)
             return;
         SetEditMode(EditMode::New);
         if (selection.listSelectedCount() == 1 && e.options.optionChangeSelNext)
@@ -93,7 +93,7 @@ void EditCycle::EnterCommand()
             return;
         const int p = i;   // the object keeps its place in the list
         e.currentObject = p;
-        if (e.toolEvent(ToolEventCode::Rename, oldName) == EventNo)
+        if (e.toolEvent(ToolEventCode::Rename, oldName) == ToolEventResult::No)
             return;
         selection.setListDrawing(false);
         ops.RemoveObject(i);
@@ -117,7 +117,7 @@ void EditCycle::EnterCommand()
         e.currentObject = p;
         if (p == 0)
             return;
-        if (e.toolEvent(ToolEventCode::Add) == EventNo)
+        if (e.toolEvent(ToolEventCode::Add) == ToolEventResult::No)
             return;
         selection.setListDrawing(false);
         ops.InsertObject(p);

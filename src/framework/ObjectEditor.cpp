@@ -6,12 +6,12 @@ ObjectEditor::ObjectEditor(QObject *parent) : QObject(parent)
 
 ObjectEditor::~ObjectEditor() = default;
 
-int ObjectEditor::toolEvent(ToolEventCode code, QString &text)
+ToolEventResult ObjectEditor::toolEvent(ToolEventCode code, QString &text)
 {
-    return m_tool ? m_tool->ToolEvent(code, text) : int(EventYes);
+    return m_tool ? m_tool->ToolEvent(code, text) : ToolEventResult::Yes;
 }
 
-int ObjectEditor::toolEvent(ToolEventCode code)
+ToolEventResult ObjectEditor::toolEvent(ToolEventCode code)
 {
     QString text;
     return toolEvent(code, text);

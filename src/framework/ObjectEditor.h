@@ -84,10 +84,10 @@ public:
     PrintCommands &printing() { return m_printing; }
     const PrintCommands &printing() const { return m_printing; }
 
-    // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
+    // Raises ToolEvent when a tool is plugged in; Yes otherwise, so that the
     // framework goes on without one.
-    int toolEvent(ToolEventCode code, QString &text);
-    int toolEvent(ToolEventCode code);
+    ToolEventResult toolEvent(ToolEventCode code, QString &text);
+    ToolEventResult toolEvent(ToolEventCode code);
     // The tool's list text of an object; its name while no tool is plugged in.
     QString listText(int index) const;
 

@@ -178,8 +178,7 @@ void PrintCommands::printObject(int index)
     m_editor.objectOps().LoadPaneFrom(index);
     m_editor.currentObject = index;
     if (m_editor.descriptor.toolPrintsObjects) {
-        QString text = QString::number(index);
-        m_editor.toolEvent(ToolEventCode::PrintObject, text);
+        m_editor.toolEvent(ToolEventCode::PrintObject);
         return;
     }
     // A tool that leaves printing to the framework: the fields under the column titles.

@@ -34,7 +34,7 @@ struct Editor {
             o[ObjectRecord::Type] = "*WinPort";
         }
     }
-    int event(ToolEventCode code, QString text = {}) { return tool.ToolEvent(code, text); }
+    ToolEventResult event(ToolEventCode code, QString text = {}) { return tool.ToolEvent(code, text); }
 };
 
 }   // namespace
@@ -65,7 +65,7 @@ private slots:
         QFETCH(QString, defaultAfter);
         Editor e({"Main", "Spare"}, "spare");
         e.editor.currentObject = current;
-        QCOMPARE(e.event(ToolEventCode::Delete), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::Delete), ToolEventResult::Yes);
         QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), defaultAfter);
     }
 
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, defaultAfter);
         Editor e({"A", "C"}, "A");
         e.editor.pane[ObjectRecord::Name] = "B";
-        QCOMPARE(e.event(ToolEventCode::Rename, oldName), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::Rename, oldName), ToolEventResult::Yes);
         QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), defaultAfter);
     }
 
@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, proposed);
         Editor e(names, QString());
         e.editor.pane[ObjectRecord::Name] = paneName;
-        QCOMPARE(e.event(ToolEventCode::ProposeName), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::ProposeName), ToolEventResult::Yes);
         QCOMPARE(e.editor.pane[ObjectRecord::Name], proposed);
     }
 
@@ -149,14 +149,15 @@ private slots:
         QStringList printed;
         e.tool.setLabelledLine(
             [&](const QString &label, const QString &value) { printed << label + "|" + value; });
-        QCOMPARE(e.event(ToolEventCode::PrintObject, "2"), int(EventYes));
+        e.editor.currentObject = 2;
+        QCOMPARE(e.event(ToolEventCode::PrintObject), ToolEventResult::Yes);
         QCOMPARE(printed, lines);
     }
 
     void foreignClipboardSectionsAreRefused()
     {
         Editor e({}, QString());
-        QCOMPARE(e.event(ToolEventCode::ForeignSection, "CopyFile"), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::ForeignSection, "CopyFile"), ToolEventResult::Yes);
     }
 
     void otherAndUnknownCodesLetTheFrameworkGoOn_data()
@@ -172,7 +173,7 @@ private slots:
         const ObjectList before = e.editor.objects;
         QString text = "[Communication Device]\r\nName=Main\r\n";
         const QString textBefore = text;
-        QCOMPARE(e.tool.ToolEvent(ToolEventCode(code), text), int(EventYes));
+        QCOMPARE(e.tool.ToolEvent(ToolEventCode(code), text), ToolEventResult::Yes);
         QCOMPARE(text, textBefore);   // event 13 leaves the clipboard text alone
         QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), QString("Main"));
         QCOMPARE(e.editor.objects[1], before[1]);

@@ -63,7 +63,7 @@ struct Editor {
         readOnly = askReadOnly;
         return tool.ReadConfiguration(editor.descriptor.documentFile, readOnly);
     }
-    int event(ToolEventCode code)
+    ToolEventResult event(ToolEventCode code)
     {
         QString text = editor.descriptor.documentFile;
         return tool.ToolEvent(code, text);
@@ -187,16 +187,16 @@ private slots:
         QCOMPARE(lockProbe(e.path), 0);
         QVERIFY(e.read());
         QCOMPARE(lockProbe(e.path), 1);
-        QCOMPARE(e.event(ToolEventCode::Release), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::Release), ToolEventResult::Yes);
         QCOMPARE(lockProbe(e.path), 0);
-        QCOMPARE(e.event(ToolEventCode::Release), int(EventYes));   // already released
+        QCOMPARE(e.event(ToolEventCode::Release), ToolEventResult::Yes);   // already released
         QVERIFY(e.read());
         QCOMPARE(lockProbe(e.path), 1);
         QVERIFY(e.tool.WriteConfiguration());
         QCOMPARE(lockProbe(e.path), 1);   // taken again after the write
-        QCOMPARE(e.event(ToolEventCode::Unload), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::Unload), ToolEventResult::Yes);
         QCOMPARE(lockProbe(e.path), 0);
-        QCOMPARE(e.event(ToolEventCode::Unload), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::Unload), ToolEventResult::Yes);
         QVERIFY(!e.tool.keptHandleOpen());
     }
 
@@ -248,7 +248,7 @@ private slots:
 
         MessageSeam::clear();
         MessageSeam::queueAnswer(MessageButton::Ok);
-        QCOMPARE(e.event(ToolEventCode::Write), int(EventNo));
+        QCOMPARE(e.event(ToolEventCode::Write), ToolEventResult::No);
         QCOMPARE(MessageSeam::shown(), QStringList{"The file " + e.path
                                                    + " could not be saved: 3 channels of it were "
                                                      "not read and would be lost."});
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(QDir().mkpath(e.path + "/inside"));
         MessageSeam::queueAnswer(MessageButton::Yes);   // overwrite what changed
         MessageSeam::queueAnswer(MessageButton::Ok);
-        QCOMPARE(e.event(ToolEventCode::Write), int(EventNo));
+        QCOMPARE(e.event(ToolEventCode::Write), ToolEventResult::No);
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 2);
         QVERIFY2(shown.at(1).startsWith("The file " + e.path + " could not be saved: "),
@@ -455,7 +455,7 @@ private slots:
         QVERIFY(e.tool.WriteConfiguration());
         const QByteArray saved = TestSupport::readFile(e.path);
         QVERIFY(TestSupport::lockWaitedFor(e.path));
-        QCOMPARE(e.event(ToolEventCode::Unload), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::Unload), ToolEventResult::Yes);
         QVERIFY(script.waitForFinished(10000));
         QCOMPARE(script.exitCode(), 0);
         QCOMPARE(TestSupport::readFile(e.folders.win() + "/seen"), saved);

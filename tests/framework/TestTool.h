@@ -25,9 +25,9 @@ public:
     // ValidatePane refuses a pane with one of these names.
     QStringList invalidNames;
     // Results of ToolEvent per code; unlisted codes answer Yes.
-    QMap<ToolEventCode, int> results;
+    QMap<ToolEventCode, ToolEventResult> results;
     // When set, answers every event in place of `results`.
-    std::function<int(ToolEventCode)> answer;
+    std::function<ToolEventResult(ToolEventCode)> answer;
 
     // What the framework asked for.
     QList<ToolEventCode> events;
@@ -78,7 +78,7 @@ public:
 
     bool ValidatePane(int) override { return !invalidNames.contains(m_editor.pane[ObjectRecord::Name]); }
 
-    int ToolEvent(ToolEventCode code, QString &text) override
+    ToolEventResult ToolEvent(ToolEventCode code, QString &text) override
     {
         events << code;
         eventTexts << text;
@@ -86,7 +86,7 @@ public:
             QString &name = m_editor.pane[ObjectRecord::Name];
             name = m_editor.objectOps().UniqueName(name, QStringLiteral("Channel1"));
         }
-        return answer ? answer(code) : results.value(code, EventYes);
+        return answer ? answer(code) : results.value(code, ToolEventResult::Yes);
     }
 
     // A record with a name and the given fields 2.. in order.

@@ -77,7 +77,7 @@ private slots:
     {
         FrameworkFixture f(FrameworkFixture::named({"A", "B"}));
         f.select({1, 2});
-        f.tool.results[ToolEventCode::CopyStart] = EventNo;
+        f.tool.results[ToolEventCode::CopyStart] = ToolEventResult::No;
         QVERIFY(f.editor.clipboardCommands().CopyCommand());
         QCOMPARE(clipboard(), QStringLiteral("[Communication Device]\n[Communication Device]\n"));
     }
@@ -122,19 +122,19 @@ private slots:
     void pasteRefusals_data()
     {
         QTest::addColumn<ToolEventCode>("code");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<ToolEventResult>("result");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("event 19 refused: fields stay empty, names proposed")
-            << ToolEventCode::PasteStart << int(EventNo)
+            << ToolEventCode::PasteStart << ToolEventResult::No
             << QStringList{"", "Channel1", "Channel2", "Channel3"};
         QTest::newRow("event 6 refused: the walk ends")
-            << ToolEventCode::Paste << int(EventNo) << QStringList{""};
+            << ToolEventCode::Paste << ToolEventResult::No << QStringList{""};
     }
 
     void pasteRefusals()
     {
         QFETCH(ToolEventCode, code);
-        QFETCH(int, result);
+        QFETCH(ToolEventResult, result);
         QFETCH(QStringList, rows);
         FrameworkFixture f;
         f.tool.results[code] = result;
@@ -146,23 +146,23 @@ private slots:
 
     void foreignSections_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<ToolEventResult>("answer");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("asked");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("refused with the message")
-            << int(EventYes) << QStringList{"", "A"} << 1 << QStringList{NotPasted};
+            << ToolEventResult::Yes << QStringList{"", "A"} << 1 << QStringList{NotPasted};
         QTest::newRow("stopped silently")
-            << int(EventStopSilently) << QStringList{"", "A"} << 1 << QStringList{};
+            << ToolEventResult::No << QStringList{"", "A"} << 1 << QStringList{};
         QTest::newRow("all accepted")
-            << int(EventAcceptAll) << QStringList{"", "A", "B", "C", "D"} << 1 << QStringList{};
+            << ToolEventResult::AcceptAll << QStringList{"", "A", "B", "C", "D"} << 1 << QStringList{};
         QTest::newRow("each accepted")
-            << int(EventAcceptThis) << QStringList{"", "A", "B", "C", "D"} << 2 << QStringList{};
+            << ToolEventResult::AcceptThis << QStringList{"", "A", "B", "C", "D"} << 2 << QStringList{};
     }
 
     void foreignSections()
     {
-        QFETCH(int, answer);
+        QFETCH(ToolEventResult, answer);
         QFETCH(QStringList, rows);
         QFETCH(int, asked);
         QFETCH(QStringList, shown);

@@ -30,10 +30,10 @@ void logEvents(FrameworkFixture &f, ToolEventCode code, EventLog &log, int refus
 {
     f.tool.answer = [&f, code, &log, refuse](ToolEventCode raised) {
         if (raised != code)
-            return int(EventYes);
+            return ToolEventResult::Yes;
         log.names << f.editor.pane[ObjectRecord::Name];
         log.indexes << f.editor.currentObject;
-        return int(log.names.size()) == refuse ? int(EventNo) : int(EventYes);
+        return int(log.names.size()) == refuse ? ToolEventResult::No : ToolEventResult::Yes;
     };
 }
 

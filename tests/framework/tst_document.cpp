@@ -94,7 +94,7 @@ private slots:
         FrameworkFixture f(FrameworkFixture::named({"A"}));
         if (changed)
             editObject(f);
-        f.tool.results[ToolEventCode::Write] = written ? EventYes : EventNo;
+        f.tool.results[ToolEventCode::Write] = written ? ToolEventResult::Yes : ToolEventResult::No;
         f.editor.document().SaveCommand();
         QCOMPARE(f.tool.events, QList<ToolEventCode>{ToolEventCode::Write});
         QCOMPARE(f.tool.eventTexts, QStringList{FrameworkFixture::Document});
@@ -114,7 +114,7 @@ private slots:
                 busyWhileWriting = f.editor.status().isBusy();
                 f.editor.document().SaveCommand();
             }
-            return int(EventYes);
+            return ToolEventResult::Yes;
         };
         f.editor.document().setModified(true);
         f.editor.document().SaveCommand();
@@ -178,7 +178,7 @@ private slots:
             editObject(f);
         if (changed)
             MessageSeam::queueAnswer(answer);
-        f.tool.results[ToolEventCode::Write] = written ? EventYes : EventNo;
+        f.tool.results[ToolEventCode::Write] = written ? ToolEventResult::Yes : ToolEventResult::No;
         QCOMPARE(f.editor.document().AskToSave(), result);
         QCOMPARE(MessageSeam::shown(), changed ? QStringList{SaveQuestion} : QStringList{});
         QCOMPARE(f.tool.count(ToolEventCode::Write), changed && answer == MessageButton::Yes ? 1 : 0);

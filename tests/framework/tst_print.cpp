@@ -46,9 +46,8 @@ private slots:
         QStringList panes;
         f.tool.answer = [&](ToolEventCode code) {
             if (code == ToolEventCode::PrintObject)
-                panes << f.tool.eventTexts.last() + ":" + f.editor.pane[ObjectRecord::Name] + ":"
-                             + QString::number(f.editor.currentObject);
-            return int(EventYes);
+                panes << f.editor.pane[ObjectRecord::Name] + ":" + QString::number(f.editor.currentObject);
+            return ToolEventResult::Yes;
         };
         MessageSeam::queueAnswer(MessageButton::Yes);
         MessageSeam::queueAnswer(MessageButton::Ok);
@@ -56,7 +55,7 @@ private slots:
 
         QCOMPARE(f.tool.count(ToolEventCode::PrintObject), printEvents);
         if (toolPrintsObjects)
-            QCOMPARE(panes, (QStringList{"1:Gate:1", "2:Main:2", "3:Spare:3"}));
+            QCOMPARE(panes, (QStringList{"Gate:1", "Main:2", "Spare:3"}));
         const QStringList text = Printout(f.editor.printing().pdfFile()).text();
         QCOMPARE(text.first(), QString("Configuration of Gadgets"));
         QCOMPARE(text.mid(3, text.size() - 4), printed);
