@@ -93,13 +93,14 @@ private slots:
         ObjectEditor &framework = editor.window->editor();
         framework.selection().SelectAllCommand();
         QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
-        auto *bitRate = qobject_cast<QComboBox *>(editor.window->CtrlAttrSpread->valueCell(2));
+        auto *bitRate =
+            qobject_cast<QComboBox *>(editor.window->control<AttributeGrid>("CtrlAttrSpread")->valueCell(2));
         QVERIFY(bitRate);
         int round = 0;
         QBENCHMARK {
             const QString rate = (++round % 2) ? QStringLiteral("19200") : QStringLiteral("38400");
             bitRate->setEditText(rate);
-            framework.editCycle().FieldChanged(editor.window->CtrlAttrSpread);
+            framework.editCycle().FieldChanged(editor.window->control<AttributeGrid>("CtrlAttrSpread"));
             framework.editCycle().EnterCommand();
         }
         QCOMPARE(framework.editCycle().mode(), EditMode::New);
