@@ -344,47 +344,51 @@ private slots:
         QCOMPARE(pane[ObjectRecord::Type], QString("*WinPort"));
     }
 
-    void mainKeyDownHandlesTheClassicClipboardKeys_data()
+    void theClassicClipboardKeysActLikeTheMenuItems_data()
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("shift");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("command");   // the menu item the key acts like; empty: none
-        QTest::newRow("Shift+Delete cuts") << "editable" << KeyCode::Delete << 1 << "MenuCut";
-        QTest::newRow("Shift+Insert pastes") << "editable" << KeyCode::Insert << 1 << "MenuPaste";
-        QTest::newRow("Ctrl+Insert copies") << "editable" << KeyCode::Insert << 2 << "MenuCopy";
-        QTest::newRow("read-only: no cut") << "locked" << KeyCode::Delete << 1 << "";
-        QTest::newRow("read-only: no paste") << "locked" << KeyCode::Insert << 1 << "";
-        QTest::newRow("read-only: copy") << "locked" << KeyCode::Insert << 2 << "MenuCopy";
-        QTest::newRow("no document: no copy") << "blank" << KeyCode::Insert << 2 << "";
-        QTest::newRow("Ctrl+Shift+Insert passes") << "editable" << KeyCode::Insert << 3 << "";
-        QTest::newRow("plain Delete passes") << "editable" << KeyCode::Delete << 0 << "";
+        const int shift = Qt::ShiftModifier;
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Shift+Delete cuts") << "editable" << int(Qt::Key_Delete) << shift << "MenuCut";
+        QTest::newRow("Shift+Insert pastes") << "editable" << int(Qt::Key_Insert) << shift << "MenuPaste";
+        QTest::newRow("Ctrl+Insert copies") << "editable" << int(Qt::Key_Insert) << ctrl << "MenuCopy";
+        QTest::newRow("read-only: no cut") << "locked" << int(Qt::Key_Delete) << shift << "";
+        QTest::newRow("read-only: no paste") << "locked" << int(Qt::Key_Insert) << shift << "";
+        QTest::newRow("read-only: copy") << "locked" << int(Qt::Key_Insert) << ctrl << "MenuCopy";
+        QTest::newRow("no document: no copy") << "blank" << int(Qt::Key_Insert) << ctrl << "";
+        QTest::newRow("Ctrl+Shift+Insert passes")
+            << "editable" << int(Qt::Key_Insert) << (ctrl | shift) << "";
+        QTest::newRow("plain Insert passes")
+            << "editable" << int(Qt::Key_Insert) << int(Qt::NoModifier) << "";
     }
-    void mainKeyDownHandlesTheClassicClipboardKeys()
+    void theClassicClipboardKeysActLikeTheMenuItems()
     {
         QFETCH(QString, state);
         QFETCH(int, key);
-        QFETCH(int, shift);
+        QFETCH(int, modifiers);
         QFETCH(QString, command);
         Editor editor;
         FileOpenResult held;
         if (state == "locked")
             held = TAVfileOpenReadLock(editor.configFile());
-        editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());
+        QVERIFY(editor.startShown(state == "blank" ? QStringLiteral("/D=\" \"") : QString()));
         // A channel to cut or copy and one to paste, so that the commands act
         // without a question.
-        if (editor->control<ObjectListBox>("CtrlObjList")->count() > 1) {
+        auto *list = editor->control<ObjectListBox>("CtrlObjList");
+        if (list->count() > 1) {
             editor->editor().selection().SelectRow(1);
             editor->editor().selection().ShowSelection();
         }
+        list->setFocus();
         QGuiApplication::clipboard()->setText(QStringLiteral("[Communication Device]\nName=Spare\n"));
         QSignalSpy cut(editor->control<QAction>("MenuCut"), &QAction::triggered);
         QSignalSpy paste(editor->control<QAction>("MenuPaste"), &QAction::triggered);
         QSignalSpy copy(editor->control<QAction>("MenuCopy"), &QAction::triggered);
 
-        int keyCode = key;
-        editor->MainKeyDown(keyCode, shift);
-        QCOMPARE(keyCode, command.isEmpty() ? key : 0);
+        editor.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(cut.count(), command == "MenuCut" ? 1 : 0);
         QCOMPARE(paste.count(), command == "MenuPaste" ? 1 : 0);
         QCOMPARE(copy.count(), command == "MenuCopy" ? 1 : 0);
