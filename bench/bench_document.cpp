@@ -68,12 +68,12 @@ private slots:
     void readHundredChannels()
     {
         Editor editor;
-        QCOMPARE(editor.window->editor().objects.count, ObjectList::Capacity);
+        QCOMPARE(editor.window->editor().objects().count, ObjectList::Capacity);
         QBENCHMARK {
             bool readOnly = false;
             editor.tool->ReadConfiguration(editor.window->editor().document().path(), readOnly);
         }
-        QCOMPARE(editor.window->editor().objects.count, ObjectList::Capacity);
+        QCOMPARE(editor.window->editor().objects().count, ObjectList::Capacity);
         QVERIFY(editor.tool->keptHandleOpen());
     }
 
@@ -106,10 +106,10 @@ private slots:
         QCOMPARE(framework.editCycle().mode(), EditMode::New);
         QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
         const QString last = (round % 2) ? QStringLiteral("19200") : QStringLiteral("38400");
-        QCOMPARE(framework.objects[1].attribute(2), last);
-        QCOMPARE(framework.objects[100].attribute(2), last);
+        QCOMPARE(framework.objects()[1].attribute(2), last);
+        QCOMPARE(framework.objects()[100].attribute(2), last);
         // Each channel keeps its own port.
-        QCOMPARE(framework.objects[100].attribute(1), QStringLiteral("Com5"));
+        QCOMPARE(framework.objects()[100].attribute(1), QStringLiteral("Com5"));
     }
 
     void printHundredChannelsIntoPdf()
@@ -124,7 +124,7 @@ private slots:
             pdf = framework.printing().pdfFile();
         }
         QVERIFY(QFileInfo(pdf).size() > 0);
-        QCOMPARE(framework.currentObject, ObjectList::Capacity);
+        QCOMPARE(framework.currentObject(), ObjectList::Capacity);
     }
 };
 

@@ -56,8 +56,8 @@ void MainWindow::listMouseUp(Qt::MouseButton button)
 
 void MainWindow::ShowEditMenu()
 {
-    QMenu *menu = m_editor.controls.menuEdit;
-    QListWidget *list = m_editor.controls.objList;
+    QMenu *menu = m_editor.controls().menuEdit;
+    QListWidget *list = m_editor.controls().objList;
     if (!menu || !menu->isEnabled() || !list)
         return;
     const QPoint corner(list->x() + list->width() / 2, list->y() + twipsToPixels(100));

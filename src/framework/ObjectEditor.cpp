@@ -2,6 +2,7 @@
 
 ObjectEditor::ObjectEditor(QObject *parent) : QObject(parent)
 {
+    m_selection.setListener(&m_editCycle);
 }
 
 ObjectEditor::~ObjectEditor() = default;
@@ -19,5 +20,5 @@ ToolEventResult ObjectEditor::toolEvent(ToolEventCode code)
 
 QString ObjectEditor::listText(int index) const
 {
-    return m_tool ? m_tool->ObjectListText(index) : objects[index][ObjectRecord::Name];
+    return m_tool ? m_tool->ObjectListText(index) : m_objects[index][ObjectRecord::Name];
 }

@@ -45,7 +45,7 @@ int savedSize(const QString &key, int design, int screenTwips)
 
 QWidget *WindowLayout::window() const
 {
-    return m_editor.controls.mainWindow;
+    return m_editor.controls().mainWindow;
 }
 
 QWidget *WindowLayout::clientArea() const
@@ -77,7 +77,7 @@ void WindowLayout::recordDesignSize()
         layout->activate();
     m_designWidth = pixelsToTwips(w->width());
     m_designHeight = pixelsToTwips(w->height());
-    const AttributeGrid *grid = m_editor.controls.attrSpread;
+    const AttributeGrid *grid = m_editor.controls().attrSpread;
     if (const QWidget *client = clientArea(); client && grid)
         m_gridBottomMargin = client->height() - grid->y() - grid->height();
 }
@@ -100,7 +100,7 @@ void WindowLayout::RestoreWindowAndOptions()
         w->resize(size);
         m_restoringSize = false;
     }
-    m_editor.options = EditorOptions::read();
+    m_editor.options() = EditorOptions::read();
 }
 
 void WindowLayout::LayoutWindow()
@@ -124,7 +124,7 @@ void WindowLayout::LayoutWindow()
     const int innerWidth = client->width();
     const int minimumHeight = twipsToPixels(MinimumHeight);
 
-    QListWidget *list = m_editor.controls.objList;
+    QListWidget *list = m_editor.controls().objList;
     if (list)
         list->resize(list->width(), std::max(innerHeight - list->y(), minimumHeight));
     if (QWidget *pane = attributePane()) {
@@ -133,7 +133,7 @@ void WindowLayout::LayoutWindow()
         if (list)
             list->resize(left - twipsToPixels(ListPaneGap), list->height());
     }
-    if (AttributeGrid *grid = m_editor.controls.attrSpread)
+    if (AttributeGrid *grid = m_editor.controls().attrSpread)
         grid->resize(grid->width(), std::max(innerHeight - grid->y() - m_gridBottomMargin, minimumHeight));
 }
 

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(f.tool.events, (QList<ToolEventCode>{ToolEventCode::Copied, ToolEventCode::CopyStart,
                                                       ToolEventCode::Copied, ToolEventCode::CopyStart}));
         QCOMPARE(f.tool.eventTexts.first(), QStringLiteral("[Communication Device]\n"));
-        QCOMPARE(f.editor.pane[ObjectRecord::Name], QStringLiteral("Alpha"));
+        QCOMPARE(f.editor.pane()[ObjectRecord::Name], QStringLiteral("Alpha"));
         QVERIFY(!f.editor.document().isModified());
     }
 
@@ -109,8 +109,8 @@ private slots:
         QCOMPARE(f.rows(), (QStringList{"", "A", "B", "X", "Y", "C"}));
         QCOMPARE(f.flagged(), (QList<int>{3, 4}));
         QCOMPARE(f.listSelection(), (QList<int>{3, 4}));
-        QCOMPARE(f.editor.objects[3], TestTool::record("X", {"", "From CR LF"}));
-        QCOMPARE(f.editor.objects[4], TestTool::record("Y", {"*WinPort"}));
+        QCOMPARE(f.editor.objects()[3], TestTool::record("X", {"", "From CR LF"}));
+        QCOMPARE(f.editor.objects()[4], TestTool::record("Y", {"*WinPort"}));
         QCOMPARE(f.tool.events, (QList<ToolEventCode>{ToolEventCode::PasteStart, ToolEventCode::Paste,
                                                       ToolEventCode::PasteStart, ToolEventCode::Paste,
                                                       ToolEventCode::ObjectsChanged}));
@@ -225,9 +225,9 @@ private slots:
         f.editor.clipboardCommands().PasteCommand(PasteMode::Plain);
         QCOMPARE(MessageSeam::shown(), QStringList{"Can not add more Communication Channels. "
                                                    "The maximum number of Communication Channels is 100."});
-        QCOMPARE(f.editor.objects.count, 100);
+        QCOMPARE(f.editor.objects().count, 100);
         QCOMPARE(f.flagged(), QList<int>{1});
-        QCOMPARE(f.editor.objects[1][ObjectRecord::Name], QStringLiteral("New1"));
+        QCOMPARE(f.editor.objects()[1][ObjectRecord::Name], QStringLiteral("New1"));
     }
 
     // The prompt once per object; an empty answer ends the paste and keeps what
@@ -282,7 +282,7 @@ private slots:
         setClipboard(sections(numbered(QStringLiteral("Ch"), count)));
         f.editor.clipboardCommands().PasteCommand(PasteMode::Plain);
         QCOMPARE(seen, texts);
-        QCOMPARE(f.editor.objects.count, count);
+        QCOMPARE(f.editor.objects().count, count);
         QVERIFY(!f.editor.status().isBusy());
     }
 
@@ -302,8 +302,8 @@ private slots:
         });
         setClipboard(sections(numbered(QStringLiteral("Ch"), 50)));
         f.editor.clipboardCommands().PasteCommand(PasteMode::Plain);
-        QCOMPARE(f.editor.objects.count, 6);
-        QCOMPARE(f.editor.objects[6][ObjectRecord::Name], QStringLiteral("Ch6"));
+        QCOMPARE(f.editor.objects().count, 6);
+        QCOMPARE(f.editor.objects()[6][ObjectRecord::Name], QStringLiteral("Ch6"));
         QCOMPARE(f.tool.count(ToolEventCode::ObjectsChanged), 1);
         QVERIFY(!f.editor.status().isBusy());
     }

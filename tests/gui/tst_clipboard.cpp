@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Radio1", "Net"}));
         QCOMPARE(editor.selectedRows(), QList<int>{4});
         QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), QStringLiteral("Radio1"));
-        ObjectRecord copy = editor.framework().objects[3];
+        ObjectRecord copy = editor.framework().objects()[3];
         copy[ObjectRecord::Name] = QStringLiteral("Radio1");
-        QCOMPARE(editor.framework().objects[4], copy);
+        QCOMPARE(editor.framework().objects()[4], copy);
     }
 
     void pasteSpecialCancelledOnTheSecondKeepsTheFirst()

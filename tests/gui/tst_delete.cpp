@@ -74,7 +74,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.startShown());
-        editor.framework().options.optionDelete = false;
+        editor.framework().options().optionDelete = false;
         editor.clickRow(1);
         editor->control<QAction>("MenuDelete")->trigger();
         QCOMPARE(editor.rows(), (QStringList{"", "Modem Line", "TCP/IP"}));
@@ -167,7 +167,7 @@ private slots:
         editor.press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(MessageSeam::shown(), QStringList{"Do you wish to keep the ongoing Change."});
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Spare", "Radio", "Net"}));
-        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description], QStringLiteral("Radio link"));
+        QCOMPARE(editor.framework().objects()[2][ObjectRecord::Description], QStringLiteral("Radio link"));
     }
 };
 

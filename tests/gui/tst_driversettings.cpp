@@ -90,7 +90,7 @@ bool startedNothing(const Editor &editor, const QString &program, const QString 
 
 QString setting(Editor &editor, DriverSetting slot)
 {
-    return settingValue(editor.framework().settings, slot);
+    return settingValue(editor.framework().settings(), slot);
 }
 
 }   // namespace

@@ -130,7 +130,7 @@ private slots:
         after.insert(1, added);
         QCOMPARE(editor.rows(), after);
         QCOMPARE(editor.selectedRows(), QList<int>{1});
-        QCOMPARE(editor.framework().objects[1][ObjectRecord::Type], QString("*WinPort"));
+        QCOMPARE(editor.framework().objects()[1][ObjectRecord::Type], QString("*WinPort"));
         QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
     }
 
@@ -168,7 +168,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(),
                      static_cast<QWidget *>(editor->control<QLineEdit>("CtrlAttrName")));
             QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->selectedText(),
-                     editor.framework().objects[row][ObjectRecord::Name]);
+                     editor.framework().objects()[row][ObjectRecord::Name]);
             QTest::keyClicks(editor->control<QLineEdit>("CtrlAttrName"), newName);
         }
         QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Rename"));
@@ -225,7 +225,7 @@ private slots:
         Editor editor{QString()};
         QVERIFY(TestSupport::writeFile(editor.configFile(), channels(100)));
         QVERIFY(editor.startShown());
-        QCOMPARE(editor.framework().objects.count, 100);
+        QCOMPARE(editor.framework().objects().count, 100);
         editor.clickRow(5);
 
         // Enter twice: the copy of Ch5 is refused and the edit goes on.
@@ -233,7 +233,7 @@ private slots:
         TestSupport::queueAnswers({"Ok"});
         editor.press(Qt::Key_Return);
         QCOMPARE(MessageSeam::shown(), QStringList{Full});
-        QCOMPARE(editor.framework().objects.count, 100);
+        QCOMPARE(editor.framework().objects().count, 100);
         QCOMPARE(editor->control<ObjectListBox>("CtrlObjList")->count(), 101);
         QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Add"));
         editor.press(Qt::Key_Escape);
@@ -257,7 +257,7 @@ private slots:
         editor.press(Qt::Key_Return);
         QVERIFY(MessageSeam::shown().isEmpty());
         QCOMPARE(editor->control<ObjectListBox>("CtrlObjList")->item(5)->text(), QString("CH5"));
-        QCOMPARE(editor.framework().objects.count, 100);
+        QCOMPARE(editor.framework().objects().count, 100);
     }
 
     void bitRateOfThreeChannelsKeepsEachPort()
@@ -307,16 +307,16 @@ private slots:
         QFETCH(int, selectedAfter);
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
-        editor.framework().options.optionChangeSelNext = selectNext;
+        editor.framework().options().optionChangeSelNext = selectNext;
         editor.clickRow(row);
         const QString name = editor->control<QLineEdit>("CtrlAttrName")->text();
         editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "x");
         editor.press(Qt::Key_Return);
         QCOMPARE(editor.selectedRows(), QList<int>{selectedAfter});
         QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(),
-                 editor.framework().objects[selectedAfter][ObjectRecord::Name]);
-        QVERIFY(editor.framework().objects[row][ObjectRecord::Description].endsWith('x'));
-        QCOMPARE(editor.framework().objects[row][ObjectRecord::Name], name);
+                 editor.framework().objects()[selectedAfter][ObjectRecord::Name]);
+        QVERIFY(editor.framework().objects()[row][ObjectRecord::Description].endsWith('x'));
+        QCOMPARE(editor.framework().objects()[row][ObjectRecord::Name], name);
         QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
     }
 
@@ -346,7 +346,7 @@ private slots:
         TestSupport::queueAnswers({answer});
         editor.clickRow(3);
         QCOMPARE(MessageSeam::shown(), QStringList{KeepChange});
-        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description], stored);
+        QCOMPARE(editor.framework().objects()[2][ObjectRecord::Description], stored);
         QCOMPARE(editor.selectedRows(), QList<int>{selected});
         QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), mode);
         QCOMPARE(editor.framework().document().isModified(), answer == "Yes");
@@ -366,8 +366,8 @@ private slots:
         editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
         TestSupport::queueAnswers({"Yes"});
         editor.clickRow(4, Qt::ShiftModifier);
-        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description], QString("Dial-up line!"));
-        QCOMPARE(editor.framework().objects[3][ObjectRecord::Description], QString());
+        QCOMPARE(editor.framework().objects()[2][ObjectRecord::Description], QString("Dial-up line!"));
+        QCOMPARE(editor.framework().objects()[3][ObjectRecord::Description], QString());
         QCOMPARE(editor.selectedRows(), (QList<int>{2, 3, 4}));
         QCOMPARE(editor.framework().selection().selectedCount(), 3);
     }
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(MessageSeam::shown().size(), 1);
         QCOMPARE(editor.selectedRows(), QList<int>{3});
         QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
-        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description], QString("Dial-up line"));
+        QCOMPARE(editor.framework().objects()[2][ObjectRecord::Description], QString("Dial-up line"));
         QVERIFY(!editor.framework().document().isModified());
     }
 };

@@ -85,8 +85,8 @@ private slots:
         // A change of the port (grid row 1) is stored with the description whole.
         editor.typeInto(editor->control<AttributeGrid>("CtrlAttrSpread")->valueCell(1), "7", 1);
         editor.press(Qt::Key_Return);
-        QCOMPARE(editor.framework().objects[1][ObjectRecord::Description], description);
-        QCOMPARE(editor.framework().objects[1].attribute(1), QString("Com7"));
+        QCOMPARE(editor.framework().objects()[1][ObjectRecord::Description], description);
+        QCOMPARE(editor.framework().objects()[1].attribute(1), QString("Com7"));
 
         editor.clickRow(3);
         QCOMPARE(fieldText(editor->control<AttributeGrid>("CtrlAttrSpread")->valueCell(1)), host);

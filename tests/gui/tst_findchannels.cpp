@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(editor.selectedRows(), selected);
         QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), name);
         QCOMPARE(editor.framework().editCycle().mode(), EditMode::New);
-        QCOMPARE(editor.framework().objects.count, 3);
+        QCOMPARE(editor.framework().objects().count, 3);
         if (selected == QList<int>{0})
             QCOMPARE(MessageSeam::shown(),
                      QStringList{"No Communication Channel matching '" + typed + "' can be found."});

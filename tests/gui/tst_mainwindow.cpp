@@ -337,7 +337,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list->visualItemRect(list->item(2)).center());
         QCOMPARE(editor->editor().selection().selectedCount(), 2);
-        const PaneRecord &pane = editor->editor().pane;
+        const PaneRecord &pane = editor->editor().pane();
         QCOMPARE(pane[ObjectRecord::Name], MixedValue);
         QCOMPARE(pane[ObjectRecord::Description], MixedValue);
         // Both are serial ports: the type is shared.
@@ -457,7 +457,7 @@ private slots:
                           list->visualItemRect(list->item(3)).center());
         QTRY_VERIFY(editor->control<QMenu>("MenuEdit")->isVisible());
         editor->control<QMenu>("MenuEdit")->close();
-        QCOMPARE(editor->editor().pane[ObjectRecord::Name], QString("TCP/IP"));
+        QCOMPARE(editor->editor().pane()[ObjectRecord::Name], QString("TCP/IP"));
     }
 
     void escapePressesUndoOnlyWhileEnabled()
@@ -508,7 +508,7 @@ private slots:
         Editor editor;
         editor.start();
         editor->show();
-        editor->editor().objects[2][ObjectRecord::Description] = QStringLiteral("Changed line");
+        editor->editor().objects()[2][ObjectRecord::Description] = QStringLiteral("Changed line");
         editor->editor().document().setModified(true);
 
         MessageSeam::queueAnswer(answer);

@@ -89,12 +89,12 @@ struct Editor {
     QList<int> selectedRows() const
     {
         QList<int> rows;
-        for (int row = 0; row <= window->editor().objects.count; ++row)
+        for (int row = 0; row <= window->editor().objects().count; ++row)
             if (window->editor().selection().isSelected(row))
                 rows << row;
         return rows;
     }
-    const QString &field(int object, int field) { return framework().objects[object][field]; }
+    const QString &field(int object, int field) { return framework().objects()[object][field]; }
 };
 
 QWidget *focused()
@@ -278,7 +278,7 @@ private slots:
         QTest::keyClick(type, Qt::Key_Down);
         QCOMPARE(editor.titles(), (QStringList{"Host (IP address)", "Port (IP port number)"}));
         QCOMPARE(editor.cellTexts(), (QStringList{"(Default: No)", "(Default: 26486)"}));
-        QCOMPARE(editor.framework().pane.attribute(1), QString());
+        QCOMPARE(editor.framework().pane().attribute(1), QString());
         QTest::mouseClick(editor->control<QPushButton>("ButtonUndo"), Qt::LeftButton);
     }
 

@@ -84,7 +84,7 @@ class TestPrinting : public QObject {
         // A description that the configuration file could not hold.
         void setDescription(int index, const QString &text)
         {
-            framework().objects[index][ObjectRecord::Description] = text;
+            framework().objects()[index][ObjectRecord::Description] = text;
         }
     };
 
@@ -170,8 +170,8 @@ private slots:
         QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
         QVERIFY(e->control<QAction>("MenuPrint")->isEnabled());
         QVERIFY(!e.framework().printing().isPrinting());
-        QCOMPARE(e.framework().pane[ObjectRecord::Name], QString("TCP/IP"));
-        QCOMPARE(e.framework().currentObject, 3);
+        QCOMPARE(e.framework().pane()[ObjectRecord::Name], QString("TCP/IP"));
+        QCOMPARE(e.framework().currentObject(), 3);
     }
 
     void aValueWithLineBreaksTakesOneLinePerLine()
@@ -248,7 +248,7 @@ private slots:
         QFETCH(bool, printDefaults);
         QFETCH(QStringList, block);
         Editor e(configuration({channel("Gate", "*TCP/IP", {"Host=10.0.0.7"})}));
-        e.framework().options.optionPrintDefault = printDefaults;
+        e.framework().options().optionPrintDefault = printDefaults;
         const QStringList text = Printout(e.print()).text();
         QCOMPARE(text.mid(3, text.size() - 4), block);
     }

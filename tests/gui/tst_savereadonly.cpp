@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(editor.framework().document().isReadOnly(), readOnly);
         QCOMPARE(TestSupport::readFile(editor.configFile()).contains("Dial-up line!"), inFile);
         const bool shown =
-            editor.framework().objects[2][ObjectRecord::Description] == "Dial-up line!"
+            editor.framework().objects()[2][ObjectRecord::Description] == "Dial-up line!"
             || editor->control<QPlainTextEdit>("CtrlAttrDescription")->toPlainText() == "Dial-up line!";
         QCOMPARE(shown, inMemory);
         // Read-only, the editor lets go of the file; editable, it keeps it.
@@ -154,7 +154,7 @@ private slots:
         editor.press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(MessageSeam::shown().isEmpty());
         QCOMPARE(stateMismatch(editor, false), QString());
-        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description] == "Dial-up line!", inFile);
+        QCOMPARE(editor.framework().objects()[2][ObjectRecord::Description] == "Dial-up line!", inFile);
         QVERIFY(!editor.framework().document().isModified());
         QVERIFY(!lockFree(editor.configFile()));
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Net"}));
@@ -170,7 +170,7 @@ private slots:
 
         editor.press(Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(stateMismatch(editor, true), QString());
-        QCOMPARE(editor.framework().objects.count, 4);
+        QCOMPARE(editor.framework().objects().count, 4);
 
         // The other program lets go: the next Read Only makes the document editable.
         held.reset();

@@ -85,7 +85,7 @@ private slots:
             QStringLiteral("The description contains characters that the configuration file "
                            "can not hold: Ω (U+03A9). They will be saved as \"?\".")};
         QCOMPARE(MessageSeam::shown(), utf8 ? QStringList() : asked);
-        const QString stored = editor.framework().objects[Channel1][ObjectRecord::Description];
+        const QString stored = editor.framework().objects()[Channel1][ObjectRecord::Description];
         if (answer == QLatin1String("Cancel")) {
             QCOMPARE(stored, QString("Boiler house"));
             QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Change"));
@@ -124,7 +124,7 @@ private slots:
                  QStringList{
                      "The 'Host (IP address)' contains characters that the configuration file can not "
                      "hold: Ω (U+03A9), 😀 (U+1F600). They will be saved as \"?\"."});
-        QCOMPARE(editor.framework().objects[Net].attribute(1), QString("10.0.0.1"));
+        QCOMPARE(editor.framework().objects()[Net].attribute(1), QString("10.0.0.1"));
         QTRY_VERIFY(grid->valueCell(1)->hasFocus());
         QCOMPARE(host->selectedText(), QString("Ω😀"));
     }
@@ -144,7 +144,7 @@ private slots:
         editor.press(Qt::Key_Return);
         QCOMPARE(MessageSeam::shown().size(), 1);
         for (int row = 1; row <= 3; ++row)
-            QCOMPARE(editor.framework().objects[row][ObjectRecord::Description], QString("Ω"));
+            QCOMPARE(editor.framework().objects()[row][ObjectRecord::Description], QString("Ω"));
     }
 
     // Two pasted channels with the same text: one question for the paste, in the
@@ -228,7 +228,7 @@ private slots:
         }
         QCOMPARE(MessageSeam::shown(), QStringList{NulRefused});
         QCOMPARE(editor.rows(), rows);
-        QCOMPARE(editor.framework().objects[Channel1][ObjectRecord::Description], QString("Boiler house"));
+        QCOMPARE(editor.framework().objects()[Channel1][ObjectRecord::Description], QString("Boiler house"));
         if (asChannel) {
             QVERIFY(!editor.framework().document().isModified());
             editor.press(Qt::Key_S, Qt::ControlModifier);
