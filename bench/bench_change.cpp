@@ -24,12 +24,12 @@ private slots:
         QCOMPARE(f.editor.selection().selectedCount(), ObjectList::Capacity);
         int round = 0;
         QBENCHMARK {
-            f.editor.pane.attribute(2) = QString::number(1200 + ++round);
+            f.editor.pane().attribute(2) = QString::number(1200 + ++round);
             f.editor.editCycle().FieldChanged(nullptr);
             f.editor.editCycle().EnterCommand();
         }
         QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
-        QCOMPARE(f.editor.objects[100].attribute(2), QString::number(1200 + round));
+        QCOMPARE(f.editor.objects()[100].attribute(2), QString::number(1200 + round));
         QCOMPARE(f.editor.selection().selectedCount(), ObjectList::Capacity);
     }
 };

@@ -59,8 +59,8 @@ struct Editor {
         ObjectSelection &selection = framework().selection();
         selection.ClearObjectList();
         for (const ObjectRecord &r : records) {
-            framework().objects.count += 1;
-            framework().objects[framework().objects.count] = r;
+            framework().objects().count += 1;
+            framework().objects()[framework().objects().count] = r;
             selection.addListRow(r[ObjectRecord::Name]);
         }
         selection.SelectRow(0);
@@ -87,8 +87,8 @@ private slots:
             editor.reset({});
             framework.clipboardCommands().PasteObjects(ClipboardCommands::PasteMode::Plain);
         }
-        QCOMPARE(framework.objects.count, ObjectList::Capacity);
-        QCOMPARE(framework.objects[100], channels(ObjectList::Capacity).last());
+        QCOMPARE(framework.objects().count, ObjectList::Capacity);
+        QCOMPARE(framework.objects()[100], channels(ObjectList::Capacity).last());
         QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
     }
 
@@ -102,9 +102,9 @@ private slots:
             framework.selection().SelectAllCommand();
             framework.clipboardCommands().DuplicateCommand();
         }
-        QCOMPARE(framework.objects.count, 100);
+        QCOMPARE(framework.objects().count, 100);
         // The copies go first, under the next free numbers.
-        QCOMPARE(framework.objects[50][ObjectRecord::Name], QStringLiteral("Channel100"));
+        QCOMPARE(framework.objects()[50][ObjectRecord::Name], QStringLiteral("Channel100"));
         QCOMPARE(framework.selection().selectedCount(), 50);
     }
 };

@@ -68,12 +68,12 @@ private slots:
     void readHundredChannels()
     {
         Editor editor;
-        QCOMPARE(editor.window->editor().objects.count, ObjectList::Capacity);
+        QCOMPARE(editor.window->editor().objects().count, ObjectList::Capacity);
         QBENCHMARK {
             bool readOnly = false;
             editor.tool->ReadConfiguration(editor.window->editor().document().path(), readOnly);
         }
-        QCOMPARE(editor.window->editor().objects.count, ObjectList::Capacity);
+        QCOMPARE(editor.window->editor().objects().count, ObjectList::Capacity);
         QVERIFY(editor.tool->keptHandleOpen());
     }
 
@@ -82,7 +82,7 @@ private slots:
         Editor editor;
         QString path = editor.window->editor().document().path();
         QBENCHMARK {
-            QCOMPARE(editor.tool->ToolEvent(ToolEventCode::Write, path), int(EventYes));
+            QCOMPARE(editor.tool->ToolEvent(ToolEventCode::Write, path), ToolEventResult::Yes);
         }
         QCOMPARE(TestSupport::readFile(editor.tool->ConfigPath()).count("[Device]"), ObjectList::Capacity);
     }
@@ -93,22 +93,23 @@ private slots:
         ObjectEditor &framework = editor.window->editor();
         framework.selection().SelectAllCommand();
         QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
-        auto *bitRate = qobject_cast<QComboBox *>(editor.window->CtrlAttrSpread->valueCell(2));
+        auto *bitRate =
+            qobject_cast<QComboBox *>(editor.window->control<AttributeGrid>("CtrlAttrSpread")->valueCell(2));
         QVERIFY(bitRate);
         int round = 0;
         QBENCHMARK {
             const QString rate = (++round % 2) ? QStringLiteral("19200") : QStringLiteral("38400");
             bitRate->setEditText(rate);
-            framework.editCycle().FieldChanged(editor.window->CtrlAttrSpread);
+            framework.editCycle().FieldChanged(editor.window->control<AttributeGrid>("CtrlAttrSpread"));
             framework.editCycle().EnterCommand();
         }
         QCOMPARE(framework.editCycle().mode(), EditMode::New);
         QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
         const QString last = (round % 2) ? QStringLiteral("19200") : QStringLiteral("38400");
-        QCOMPARE(framework.objects[1].attribute(2), last);
-        QCOMPARE(framework.objects[100].attribute(2), last);
+        QCOMPARE(framework.objects()[1].attribute(2), last);
+        QCOMPARE(framework.objects()[100].attribute(2), last);
         // Each channel keeps its own port.
-        QCOMPARE(framework.objects[100].attribute(1), QStringLiteral("Com5"));
+        QCOMPARE(framework.objects()[100].attribute(1), QStringLiteral("Com5"));
     }
 
     void printHundredChannelsIntoPdf()
@@ -123,7 +124,7 @@ private slots:
             pdf = framework.printing().pdfFile();
         }
         QVERIFY(QFileInfo(pdf).size() > 0);
-        QCOMPARE(framework.currentObject, ObjectList::Capacity);
+        QCOMPARE(framework.currentObject(), ObjectList::Capacity);
     }
 };
 

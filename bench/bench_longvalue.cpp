@@ -100,7 +100,8 @@ private slots:
         selection.DeselectAll();
         selection.SelectRow(1);
         selection.ShowSelection();
-        QCOMPARE(fieldText(window->CtrlAttrDescription), QString::fromLatin1(megabyte));
+        QCOMPARE(fieldText(window->control<QPlainTextEdit>("CtrlAttrDescription")),
+                 QString::fromLatin1(megabyte));
         tool.reset();
         window.reset();
     }

@@ -28,17 +28,17 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
 {
     m_editor.selection().ClearObjectList();
     const ConfigurationFile::ReadResult read =
-        m_file.read(readOnly, m_editor.catalogue, m_editor.settings, m_editor.objects);
+        m_file.read(readOnly, m_editor.catalogue(), m_editor.settings(), m_editor.objects());
     readOnly = read.readOnly;
     // What taking the lock found beside the file: a save completed, a planted
     // journal set aside, or why the file is opened read-only.
     noticeFileFindings(read.fileFindings);
     if (read.ok) {
-        const DriverSettings &settings = m_editor.settings;
+        const DriverSettings &settings = m_editor.settings();
         showServerState(settingValue(settings, DriverSetting::Server));
         m_loadedLogMode = settingValue(settings, DriverSetting::LogMode);
         m_editor.selection().setListDrawing(false);
-        for (int n = 1; n <= m_editor.objects.count; ++n)
+        for (int n = 1; n <= m_editor.objects().count; ++n)
             m_editor.selection().addListRow(ObjectListText(n));
         m_editor.selection().setListDrawing(true);
     }
@@ -62,8 +62,8 @@ bool ChannelTool::WriteConfiguration()
             return false;
     }
 
-    DriverSettings &settings = m_editor.settings;
-    const ObjectList &objects = m_editor.objects;
+    DriverSettings &settings = m_editor.settings();
+    const ObjectList &objects = m_editor.objects();
     if (fixUpDefaultChannel(settings, objects) && objects.count > 0)
         m_editor.selection().setListRow(1, ObjectListText(1));
 
@@ -71,7 +71,7 @@ bool ChannelTool::WriteConfiguration()
     // file as saved, never to one that is no longer the configuration file.
     FileFindings found;
     const std::optional<ConfigFileFinding> failure =
-        m_file.write(composeConfigurationText(settings, objects, m_editor.catalogue, m_file.encoding()),
+        m_file.write(composeConfigurationText(settings, objects, m_editor.catalogue(), m_file.encoding()),
                      &found);
     noticeFileFindings(found);
     if (failure) {

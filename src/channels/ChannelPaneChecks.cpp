@@ -18,12 +18,12 @@
 
 bool ChannelTool::ValidatePane(int /*index*/)
 {
-    PaneRecord &pane = m_editor.pane;
+    PaneRecord &pane = m_editor.pane();
     m_refusedRow = 0;
-    const QList<ChannelFinding> refused = controlCharacterFields(pane, m_editor.catalogue);
+    const QList<ChannelFinding> refused = controlCharacterFields(pane, m_editor.catalogue());
     if (!refused.isEmpty())
         return askAbout(refused.first());
-    const ChannelCheck check = checkChannel(pane, m_editor.catalogue);
+    const ChannelCheck check = checkChannel(pane, m_editor.catalogue());
     for (const ChannelFinding &finding : check.findings) {
         check.applyUpTo(pane, finding.field);
         if (!askAbout(finding))
@@ -64,8 +64,8 @@ void ChannelTool::focusField(int field)
 
 bool ChannelTool::checkFileCharacters()
 {
-    const PaneRecord &pane = m_editor.pane;
-    for (const ChannelFinding &finding : unencodableFields(pane, m_editor.catalogue, m_file.encoding())) {
+    const PaneRecord &pane = m_editor.pane();
+    for (const ChannelFinding &finding : unencodableFields(pane, m_editor.catalogue(), m_file.encoding())) {
         const QString &text = pane[finding.field];
         if (m_acceptedTexts.contains(text))
             continue;
@@ -83,13 +83,13 @@ bool ChannelTool::checkPastedObjects(const QList<ObjectRecord> &objects)
 {
     QStringList questions;
     for (const ObjectRecord &object : objects) {
-        const QList<ChannelFinding> refused = controlCharacterFields(object, m_editor.catalogue);
+        const QList<ChannelFinding> refused = controlCharacterFields(object, m_editor.catalogue());
         if (!refused.isEmpty()) {
             MsgNotice(refused.first().message);
             return false;
         }
         for (const ChannelFinding &finding :
-             unencodableFields(object, m_editor.catalogue, m_file.encoding())) {
+             unencodableFields(object, m_editor.catalogue(), m_file.encoding())) {
             if (!questions.contains(finding.message))
                 questions << finding.message;
         }

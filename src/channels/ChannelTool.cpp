@@ -40,22 +40,22 @@ void ChannelTool::InitTool()
 {
     (void)startupRepair();
     BindControls();
-    fillDescriptor(m_editor.descriptor);
-    fillDriverSettingKeys(m_editor.settings);
+    fillDescriptor(m_editor.descriptor());
+    fillDriverSettingKeys(m_editor.settings());
     setUpGrid();
-    m_editor.catalogue = channelTypeCatalogue();
+    m_editor.catalogue() = channelTypeCatalogue();
     // The types a channel can be given, entry k picking catalogue type k.
     if (m_controls.attrType) {
         m_controls.attrType->clear();
-        m_controls.attrType->addItem(typeDef(m_editor.catalogue, ChannelType::SerialPort).displayName);
-        m_controls.attrType->addItem(typeDef(m_editor.catalogue, ChannelType::Network).displayName);
+        m_controls.attrType->addItem(typeDef(m_editor.catalogue(), ChannelType::SerialPort).displayName);
+        m_controls.attrType->addItem(typeDef(m_editor.catalogue(), ChannelType::Network).displayName);
     }
     m_file.setPath(PhysicalPath(Channels::ConfigFile));
 }
 
 void ChannelTool::BindControls()
 {
-    FrameworkControls &f = m_editor.controls;
+    FrameworkControls &f = m_editor.controls();
     const ChannelControls &c = m_controls;
     f.mainWindow = c.mainWindow;
     f.formOptions = c.formOptions;
@@ -84,49 +84,48 @@ void ChannelTool::BindControls()
 
 QString ChannelTool::ObjectListText(int index) const
 {
-    const QString &name = m_editor.objects[index][ObjectRecord::Name];
-    if (name.compare(settingValue(m_editor.settings, DriverSetting::DefaultChannel), Qt::CaseInsensitive)
+    const QString &name = m_editor.objects()[index][ObjectRecord::Name];
+    if (name.compare(settingValue(m_editor.settings(), DriverSetting::DefaultChannel), Qt::CaseInsensitive)
         == 0)
         return QStringLiteral("* ") + name;
     return name;
 }
 
-int ChannelTool::ToolEvent(ToolEventCode code, QString &text)
+ToolEventResult ChannelTool::ToolEvent(ToolEventCode code, QString &text)
 {
-    QString &defaultChannel = settingValue(m_editor.settings, DriverSetting::DefaultChannel);
+    QString &defaultChannel = settingValue(m_editor.settings(), DriverSetting::DefaultChannel);
     switch (code) {
     case ToolEventCode::Delete: {
-        const int current = m_editor.currentObject;
-        if (current >= 1 && current <= m_editor.objects.count
-            && m_editor.objects[current][ObjectRecord::Name].compare(defaultChannel, Qt::CaseInsensitive)
+        const int current = m_editor.currentObject();
+        if (current >= 1 && current <= m_editor.objects().count
+            && m_editor.objects()[current][ObjectRecord::Name].compare(defaultChannel, Qt::CaseInsensitive)
                    == 0)
             defaultChannel.clear();
-        return EventYes;
+        return ToolEventResult::Yes;
     }
     case ToolEventCode::Rename:
         if (text.compare(defaultChannel, Qt::CaseInsensitive) == 0)
-            defaultChannel = m_editor.pane[ObjectRecord::Name];
-        return EventYes;
-    case ToolEventCode::Write: return WriteConfiguration() ? EventYes : EventNo;
+            defaultChannel = m_editor.pane()[ObjectRecord::Name];
+        return ToolEventResult::Yes;
+    case ToolEventCode::Write: return WriteConfiguration() ? ToolEventResult::Yes : ToolEventResult::No;
     case ToolEventCode::Release:
-    case ToolEventCode::Unload: m_file.release(); return EventYes;
+    case ToolEventCode::Unload: m_file.release(); return ToolEventResult::Yes;
     case ToolEventCode::ProposeName:
-        m_editor.pane[ObjectRecord::Name] =
-            m_editor.objectOps().UniqueName(m_editor.pane[ObjectRecord::Name], Channels::NameFallback);
-        return EventYes;
+        m_editor.pane()[ObjectRecord::Name] =
+            m_editor.objectOps().UniqueName(m_editor.pane()[ObjectRecord::Name], Channels::NameFallback);
+        return ToolEventResult::Yes;
     case ToolEventCode::PrintObject: {
-        bool ok = false;
-        const int index = text.trimmed().toInt(&ok);
-        if (ok && index >= 1 && index <= m_editor.objects.count)
+        const int index = m_editor.currentObject();
+        if (index >= 1 && index <= m_editor.objects().count)
             printObject(index);
-        return EventYes;
+        return ToolEventResult::Yes;
     }
     default:
         // Change, Add, Cut, Paste, ObjectsChanged, Closed, Copied, Revisions and the
         // handle events need nothing from this tool; clipboard data of another kind
         // (ForeignSection) is refused with the framework's message; unknown codes let
         // the framework go on.
-        return EventYes;
+        return ToolEventResult::Yes;
     }
 }
 
@@ -134,11 +133,11 @@ void ChannelTool::printObject(int index)
 {
     if (!m_print)
         return;
-    const ObjectRecord &object = m_editor.objects[index];
-    const auto &title = m_editor.descriptor.columnTitle;
-    const int type = LookupTypeIndex(m_editor.catalogue, object[ObjectRecord::Type]);
+    const ObjectRecord &object = m_editor.objects()[index];
+    const auto &title = m_editor.descriptor().columnTitle;
+    const int type = LookupTypeIndex(m_editor.catalogue(), object[ObjectRecord::Type]);
     m_print(title[ObjectRecord::Name], object[ObjectRecord::Name]);
-    m_print(title[ObjectRecord::Type], m_editor.catalogue[type].displayName);
+    m_print(title[ObjectRecord::Type], m_editor.catalogue()[type].displayName);
     m_print(title[ObjectRecord::Description], object[ObjectRecord::Description]);
     printAttributes(index, type);
 }

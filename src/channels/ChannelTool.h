@@ -60,7 +60,7 @@ public:
     void ShowObject() override;
     bool ApplyPane(int index) override;
     bool ValidatePane(int index) override;
-    int ToolEvent(ToolEventCode code, QString &text) override;
+    ToolEventResult ToolEvent(ToolEventCode code, QString &text) override;
     // Control characters refuse the paste; characters the file cannot hold are
     // asked about in one question, in the words of a typed value's.
     bool checkPastedObjects(const QList<ObjectRecord> &objects) override;

@@ -22,27 +22,27 @@ ChannelControls controlsOf(MainWindow &window)
 {
     ChannelControls c;
     c.mainWindow = &window;
-    c.objList = window.CtrlObjList;
-    c.buttonEnter = window.ButtonEnter;
-    c.statusLine = window.CtrlStatusLine;
-    c.attrName = window.CtrlAttrName;
-    c.attrSpread = window.CtrlAttrSpread;
-    c.menuDelete = window.MenuDelete;
-    c.menuPrint = window.MenuPrint;
-    c.menuEdit = window.MenuEdit;
-    c.menuReadOnly = window.MenuReadOnly;
-    c.menuTools = window.MenuTools;
-    c.menuCut = window.MenuCut;
-    c.menuDuplicate = window.MenuDuplicate;
-    c.menuPaste = window.MenuPaste;
-    c.menuPasteSpecial = window.MenuPasteSpecial;
-    c.menuRename = window.MenuRename;
-    c.menuSave = window.MenuSave;
-    c.buttonSetAsDefault = window.ButtonSetAsDefault;
-    c.menuLogCommunication = window.MenuLogCommunication;
-    c.attrType = window.CtrlAttrType;
-    c.attrDescription = window.CtrlAttrDescription;
-    c.paraServer = window.CtrlParaServer;
+    c.objList = window.control<ObjectListBox>("CtrlObjList");
+    c.buttonEnter = window.control<QPushButton>("ButtonEnter");
+    c.statusLine = window.control<QAction>("CtrlStatusLine");
+    c.attrName = window.control<QLineEdit>("CtrlAttrName");
+    c.attrSpread = window.control<AttributeGrid>("CtrlAttrSpread");
+    c.menuDelete = window.control<QAction>("MenuDelete");
+    c.menuPrint = window.control<QAction>("MenuPrint");
+    c.menuEdit = window.control<QMenu>("MenuEdit");
+    c.menuReadOnly = window.control<QAction>("MenuReadOnly");
+    c.menuTools = window.control<QMenu>("MenuTools");
+    c.menuCut = window.control<QAction>("MenuCut");
+    c.menuDuplicate = window.control<QAction>("MenuDuplicate");
+    c.menuPaste = window.control<QAction>("MenuPaste");
+    c.menuPasteSpecial = window.control<QAction>("MenuPasteSpecial");
+    c.menuRename = window.control<QAction>("MenuRename");
+    c.menuSave = window.control<QAction>("MenuSave");
+    c.buttonSetAsDefault = window.control<QPushButton>("ButtonSetAsDefault");
+    c.menuLogCommunication = window.control<QAction>("MenuLogCommunication");
+    c.attrType = window.control<QComboBox>("CtrlAttrType");
+    c.attrDescription = window.control<QPlainTextEdit>("CtrlAttrDescription");
+    c.paraServer = window.control<QCheckBox>("CtrlParaServer");
     return c;
 }
 
@@ -55,19 +55,21 @@ void bindWindow(ChannelTool &tool, MainWindow &window)
     tool.setControls(controlsOf(window));
     window.setTool(&tool);
 
-    window.connectCommand(window.ButtonEnter, [&tool] { tool.enterStep(); });
-    window.connectCommand(window.ButtonSetAsDefault, [&tool] { tool.setAsDefault(); });
-    window.connectCommand(window.ButtonRoutingTool,
+    window.connectCommand(window.control<QPushButton>("ButtonEnter"), [&tool] { tool.enterStep(); });
+    window.connectCommand(window.control<QPushButton>("ButtonSetAsDefault"),
+                          [&tool] { tool.setAsDefault(); });
+    window.connectCommand(window.control<QPushButton>("ButtonRoutingTool"),
                           [&window] { routingToolCommand(window.lifecycle(), window.editor()); });
-    QObject::connect(window.CtrlAttrType, qOverload<int>(&QComboBox::activated), &window,
-                     [&tool](int index) { tool.typeChange(index + 1); });
+    QObject::connect(window.control<QComboBox>("CtrlAttrType"), qOverload<int>(&QComboBox::activated),
+                     &window, [&tool](int index) { tool.typeChange(index + 1); });
     // Every click stores the box's new state, also one during a long operation,
     // so that the box never shows what the settings do not hold.
     DriverSettingsCommands &settings = tool.settingsCommands();
-    QObject::connect(window.CtrlParaServer, &QCheckBox::clicked, &window,
+    QObject::connect(window.control<QCheckBox>("CtrlParaServer"), &QCheckBox::clicked, &window,
                      [&settings] { settings.serverSetting(); });
-    window.connectCommand(window.MenuLogCommunication, [&settings] { settings.logCommunicationCommand(); });
-    window.connectCommand(window.MenuViewLog, [&settings] { settings.viewLogCommand(); });
+    window.connectCommand(window.control<QAction>("MenuLogCommunication"),
+                          [&settings] { settings.logCommunicationCommand(); });
+    window.connectCommand(window.control<QAction>("MenuViewLog"), [&settings] { settings.viewLogCommand(); });
 }
 
 void routingToolCommand(EditorLifecycle &startup, ObjectEditor &editor)

@@ -40,7 +40,7 @@ void DriverSettingsCommands::serverSetting()
     // for good, and further clicks toggle between unchecked and checked.
     box->setTristate(false);
     m_editor.document().setModified(true);
-    QString &value = settingValue(m_editor.settings, DriverSetting::Server);
+    QString &value = settingValue(m_editor.settings(), DriverSetting::Server);
     switch (box->checkState()) {
     case Qt::Checked: value = QStringLiteral("Yes"); break;
     case Qt::PartiallyChecked: value = MixedValue; break;
@@ -53,7 +53,7 @@ void DriverSettingsCommands::logCommunicationCommand()
     QWidget *mainWindow = m_tool.controls().mainWindow;
     if (!m_formLog)
         m_formLog = new LogModeDialog(mainWindow);
-    m_formLog->showLogMode(settingValue(m_editor.settings, DriverSetting::LogMode));
+    m_formLog->showLogMode(settingValue(m_editor.settings(), DriverSetting::LogMode));
     const int result = ShowModalBeside(*m_formLog, mainWindow);
     if (result != QDialog::Accepted && result != LogModeDialog::ViewLogResult)
         return;
@@ -64,7 +64,7 @@ void DriverSettingsCommands::logCommunicationCommand()
 
 void DriverSettingsCommands::applyLogMode()
 {
-    QString &value = settingValue(m_editor.settings, DriverSetting::LogMode);
+    QString &value = settingValue(m_editor.settings(), DriverSetting::LogMode);
     const QString before = value;
     value = m_formLog->logMode();
     if (value.compare(before, Qt::CaseInsensitive) != 0)
@@ -73,7 +73,7 @@ void DriverSettingsCommands::applyLogMode()
 
 void DriverSettingsCommands::viewLogCommand()
 {
-    if (settingValue(m_editor.settings, DriverSetting::LogMode)
+    if (settingValue(m_editor.settings(), DriverSetting::LogMode)
             .compare(m_tool.LoadedLogMode(), Qt::CaseInsensitive)
         != 0) {
         const MessageButton answer =

@@ -38,16 +38,16 @@ QString ClipboardCommands::notPastedText()
 
 ClipboardFormat ClipboardCommands::format() const
 {
-    return ClipboardFormat{m_editor.descriptor.clipboardSection, m_editor.descriptor.columnTitle};
+    return ClipboardFormat{m_editor.descriptor().clipboardSection, m_editor.descriptor().columnTitle};
 }
 
 bool ClipboardCommands::FieldFocused() const
 {
-    const QWidget *main = m_editor.controls.mainWindow;
+    const QWidget *main = m_editor.controls().mainWindow;
     if (!main || QApplication::activeWindow() != main)
         return false;
     const QWidget *focus = QApplication::focusWidget();
-    return focus != m_editor.controls.buttonEnter && focus != m_editor.controls.objList;
+    return focus != m_editor.controls().buttonEnter && focus != m_editor.controls().objList;
 }
 
 void ClipboardCommands::setClipboardText(const QString &text)
@@ -86,7 +86,7 @@ bool ClipboardCommands::CopySelectedObjects()
     StatusLine &status = m_editor.status();
     status.StatusShow();
     QString text;
-    for (int i = 1; i <= m_editor.objects.count; ++i) {
+    for (int i = 1; i <= m_editor.objects().count; ++i) {
         if (!m_editor.selection().isSelected(i))
             continue;
         m_editor.objectOps().LoadPaneFrom(i);
@@ -102,10 +102,10 @@ QString ClipboardCommands::ObjectClipboardText()
     // The tool may change the bare header; what it leaves is used. It may also
     // keep the fields out of the section.
     return ClipboardText::objectText(
-        format(), m_editor.pane, [this](QString &text) { m_editor.toolEvent(ToolEventCode::Copied, text); },
+        format(), m_editor.pane(), [this](QString &text) { m_editor.toolEvent(ToolEventCode::Copied, text); },
         [this](ProfileSection &section) {
             QString handle = handleText(section);
-            return m_editor.toolEvent(ToolEventCode::CopyStart, handle) != EventNo;
+            return m_editor.toolEvent(ToolEventCode::CopyStart, handle) != ToolEventResult::No;
         });
 }
 
@@ -115,7 +115,7 @@ void ClipboardCommands::PasteCommand(PasteMode mode)
 {
     if (FieldFocused()) {
         const QString text = clipboardText();
-        if (!ClipboardText::beginsWithSection(text, m_editor.descriptor.clipboardSection)) {
+        if (!ClipboardText::beginsWithSection(text, m_editor.descriptor().clipboardSection)) {
             QWidget *focus = QApplication::focusWidget();
             if (HasSelText(focus) && !text.isEmpty()) {
                 replaceSelText(focus, text);
@@ -143,7 +143,7 @@ bool ClipboardCommands::askFileCopies(const ProfileTree &profile, bool &copyFile
     copyFiles = true;
     if (copies.isEmpty())
         return true;
-    const QString &kind = m_editor.descriptor.kindSingular;
+    const QString &kind = m_editor.descriptor().kindSingular;
     // Yes, No and Cancel, with No as the default button.
     const MessageButton answer =
         showMessageBox(QStringLiteral("The data in the clipboard asks to copy these files:") + CrLf + CrLf
@@ -183,7 +183,7 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
     StatusLine &status = m_editor.status();
     ObjectSelection &selection = m_editor.selection();
     status.StatusShow();
-    m_editor.currentObject = 0;
+    m_editor.setCurrentObject(0);
     const int n = profile.sectionCount();
     PasteState state;
     int position = 0;
@@ -216,17 +216,17 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
 ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, PasteMode mode,
                                                        PasteState &state)
 {
-    const ToolDescriptor &descriptor = m_editor.descriptor;
+    const ToolDescriptor &descriptor = m_editor.descriptor();
     if (ClipboardText::kindOf(section, format()) == ClipboardSectionKind::Foreign && !state.foreignAccepted) {
         QString name = section.name();
-        const int answer = m_editor.toolEvent(ToolEventCode::ForeignSection, name);
-        if (answer == EventYes) {
+        const ToolEventResult answer = m_editor.toolEvent(ToolEventCode::ForeignSection, name);
+        if (answer == ToolEventResult::Yes) {
             MsgNotice(notPastedText());
             return Walk::End;
         }
-        if (answer == EventStopSilently)
+        if (answer == ToolEventResult::No)
             return Walk::End;
-        if (answer == EventAcceptAll)
+        if (answer == ToolEventResult::AcceptAll)
             state.foreignAccepted = true;
     }
     if (!state.objectsMet) {
@@ -236,10 +236,10 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
     }
 
     ObjectOperations &ops = m_editor.objectOps();
-    PaneRecord &pane = m_editor.pane;
+    PaneRecord &pane = m_editor.pane();
     ops.LoadPaneFrom(0);
     QString handle = handleText(section);
-    if (m_editor.toolEvent(ToolEventCode::PasteStart, handle) != EventNo)
+    if (m_editor.toolEvent(ToolEventCode::PasteStart, handle) != ToolEventResult::No)
         pane = ClipboardText::fieldsOf(section, format());
     const QString nameRead = pane[ObjectRecord::Name];
 
@@ -250,7 +250,7 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
                            + QStringLiteral("(") + QStringLiteral("Original name: ") + nameRead
                            + QStringLiteral(")"),
                        QStringLiteral("Paste Special"), pane[ObjectRecord::Name],
-                       m_editor.controls.mainWindow);
+                       m_editor.controls().mainWindow);
         if (answer.isEmpty())
             return Walk::End;
         pane[ObjectRecord::Name] = answer;
@@ -262,11 +262,11 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
     if (ToolHooks *tool = m_editor.tool(); tool && !tool->ValidatePane(0))
         return Walk::Continue;
     const int p = ops.NewObjectName();
-    m_editor.currentObject = p;
+    m_editor.setCurrentObject(p);
     if (p < 1)
         return Walk::End;
     QString name = nameRead;
-    if (m_editor.toolEvent(ToolEventCode::Paste, name) == EventNo)
+    if (m_editor.toolEvent(ToolEventCode::Paste, name) == ToolEventResult::No)
         return Walk::End;
     ops.InsertObject(p);
     m_editor.selection().SelectRow(p);

@@ -32,7 +32,7 @@ void DeleteCommands::DeleteCommand()
 void DeleteCommands::deleteKeyToField()
 {
     QWidget *focus = QApplication::focusWidget();
-    QAction *menuDelete = m_editor.controls.menuDelete;
+    QAction *menuDelete = m_editor.controls().menuDelete;
     const bool wasEnabled = menuDelete && menuDelete->isEnabled();
     if (menuDelete)
         menuDelete->setEnabled(false);
@@ -63,9 +63,9 @@ void DeleteCommands::CutCommand()
 
 void DeleteCommands::DeleteSelectedObjects()
 {
-    if (m_editor.options.optionDelete
-        && !MsgYesNo(QStringLiteral("Do you wish to delete the selected ") + m_editor.descriptor.kindSingular
-                     + QStringLiteral("(s) ?")))
+    if (m_editor.options().optionDelete
+        && !MsgYesNo(QStringLiteral("Do you wish to delete the selected ")
+                     + m_editor.descriptor().kindSingular + QStringLiteral("(s) ?")))
         return;
     WaitCursor wait;
     m_editor.selection().setListDrawing(false);
@@ -87,12 +87,12 @@ void DeleteCommands::removeSelected(ToolEventCode code)
 {
     ObjectSelection &selection = m_editor.selection();
     ObjectOperations &ops = m_editor.objectOps();
-    for (int i = m_editor.objects.count; i >= 1; --i) {
+    for (int i = m_editor.objects().count; i >= 1; --i) {
         if (!selection.isSelected(i))
             continue;
         ops.LoadPaneFrom(i);
-        m_editor.currentObject = i;
-        if (m_editor.toolEvent(code) == EventNo)
+        m_editor.setCurrentObject(i);
+        if (m_editor.toolEvent(code) == ToolEventResult::No)
             return;
         ops.RemoveObject(i);
     }
@@ -106,7 +106,7 @@ void DeleteCommands::finishRemoval()
     if (selection.selectedCount() == 0 && focus >= 0)
         selection.SelectRow(focus);
     m_editor.toolEvent(ToolEventCode::ObjectsChanged);
-    if (QListWidget *list = m_editor.controls.objList)
+    if (QListWidget *list = m_editor.controls().objList)
         list->setFocus(Qt::OtherFocusReason);
     selection.setListDrawing(true);
     selection.ShowSelection();

@@ -39,7 +39,7 @@ Document::Document(ObjectEditor &editor) : m_editor(editor), m_path(MixedValue)
 // when it was minimised.
 void Document::raiseMainWindow()
 {
-    QWidget *window = m_editor.controls.mainWindow;
+    QWidget *window = m_editor.controls().mainWindow;
     if (!window)
         return;
     window->showNormal();
@@ -88,7 +88,7 @@ void Document::CloseDocument()
     if (AskToSave() == SaveAnswer::Stop)
         return;
     ObjectSelection &selection = m_editor.selection();
-    const FrameworkControls &controls = m_editor.controls;
+    const FrameworkControls &controls = m_editor.controls();
     m_editor.toolEvent(ToolEventCode::Unload);
     selection.ClearObjectList();
     selection.SelectRow(0);
@@ -126,7 +126,7 @@ bool Document::writeDocument()
     StatusLine::Hold busy(m_editor.status());
     WaitCursor wait;
     QString path = m_path;
-    return m_editor.tool() && m_editor.toolEvent(ToolEventCode::Write, path) != EventNo;
+    return m_editor.tool() && m_editor.toolEvent(ToolEventCode::Write, path) != ToolEventResult::No;
 }
 
 void Document::ReadOnlyCommand()
@@ -141,7 +141,7 @@ void Document::ReadOnlyCommand()
             if (item && item->isCheckable())
                 item->setChecked(document.isReadOnly());
         }
-    } checkMark{*this, m_editor.controls.menuReadOnly};
+    } checkMark{*this, m_editor.controls().menuReadOnly};
     if (m_path == MixedValue)
         return;
     const QString path = m_path;
@@ -166,7 +166,7 @@ void Document::ReadOnlyCommand()
 
 void Document::SetDocumentState(bool readOnly, const QString &name)
 {
-    const FrameworkControls &controls = m_editor.controls;
+    const FrameworkControls &controls = m_editor.controls();
     m_readOnly = readOnly;
     for (const QPointer<QObject> &control : controls.documentList)
         setControlEnabled(control, true);
@@ -190,9 +190,9 @@ void Document::SetDocumentName(const QString &name)
         caption = DocumentCaption(name, m_readOnly);
     } else {
         m_path = MixedValue;
-        caption = m_editor.descriptor.toolTitle + QStringLiteral(" - (untitled)");
+        caption = m_editor.descriptor().toolTitle + QStringLiteral(" - (untitled)");
     }
-    if (QWidget *window = m_editor.controls.mainWindow)
+    if (QWidget *window = m_editor.controls().mainWindow)
         window->setWindowTitle(caption);
     setApplicationTitle(caption);
     // Another instance finds this one under the caption of an open document.
@@ -205,7 +205,7 @@ void Document::SetDocumentName(const QString &name)
 QString Document::DocumentCaption(const QString &name, bool readOnly) const
 {
     Q_UNUSED(name);   // the document kind is empty: the name is not shown
-    const QString &title = m_editor.descriptor.toolTitle;
+    const QString &title = m_editor.descriptor().toolTitle;
     return readOnly ? QStringLiteral("(") + title + QStringLiteral(")") : title;
 }
 

@@ -3,6 +3,7 @@
 // and the enable rules and caption of each document state. The tool reads and
 // writes the file; the document decides when.
 
+#include "EditCycle.h"
 #include "SingleInstance.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ enum class SaveAnswer {
     NotSaved = 3,   // the user said No: the changes are left unsaved
 };
 
-class Document {
+class Document : public DocumentState {
 public:
     explicit Document(ObjectEditor &editor);
 
@@ -25,7 +26,7 @@ public:
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
     // ReadOnlyMode: the document cannot be saved.
-    bool isReadOnly() const { return m_readOnly; }
+    bool isReadOnly() const override { return m_readOnly; }
     // DocumentPath: the open document's name; "..." while none is open.
     const QString &path() const { return m_path; }
     void setPath(const QString &path) { m_path = path; }

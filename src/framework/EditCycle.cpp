@@ -32,7 +32,7 @@ QStringList EditCycle::enterCaptions() const
 
 void EditCycle::SetEditMode(EditMode mode)
 {
-    const QString &kind = m_editor.descriptor.kindSingular;
+    const QString &kind = m_editor.descriptor().kindSingular;
     QString toolTip;
     switch (mode) {
     case EditMode::New: toolTip = QStringLiteral("Create a new ") + kind + QStringLiteral(" (Enter)"); break;
@@ -51,13 +51,13 @@ void EditCycle::SetEditMode(EditMode mode)
     }
     if (mode != EditMode::Filling && !(mode == EditMode::New && m_enterCaption == enterCaption(mode))) {
         m_enterCaption = enterCaption(mode);
-        if (QPushButton *enter = m_editor.controls.buttonEnter) {
+        if (QPushButton *enter = m_editor.controls().buttonEnter) {
             enter->setText(m_enterCaption);
             enter->setToolTip(toolTip);
             enter->setAccessibleName(m_enterCaption);
         }
     }
-    if ((mode == EditMode::Change || mode == EditMode::Rename) && m_editor.document().isReadOnly())
+    if ((mode == EditMode::Change || mode == EditMode::Rename) && m_document.isReadOnly())
         MsgNotice(QStringLiteral("Changes made when in read-only mode can not be saved."));
     if (mode == EditMode::Add)
         m_nameTyped = false;
@@ -65,16 +65,24 @@ void EditCycle::SetEditMode(EditMode mode)
     m_mode = mode;
     UpdateEnterEnabled();
     const bool undo = mode == EditMode::Change || mode == EditMode::Rename || mode == EditMode::Add;
-    if (m_editor.controls.buttonUndo)
-        m_editor.controls.buttonUndo->setEnabled(undo);
-    if (m_editor.controls.menuUndo)
-        m_editor.controls.menuUndo->setEnabled(undo);
+    if (m_editor.controls().buttonUndo)
+        m_editor.controls().buttonUndo->setEnabled(undo);
+    if (m_editor.controls().menuUndo)
+        m_editor.controls().menuUndo->setEnabled(undo);
+}
+
+void EditCycle::paneFilled()
+{
+    SetEditMode(EditMode::Filling);
+    if (ToolHooks *tool = m_editor.tool())
+        tool->ShowObject();
+    SetEditMode(EditMode::New);
 }
 
 void EditCycle::UpdateEnterEnabled()
 {
-    if (m_editor.controls.buttonEnter)
-        m_editor.controls.buttonEnter->setEnabled(!m_editor.document().isReadOnly());
+    if (m_editor.controls().buttonEnter)
+        m_editor.controls().buttonEnter->setEnabled(!m_document.isReadOnly());
 }
 
 void EditCycle::FieldChanged(QWidget *control)
@@ -108,14 +116,14 @@ void EditCycle::NameChanged()
     } else if (selected == 1) {
         SetEditMode(EditMode::Rename);
     } else {
-        MsgNotice(QStringLiteral("Exactly one ") + m_editor.descriptor.kindSingular
+        MsgNotice(QStringLiteral("Exactly one ") + m_editor.descriptor().kindSingular
                   + QStringLiteral(" must be selected."));
     }
 }
 
 void EditCycle::RenameCommand()
 {
-    FocusSelectAll(m_editor.controls.attrName);
+    FocusSelectAll(m_editor.controls().attrName);
     NameChanged();
 }
 
@@ -127,7 +135,7 @@ void EditCycle::UndoCommand()
 
 int EditCycle::CheckSelectionCount(SelectionCheck check)
 {
-    const QString &name = m_editor.descriptor.kindSingular;
+    const QString &name = m_editor.descriptor().kindSingular;
     const int selectedCount = m_editor.selection().selectedCount();
     if (check == SelectionCheck::OneOrMore && selectedCount == 0)
         MsgNotice(QStringLiteral("One or more ") + name + QStringLiteral("s")

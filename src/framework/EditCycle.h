@@ -5,6 +5,7 @@
 // of an edit, and the question that protects a pending one.
 
 #include "EditMode.h"
+#include "ObjectSelection.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,9 +19,17 @@ enum class SelectionCheck {
     ExactlyOne = 2,
 };
 
-class EditCycle {
+// The document's state as the edit cycle reads it (the document answers).
+class DocumentState {
 public:
-    explicit EditCycle(ObjectEditor &editor) : m_editor(editor) { }
+    virtual ~DocumentState() = default;
+    virtual bool isReadOnly() const = 0;
+};
+
+class EditCycle : public SelectionListener {
+public:
+    EditCycle(ObjectEditor &editor, const DocumentState &document)
+        : m_editor(editor), m_document(document) { }
 
     EditMode mode() const { return m_mode; }
     // Add mode: the name field holds a name the user typed or accepted.
@@ -43,6 +52,12 @@ public:
     // check.
     int CheckSelectionCount(SelectionCheck check);
 
+    // The selection asks before it changes: a pending edit is resolved first.
+    bool selectionMayChange() override { return !ResolvePendingEdit(); }
+    // The pane was filled from the selection: the tool shows it and a new edit
+    // can begin.
+    void paneFilled() override;
+
     // Every caption ButtonEnter takes, for the window's layout.
     QStringList enterCaptions() const;
 
@@ -52,6 +67,7 @@ private:
     void finishStored(int row);
 
     ObjectEditor &m_editor;
+    const DocumentState &m_document;
     EditMode m_mode = EditMode::New;
     bool m_nameTyped = false;
     QString m_enterCaption;

@@ -15,17 +15,17 @@ bool EditCycle::applyToSelected()
     ObjectEditor &e = m_editor;
     ObjectSelection &selection = e.selection();
     ToolHooks *tool = e.tool();
-    const PaneRecord edited = e.pane;
-    for (int i = 1; i <= e.objects.count; ++i) {
+    const PaneRecord edited = e.pane();
+    for (int i = 1; i <= e.objects().count; ++i) {
         if (!selection.isSelected(i))
             continue;
         // The tool reads the pane back and resolves the marker for object i; it
         // starts from the pane as edited, not as completed for the object before.
-        e.pane = edited;
+        e.pane() = edited;
         if (tool && !tool->ApplyPane(i))
             return false;
-        e.currentObject = i;
-        if (e.toolEvent(ToolEventCode::Change) == EventNo)
+        e.setCurrentObject(i);
+        if (e.toolEvent(ToolEventCode::Change) == ToolEventResult::No)
             return false;
         e.objectOps().StoreObject(i);
         selection.setListRow(i, e.listText(i));
@@ -57,7 +57,7 @@ void EditCycle::EnterCommand()
             selection.SelectRow(qMax(selection.focusRow(), 0));
             selection.ShowSelection();
         }
-        FocusSelectAll(e.controls.attrName);
+        FocusSelectAll(e.controls().attrName);
         SetEditMode(EditMode::Add);
         return;
     }
@@ -69,10 +69,10 @@ void EditCycle::EnterCommand()
         selection.setListDrawing(true);
         if (!ok)
             return;
-        if (e.toolEvent(ToolEventCode::ObjectsChanged) == EventNo)
+        if (e.toolEvent(ToolEventCode::ObjectsChanged) == ToolEventResult::No)
             return;
         SetEditMode(EditMode::New);
-        if (selection.listSelectedCount() == 1 && e.options.optionChangeSelNext)
+        if (selection.listSelectedCount() == 1 && e.options().optionChangeSelNext)
             selection.SelectNextCommand();
         else
             selection.ShowSelection();
@@ -82,42 +82,43 @@ void EditCycle::EnterCommand()
         if (CheckSelectionCount(SelectionCheck::ExactlyOne) != 1)
             return;
         int i = 1;
-        while (i <= e.objects.count && !selection.isSelected(i))
+        while (i <= e.objects().count && !selection.isSelected(i))
             ++i;
-        if (i > e.objects.count)
+        if (i > e.objects().count)
             return;
         if (tool && !tool->ApplyPane(i))
             return;
-        QString oldName = e.objects[i][ObjectRecord::Name];
-        if (oldName.compare(e.pane[ObjectRecord::Name], Qt::CaseInsensitive) != 0 && ops.NewObjectName() < 1)
+        QString oldName = e.objects()[i][ObjectRecord::Name];
+        if (oldName.compare(e.pane()[ObjectRecord::Name], Qt::CaseInsensitive) != 0
+            && ops.NewObjectName() < 1)
             return;
         const int p = i;   // the object keeps its place in the list
-        e.currentObject = p;
-        if (e.toolEvent(ToolEventCode::Rename, oldName) == EventNo)
+        e.setCurrentObject(p);
+        if (e.toolEvent(ToolEventCode::Rename, oldName) == ToolEventResult::No)
             return;
         selection.setListDrawing(false);
         ops.RemoveObject(i);
         i = i + 1;
         ops.InsertObject(p);
-        finishStored(e.options.optionChangeSelNext ? qMin(i, e.objects.count) : p);
+        finishStored(e.options().optionChangeSelNext ? qMin(i, e.objects().count) : p);
         return;
     }
     case EditMode::Add: {
-        if (e.descriptor.proposeDefaultNames >= 1 && !m_nameTyped) {
+        if (e.descriptor().proposeDefaultNames >= 1 && !m_nameTyped) {
             SetEditMode(EditMode::Filling);
             e.toolEvent(ToolEventCode::ProposeName);
-            if (e.controls.attrName)
-                e.controls.attrName->setText(e.pane[ObjectRecord::Name]);
+            if (e.controls().attrName)
+                e.controls().attrName->setText(e.pane()[ObjectRecord::Name]);
             SetEditMode(EditMode::Add);
             m_nameTyped = true;
         }
         if (tool && !tool->ApplyPane(0))
             return;
         const int p = ops.NewObjectName();
-        e.currentObject = p;
+        e.setCurrentObject(p);
         if (p == 0)
             return;
-        if (e.toolEvent(ToolEventCode::Add) == EventNo)
+        if (e.toolEvent(ToolEventCode::Add) == ToolEventResult::No)
             return;
         selection.setListDrawing(false);
         ops.InsertObject(p);
@@ -133,7 +134,7 @@ bool EditCycle::ResolvePendingEdit()
 {
     ObjectEditor &e = m_editor;
     ObjectSelection &selection = e.selection();
-    if (m_mode == EditMode::New || e.document().isReadOnly())
+    if (m_mode == EditMode::New || m_document.isReadOnly())
         return false;
     const MessageButton answer = MsgYesNoCancel(QStringLiteral("Do you wish to keep the ongoing ")
                                                 + m_enterCaption + QStringLiteral("."));
@@ -143,7 +144,7 @@ bool EditCycle::ResolvePendingEdit()
         const EditMode mode = m_mode;
         const int focus = selection.focusRow();
         std::array<bool, ObjectList::Capacity + 1> shown{};
-        const int rows = e.objects.count;
+        const int rows = e.objects().count;
         for (int row = 0; row <= rows; ++row) {
             shown.at(size_t(row)) = selection.listRowSelected(row);
             selection.setListRowSelected(row, selection.isSelected(row));
@@ -162,7 +163,7 @@ bool EditCycle::ResolvePendingEdit()
         UndoCommand();
         return false;
     }
-    for (int row = 0; row <= e.objects.count; ++row)
+    for (int row = 0; row <= e.objects().count; ++row)
         selection.setListRowSelected(row, selection.isSelected(row));
     return true;
 }

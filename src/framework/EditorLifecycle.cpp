@@ -47,17 +47,17 @@ void EditorLifecycle::InitFramework(const QString &commandLine)
 void EditorLifecycle::StartEditor()
 {
     Document &document = m_editor.document();
-    setToolSettingsLocation(m_editor.descriptor.settingsFile, m_editor.descriptor.toolTitle);
+    setToolSettingsLocation(m_editor.descriptor().settingsFile, m_editor.descriptor().toolTitle);
     m_editor.windowLayout().recordDesignSize();
     m_editor.windowLayout().RestoreWindowAndOptions();
     placeAtRandom(m_window);
     FitOnScreen(m_window);
     keepFrameOnScreen(m_window);
-    if (m_editor.controls.statusLine)
-        m_editor.controls.statusLine->setVisible(false);
+    if (m_editor.controls().statusLine)
+        m_editor.controls().statusLine->setVisible(false);
     m_editor.editCycle().SetEditMode(EditMode::New);
 
-    document.setPath(m_editor.descriptor.documentFile);
+    document.setPath(m_editor.descriptor().documentFile);
     // An empty value names no document at all; it is taken as if the option
     // were not given rather than opening the file under an empty name.
     if (const auto option = m_commandLine.entry(DocumentOption); option && !option->isEmpty())
@@ -120,7 +120,7 @@ bool EditorLifecycle::StartCompanion(const QString &program, const QString &argu
     const QString commandLine = arguments + QStringLiteral(" /W=\"") + windowId + QLatin1Char('"');
     WaitCursor hourglass;
     StartProgram(program, commandLine);
-    if (m_window && m_editor.options.optionMinimizeOnUse)
+    if (m_window && m_editor.options().optionMinimizeOnUse)
         m_window->showMinimized();
     return true;
 }

@@ -17,7 +17,7 @@ void FindCommands::FindCommand()
     }
     // A cancelled prompt answers the empty text: the next Find Next asks again.
     m_findText = PromptText(QStringLiteral("Enter the text to find ."), QStringLiteral("Find"), m_findText,
-                            m_editor.controls.mainWindow);
+                            m_editor.controls().mainWindow);
     if (!m_findText.isEmpty())
         FindNextCommand();
 }
@@ -53,7 +53,7 @@ void FindCommands::FindNextCommand()
 
 int FindCommands::firstMatch(int first, const QString &pattern) const
 {
-    const ObjectList &objects = m_editor.objects;
+    const ObjectList &objects = m_editor.objects();
     for (int i = first; i <= objects.count; ++i) {
         for (int f = ObjectRecord::Name; f < ObjectRecord::FieldCount; ++f) {
             if (matchesNamePattern(objects[i][f], pattern))
@@ -65,11 +65,11 @@ int FindCommands::firstMatch(int first, const QString &pattern) const
 
 void FindCommands::selectByName()
 {
-    const QLineEdit *nameField = m_editor.controls.attrName;
-    m_findText = nameField ? nameField->text() : m_editor.pane[ObjectRecord::Name];
+    const QLineEdit *nameField = m_editor.controls().attrName;
+    m_findText = nameField ? nameField->text() : m_editor.pane()[ObjectRecord::Name];
 
     ObjectSelection &selection = m_editor.selection();
-    const ObjectList &objects = m_editor.objects;
+    const ObjectList &objects = m_editor.objects();
     bool matched = false;
     selection.setListDrawing(false);
     for (int i = 1; i <= objects.count; ++i) {
@@ -84,6 +84,6 @@ void FindCommands::selectByName()
     // Ends the edit in progress: the pane shows the selection again in mode New.
     selection.ShowSelection();
     if (!matched)
-        MsgNotice(QStringLiteral("No ") + m_editor.descriptor.kindSingular + QStringLiteral(" matching '")
+        MsgNotice(QStringLiteral("No ") + m_editor.descriptor().kindSingular + QStringLiteral(" matching '")
                   + m_findText + QStringLiteral("' can be found."));
 }

@@ -35,7 +35,7 @@ QString HelpCommands::helpFile()
 {
     // Resolved once; the start-up's automatic help is the first to ask.
     if (!m_helpFileResolved) {
-        const QString logical = m_editor.descriptor.helpFile;
+        const QString logical = m_editor.descriptor().helpFile;
         m_helpFile = logical.isEmpty() ? QString() : PhysicalPath(logical, HelpFilePathFlags);
         m_helpFileResolved = true;
     }
@@ -71,7 +71,7 @@ void HelpCommands::AboutCommand()
     QString caption, text;
     {
         WaitCursor hourglass;
-        const QString title = m_editor.descriptor.toolTitle;
+        const QString title = m_editor.descriptor().toolTitle;
         text = aboutText(title, ProgramVersion::current());
         caption = QStringLiteral("About ") + title;
     }
@@ -88,7 +88,7 @@ void HelpCommands::RevisionsCommand()
         const bool known = LibraryRevision(libraryText, record);
         QString libraryPart = libraryRevisionPart(known, record);
         m_editor.toolEvent(ToolEventCode::Revisions, libraryPart);
-        const QString title = m_editor.descriptor.toolTitle;
+        const QString title = m_editor.descriptor().toolTitle;
         const QString revision = ProgramRevision(ProgramVersion::current(),
                                                  executableDate(QCoreApplication::applicationFilePath()));
         text = revisionsText(title, revision, libraryPart);
@@ -99,13 +99,13 @@ void HelpCommands::RevisionsCommand()
 
 void HelpCommands::ShowInfoBox(const QString &caption, const QString &text)
 {
-    QWidget *owner = m_editor.controls.mainWindow;
+    QWidget *owner = m_editor.controls().mainWindow;
     showInformation(caption, text, owner ? owner->windowIcon() : QIcon(), owner);
 }
 
 bool HelpCommands::helpDue() const
 {
-    if (m_editor.descriptor.helpFile.isEmpty())
+    if (m_editor.descriptor().helpFile.isEmpty())
         return false;
     const double helpDate = readLeadingNumber(ReadToolSetting(HelpDateKey, QStringLiteral("0")));
     return EditorLifecycle::dayNumber(QDateTime::currentDateTime()) > helpDate;
@@ -124,7 +124,7 @@ void HelpCommands::showAutomaticHelp()
 
 void HelpCommands::recordHelpDate()
 {
-    if (!m_editor.descriptor.helpFile.isEmpty()) {
+    if (!m_editor.descriptor().helpFile.isEmpty()) {
         const bool again = m_helpObject && m_helpObject->autoShow();
         const WriteResult written =
             WriteToolSetting(HelpDateKey, again ? QStringLiteral("0")

@@ -43,8 +43,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::bindFrameworkControls()
 {
-    m_editor.controls.buttonUndo = ButtonUndo;
-    m_editor.controls.menuUndo = MenuUndo;
+    m_editor.controls().buttonUndo = ButtonUndo;
+    m_editor.controls().menuUndo = MenuUndo;
 }
 
 void MainWindow::connectCommand(QAction *item, std::function<void()> command)

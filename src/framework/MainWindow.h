@@ -80,6 +80,39 @@ public:
     // Runs at the load, once the tool has given the window its texts.
     void fitDesignLayout();
 
+    // The window's control, menu or menu item of that object name (CtrlObjList,
+    // ButtonEnter, MenuSave, ...), as the type it has. The names are fixed when
+    // the window is built: a name it does not have, or a wrong type, is a fault of
+    // the caller and ends the program with a message that names it.
+    template <typename T> T *control(const char *name) const
+    {
+        T *found = findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("The main window has no %s named %s", T::staticMetaObject.className(), name);
+        return found;
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // The window's layout: on every resize, and when it is minimised, maximised or
+    // restored (which need not come with a resize).
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void setTabOrder();
+    void createMenus();
+    void connectCommands();
+    // The framework's references to the controls it drives that are no tool's
+    // to hand over (the Undo controls, addressed by name).
+    void bindFrameworkControls();
+
+    bool previewKeyPress(QKeyEvent *event);
+    bool menuShortcutTakesKey(QKeyEvent *event) const;
+    bool pressDefaultOrCancelButton(QKeyEvent *event);
+
     // ---- Controls (each member bears the control's object name) ----
     QLabel *LabelObjList = nullptr;
     ObjectListBox *CtrlObjList = nullptr;
@@ -138,27 +171,6 @@ public:
     QAction *MenuRevisions = nullptr;
 
     QAction *CtrlStatusLine = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    // The window's layout: on every resize, and when it is minimised, maximised or
-    // restored (which need not come with a resize).
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void createControls();
-    void setTabOrder();
-    void createMenus();
-    void connectCommands();
-    // The framework's references to the controls it drives that are no tool's
-    // to hand over (the Undo controls, addressed by name).
-    void bindFrameworkControls();
-
-    bool previewKeyPress(QKeyEvent *event);
-    bool menuShortcutTakesKey(QKeyEvent *event) const;
-    bool pressDefaultOrCancelButton(QKeyEvent *event);
 
     ObjectEditor m_editor;
     EditorLifecycle m_lifecycle;

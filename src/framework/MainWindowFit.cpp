@@ -125,7 +125,7 @@ void MainWindow::fitDesignLayout()
     for (int i = 0; i < CtrlAttrType->count(); ++i)
         typeTexts << CtrlAttrType->itemText(i);
     for (int t = 1; t <= TypeCatalogue::Count; ++t)
-        typeTexts << m_editor.catalogue[t].displayName;
+        typeTexts << m_editor.catalogue()[t].displayName;
     typeTexts.removeAll(QString());
     const QList<PaneRow> paneRows{{LabelAttr, CtrlAttrName, {}},
                                   {LabelAttrType, CtrlAttrType, typeTexts},

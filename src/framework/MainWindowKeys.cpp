@@ -13,38 +13,10 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-bool enabled(const QObject *control)
-{
-    if (auto *action = qobject_cast<const QAction *>(control))
-        return action->isEnabled();
-    if (auto *widget = qobject_cast<const QWidget *>(control))
-        return widget->isEnabled();
-    return false;
-}
-
-}   // namespace
-
 void MainWindow::MainKeyDown(int &keyCode, int shift)
 {
-    // The classic alternatives to Ctrl+X, Ctrl+V and Ctrl+C act like the menu
-    // items, and only while the items can be used.
-    QAction *command = nullptr;
-    if (shift == ShiftState::Shift && keyCode == KeyCode::Delete)
-        command = MenuCut;
-    else if (shift == ShiftState::Shift && keyCode == KeyCode::Insert)
-        command = MenuPaste;
-    else if (shift == ShiftState::Ctrl && keyCode == KeyCode::Insert)
-        command = MenuCopy;
-
-    if (command) {
-        if (enabled(MenuEdit) && enabled(command)) {
-            keyCode = KeyCode::None;
-            command->trigger();
-        }
-        return;
-    }
+    // Shift+F10 is kept from the focused control, with a beep; released in the
+    // object list, it opens the Edit menu there (ListKeyUp).
     if (shift == ShiftState::Shift && keyCode == KeyCode::F10) {
         keyCode = KeyCode::None;
         QApplication::beep();
@@ -84,8 +56,8 @@ void MainWindow::listMouseUp(Qt::MouseButton button)
 
 void MainWindow::ShowEditMenu()
 {
-    QMenu *menu = m_editor.controls.menuEdit;
-    QListWidget *list = m_editor.controls.objList;
+    QMenu *menu = m_editor.controls().menuEdit;
+    QListWidget *list = m_editor.controls().objList;
     if (!menu || !menu->isEnabled() || !list)
         return;
     const QPoint corner(list->x() + list->width() / 2, list->y() + twipsToPixels(100));
@@ -125,7 +97,7 @@ bool MainWindow::menuShortcutTakesKey(QKeyEvent *event) const
         QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
     for (QAction *item : m_commandItems) {
         auto *menu = qobject_cast<QMenu *>(item->parent());
-        if (item->isEnabled() && (!menu || menu->isEnabled()) && item->shortcut() == pressed)
+        if (item->isEnabled() && (!menu || menu->isEnabled()) && item->shortcuts().contains(pressed))
             return true;
     }
     return false;

@@ -2,16 +2,17 @@
 
 ObjectEditor::ObjectEditor(QObject *parent) : QObject(parent)
 {
+    m_selection.setListener(&m_editCycle);
 }
 
 ObjectEditor::~ObjectEditor() = default;
 
-int ObjectEditor::toolEvent(ToolEventCode code, QString &text)
+ToolEventResult ObjectEditor::toolEvent(ToolEventCode code, QString &text)
 {
-    return m_tool ? m_tool->ToolEvent(code, text) : int(EventYes);
+    return m_tool ? m_tool->ToolEvent(code, text) : ToolEventResult::Yes;
 }
 
-int ObjectEditor::toolEvent(ToolEventCode code)
+ToolEventResult ObjectEditor::toolEvent(ToolEventCode code)
 {
     QString text;
     return toolEvent(code, text);
@@ -19,5 +20,5 @@ int ObjectEditor::toolEvent(ToolEventCode code)
 
 QString ObjectEditor::listText(int index) const
 {
-    return m_tool ? m_tool->ObjectListText(index) : objects[index][ObjectRecord::Name];
+    return m_tool ? m_tool->ObjectListText(index) : m_objects[index][ObjectRecord::Name];
 }

@@ -52,16 +52,25 @@ public:
     void setTool(ToolHooks *tool) { m_tool = tool; }
     ToolHooks *tool() const { return m_tool; }
 
-    // ---- Plain records shared with the tool, which reads and writes them ----
-    ToolDescriptor descriptor;
-    DriverSettings settings;
-    ObjectList objects;
-    PaneRecord pane;
-    TypeCatalogue catalogue;
-    FrameworkControls controls;
-    EditorOptions options;
-    // The object the running command works on (change, delete, print, ...).
-    int currentObject = 0;
+    // ---- The records shared with the tool, which reads and writes them ----
+    ToolDescriptor &descriptor() { return m_descriptor; }
+    const ToolDescriptor &descriptor() const { return m_descriptor; }
+    DriverSettings &settings() { return m_settings; }
+    const DriverSettings &settings() const { return m_settings; }
+    ObjectList &objects() { return m_objects; }
+    const ObjectList &objects() const { return m_objects; }
+    PaneRecord &pane() { return m_pane; }
+    const PaneRecord &pane() const { return m_pane; }
+    TypeCatalogue &catalogue() { return m_catalogue; }
+    const TypeCatalogue &catalogue() const { return m_catalogue; }
+    FrameworkControls &controls() { return m_controls; }
+    const FrameworkControls &controls() const { return m_controls; }
+    EditorOptions &options() { return m_options; }
+    const EditorOptions &options() const { return m_options; }
+    // The object the tool's Delete and PrintObject events concern; set by the
+    // command that raises them.
+    int currentObject() const { return m_currentObject; }
+    void setCurrentObject(int index) { m_currentObject = index; }
 
     // ---- The concerns ----
     ObjectSelection &selection() { return m_selection; }
@@ -84,10 +93,10 @@ public:
     PrintCommands &printing() { return m_printing; }
     const PrintCommands &printing() const { return m_printing; }
 
-    // Raises ToolEvent when a tool is plugged in; EventYes otherwise, so that the
+    // Raises ToolEvent when a tool is plugged in; Yes otherwise, so that the
     // framework goes on without one.
-    int toolEvent(ToolEventCode code, QString &text);
-    int toolEvent(ToolEventCode code);
+    ToolEventResult toolEvent(ToolEventCode code, QString &text);
+    ToolEventResult toolEvent(ToolEventCode code);
     // The tool's list text of an object; its name while no tool is plugged in.
     QString listText(int index) const;
 
@@ -97,9 +106,17 @@ signals:
 
 private:
     ToolHooks *m_tool = nullptr;
-    ObjectSelection m_selection{*this};
+    ToolDescriptor m_descriptor;
+    DriverSettings m_settings;
+    ObjectList m_objects;
+    PaneRecord m_pane;
+    TypeCatalogue m_catalogue;
+    FrameworkControls m_controls;
+    EditorOptions m_options;
+    int m_currentObject = 0;
+    ObjectSelection m_selection{m_objects, m_pane, m_controls};
     ObjectOperations m_objectOps{*this};
-    EditCycle m_editCycle{*this};
+    EditCycle m_editCycle{*this, m_document};
     Document m_document{*this};
     StatusLine m_status{*this};
     ClipboardCommands m_clipboardCommands{*this};

@@ -11,8 +11,8 @@
 
 NameLookup ObjectOperations::FindName(const QString &name) const
 {
-    const ObjectList &objects = m_editor.objects;
-    if (m_editor.descriptor.proposeDefaultNames > 0) {
+    const ObjectList &objects = m_editor.objects();
+    if (m_editor.descriptor().proposeDefaultNames > 0) {
         for (int i = 1; i <= objects.count; ++i) {
             if (objects[i][ObjectRecord::Name].compare(name, Qt::CaseInsensitive) == 0)
                 return NameLookup{i, 0};
@@ -29,18 +29,18 @@ QString ObjectOperations::UniqueName(const QString &name, const QString &fallbac
 
 void ObjectOperations::StoreObject(int index)
 {
-    m_editor.objects[index] = m_editor.pane;
+    m_editor.objects()[index] = m_editor.pane();
     m_editor.document().setModified(true);
 }
 
 void ObjectOperations::LoadPaneFrom(int index)
 {
-    m_editor.pane = m_editor.objects[index];
+    m_editor.pane() = m_editor.objects()[index];
 }
 
 void ObjectOperations::InsertObject(int position)
 {
-    ObjectList &objects = m_editor.objects;
+    ObjectList &objects = m_editor.objects();
     objects.count += 1;
     for (int i = objects.count - 1; i >= position; --i)
         objects[i + 1] = objects[i];
@@ -50,7 +50,7 @@ void ObjectOperations::InsertObject(int position)
 
 void ObjectOperations::RemoveObject(int index)
 {
-    ObjectList &objects = m_editor.objects;
+    ObjectList &objects = m_editor.objects();
     m_editor.selection().removeListRow(index);
     for (int i = index; i < objects.count; ++i)
         objects[i] = objects[i + 1];
@@ -61,15 +61,15 @@ void ObjectOperations::RemoveObject(int index)
 
 int ObjectOperations::NewObjectName()
 {
-    const QString &kind = m_editor.descriptor.kindSingular;
-    if (m_editor.objects.count >= ObjectList::Capacity) {
+    const QString &kind = m_editor.descriptor().kindSingular;
+    if (m_editor.objects().count >= ObjectList::Capacity) {
         MsgNotice(QStringLiteral("Can not add more ") + kind + QStringLiteral("s. The maximum number of ")
                   + kind + QStringLiteral("s is ") + QString::number(ObjectList::Capacity)
                   + QStringLiteral("."));
         return 0;
     }
-    QString &name = m_editor.pane[ObjectRecord::Name];
-    if (m_editor.descriptor.proposeDefaultNames > 0 && name.isEmpty() && m_editor.tool())
+    QString &name = m_editor.pane()[ObjectRecord::Name];
+    if (m_editor.descriptor().proposeDefaultNames > 0 && name.isEmpty() && m_editor.tool())
         m_editor.toolEvent(ToolEventCode::ProposeName);
     const QString startingName = name;
     for (;;) {
@@ -91,7 +91,7 @@ int ObjectOperations::NewObjectName()
                            + QStringLiteral("(") + QStringLiteral("Original name: ") + startingName
                            + QStringLiteral(")"),
                        QStringLiteral("New ") + kind + QStringLiteral(" name."), proposal,
-                       m_editor.controls.mainWindow);
+                       m_editor.controls().mainWindow);
         if (typed.isEmpty())
             return 0;
         name = typed;

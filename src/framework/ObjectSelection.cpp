@@ -2,7 +2,7 @@
 // selected objects.
 #include "ObjectSelection.h"
 
-#include "ObjectEditor.h"
+#include "FrameworkControls.h"
 #include "WaitCursor.h"
 
 #include <QListWidget>
@@ -11,27 +11,27 @@
 
 void ObjectSelection::ClearObjectList()
 {
-    if (QListWidget *list = m_editor.controls.objList) {
+    if (QListWidget *list = m_controls.objList) {
         list->clear();
         list->addItem(QString());
         list->update();
     }
-    for (int row = 0; row <= m_editor.objects.count; ++row)
+    for (int row = 0; row <= m_objects.count; ++row)
         m_flags.at(size_t(row)) = false;
     m_focusRow = -1;
     m_selectedCount = 0;
-    m_editor.objects.count = 0;
+    m_objects.count = 0;
 }
 
 void ObjectSelection::addListRow(const QString &text)
 {
-    if (QListWidget *list = m_editor.controls.objList)
+    if (QListWidget *list = m_controls.objList)
         list->addItem(text);
 }
 
 void ObjectSelection::setListRow(int row, const QString &text)
 {
-    if (QListWidget *list = m_editor.controls.objList) {
+    if (QListWidget *list = m_controls.objList) {
         if (QListWidgetItem *item = list->item(row))
             item->setText(text);
     }
@@ -39,22 +39,22 @@ void ObjectSelection::setListRow(int row, const QString &text)
 
 void ObjectSelection::insertListRow(int position, const QString &text)
 {
-    for (int i = m_editor.objects.count - 1; i >= position; --i)
+    for (int i = m_objects.count - 1; i >= position; --i)
         m_flags.at(size_t(i) + 1) = m_flags.at(size_t(i));
     m_flags.at(size_t(position)) = false;
-    if (QListWidget *list = m_editor.controls.objList)
+    if (QListWidget *list = m_controls.objList)
         list->insertItem(position, text);
     setFocusRow(position);
 }
 
 void ObjectSelection::removeListRow(int index)
 {
-    const int count = m_editor.objects.count;
+    const int count = m_objects.count;
     for (int i = index; i < count; ++i)
         m_flags.at(size_t(i)) = m_flags.at(size_t(i) + 1);
     m_flags.at(size_t(count)) = false;
     const int focus = focusRow();
-    if (QListWidget *list = m_editor.controls.objList)
+    if (QListWidget *list = m_controls.objList)
         delete list->takeItem(index);
     if (focus > index)
         setFocusRow(focus - 1);
@@ -62,20 +62,20 @@ void ObjectSelection::removeListRow(int index)
 
 int ObjectSelection::focusRow() const
 {
-    const QListWidget *list = m_editor.controls.objList;
+    const QListWidget *list = m_controls.objList;
     return list ? list->currentRow() : m_focusRow;
 }
 
 void ObjectSelection::setFocusRow(int row)
 {
     m_focusRow = row;
-    if (QListWidget *list = m_editor.controls.objList)
+    if (QListWidget *list = m_controls.objList)
         list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
 }
 
 void ObjectSelection::setListDrawing(bool on)
 {
-    if (QListWidget *list = m_editor.controls.objList)
+    if (QListWidget *list = m_controls.objList)
         list->setUpdatesEnabled(on);
 }
 
@@ -83,7 +83,7 @@ void ObjectSelection::setListDrawing(bool on)
 
 bool ObjectSelection::listRowSelected(int row) const
 {
-    const QListWidget *list = m_editor.controls.objList;
+    const QListWidget *list = m_controls.objList;
     if (!list)
         return m_flags.at(size_t(row));
     const QListWidgetItem *item = list->item(row);
@@ -92,10 +92,10 @@ bool ObjectSelection::listRowSelected(int row) const
 
 int ObjectSelection::listSelectedCount() const
 {
-    const QListWidget *list = m_editor.controls.objList;
+    const QListWidget *list = m_controls.objList;
     if (!list) {
         int n = 0;
-        for (int row = 0; row <= m_editor.objects.count; ++row)
+        for (int row = 0; row <= m_objects.count; ++row)
             n += m_flags.at(size_t(row)) ? 1 : 0;
         return n;
     }
@@ -104,7 +104,7 @@ int ObjectSelection::listSelectedCount() const
 
 void ObjectSelection::setListRowSelected(int row, bool on)
 {
-    if (QListWidget *list = m_editor.controls.objList) {
+    if (QListWidget *list = m_controls.objList) {
         if (QListWidgetItem *item = list->item(row))
             item->setSelected(on);
     }
@@ -127,7 +127,7 @@ void ObjectSelection::DeselectRow(int row)
 
 void ObjectSelection::DeselectAll()
 {
-    for (int row = 0; row <= m_editor.objects.count; ++row) {
+    for (int row = 0; row <= m_objects.count; ++row) {
         if (m_flags.at(size_t(row)))
             DeselectRow(row);
     }
@@ -135,8 +135,8 @@ void ObjectSelection::DeselectAll()
 
 void ObjectSelection::ReadListSelection()
 {
-    const int count = m_editor.objects.count;
-    if (m_editor.controls.objList) {
+    const int count = m_objects.count;
+    if (m_controls.objList) {
         const int selected = listSelectedCount();
         const int focus = focusRow();
         if (selected == 0) {
@@ -156,8 +156,8 @@ void ObjectSelection::ReadListSelection()
 
 void ObjectSelection::ShowSelection()
 {
-    const ObjectList &objects = m_editor.objects;
-    PaneRecord &pane = m_editor.pane;
+    const ObjectList &objects = m_objects;
+    PaneRecord &pane = m_pane;
     m_selectedCount = listSelectedCount() - (listRowSelected(0) ? 1 : 0);
     if (m_selectedCount > 0) {
         // Per field: the value all flagged objects share (first spelling wins when
@@ -182,22 +182,19 @@ void ObjectSelection::ShowSelection()
     } else {
         pane = objects[0];
     }
-    EditCycle &cycle = m_editor.editCycle();
-    cycle.SetEditMode(EditMode::Filling);
-    if (ToolHooks *tool = m_editor.tool())
-        tool->ShowObject();
-    cycle.SetEditMode(EditMode::New);
+    if (m_listener)
+        m_listener->paneFilled();
 }
 
 void ObjectSelection::SelectAllCommand()
 {
-    if (m_editor.editCycle().ResolvePendingEdit())
+    if (m_listener && !m_listener->selectionMayChange())
         return;
     WaitCursor wait;
     setListDrawing(false);
     const int focus = focusRow();
     DeselectRow(0);
-    for (int row = 1; row <= m_editor.objects.count; ++row) {
+    for (int row = 1; row <= m_objects.count; ++row) {
         if (!m_flags.at(size_t(row)))
             SelectRow(row);
     }
@@ -217,17 +214,17 @@ void ObjectSelection::moveFocusSelection(int from, int to)
 
 void ObjectSelection::SelectNextCommand()
 {
-    if (m_editor.editCycle().ResolvePendingEdit())
+    if (m_listener && !m_listener->selectionMayChange())
         return;
     const int focus = focusRow();
-    if (focus >= 0 && focus < m_editor.objects.count)
+    if (focus >= 0 && focus < m_objects.count)
         moveFocusSelection(focus, focus + 1);
     ShowSelection();
 }
 
 void ObjectSelection::SelectPreviousCommand()
 {
-    if (m_editor.editCycle().ResolvePendingEdit())
+    if (m_listener && !m_listener->selectionMayChange())
         return;
     const int focus = focusRow();
     if (focus <= 0)

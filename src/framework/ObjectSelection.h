@@ -6,15 +6,31 @@
 // are merged into the pane, fields that differ becoming "...".
 
 #include "ObjectList.h"
+#include "ObjectRecord.h"
 
 #include <QString>
 #include <array>
 
-class ObjectEditor;
+struct FrameworkControls;
+
+// What the selection tells the one who edits the pane it fills (the edit cycle).
+class SelectionListener {
+public:
+    virtual ~SelectionListener() = default;
+    // Asked before a selection command changes the selection; false keeps it as
+    // it is (an edit in progress that the user keeps).
+    virtual bool selectionMayChange() = 0;
+    // The pane was filled from the selection and is to be shown.
+    virtual void paneFilled() = 0;
+};
 
 class ObjectSelection {
 public:
-    explicit ObjectSelection(ObjectEditor &editor) : m_editor(editor) { }
+    ObjectSelection(ObjectList &objects, PaneRecord &pane, const FrameworkControls &controls)
+        : m_objects(objects), m_pane(pane), m_controls(controls)
+    {
+    }
+    void setListener(SelectionListener *listener) { m_listener = listener; }
 
     // ---- The list's rows ----
     // Empties the list and the selection; row 0 (the empty line) is added again.
@@ -49,7 +65,7 @@ public:
     void DeselectAll();
     // Takes the list control's selection over into the flags and shows it.
     void ReadListSelection();
-    // Merges the selected objects into the pane and has the tool show it.
+    // Merges the selected objects into the pane and tells the listener.
     void ShowSelection();
     void SelectAllCommand();
     void SelectNextCommand();
@@ -64,7 +80,10 @@ public:
 private:
     void moveFocusSelection(int from, int to);
 
-    ObjectEditor &m_editor;
+    ObjectList &m_objects;
+    PaneRecord &m_pane;
+    const FrameworkControls &m_controls;
+    SelectionListener *m_listener = nullptr;
     std::array<bool, ObjectList::Capacity + 1> m_flags{};
     int m_selectedCount = 0;
     int m_focusRow = -1;   // used while no list control is bound

@@ -6,7 +6,7 @@
 
 void OptionsCommands::OptionsCommand()
 {
-    QWidget *mainWindow = m_editor.controls.mainWindow;
-    FormOptions dialog(m_editor.options, mainWindow);
+    QWidget *mainWindow = m_editor.controls().mainWindow;
+    FormOptions dialog(m_editor.options(), mainWindow);
     ShowModalBeside(dialog, mainWindow);
 }

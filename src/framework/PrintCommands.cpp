@@ -64,9 +64,9 @@ QString PrintCommands::documentBaseName() const
 {
     QString path = m_editor.document().path();
     if (path.isEmpty() || path == QLatin1String("..."))
-        path = m_editor.descriptor.documentFile;
+        path = m_editor.descriptor().documentFile;
     const QString name = QFileInfo(FileNamePart(path)).completeBaseName();
-    return name.isEmpty() ? m_editor.descriptor.toolTitle : name;
+    return name.isEmpty() ? m_editor.descriptor().toolTitle : name;
 }
 
 void PrintCommands::PrintCommand()
@@ -74,7 +74,7 @@ void PrintCommands::PrintCommand()
     if (m_printingActive) {
         // "&Stop Printing": the run notices before its next object.
         m_printingActive = false;
-        if (QAction *item = m_editor.controls.menuPrint)
+        if (QAction *item = m_editor.controls().menuPrint)
             item->setEnabled(false);
         return;
     }
@@ -114,7 +114,7 @@ bool PrintCommands::run(PrinterOutput &output, QString &pdfPath)
     status.StatusShow();
     status.StatusText(QStringLiteral("Printing."));
     m_printingActive = true;
-    QAction *item = m_editor.controls.menuPrint;
+    QAction *item = m_editor.controls().menuPrint;
     const QString caption = item ? item->text() : QString();
     if (item)
         item->setText(StopCaption);
@@ -122,7 +122,7 @@ bool PrintCommands::run(PrinterOutput &output, QString &pdfPath)
 
     // A printer that cannot be started is not reported: the run goes through
     // every object all the same and prints nothing.
-    const bool begun = pdfPath.isEmpty() ? output.beginOnDefaultPrinter(m_editor.descriptor.toolTitle)
+    const bool begun = pdfPath.isEmpty() ? output.beginOnDefaultPrinter(m_editor.descriptor().toolTitle)
                                          : beginPdf(output, pdfPath);
     m_layout.setOutput(&output);
     const bool completed = printAll();
@@ -142,26 +142,26 @@ bool PrintCommands::run(PrinterOutput &output, QString &pdfPath)
 
 bool PrintCommands::beginPdf(PrinterOutput &output, QString &path) const
 {
-    if (output.beginPdf(path, m_editor.descriptor.toolTitle))
+    if (output.beginPdf(path, m_editor.descriptor().toolTitle))
         return true;
     // Another program took the name after the question: the next free one.
     if (!QFileInfo::exists(path))
         return false;
     path = freePdfPrintoutPath(QFileInfo(path).path(), documentBaseName(), QDateTime::currentDateTime());
-    return output.beginPdf(path, m_editor.descriptor.toolTitle);
+    return output.beginPdf(path, m_editor.descriptor().toolTitle);
 }
 
 bool PrintCommands::printAll()
 {
     m_layout.PrintSetUp();
-    m_layout.printUncounted(QStringLiteral("Configuration of ") + m_editor.descriptor.kindPlural, true);
+    m_layout.printUncounted(QStringLiteral("Configuration of ") + m_editor.descriptor().kindPlural, true);
     m_layout.BlankLines(2);
-    PrintField(QStringLiteral("Tool:"), m_editor.descriptor.toolTitle);
+    PrintField(QStringLiteral("Tool:"), m_editor.descriptor().toolTitle);
     PrintField(QStringLiteral("Printed:"), printedAt(QDateTime::currentDateTime()));
     m_layout.BlankLines(2);
 
-    for (int i = 1; i <= m_editor.objects.count; ++i) {
-        const int done = (i - 1) * 100 / m_editor.objects.count;
+    for (int i = 1; i <= m_editor.objects().count; ++i) {
+        const int done = (i - 1) * 100 / m_editor.objects().count;
         const bool goOn = m_editor.status().StatusText(QStringLiteral("Printing: ") + QString::number(done)
                                                        + QStringLiteral("% done."));
         if (!m_printingActive || !goOn)
@@ -176,22 +176,21 @@ bool PrintCommands::printAll()
 void PrintCommands::printObject(int index)
 {
     m_editor.objectOps().LoadPaneFrom(index);
-    m_editor.currentObject = index;
-    if (m_editor.descriptor.toolPrintsObjects) {
-        QString text = QString::number(index);
-        m_editor.toolEvent(ToolEventCode::PrintObject, text);
+    m_editor.setCurrentObject(index);
+    if (m_editor.descriptor().toolPrintsObjects) {
+        m_editor.toolEvent(ToolEventCode::PrintObject);
         return;
     }
     // A tool that leaves printing to the framework: the fields under the column titles.
     for (int field = 1; field < ObjectRecord::FieldCount; ++field)
-        PrintField(m_editor.descriptor.columnTitle[size_t(field)], m_editor.pane[field]);
+        PrintField(m_editor.descriptor().columnTitle[size_t(field)], m_editor.pane()[field]);
 }
 
 void PrintCommands::PrintField(const QString &label, const QString &value)
 {
     if (label == QLatin1String("-"))
         return;
-    if (value.isEmpty() && !m_editor.options.optionPrintDefault)
+    if (value.isEmpty() && !m_editor.options().optionPrintDefault)
         return;
     m_layout.PrintLabelled(label, value);
 }

@@ -41,26 +41,26 @@ StatusLine::~StatusLine()
 void StatusLine::StatusShow()
 {
     m_abortRequested = false;
-    if (m_editor.controls.statusLine) {
-        m_editor.controls.statusLine->setText(QString());
-        m_editor.controls.statusLine->setVisible(true);
+    if (m_editor.controls().statusLine) {
+        m_editor.controls().statusLine->setText(QString());
+        m_editor.controls().statusLine->setVisible(true);
     }
     setBusy(true);
 }
 
 bool StatusLine::StatusText(const QString &text)
 {
-    if (m_editor.controls.statusLine)
-        m_editor.controls.statusLine->setText(text);
+    if (m_editor.controls().statusLine)
+        m_editor.controls().statusLine->setText(text);
     QCoreApplication::processEvents();
     return !m_abortRequested;
 }
 
 void StatusLine::StatusHide()
 {
-    if (m_editor.controls.statusLine) {
-        m_editor.controls.statusLine->setText(QString());
-        m_editor.controls.statusLine->setVisible(false);
+    if (m_editor.controls().statusLine) {
+        m_editor.controls().statusLine->setText(QString());
+        m_editor.controls().statusLine->setVisible(false);
     }
     setBusy(false);
     m_stopItem = nullptr;
@@ -116,7 +116,7 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const auto inMainWindow = [this](const QObject *object) {
         auto widget = qobject_cast<const QWidget *>(object);
-        return widget && m_editor.controls.mainWindow && widget->window() == m_editor.controls.mainWindow;
+        return widget && m_editor.controls().mainWindow && widget->window() == m_editor.controls().mainWindow;
     };
     bool ours = inMainWindow(watched);
     if (auto action = qobject_cast<QAction *>(watched)) {

@@ -19,7 +19,7 @@ enum class ToolEventCode {
     ObjectsChanged = 8,   // after a command that changed objects
     Release = 9,   // document read-only or closed: release the file
     ProposeName = 10,   // put a free name into the pane
-    PrintObject = 11,   // print one object; text: index in decimal
+    PrintObject = 11,   // print one object: the current object
     Closed = 12,   // document closed
     Copied = 13,   // clipboard text built; text: the clipboard text
     Unload = 14,   // program end or before close: release the file
@@ -29,14 +29,15 @@ enum class ToolEventCode {
     PasteStart = 19,   // before pasted objects are read; text: handle
 };
 
-// Results of ToolEvent. Most events answer Yes or No; ForeignSection also
-// answers StopSilently, AcceptAll or AcceptThis.
-enum ToolEventResult : int {
-    EventNo = 0,
-    EventYes = -1,
-    EventStopSilently = 0,
-    EventAcceptAll = 1,
-    EventAcceptThis = 2,
+// What the tool answers to ToolEvent. Most events answer Yes (go on) or No (the
+// command stops). ForeignSection, asked about a clipboard section of another
+// kind, answers Yes to refuse it with the framework's message, No to stop the
+// paste without one, AcceptAll or AcceptThis to paste it.
+enum class ToolEventResult {
+    No = 0,
+    Yes = -1,
+    AcceptAll = 1,
+    AcceptThis = 2,
 };
 
 class ToolHooks {
@@ -51,9 +52,9 @@ public:
     virtual void ShowObject() = 0;
     virtual bool ApplyPane(int index) = 0;
     virtual bool ValidatePane(int index) = 0;
-    // Any value other than EventNo lets the framework go on, except where the
-    // event's own result values say otherwise (ForeignSection).
-    virtual int ToolEvent(ToolEventCode code, QString &text) = 0;
+    // Any answer other than No lets the framework go on, except where the event's
+    // own answers say otherwise (ForeignSection).
+    virtual ToolEventResult ToolEvent(ToolEventCode code, QString &text) = 0;
     // The objects of a clipboard text, as read, before Paste or Paste Special adds
     // any of them: the tool may refuse them or ask about them once for the whole
     // paste. False pastes nothing. A tool without such rules lets every paste go on.

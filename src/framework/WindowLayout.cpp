@@ -52,7 +52,7 @@ WindowLayout::WindowLayout(ObjectEditor &editor) : m_editor(editor)
 
 QWidget *WindowLayout::window() const
 {
-    return m_editor.controls.mainWindow;
+    return m_editor.controls().mainWindow;
 }
 
 QWidget *WindowLayout::clientArea() const
@@ -84,7 +84,7 @@ void WindowLayout::recordDesignSize()
         layout->activate();
     m_designWidth = pixelsToTwips(w->width());
     m_designHeight = pixelsToTwips(w->height());
-    const AttributeGrid *grid = m_editor.controls.attrSpread;
+    const AttributeGrid *grid = m_editor.controls().attrSpread;
     if (const QWidget *client = clientArea(); client && grid)
         m_gridBottomMargin = client->height() - grid->y() - grid->height();
 }
@@ -110,7 +110,7 @@ void WindowLayout::RestoreWindowAndOptions()
         // only when the window's size comes to differ from it.
         m_savedSize = sizeToSave();
     }
-    m_editor.options = EditorOptions::read();
+    m_editor.options() = EditorOptions::read();
 }
 
 void WindowLayout::LayoutWindow()
@@ -136,7 +136,7 @@ void WindowLayout::LayoutWindow()
     const int innerWidth = client->width();
     const int minimumHeight = twipsToPixels(MinimumHeight);
 
-    QListWidget *list = m_editor.controls.objList;
+    QListWidget *list = m_editor.controls().objList;
     if (list)
         list->resize(list->width(), std::max(innerHeight - list->y(), minimumHeight));
     if (QWidget *pane = attributePane()) {
@@ -145,7 +145,7 @@ void WindowLayout::LayoutWindow()
         if (list)
             list->resize(left - twipsToPixels(ListPaneGap), list->height());
     }
-    if (AttributeGrid *grid = m_editor.controls.attrSpread)
+    if (AttributeGrid *grid = m_editor.controls().attrSpread)
         grid->resize(grid->width(), std::max(innerHeight - grid->y() - m_gridBottomMargin, minimumHeight));
 }
 

@@ -54,9 +54,9 @@ private slots:
         QCOMPARE(types.count(), 2);
         QCOMPARE(types.itemText(0), QString("Serial port"));
         QCOMPARE(types.itemText(1), QString("TCP/IP Network"));
-        QCOMPARE(editor.catalogue[types.count()].key, QString("*TCP/IP"));   // entry 2 is type 2
-        QCOMPARE(editor.descriptor.kindSingular, QString("Communication Channel"));
-        QCOMPARE(editor.settings.key[6], QString("AutoCheck"));
+        QCOMPARE(editor.catalogue()[types.count()].key, QString("*TCP/IP"));   // entry 2 is type 2
+        QCOMPARE(editor.descriptor().kindSingular, QString("Communication Channel"));
+        QCOMPARE(editor.settings().key[6], QString("AutoCheck"));
         QCOMPARE(tool.ConfigPath(), folders.win() + "/VEZuzi.Ini");
     }
 };

@@ -24,17 +24,17 @@ struct Editor {
     Editor(const QStringList &names, const QString &defaultChannel)
     {
         editor.setTool(&tool);
-        ChannelTool::fillDescriptor(editor.descriptor);
-        fillDriverSettingKeys(editor.settings);
-        editor.catalogue = channelTypeCatalogue();
-        settingValue(editor.settings, DriverSetting::DefaultChannel) = defaultChannel;
+        ChannelTool::fillDescriptor(editor.descriptor());
+        fillDriverSettingKeys(editor.settings());
+        editor.catalogue() = channelTypeCatalogue();
+        settingValue(editor.settings(), DriverSetting::DefaultChannel) = defaultChannel;
         for (const QString &name : names) {
-            ObjectRecord &o = editor.objects[++editor.objects.count];
+            ObjectRecord &o = editor.objects()[++editor.objects().count];
             o[ObjectRecord::Name] = name;
             o[ObjectRecord::Type] = "*WinPort";
         }
     }
-    int event(ToolEventCode code, QString text = {}) { return tool.ToolEvent(code, text); }
+    ToolEventResult event(ToolEventCode code, QString text = {}) { return tool.ToolEvent(code, text); }
 };
 
 }   // namespace
@@ -64,9 +64,9 @@ private slots:
         QFETCH(int, current);
         QFETCH(QString, defaultAfter);
         Editor e({"Main", "Spare"}, "spare");
-        e.editor.currentObject = current;
-        QCOMPARE(e.event(ToolEventCode::Delete), int(EventYes));
-        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), defaultAfter);
+        e.editor.setCurrentObject(current);
+        QCOMPARE(e.event(ToolEventCode::Delete), ToolEventResult::Yes);
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::DefaultChannel), defaultAfter);
     }
 
     void renameCarriesTheDefault_data()
@@ -83,9 +83,9 @@ private slots:
         QFETCH(QString, oldName);
         QFETCH(QString, defaultAfter);
         Editor e({"A", "C"}, "A");
-        e.editor.pane[ObjectRecord::Name] = "B";
-        QCOMPARE(e.event(ToolEventCode::Rename, oldName), int(EventYes));
-        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), defaultAfter);
+        e.editor.pane()[ObjectRecord::Name] = "B";
+        QCOMPARE(e.event(ToolEventCode::Rename, oldName), ToolEventResult::Yes);
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::DefaultChannel), defaultAfter);
     }
 
     void proposedNameIsFree_data()
@@ -108,9 +108,9 @@ private slots:
         QFETCH(QString, paneName);
         QFETCH(QString, proposed);
         Editor e(names, QString());
-        e.editor.pane[ObjectRecord::Name] = paneName;
-        QCOMPARE(e.event(ToolEventCode::ProposeName), int(EventYes));
-        QCOMPARE(e.editor.pane[ObjectRecord::Name], proposed);
+        e.editor.pane()[ObjectRecord::Name] = paneName;
+        QCOMPARE(e.event(ToolEventCode::ProposeName), ToolEventResult::Yes);
+        QCOMPARE(e.editor.pane()[ObjectRecord::Name], proposed);
     }
 
     // Event 11 hands name, type, description and, through the grid, the attributes
@@ -141,7 +141,7 @@ private slots:
         c.attrSpread = &grid;
         e.tool.setControls(c);
         e.tool.InitTool();
-        ObjectRecord &o = e.editor.objects[2];
+        ObjectRecord &o = e.editor.objects()[2];
         o[ObjectRecord::Type] = type;
         o[ObjectRecord::Description] = "Front door";
         o[4] = "10.0.0.1";
@@ -149,14 +149,15 @@ private slots:
         QStringList printed;
         e.tool.setLabelledLine(
             [&](const QString &label, const QString &value) { printed << label + "|" + value; });
-        QCOMPARE(e.event(ToolEventCode::PrintObject, "2"), int(EventYes));
+        e.editor.setCurrentObject(2);
+        QCOMPARE(e.event(ToolEventCode::PrintObject), ToolEventResult::Yes);
         QCOMPARE(printed, lines);
     }
 
     void foreignClipboardSectionsAreRefused()
     {
         Editor e({}, QString());
-        QCOMPARE(e.event(ToolEventCode::ForeignSection, "CopyFile"), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::ForeignSection, "CopyFile"), ToolEventResult::Yes);
     }
 
     void otherAndUnknownCodesLetTheFrameworkGoOn_data()
@@ -169,13 +170,13 @@ private slots:
     {
         QFETCH(int, code);
         Editor e({"Main"}, "Main");
-        const ObjectList before = e.editor.objects;
+        const ObjectList before = e.editor.objects();
         QString text = "[Communication Device]\r\nName=Main\r\n";
         const QString textBefore = text;
-        QCOMPARE(e.tool.ToolEvent(ToolEventCode(code), text), int(EventYes));
+        QCOMPARE(e.tool.ToolEvent(ToolEventCode(code), text), ToolEventResult::Yes);
         QCOMPARE(text, textBefore);   // event 13 leaves the clipboard text alone
-        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), QString("Main"));
-        QCOMPARE(e.editor.objects[1], before[1]);
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::DefaultChannel), QString("Main"));
+        QCOMPARE(e.editor.objects()[1], before[1]);
     }
 
     void bindingHandsTheControlsAndEnableListsOn()
@@ -207,17 +208,17 @@ private slots:
         c.paraServer = &server;
         tool.setControls(c);
         tool.BindControls();
-        QCOMPARE(editor.controls.mainWindow.data(), &window);
-        QCOMPARE(editor.controls.objList.data(), &list);
-        QCOMPARE(editor.controls.menuPrint.data(), &print);
-        QCOMPARE(editor.controls.menuReadOnly.data(), &readOnly);
+        QCOMPARE(editor.controls().mainWindow.data(), &window);
+        QCOMPARE(editor.controls().objList.data(), &list);
+        QCOMPARE(editor.controls().menuPrint.data(), &print);
+        QCOMPARE(editor.controls().menuReadOnly.data(), &readOnly);
         const QList<QObject *> documentList{&edit, &tools};
         const QList<QObject *> writeList{&del,    &cut,  &dup,    &paste,      &pasteSpecial,
                                          &rename, &save, &server, &setDefault, &log};
         QList<QObject *> docs, writes;
-        for (const auto &p : editor.controls.documentList)
+        for (const auto &p : editor.controls().documentList)
             docs << p.data();
-        for (const auto &p : editor.controls.writeList)
+        for (const auto &p : editor.controls().writeList)
             writes << p.data();
         QCOMPARE(docs, documentList);
         QCOMPARE(writes, writeList);

@@ -52,27 +52,27 @@ struct Editor {
         c.paraServer = &server;
         tool.setControls(c);
         tool.BindControls();
-        ChannelTool::fillDescriptor(editor.descriptor);
-        fillDriverSettingKeys(editor.settings);
-        editor.catalogue = channelTypeCatalogue();
+        ChannelTool::fillDescriptor(editor.descriptor());
+        fillDriverSettingKeys(editor.settings());
+        editor.catalogue() = channelTypeCatalogue();
         path = fixture.isEmpty() ? folders.win() + "/VEZuzi.Ini" : folders.seedWin(fixture);
         tool.setConfigPath(path);
     }
     bool read(bool askReadOnly = false)
     {
         readOnly = askReadOnly;
-        return tool.ReadConfiguration(editor.descriptor.documentFile, readOnly);
+        return tool.ReadConfiguration(editor.descriptor().documentFile, readOnly);
     }
-    int event(ToolEventCode code)
+    ToolEventResult event(ToolEventCode code)
     {
-        QString text = editor.descriptor.documentFile;
+        QString text = editor.descriptor().documentFile;
         return tool.ToolEvent(code, text);
     }
     QStringList record(int n) const
     {
         QStringList fields;
         for (int f = 1; f <= 9; ++f)
-            fields << editor.objects[n][f];
+            fields << editor.objects()[n][f];
         return fields;
     }
     bool readOnly = false;
@@ -92,7 +92,7 @@ private slots:
         Editor e("VEZuzi-full.ini");
         QVERIFY(e.read());
         QVERIFY(!e.readOnly);
-        QCOMPARE(e.editor.objects.count, 5);
+        QCOMPARE(e.editor.objects().count, 5);
         QCOMPARE(e.record(1), (QStringList{"Main", "*WinPort", "Main line", "Com2", "19200", "Hardware",
                                            "600", "150", "5000"}));
         // A lower-case type key is known; parameters its type does not name are not read.
@@ -100,10 +100,10 @@ private slots:
         QCOMPARE(e.record(3), (QStringList{"Local", "*LocalPort", "", "Com3", "", "", "", "", ""}));
         QCOMPARE(e.record(4), (QStringList{"Odd", "*Modem", "Unknown kind", "", "", "", "", "", ""}));
         QCOMPARE(e.record(5), (QStringList{"Bare", "", "", "", "", "", "", "", ""}));
-        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), QString("MAIN"));
-        QCOMPARE(settingValue(e.editor.settings, DriverSetting::LogMode), QString("Fails"));
-        QCOMPARE(settingValue(e.editor.settings, DriverSetting::RouteTable), QString("Routes.tab"));
-        QCOMPARE(settingValue(e.editor.settings, DriverSetting::AutoCheck), QString("4"));
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::DefaultChannel), QString("MAIN"));
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::LogMode), QString("Fails"));
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::RouteTable), QString("Routes.tab"));
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::AutoCheck), QString("4"));
         QCOMPARE(e.tool.LoadedLogMode(), QString("Fails"));
         QCOMPARE(e.server.checkState(), Qt::Checked);
         QCOMPARE(rows(e.list), (QStringList{"", "* Main", "Net", "Local", "Odd", "Bare"}));
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(e.read());
         QCOMPARE(rows(e.list), (QStringList{"", "First", "Second"}));
         QVERIFY(e.tool.WriteConfiguration());
-        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), QString("First"));
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::DefaultChannel), QString("First"));
         QCOMPARE(rows(e.list), (QStringList{"", "* First", "Second"}));
         QCOMPARE(contentOf(e.path),
                  (QStringList{"[VEZuzi]", "Default=First", "Trace=On", "[Device]", "Name=First",
@@ -146,7 +146,7 @@ private slots:
     {
         Editor e("VEZuzi-nodevices.ini");
         QVERIFY(e.read());
-        QCOMPARE(e.editor.objects.count, 0);
+        QCOMPARE(e.editor.objects().count, 0);
         QCOMPARE(rows(e.list), QStringList{""});
         QVERIFY(e.tool.WriteConfiguration());
         QCOMPARE(contentOf(e.path), (QStringList{"[VEZuzi]", "Trace=Off", "AutoCheck=4"}));
@@ -160,23 +160,23 @@ private slots:
         QVERIFY(e.read());
         e.tool.setConfigPath(e.folders.seedWin("VEZuzi-nosettings.ini", "Other.Ini"));
         QVERIFY(e.read());
-        QCOMPARE(e.editor.objects.count, 1);
-        QCOMPARE(settingValue(e.editor.settings, DriverSetting::DefaultChannel), QString());
-        QCOMPARE(settingValue(e.editor.settings, DriverSetting::LogMode), QString("Fails"));
-        QCOMPARE(settingValue(e.editor.settings, DriverSetting::Server), QString("Yes"));
+        QCOMPARE(e.editor.objects().count, 1);
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::DefaultChannel), QString());
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::LogMode), QString("Fails"));
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::Server), QString("Yes"));
         QCOMPARE(rows(e.list), (QStringList{"", "Only"}));
     }
 
     void missingFileIsNotRead()
     {
         Editor e({});
-        e.editor.objects.count = 0;
+        e.editor.objects().count = 0;
         MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(!e.read());
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"Can not open the file " + e.path + ": No such file or directory"});
         QVERIFY(!e.tool.keptHandleOpen());
-        QCOMPARE(e.editor.objects.count, 0);
+        QCOMPARE(e.editor.objects().count, 0);
         QCOMPARE(rows(e.list), QStringList{""});
     }
 
@@ -187,16 +187,16 @@ private slots:
         QCOMPARE(lockProbe(e.path), 0);
         QVERIFY(e.read());
         QCOMPARE(lockProbe(e.path), 1);
-        QCOMPARE(e.event(ToolEventCode::Release), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::Release), ToolEventResult::Yes);
         QCOMPARE(lockProbe(e.path), 0);
-        QCOMPARE(e.event(ToolEventCode::Release), int(EventYes));   // already released
+        QCOMPARE(e.event(ToolEventCode::Release), ToolEventResult::Yes);   // already released
         QVERIFY(e.read());
         QCOMPARE(lockProbe(e.path), 1);
         QVERIFY(e.tool.WriteConfiguration());
         QCOMPARE(lockProbe(e.path), 1);   // taken again after the write
-        QCOMPARE(e.event(ToolEventCode::Unload), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::Unload), ToolEventResult::Yes);
         QCOMPARE(lockProbe(e.path), 0);
-        QCOMPARE(e.event(ToolEventCode::Unload), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::Unload), ToolEventResult::Yes);
         QVERIFY(!e.tool.keptHandleOpen());
     }
 
@@ -205,7 +205,7 @@ private slots:
         Editor e("VEZuzi-full.ini");
         QVERIFY(e.read(true));
         QVERIFY(e.readOnly);
-        QCOMPARE(e.editor.objects.count, 5);
+        QCOMPARE(e.editor.objects().count, 5);
         QCOMPARE(lockProbe(e.path), 0);
     }
 
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(holder.waitForReadyRead(10000));
         QVERIFY(e.read());
         QVERIFY(e.readOnly);
-        QCOMPARE(e.editor.objects.count, 5);
+        QCOMPARE(e.editor.objects().count, 5);
         QVERIFY(!e.tool.keptHandleOpen());
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(10000));
@@ -236,8 +236,8 @@ private slots:
         MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(e.read());
         QVERIFY(e.readOnly);
-        QCOMPARE(e.editor.objects.count, 100);
-        QCOMPARE(e.editor.objects[100][ObjectRecord::Name], QString("C100"));
+        QCOMPARE(e.editor.objects().count, 100);
+        QCOMPARE(e.editor.objects()[100][ObjectRecord::Name], QString("C100"));
         QCOMPARE(e.list.count(), 101);
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"The file " + e.path
@@ -248,7 +248,7 @@ private slots:
 
         MessageSeam::clear();
         MessageSeam::queueAnswer(MessageButton::Ok);
-        QCOMPARE(e.event(ToolEventCode::Write), int(EventNo));
+        QCOMPARE(e.event(ToolEventCode::Write), ToolEventResult::No);
         QCOMPARE(MessageSeam::shown(), QStringList{"The file " + e.path
                                                    + " could not be saved: 3 channels of it were "
                                                      "not read and would be lost."});
@@ -264,7 +264,7 @@ private slots:
         TestSupport::writeFile(e.path, text);
         QVERIFY(e.read());
         QVERIFY(!e.readOnly);
-        QCOMPARE(e.editor.objects.count, 100);
+        QCOMPARE(e.editor.objects().count, 100);
     }
 
     // A save that fails says so, names the file and the reason, and reports
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(QDir().mkpath(e.path + "/inside"));
         MessageSeam::queueAnswer(MessageButton::Yes);   // overwrite what changed
         MessageSeam::queueAnswer(MessageButton::Ok);
-        QCOMPARE(e.event(ToolEventCode::Write), int(EventNo));
+        QCOMPARE(e.event(ToolEventCode::Write), ToolEventResult::No);
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 2);
         QVERIFY2(shown.at(1).startsWith("The file " + e.path + " could not be saved: "),
@@ -320,7 +320,7 @@ private slots:
         Editor e("VEZuzi-full.ini");
         QVERIFY(e.read());
         QVERIFY(e.tool.WriteConfiguration());
-        e.editor.objects[1][ObjectRecord::Description] = "changed";
+        e.editor.objects()[1][ObjectRecord::Description] = "changed";
         QVERIFY(e.tool.WriteConfiguration());
         QVERIFY(MessageSeam::shown().isEmpty());
         QVERIFY(contentOf(e.path).contains("Description=changed"));
@@ -335,8 +335,8 @@ private slots:
                                            + "[Device]\r\nName=Main\r\nDescription=K\xC3\xBC"
                                              "che\r\n");
         QVERIFY(e.read());
-        QCOMPARE(e.editor.objects[1][ObjectRecord::Description], QString::fromUtf8("K\xC3\xBC"
-                                                                                   "che"));
+        QCOMPARE(e.editor.objects()[1][ObjectRecord::Description], QString::fromUtf8("K\xC3\xBC"
+                                                                                     "che"));
         QVERIFY(e.tool.WriteConfiguration());
         const QByteArray written = TestSupport::readFile(e.path);
         QVERIFY(written.startsWith(bom));
@@ -404,7 +404,7 @@ private slots:
                      "The file " + e.path
                      + " holds neither a [VEZuzi] nor a [Device] section: it is no configuration "
                        "file that can be repaired or saved. It is opened read-only and left as it is."});
-        QCOMPARE(e.editor.objects.count, 0);
+        QCOMPARE(e.editor.objects().count, 0);
         QCOMPARE(lockProbe(e.path), 0);
         QCOMPARE(TestSupport::readFile(e.path), before);
     }
@@ -427,13 +427,13 @@ private slots:
         const QString description =
             QString::fromUtf8("K\xC3\xA4lte \xE2\x98\x83 \xE5\x86\xB7\xE5\xBA\x93 \xF0\x9F\xA7\x8A");
         QCOMPARE(rows(e.list), (QStringList{"", QString::fromUtf8("* K\xC3\xBChlraum"), "Lan", "Odd"}));
-        QCOMPARE(e.editor.objects[1][ObjectRecord::Description], description);
+        QCOMPARE(e.editor.objects()[1][ObjectRecord::Description], description);
         QVERIFY(e.tool.WriteConfiguration());
         const QByteArray written = TestSupport::readFile(e.path);
         QVERIFY(written.startsWith(mark));
         QVERIFY(contentOf(e.path).contains("Description=" + description));
         QVERIFY(e.read());
-        QCOMPARE(e.editor.objects[1][ObjectRecord::Description], description);
+        QCOMPARE(e.editor.objects()[1][ObjectRecord::Description], description);
     }
 
     // The lock is kept across a save: a read-modify-write script that waits for
@@ -451,11 +451,11 @@ private slots:
         QVERIFY(script.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(TestSupport::lockWaitedFor(e.path), 10000);
         QVERIFY(e.tool.WriteConfiguration());
-        e.editor.objects[1][ObjectRecord::Description] = "Saved twice";
+        e.editor.objects()[1][ObjectRecord::Description] = "Saved twice";
         QVERIFY(e.tool.WriteConfiguration());
         const QByteArray saved = TestSupport::readFile(e.path);
         QVERIFY(TestSupport::lockWaitedFor(e.path));
-        QCOMPARE(e.event(ToolEventCode::Unload), int(EventYes));
+        QCOMPARE(e.event(ToolEventCode::Unload), ToolEventResult::Yes);
         QVERIFY(script.waitForFinished(10000));
         QCOMPARE(script.exitCode(), 0);
         QCOMPARE(TestSupport::readFile(e.folders.win() + "/seen"), saved);
@@ -490,7 +490,7 @@ private slots:
         }
         QVERIFY(e.read());
         const QByteArray before = TestSupport::readFile(e.path);
-        e.editor.objects[1][ObjectRecord::Description] = QString(description, 'x');
+        e.editor.objects()[1][ObjectRecord::Description] = QString(description, 'x');
         MessageSeam::queueAnswer(MessageButton::Ok);
         const auto saved = TestSupport::whileDiskIsFull(smallDisk ? &disk : nullptr, 4096,
                                                         [&e] { return e.tool.WriteConfiguration(); });

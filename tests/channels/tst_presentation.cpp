@@ -51,10 +51,10 @@ struct Pane {
     }
     void add(const QStringList &fields)
     {
-        ObjectRecord &o = editor.objects[++editor.objects.count];
+        ObjectRecord &o = editor.objects()[++editor.objects().count];
         for (int f = 0; f < fields.size(); ++f)
             o[f + 1] = fields.at(f);
-        editor.selection().addListRow(tool.ObjectListText(editor.objects.count));
+        editor.selection().addListRow(tool.ObjectListText(editor.objects().count));
     }
     // The framework's part of showing one channel: its record into the pane.
     void show(int index)
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(p.cell(1), QString("(Default: No)"));
         QCOMPARE(p.cell(2), QString("(Default: 26486)"));
         for (int f = 4; f <= 9; ++f)
-            QVERIFY(p.editor.pane[f].isEmpty());
+            QVERIFY(p.editor.pane()[f].isEmpty());
     }
 
     // A new channel: name and description from their fields, the type from the
@@ -175,14 +175,14 @@ private slots:
     {
         Pane p;
         p.editor.selection().setSelectedCount(1);
-        p.editor.pane = PaneRecord();
+        p.editor.pane() = PaneRecord();
         p.tool.typeChange(1);
         p.name->setText("  Line2 ");
         p.description->setPlainText("Spare line");
         setFieldText(p.grid->valueCell(1), "com3");
         setFieldText(p.grid->valueCell(2), " 09600 ");
         QVERIFY(p.tool.ApplyPane(0));
-        const PaneRecord &pane = p.editor.pane;
+        const PaneRecord &pane = p.editor.pane();
         QCOMPARE(pane[1], QString("Line2"));
         QCOMPARE(pane[2], QString("*WinPort"));
         QCOMPARE(pane[3], QString("Spare line"));
@@ -215,18 +215,18 @@ private slots:
         p.add({"Line", "*WinPort", "a", "Com2", "19200", "Hardware"});
         p.add({"Odd", "*Modem", "b", "x", "y"});
         p.editor.selection().setSelectedCount(2);
-        p.editor.pane[1] = "...";
-        p.editor.pane[2] = "...";
-        p.editor.pane[3] = "...";
+        p.editor.pane()[1] = "...";
+        p.editor.pane()[2] = "...";
+        p.editor.pane()[3] = "...";
         p.tool.ShowObject();
         QCOMPARE(p.tool.typeText(), QString("..."));
         QCOMPARE(p.grid->shownRows(), 0);
         // The framework starts each channel from the pane as edited.
-        const PaneRecord edited = p.editor.pane;
+        const PaneRecord edited = p.editor.pane();
         for (int i = 1; i <= 2; ++i) {
-            p.editor.pane = edited;
+            p.editor.pane() = edited;
             QVERIFY(p.tool.ApplyPane(i));
-            QCOMPARE(p.editor.pane, p.editor.objects[i]);
+            QCOMPARE(p.editor.pane(), p.editor.objects()[i]);
         }
     }
 
@@ -237,17 +237,17 @@ private slots:
         p.show(1);
         p.name->setText("Odd2");
         QVERIFY(p.tool.ApplyPane(1));
-        QCOMPARE(p.editor.pane[1], QString("Odd2"));
-        QCOMPARE(p.editor.pane[2], QString("*Modem"));
-        QCOMPARE(p.editor.pane[4], QString("x"));
-        QCOMPARE(p.editor.pane[5], QString("y"));
-        QCOMPARE(p.editor.pane[6], QString("z"));
+        QCOMPARE(p.editor.pane()[1], QString("Odd2"));
+        QCOMPARE(p.editor.pane()[2], QString("*Modem"));
+        QCOMPARE(p.editor.pane()[4], QString("x"));
+        QCOMPARE(p.editor.pane()[5], QString("y"));
+        QCOMPARE(p.editor.pane()[6], QString("z"));
     }
 
     void setAsDefaultMovesTheMark()
     {
         Pane p;
-        settingValue(p.editor.settings, DriverSetting::DefaultChannel) = "A";
+        settingValue(p.editor.settings(), DriverSetting::DefaultChannel) = "A";
         p.add({"A", "*WinPort"});
         p.add({"B", "*TCP/IP"});
         QCOMPARE(p.rows(), (QStringList{"", "* A", "B"}));
@@ -255,7 +255,7 @@ private slots:
         p.editor.selection().setSelectedCount(1);
         p.list->setCurrentRow(2);
         p.tool.setAsDefault();
-        QCOMPARE(settingValue(p.editor.settings, DriverSetting::DefaultChannel), QString("B"));
+        QCOMPARE(settingValue(p.editor.settings(), DriverSetting::DefaultChannel), QString("B"));
         QCOMPARE(p.rows(), (QStringList{"", "A", "* B"}));
         QVERIFY(p.editor.document().isModified());
         QVERIFY(!QFile::exists(p.tool.ConfigPath()));   // nothing written
@@ -264,7 +264,7 @@ private slots:
     void setAsDefaultNeedsExactlyOneChannel()
     {
         Pane p;
-        settingValue(p.editor.settings, DriverSetting::DefaultChannel) = "A";
+        settingValue(p.editor.settings(), DriverSetting::DefaultChannel) = "A";
         p.add({"A", "*WinPort"});
         p.add({"B", "*TCP/IP"});
         p.editor.selection().SelectRow(1);
@@ -273,7 +273,7 @@ private slots:
         MessageSeam::queueAnswer(MessageButton::Ok);
         p.tool.setAsDefault();
         QCOMPARE(MessageSeam::shown(), QStringList{"Exactly one Communication Channel must be selected."});
-        QCOMPARE(settingValue(p.editor.settings, DriverSetting::DefaultChannel), QString("A"));
+        QCOMPARE(settingValue(p.editor.settings(), DriverSetting::DefaultChannel), QString("A"));
         QVERIFY(!p.editor.document().isModified());
         QCOMPARE(p.rows(), (QStringList{"", "* A", "B"}));
     }

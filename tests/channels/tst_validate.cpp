@@ -196,23 +196,23 @@ private slots:
 
         ObjectEditor editor;
         ChannelTool tool(editor);
-        editor.catalogue = channelTypeCatalogue();
-        editor.pane[ObjectRecord::Name] = name;
-        editor.pane[ObjectRecord::Type] = type;
-        editor.pane[ObjectRecord::Description] = "kept";
+        editor.catalogue() = channelTypeCatalogue();
+        editor.pane()[ObjectRecord::Name] = name;
+        editor.pane()[ObjectRecord::Type] = type;
+        editor.pane()[ObjectRecord::Description] = "kept";
         for (int s = 0; s < 6; ++s)
-            editor.pane.attribute(s + 1) = values.at(s);
+            editor.pane().attribute(s + 1) = values.at(s);
         for (MessageButton a : answers)
             MessageSeam::queueAnswer(a);
 
         QCOMPARE(tool.ValidatePane(0), result);
         QCOMPARE(MessageSeam::shown(), messages);
-        QCOMPARE(editor.pane[ObjectRecord::Name], nameAfter);
-        QCOMPARE(editor.pane[ObjectRecord::Type], typeAfter);
-        QCOMPARE(editor.pane[ObjectRecord::Description], QString("kept"));
+        QCOMPARE(editor.pane()[ObjectRecord::Name], nameAfter);
+        QCOMPARE(editor.pane()[ObjectRecord::Type], typeAfter);
+        QCOMPARE(editor.pane()[ObjectRecord::Description], QString("kept"));
         QStringList after;
         for (int s = 0; s < 6; ++s)
-            after << editor.pane.attribute(s + 1);
+            after << editor.pane().attribute(s + 1);
         QCOMPARE(after, valuesAfter);
         QCOMPARE(tool.refusedRow(), row);
     }
@@ -222,7 +222,7 @@ private slots:
     {
         ObjectEditor editor;
         ChannelTool tool(editor);
-        editor.catalogue = channelTypeCatalogue();
+        editor.catalogue() = channelTypeCatalogue();
         QWidget window;
         auto *name = new QLineEdit("Main-1", &window);
         auto *other = new QLineEdit("x", &window);
@@ -233,7 +233,7 @@ private slots:
         ChannelControls c;
         c.attrName = name;
         tool.setControls(c);
-        editor.pane[ObjectRecord::Name] = "Main-1";
+        editor.pane()[ObjectRecord::Name] = "Main-1";
         MessageSeam::queueAnswer(MessageButton::Cancel);
         QVERIFY(!tool.ValidatePane(0));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), name, 2000);

@@ -40,14 +40,14 @@ struct FrameworkFixture {
     {
         MessageSeam::clear();
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        editor.descriptor.toolTitle = QStringLiteral("Zaderadododar Ezaz");
-        editor.descriptor.kindSingular = QStringLiteral("Communication Channel");
-        editor.descriptor.proposeDefaultNames = 1;
-        editor.descriptor.clipboardSection = QStringLiteral("Communication Device");
-        editor.descriptor.columnTitle = {"",           "Name",       "Type",       "Description",
-                                         "Attribute1", "Attribute2", "Attribute3", "Attribute4",
-                                         "Attribute5", "Attribute6"};
-        FrameworkControls &c = editor.controls;
+        editor.descriptor().toolTitle = QStringLiteral("Zaderadododar Ezaz");
+        editor.descriptor().kindSingular = QStringLiteral("Communication Channel");
+        editor.descriptor().proposeDefaultNames = 1;
+        editor.descriptor().clipboardSection = QStringLiteral("Communication Device");
+        editor.descriptor().columnTitle = {"",           "Name",       "Type",       "Description",
+                                           "Attribute1", "Attribute2", "Attribute3", "Attribute4",
+                                           "Attribute5", "Attribute6"};
+        FrameworkControls &c = editor.controls();
         c.mainWindow = &window;
         c.objList = list;
         c.buttonEnter = enter;
@@ -102,7 +102,7 @@ struct FrameworkFixture {
     QList<int> flagged() const
     {
         QList<int> rows;
-        for (int i = 0; i <= editor.objects.count; ++i) {
+        for (int i = 0; i <= editor.objects().count; ++i) {
             if (editor.selection().isSelected(i))
                 rows << i;
         }

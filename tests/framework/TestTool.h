@@ -25,9 +25,9 @@ public:
     // ValidatePane refuses a pane with one of these names.
     QStringList invalidNames;
     // Results of ToolEvent per code; unlisted codes answer Yes.
-    QMap<ToolEventCode, int> results;
+    QMap<ToolEventCode, ToolEventResult> results;
     // When set, answers every event in place of `results`.
-    std::function<int(ToolEventCode)> answer;
+    std::function<ToolEventResult(ToolEventCode)> answer;
 
     // What the framework asked for.
     QList<ToolEventCode> events;
@@ -42,7 +42,7 @@ public:
     void InitTool() override { }
     void BindControls() override { }
 
-    QString ObjectListText(int index) const override { return m_editor.objects[index][ObjectRecord::Name]; }
+    QString ObjectListText(int index) const override { return m_editor.objects()[index][ObjectRecord::Name]; }
 
     bool ReadConfiguration(const QString &, bool &readOnly) override
     {
@@ -52,8 +52,8 @@ public:
             return false;
         m_editor.selection().ClearObjectList();
         for (const ObjectRecord &record : document) {
-            m_editor.objects.count += 1;
-            m_editor.objects[m_editor.objects.count] = record;
+            m_editor.objects().count += 1;
+            m_editor.objects()[m_editor.objects().count] = record;
             m_editor.selection().addListRow(record[ObjectRecord::Name]);
         }
         readOnly = readOnly || lockedByOther;
@@ -70,23 +70,23 @@ public:
         if (index == refuseApplyFor)
             return false;
         for (int f = 1; f < ObjectRecord::FieldCount; ++f) {
-            if (m_editor.pane[f] == MixedValue)
-                m_editor.pane[f] = m_editor.objects[index][f];
+            if (m_editor.pane()[f] == MixedValue)
+                m_editor.pane()[f] = m_editor.objects()[index][f];
         }
         return ValidatePane(index);
     }
 
-    bool ValidatePane(int) override { return !invalidNames.contains(m_editor.pane[ObjectRecord::Name]); }
+    bool ValidatePane(int) override { return !invalidNames.contains(m_editor.pane()[ObjectRecord::Name]); }
 
-    int ToolEvent(ToolEventCode code, QString &text) override
+    ToolEventResult ToolEvent(ToolEventCode code, QString &text) override
     {
         events << code;
         eventTexts << text;
         if (code == ToolEventCode::ProposeName) {
-            QString &name = m_editor.pane[ObjectRecord::Name];
+            QString &name = m_editor.pane()[ObjectRecord::Name];
             name = m_editor.objectOps().UniqueName(name, QStringLiteral("Channel1"));
         }
-        return answer ? answer(code) : results.value(code, EventYes);
+        return answer ? answer(code) : results.value(code, ToolEventResult::Yes);
     }
 
     // A record with a name and the given fields 2.. in order.

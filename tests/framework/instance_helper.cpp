@@ -46,8 +46,8 @@ int main(int argc, char *argv[])
     window.installEventFilter(&watch);
     window.showMinimized();
     ObjectEditor editor;
-    editor.descriptor.toolTitle = QStringLiteral("Zaderadododar Ezaz");
-    editor.controls.mainWindow = &window;
+    editor.descriptor().toolTitle = QStringLiteral("Zaderadododar Ezaz");
+    editor.controls().mainWindow = &window;
     editor.document().SetDocumentState(args.at(2) == QLatin1String("1"), QStringLiteral("Win:\\VEZuzi.Ini"));
     // Ends like an editor that is closed, so that its socket goes away with it.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

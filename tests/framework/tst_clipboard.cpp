@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(f.tool.events, (QList<ToolEventCode>{ToolEventCode::Copied, ToolEventCode::CopyStart,
                                                       ToolEventCode::Copied, ToolEventCode::CopyStart}));
         QCOMPARE(f.tool.eventTexts.first(), QStringLiteral("[Communication Device]\n"));
-        QCOMPARE(f.editor.pane[ObjectRecord::Name], QStringLiteral("Alpha"));
+        QCOMPARE(f.editor.pane()[ObjectRecord::Name], QStringLiteral("Alpha"));
         QVERIFY(!f.editor.document().isModified());
     }
 
@@ -77,7 +77,7 @@ private slots:
     {
         FrameworkFixture f(FrameworkFixture::named({"A", "B"}));
         f.select({1, 2});
-        f.tool.results[ToolEventCode::CopyStart] = EventNo;
+        f.tool.results[ToolEventCode::CopyStart] = ToolEventResult::No;
         QVERIFY(f.editor.clipboardCommands().CopyCommand());
         QCOMPARE(clipboard(), QStringLiteral("[Communication Device]\n[Communication Device]\n"));
     }
@@ -109,8 +109,8 @@ private slots:
         QCOMPARE(f.rows(), (QStringList{"", "A", "B", "X", "Y", "C"}));
         QCOMPARE(f.flagged(), (QList<int>{3, 4}));
         QCOMPARE(f.listSelection(), (QList<int>{3, 4}));
-        QCOMPARE(f.editor.objects[3], TestTool::record("X", {"", "From CR LF"}));
-        QCOMPARE(f.editor.objects[4], TestTool::record("Y", {"*WinPort"}));
+        QCOMPARE(f.editor.objects()[3], TestTool::record("X", {"", "From CR LF"}));
+        QCOMPARE(f.editor.objects()[4], TestTool::record("Y", {"*WinPort"}));
         QCOMPARE(f.tool.events, (QList<ToolEventCode>{ToolEventCode::PasteStart, ToolEventCode::Paste,
                                                       ToolEventCode::PasteStart, ToolEventCode::Paste,
                                                       ToolEventCode::ObjectsChanged}));
@@ -122,19 +122,19 @@ private slots:
     void pasteRefusals_data()
     {
         QTest::addColumn<ToolEventCode>("code");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<ToolEventResult>("result");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("event 19 refused: fields stay empty, names proposed")
-            << ToolEventCode::PasteStart << int(EventNo)
+            << ToolEventCode::PasteStart << ToolEventResult::No
             << QStringList{"", "Channel1", "Channel2", "Channel3"};
         QTest::newRow("event 6 refused: the walk ends")
-            << ToolEventCode::Paste << int(EventNo) << QStringList{""};
+            << ToolEventCode::Paste << ToolEventResult::No << QStringList{""};
     }
 
     void pasteRefusals()
     {
         QFETCH(ToolEventCode, code);
-        QFETCH(int, result);
+        QFETCH(ToolEventResult, result);
         QFETCH(QStringList, rows);
         FrameworkFixture f;
         f.tool.results[code] = result;
@@ -146,23 +146,23 @@ private slots:
 
     void foreignSections_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<ToolEventResult>("answer");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("asked");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("refused with the message")
-            << int(EventYes) << QStringList{"", "A"} << 1 << QStringList{NotPasted};
+            << ToolEventResult::Yes << QStringList{"", "A"} << 1 << QStringList{NotPasted};
         QTest::newRow("stopped silently")
-            << int(EventStopSilently) << QStringList{"", "A"} << 1 << QStringList{};
+            << ToolEventResult::No << QStringList{"", "A"} << 1 << QStringList{};
         QTest::newRow("all accepted")
-            << int(EventAcceptAll) << QStringList{"", "A", "B", "C", "D"} << 1 << QStringList{};
+            << ToolEventResult::AcceptAll << QStringList{"", "A", "B", "C", "D"} << 1 << QStringList{};
         QTest::newRow("each accepted")
-            << int(EventAcceptThis) << QStringList{"", "A", "B", "C", "D"} << 2 << QStringList{};
+            << ToolEventResult::AcceptThis << QStringList{"", "A", "B", "C", "D"} << 2 << QStringList{};
     }
 
     void foreignSections()
     {
-        QFETCH(int, answer);
+        QFETCH(ToolEventResult, answer);
         QFETCH(QStringList, rows);
         QFETCH(int, asked);
         QFETCH(QStringList, shown);
@@ -225,9 +225,9 @@ private slots:
         f.editor.clipboardCommands().PasteCommand(PasteMode::Plain);
         QCOMPARE(MessageSeam::shown(), QStringList{"Can not add more Communication Channels. "
                                                    "The maximum number of Communication Channels is 100."});
-        QCOMPARE(f.editor.objects.count, 100);
+        QCOMPARE(f.editor.objects().count, 100);
         QCOMPARE(f.flagged(), QList<int>{1});
-        QCOMPARE(f.editor.objects[1][ObjectRecord::Name], QStringLiteral("New1"));
+        QCOMPARE(f.editor.objects()[1][ObjectRecord::Name], QStringLiteral("New1"));
     }
 
     // The prompt once per object; an empty answer ends the paste and keeps what
@@ -282,7 +282,7 @@ private slots:
         setClipboard(sections(numbered(QStringLiteral("Ch"), count)));
         f.editor.clipboardCommands().PasteCommand(PasteMode::Plain);
         QCOMPARE(seen, texts);
-        QCOMPARE(f.editor.objects.count, count);
+        QCOMPARE(f.editor.objects().count, count);
         QVERIFY(!f.editor.status().isBusy());
     }
 
@@ -302,8 +302,8 @@ private slots:
         });
         setClipboard(sections(numbered(QStringLiteral("Ch"), 50)));
         f.editor.clipboardCommands().PasteCommand(PasteMode::Plain);
-        QCOMPARE(f.editor.objects.count, 6);
-        QCOMPARE(f.editor.objects[6][ObjectRecord::Name], QStringLiteral("Ch6"));
+        QCOMPARE(f.editor.objects().count, 6);
+        QCOMPARE(f.editor.objects()[6][ObjectRecord::Name], QStringLiteral("Ch6"));
         QCOMPARE(f.tool.count(ToolEventCode::ObjectsChanged), 1);
         QVERIFY(!f.editor.status().isBusy());
     }

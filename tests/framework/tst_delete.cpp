@@ -30,10 +30,10 @@ void logEvents(FrameworkFixture &f, ToolEventCode code, EventLog &log, int refus
 {
     f.tool.answer = [&f, code, &log, refuse](ToolEventCode raised) {
         if (raised != code)
-            return int(EventYes);
-        log.names << f.editor.pane[ObjectRecord::Name];
-        log.indexes << f.editor.currentObject;
-        return int(log.names.size()) == refuse ? int(EventNo) : int(EventYes);
+            return ToolEventResult::Yes;
+        log.names << f.editor.pane()[ObjectRecord::Name];
+        log.indexes << f.editor.currentObject();
+        return int(log.names.size()) == refuse ? ToolEventResult::No : ToolEventResult::Yes;
     };
 }
 
@@ -84,7 +84,7 @@ private slots:
 
         FrameworkFixture f(fiveObjects());
         f.select(selected);
-        f.editor.options.optionDelete = option;
+        f.editor.options().optionDelete = option;
         EventLog log;
         logEvents(f, ToolEventCode::Delete, log, refuse);
         f.tool.events.clear();
@@ -94,9 +94,9 @@ private slots:
 
         QCOMPARE(MessageSeam::shown(), option ? QStringList{DeleteQuestion} : QStringList{});
         QCOMPARE(f.rows(), rows);
-        QCOMPARE(f.editor.objects.count, int(rows.size()) - 1);
+        QCOMPARE(f.editor.objects().count, int(rows.size()) - 1);
         for (int i = 1; i < rows.size(); ++i)
-            QCOMPARE(f.editor.objects[i][ObjectRecord::Name], rows.at(i));
+            QCOMPARE(f.editor.objects()[i][ObjectRecord::Name], rows.at(i));
         QCOMPARE(log.names, announced);
         QCOMPARE(log.indexes, indexes);
         const bool answeredNo = answers == QStringList{"No"};
@@ -109,7 +109,7 @@ private slots:
     {
         FrameworkFixture f(fiveObjects());
         f.select({2, 3});
-        f.editor.options.optionDelete = false;
+        f.editor.options().optionDelete = false;
         f.editor.deleteCommands().DeleteCommand();
         QCOMPARE(f.rows(), (QStringList{"", "A", "D", "E"}));
         const int current = f.list->currentRow();
@@ -138,7 +138,7 @@ private slots:
     {
         FrameworkFixture f(fiveObjects());
         f.select({2, 4});
-        f.editor.options.optionDelete = true;
+        f.editor.options().optionDelete = true;
         EventLog log;
         logEvents(f, ToolEventCode::Cut, log);
         f.tool.events.clear();

@@ -20,8 +20,8 @@ const QString SaveQuestion = QStringLiteral("Do you wish to save the current con
 // The object list changed in memory.
 void editObject(FrameworkFixture &f)
 {
-    f.editor.pane = f.editor.objects[1];
-    f.editor.pane[ObjectRecord::Description] = "edited";
+    f.editor.pane() = f.editor.objects()[1];
+    f.editor.pane()[ObjectRecord::Description] = "edited";
     f.editor.objectOps().StoreObject(1);
 }
 
@@ -94,7 +94,7 @@ private slots:
         FrameworkFixture f(FrameworkFixture::named({"A"}));
         if (changed)
             editObject(f);
-        f.tool.results[ToolEventCode::Write] = written ? EventYes : EventNo;
+        f.tool.results[ToolEventCode::Write] = written ? ToolEventResult::Yes : ToolEventResult::No;
         f.editor.document().SaveCommand();
         QCOMPARE(f.tool.events, QList<ToolEventCode>{ToolEventCode::Write});
         QCOMPARE(f.tool.eventTexts, QStringList{FrameworkFixture::Document});
@@ -114,7 +114,7 @@ private slots:
                 busyWhileWriting = f.editor.status().isBusy();
                 f.editor.document().SaveCommand();
             }
-            return int(EventYes);
+            return ToolEventResult::Yes;
         };
         f.editor.document().setModified(true);
         f.editor.document().SaveCommand();
@@ -140,14 +140,14 @@ private slots:
     {
         FrameworkFixture f(FrameworkFixture::named({"A"}));
         f.select({1});
-        f.editor.pane[ObjectRecord::Description] = "typed";
+        f.editor.pane()[ObjectRecord::Description] = "typed";
         f.editor.editCycle().FieldChanged(nullptr);
         MessageSeam::queueAnswer(MessageButton::Cancel);
         f.editor.document().SaveCommand();
         QVERIFY(f.tool.events.isEmpty());
         MessageSeam::queueAnswer(MessageButton::Yes);
         f.editor.document().SaveCommand();
-        QCOMPARE(f.editor.objects[1][ObjectRecord::Description], QString("typed"));
+        QCOMPARE(f.editor.objects()[1][ObjectRecord::Description], QString("typed"));
         QCOMPARE(f.tool.events.last(), ToolEventCode::Write);
         QVERIFY(!f.editor.document().isModified());
     }
@@ -178,7 +178,7 @@ private slots:
             editObject(f);
         if (changed)
             MessageSeam::queueAnswer(answer);
-        f.tool.results[ToolEventCode::Write] = written ? EventYes : EventNo;
+        f.tool.results[ToolEventCode::Write] = written ? ToolEventResult::Yes : ToolEventResult::No;
         QCOMPARE(f.editor.document().AskToSave(), result);
         QCOMPARE(MessageSeam::shown(), changed ? QStringList{SaveQuestion} : QStringList{});
         QCOMPARE(f.tool.count(ToolEventCode::Write), changed && answer == MessageButton::Yes ? 1 : 0);
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(f.tool.reads - reads, reread ? 1 : 0);
         if (reread)
             QVERIFY(f.tool.lastReadAskedReadOnly);
-        QCOMPARE(f.editor.objects[1][ObjectRecord::Description], description);
+        QCOMPARE(f.editor.objects()[1][ObjectRecord::Description], description);
         QCOMPARE(f.tool.count(ToolEventCode::Release), answer == MessageButton::Yes ? 1 : 0);
         QCOMPARE(f.editor.document().path(), QString(FrameworkFixture::Document));
     }
@@ -270,12 +270,12 @@ private slots:
         editObject(f);
         MessageSeam::queueAnswer(MessageButton::Cancel);
         f.editor.document().CloseDocument();
-        QCOMPARE(f.editor.objects.count, 1);
+        QCOMPARE(f.editor.objects().count, 1);
         QVERIFY(f.editor.document().isModified());
         QVERIFY(f.tool.events.isEmpty());
         MessageSeam::queueAnswer(MessageButton::No);
         f.editor.document().CloseDocument();
-        QCOMPARE(f.editor.objects.count, 0);
+        QCOMPARE(f.editor.objects().count, 0);
         QVERIFY(!f.editor.document().isModified());
         QCOMPARE(f.editor.document().path(), MixedValue);
     }

@@ -32,7 +32,7 @@ constexpr int RateField = ObjectRecord::attributeField(2);
 
 QString name(const FrameworkFixture &f, int i)
 {
-    return f.editor.objects[i][ObjectRecord::Name];
+    return f.editor.objects()[i][ObjectRecord::Name];
 }
 
 }   // namespace
@@ -87,7 +87,7 @@ private slots:
         f.editor.editCycle().EnterCommand();
         QCOMPARE(f.rows(), (QStringList{"", "Channel1", "Channel2", "Main"}));
         QCOMPARE(f.name->text(), QString("Channel2"));
-        QCOMPARE(f.editor.objects[2][PortField], QString("Com1"));
+        QCOMPARE(f.editor.objects()[2][PortField], QString("Com1"));
         QCOMPARE(f.listSelection(), Rows{2});
         QCOMPARE(f.flagged(), Rows{2});
         QVERIFY(f.editor.document().isModified());
@@ -101,7 +101,7 @@ private slots:
     {
         FrameworkFixture f(ports({"Alpha", "Beta"}));
         f.select({0});
-        f.editor.pane[ObjectRecord::Name] = "Main";
+        f.editor.pane()[ObjectRecord::Name] = "Main";
         f.editor.editCycle().NameChanged();
         QCOMPARE(f.editor.editCycle().mode(), EditMode::Add);
         f.editor.editCycle().EnterCommand();
@@ -133,7 +133,7 @@ private slots:
         QFETCH(int, mode);
         FrameworkFixture f(ports({"Main"}));
         f.select({0});
-        f.editor.pane[ObjectRecord::Name] = "main";
+        f.editor.pane()[ObjectRecord::Name] = "main";
         f.editor.editCycle().NameChanged();
         for (MessageButton a : answers)
             MessageSeam::queueAnswer(a);
@@ -154,12 +154,12 @@ private slots:
     {
         FrameworkFixture f(ports({"A", "B"}));
         f.select({1});
-        f.editor.pane[ObjectRecord::Name] = "a";
+        f.editor.pane()[ObjectRecord::Name] = "a";
         f.editor.editCycle().NameChanged();
         QCOMPARE(f.editor.editCycle().mode(), EditMode::Rename);
         f.editor.editCycle().EnterCommand();
         QCOMPARE(f.rows(), (QStringList{"", "a", "B"}));
-        QCOMPARE(f.editor.objects[1][PortField], QString("Com1"));
+        QCOMPARE(f.editor.objects()[1][PortField], QString("Com1"));
         QCOMPARE(f.flagged(), Rows{1});
         QCOMPARE(f.tool.eventTexts.at(f.tool.events.indexOf(ToolEventCode::Rename)), QString("A"));
         QVERIFY(MessageSeam::shown().isEmpty());
@@ -170,14 +170,14 @@ private slots:
     {
         FrameworkFixture f(ports({"A", "B", "C"}));
         f.select({3});
-        f.editor.pane[ObjectRecord::Name] = "b";
+        f.editor.pane()[ObjectRecord::Name] = "b";
         f.editor.editCycle().NameChanged();
         MessageSeam::queueAnswer(MessageButton::Yes);
         f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"The " + Kind + " b already exists. Do you wish to use the name b1 instead?"});
         QCOMPARE(f.rows(), (QStringList{"", "A", "B", "b1"}));
-        QCOMPARE(f.editor.objects[3][PortField], QString("Com3"));
+        QCOMPARE(f.editor.objects()[3][PortField], QString("Com3"));
     }
 
     void fullListRefusesAddAndRename()
@@ -193,12 +193,12 @@ private slots:
         MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.editCycle().EnterCommand();
         QCOMPARE(MessageSeam::shown(), QStringList{refusal});
-        QCOMPARE(f.editor.objects.count, 100);
+        QCOMPARE(f.editor.objects().count, 100);
         QCOMPARE(f.editor.editCycle().mode(), EditMode::Add);
 
         MessageSeam::clear();
         f.editor.editCycle().UndoCommand();
-        f.editor.pane[ObjectRecord::Name] = "Spare";
+        f.editor.pane()[ObjectRecord::Name] = "Spare";
         f.editor.editCycle().NameChanged();
         MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.editCycle().EnterCommand();
@@ -212,17 +212,17 @@ private slots:
     {
         FrameworkFixture f(ports({"A", "B", "C", "D"}));
         f.select({1, 2, 4});
-        QCOMPARE(f.editor.pane[PortField], MixedValue);
-        f.editor.pane[RateField] = "19200";
+        QCOMPARE(f.editor.pane()[PortField], MixedValue);
+        f.editor.pane()[RateField] = "19200";
         f.editor.editCycle().FieldChanged(nullptr);
         QCOMPARE(f.editor.editCycle().mode(), EditMode::Change);
         f.editor.editCycle().EnterCommand();
         for (int i : {1, 2, 4})
-            QCOMPARE(f.editor.objects[i][RateField], QString("19200"));
-        QCOMPARE(f.editor.objects[3][RateField], QString("9600"));
-        QCOMPARE(f.editor.objects[1][PortField], QString("Com1"));
-        QCOMPARE(f.editor.objects[2][PortField], QString("Com2"));
-        QCOMPARE(f.editor.objects[4][PortField], QString("Com4"));
+            QCOMPARE(f.editor.objects()[i][RateField], QString("19200"));
+        QCOMPARE(f.editor.objects()[3][RateField], QString("9600"));
+        QCOMPARE(f.editor.objects()[1][PortField], QString("Com1"));
+        QCOMPARE(f.editor.objects()[2][PortField], QString("Com2"));
+        QCOMPARE(f.editor.objects()[4][PortField], QString("Com4"));
         QCOMPARE(f.flagged(), (Rows{1, 2, 4}));
         QCOMPARE(f.tool.count(ToolEventCode::Change), 3);
         QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
@@ -233,13 +233,13 @@ private slots:
     {
         FrameworkFixture f(ports({"A", "B", "C"}));
         f.select({1, 2, 3});
-        f.editor.pane[RateField] = "19200";
+        f.editor.pane()[RateField] = "19200";
         f.editor.editCycle().FieldChanged(nullptr);
         f.tool.refuseApplyFor = 2;
         f.editor.editCycle().EnterCommand();
-        QCOMPARE(f.editor.objects[1][RateField], QString("19200"));
-        QCOMPARE(f.editor.objects[2][RateField], QString("9600"));
-        QCOMPARE(f.editor.objects[3][RateField], QString("9600"));
+        QCOMPARE(f.editor.objects()[1][RateField], QString("19200"));
+        QCOMPARE(f.editor.objects()[2][RateField], QString("9600"));
+        QCOMPARE(f.editor.objects()[3][RateField], QString("9600"));
         QCOMPARE(f.editor.editCycle().mode(), EditMode::Change);
         QVERIFY(!f.tool.events.contains(ToolEventCode::ObjectsChanged));
         QVERIFY(f.list->updatesEnabled());
@@ -272,14 +272,14 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, after);
         FrameworkFixture f(ports({"A", "B", "C"}));
-        f.editor.options.optionChangeSelNext = option;
+        f.editor.options().optionChangeSelNext = option;
         f.select({row});
-        f.editor.pane[RateField] = "300";
+        f.editor.pane()[RateField] = "300";
         f.editor.editCycle().FieldChanged(nullptr);
         f.editor.editCycle().EnterCommand();
-        QCOMPARE(f.editor.objects[row][RateField], QString("300"));
+        QCOMPARE(f.editor.objects()[row][RateField], QString("300"));
         QCOMPARE(f.listSelection(), Rows{after});
-        QCOMPARE(f.editor.pane[ObjectRecord::Name], name(f, after));
+        QCOMPARE(f.editor.pane()[ObjectRecord::Name], name(f, after));
     }
 
     void keepQuestionOnSelectionChange_data()
@@ -301,24 +301,24 @@ private slots:
         QFETCH(int, mode);
         FrameworkFixture f(ports({"A", "B", "C"}));
         f.select({1});
-        f.editor.pane[RateField] = "300";
+        f.editor.pane()[RateField] = "300";
         f.editor.editCycle().FieldChanged(nullptr);
         MessageSeam::queueAnswer(answer);
         f.click({3}, 3);
         QCOMPARE(MessageSeam::shown(), QStringList{"Do you wish to keep the ongoing Change."});
-        QCOMPARE(f.editor.objects[1][RateField], stored);
+        QCOMPARE(f.editor.objects()[1][RateField], stored);
         QCOMPARE(f.listSelection(), selection);
         QCOMPARE(f.flagged(), selection);
         QCOMPARE(int(f.editor.editCycle().mode()), mode);
-        QCOMPARE(f.editor.pane[RateField], mode == 2 ? QString("300") : QString("9600"));
-        QCOMPARE(f.editor.pane[ObjectRecord::Name], mode == 2 ? QString("A") : QString("C"));
+        QCOMPARE(f.editor.pane()[RateField], mode == 2 ? QString("300") : QString("9600"));
+        QCOMPARE(f.editor.pane()[ObjectRecord::Name], mode == 2 ? QString("A") : QString("C"));
     }
 
     void keptEditThatFailsStaysPending()
     {
         FrameworkFixture f(ports({"A", "B"}));
         f.select({1});
-        f.editor.pane[RateField] = "300";
+        f.editor.pane()[RateField] = "300";
         f.editor.editCycle().FieldChanged(nullptr);
         f.tool.refuseApplyFor = 1;
         MessageSeam::queueAnswer(MessageButton::Yes);
@@ -336,7 +336,7 @@ private slots:
         QVERIFY(readOnly);
         f.select({1});
         MessageSeam::queueAnswer(MessageButton::Ok);
-        f.editor.pane[RateField] = "300";
+        f.editor.pane()[RateField] = "300";
         f.editor.editCycle().FieldChanged(f.name);
         f.editor.editCycle().FieldChanged(f.name);
         QCOMPARE(MessageSeam::shown(), QStringList{"Changes made when in read-only mode can not be saved."});
@@ -344,7 +344,7 @@ private slots:
         QVERIFY(f.undo->isEnabled());
         QVERIFY(f.click({2}, 2));
         QCOMPARE(MessageSeam::shown().size(), 1);
-        QCOMPARE(f.editor.objects[1][RateField], QString("9600"));
+        QCOMPARE(f.editor.objects()[1][RateField], QString("9600"));
         QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
     }
 
@@ -362,10 +362,10 @@ private slots:
     {
         FrameworkFixture f(ports({"A"}));
         f.select({1});
-        f.editor.pane[RateField] = "300";
+        f.editor.pane()[RateField] = "300";
         f.editor.editCycle().FieldChanged(nullptr);
         f.editor.editCycle().UndoCommand();
-        QCOMPARE(f.editor.pane[RateField], QString("9600"));
+        QCOMPARE(f.editor.pane()[RateField], QString("9600"));
         QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
         QVERIFY(!f.undo->isEnabled());
         QVERIFY(!f.editor.document().isModified());

@@ -31,7 +31,7 @@ QString shownName(const FrameworkFixture &f)
     const Rows rows = f.flagged();
     if (rows.isEmpty())
         return QString();
-    return rows.size() == 1 ? f.editor.objects[rows.first()][ObjectRecord::Name] : MixedValue;
+    return rows.size() == 1 ? f.editor.objects()[rows.first()][ObjectRecord::Name] : MixedValue;
 }
 
 QString notFound(const QString &text)
@@ -191,7 +191,7 @@ private slots:
         }
         // The typed name is dropped: the pane shows the selection again.
         QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
-        QCOMPARE(f.editor.pane[ObjectRecord::Name], shownName(f));
+        QCOMPARE(f.editor.pane()[ObjectRecord::Name], shownName(f));
         QCOMPARE(f.editor.find().findText(), typed);
         QVERIFY(f.list->updatesEnabled());
     }

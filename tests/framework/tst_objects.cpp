@@ -15,12 +15,12 @@ struct Fixture {
     QListWidget list;
     explicit Fixture(const QStringList &names)
     {
-        editor.descriptor.proposeDefaultNames = 1;
-        editor.controls.objList = &list;
+        editor.descriptor().proposeDefaultNames = 1;
+        editor.controls().objList = &list;
         editor.selection().ClearObjectList();
         for (const QString &name : names) {
-            editor.objects.count += 1;
-            editor.objects[editor.objects.count][ObjectRecord::Name] = name;
+            editor.objects().count += 1;
+            editor.objects()[editor.objects().count][ObjectRecord::Name] = name;
             editor.selection().addListRow(name);
         }
         editor.selection().setFocusRow(0);
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(ops.FindName("Delta").insertPosition, 1);
         f.editor.selection().setFocusRow(2);
         QCOMPARE(ops.FindName("Delta").insertPosition, 3);
-        f.editor.descriptor.proposeDefaultNames = 0;
+        f.editor.descriptor().proposeDefaultNames = 0;
         QVERIFY(!ops.FindName("Beta").found());
         QCOMPARE(ops.FindName("Beta").insertPosition, 3);
     }
@@ -96,21 +96,21 @@ private slots:
     void insertAndRemoveKeepRowsAndSlotsTogether()
     {
         Fixture f({"Alpha", "Gamma"});
-        f.editor.pane[ObjectRecord::Name] = "Beta";
+        f.editor.pane()[ObjectRecord::Name] = "Beta";
         f.editor.objectOps().InsertObject(2);
-        QCOMPARE(f.editor.objects.count, 3);
+        QCOMPARE(f.editor.objects().count, 3);
         QCOMPARE(f.rows(), (QStringList{"", "Alpha", "Beta", "Gamma"}));
-        QCOMPARE(f.editor.objects[3][ObjectRecord::Name], QString("Gamma"));
+        QCOMPARE(f.editor.objects()[3][ObjectRecord::Name], QString("Gamma"));
         QCOMPARE(f.editor.selection().focusRow(), 2);
         QVERIFY(f.editor.document().isModified());
 
         f.editor.document().setModified(false);
         f.editor.selection().setFocusRow(3);
         f.editor.objectOps().RemoveObject(1);
-        QCOMPARE(f.editor.objects.count, 2);
+        QCOMPARE(f.editor.objects().count, 2);
         QCOMPARE(f.rows(), (QStringList{"", "Beta", "Gamma"}));
-        QCOMPARE(f.editor.objects[2][ObjectRecord::Name], QString("Gamma"));
-        QVERIFY(f.editor.objects[3][ObjectRecord::Name].isEmpty());
+        QCOMPARE(f.editor.objects()[2][ObjectRecord::Name], QString("Gamma"));
+        QVERIFY(f.editor.objects()[3][ObjectRecord::Name].isEmpty());
         QCOMPARE(f.editor.selection().focusRow(), 2);
         QVERIFY(f.editor.document().isModified());
     }
@@ -121,7 +121,7 @@ private slots:
         f.editor.selection().SelectRow(1);
         f.editor.selection().ClearObjectList();
         QCOMPARE(f.rows(), QStringList{""});
-        QCOMPARE(f.editor.objects.count, 0);
+        QCOMPARE(f.editor.objects().count, 0);
         QVERIFY(!f.editor.selection().isSelected(1));
     }
 };

@@ -134,9 +134,9 @@ private slots:
         window.resize(400, 300);
         window.show();
         ObjectEditor editor;
-        editor.controls.mainWindow = &window;
-        editor.options = EditorOptions::read();
-        const QList<bool> before = values(editor.options);
+        editor.controls().mainWindow = &window;
+        editor.options() = EditorOptions::read();
+        const QList<bool> before = values(editor.options());
 
         // The dialog's own end: the result it finished with, -1 while it has not.
         int finishedWith = -1;
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(finishedWith, stored ? int(QDialog::Accepted) : int(QDialog::Rejected));
 
         const QList<bool> flipped{!before[0], !before[1], !before[2], !before[3]};
-        QCOMPARE(values(editor.options), stored ? flipped : before);
+        QCOMPARE(values(editor.options()), stored ? flipped : before);
         QCOMPARE(values(EditorOptions::read()), stored ? flipped : before);
         if (stored) {
             // The first three stay with this tool, the fourth is the family's.

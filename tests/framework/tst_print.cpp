@@ -39,16 +39,16 @@ private slots:
         FrameworkFixture f({TestTool::record("Gate", {"*TCP/IP"}),
                             TestTool::record("Main", {"*WinPort", "Boiler house"}),
                             TestTool::record("Spare")});
-        f.editor.descriptor.toolPrintsObjects = toolPrintsObjects;
-        f.editor.descriptor.kindPlural = "Gadgets";
-        f.editor.descriptor.columnTitle = {"", "Label", "Kind", "Detail", "-", "-", "-", "-", "-", "-"};
-        f.editor.objects[3].attribute(1) = "hidden under a dash";
+        f.editor.descriptor().toolPrintsObjects = toolPrintsObjects;
+        f.editor.descriptor().kindPlural = "Gadgets";
+        f.editor.descriptor().columnTitle = {"", "Label", "Kind", "Detail", "-", "-", "-", "-", "-", "-"};
+        f.editor.objects()[3].attribute(1) = "hidden under a dash";
         QStringList panes;
         f.tool.answer = [&](ToolEventCode code) {
             if (code == ToolEventCode::PrintObject)
-                panes << f.tool.eventTexts.last() + ":" + f.editor.pane[ObjectRecord::Name] + ":"
-                             + QString::number(f.editor.currentObject);
-            return int(EventYes);
+                panes << f.editor.pane()[ObjectRecord::Name] + ":"
+                             + QString::number(f.editor.currentObject());
+            return ToolEventResult::Yes;
         };
         MessageSeam::queueAnswer(MessageButton::Yes);
         MessageSeam::queueAnswer(MessageButton::Ok);
@@ -56,11 +56,11 @@ private slots:
 
         QCOMPARE(f.tool.count(ToolEventCode::PrintObject), printEvents);
         if (toolPrintsObjects)
-            QCOMPARE(panes, (QStringList{"1:Gate:1", "2:Main:2", "3:Spare:3"}));
+            QCOMPARE(panes, (QStringList{"Gate:1", "Main:2", "Spare:3"}));
         const QStringList text = Printout(f.editor.printing().pdfFile()).text();
         QCOMPARE(text.first(), QString("Configuration of Gadgets"));
         QCOMPARE(text.mid(3, text.size() - 4), printed);
-        QCOMPARE(f.editor.pane[ObjectRecord::Name], QString("Spare"));
+        QCOMPARE(f.editor.pane()[ObjectRecord::Name], QString("Spare"));
     }
 };
 

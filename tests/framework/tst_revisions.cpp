@@ -15,9 +15,9 @@ namespace {
 class RevisionTool : public TestTool {
 public:
     using TestTool::TestTool;
-    int ToolEvent(ToolEventCode code, QString &text) override
+    ToolEventResult ToolEvent(ToolEventCode code, QString &text) override
     {
-        const int result = TestTool::ToolEvent(code, text);
+        const ToolEventResult result = TestTool::ToolEvent(code, text);
         if (code == ToolEventCode::Revisions)
             text += QStringLiteral("\r\nChannel layer, Revision 7");
         return result;

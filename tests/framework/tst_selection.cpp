@@ -64,8 +64,8 @@ private slots:
         FrameworkFixture f(withDescriptions(descriptions));
         f.select(selected);
         QCOMPARE(f.editor.selection().selectedCount(), count);
-        QCOMPARE(f.editor.pane[ObjectRecord::Description], shown);
-        QCOMPARE(f.editor.pane[ObjectRecord::Type], count ? QString("*T") : QString());
+        QCOMPARE(f.editor.pane()[ObjectRecord::Description], shown);
+        QCOMPARE(f.editor.pane()[ObjectRecord::Type], count ? QString("*T") : QString());
         QCOMPARE(f.flagged(), selected);
         QCOMPARE(f.editor.editCycle().mode(), EditMode::New);
         QVERIFY(f.tool.shows > 0);
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(f.flagged(), (Rows{1, 3}));
         f.select({2});
         QCOMPARE(f.flagged(), Rows{2});
-        QCOMPARE(f.editor.pane[ObjectRecord::Name], QString("B"));
+        QCOMPARE(f.editor.pane()[ObjectRecord::Name], QString("B"));
     }
 
     void selectAllSkipsTheEmptyRowAndKeepsTheFocus()

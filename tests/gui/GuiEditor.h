@@ -75,7 +75,7 @@ struct Editor {
     // ---- Mouse and keys ----
     void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QListWidget *list = window->CtrlObjList;
+        QListWidget *list = window->control<ObjectListBox>("CtrlObjList");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
                           list->visualItemRect(list->item(row)).center());
     }
@@ -100,15 +100,15 @@ struct Editor {
     QStringList rows() const
     {
         QStringList result;
-        for (int i = 0; i < window->CtrlObjList->count(); ++i)
-            result << window->CtrlObjList->item(i)->text();
+        for (int i = 0; i < window->control<ObjectListBox>("CtrlObjList")->count(); ++i)
+            result << window->control<ObjectListBox>("CtrlObjList")->item(i)->text();
         return result;
     }
     QList<int> selectedRows() const
     {
         QList<int> result;
-        for (int i = 0; i < window->CtrlObjList->count(); ++i)
-            if (window->CtrlObjList->item(i)->isSelected())
+        for (int i = 0; i < window->control<ObjectListBox>("CtrlObjList")->count(); ++i)
+            if (window->control<ObjectListBox>("CtrlObjList")->item(i)->isSelected())
                 result << i;
         return result;
     }

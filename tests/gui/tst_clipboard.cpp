@@ -122,10 +122,10 @@ private slots:
                                                    "Do you wish to use the name Radio1 instead?"});
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Radio1", "Net"}));
         QCOMPARE(editor.selectedRows(), QList<int>{4});
-        QCOMPARE(editor->CtrlAttrName->text(), QStringLiteral("Radio1"));
-        ObjectRecord copy = editor.framework().objects[3];
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), QStringLiteral("Radio1"));
+        ObjectRecord copy = editor.framework().objects()[3];
         copy[ObjectRecord::Name] = QStringLiteral("Radio1");
-        QCOMPARE(editor.framework().objects[4], copy);
+        QCOMPARE(editor.framework().objects()[4], copy);
     }
 
     void pasteSpecialCancelledOnTheSecondKeepsTheFirst()
@@ -136,7 +136,7 @@ private slots:
         editor.press(Qt::Key_C, Qt::ControlModifier);
         MessageSeam::queueText(QStringLiteral("Boiler2"));
         MessageSeam::queueText(QString());
-        editor->MenuPasteSpecial->trigger();
+        editor->control<QAction>("MenuPasteSpecial")->trigger();
         QCOMPARE(MessageSeam::shown(),
                  (QStringList{"Enter a new Communication Channel name.\r\n\r\n(Original name: Plant Room)",
                               "Enter a new Communication Channel name.\r\n\r\n(Original name: Modem Line)"}));
@@ -193,7 +193,7 @@ private slots:
               QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert),
               QKeyCombination(Qt::ControlModifier, Qt::Key_L)})
             editor.press(key.key(), key.keyboardModifiers());
-        editor->MenuPasteSpecial->trigger();
+        editor->control<QAction>("MenuPasteSpecial")->trigger();
         QCOMPARE(MessageSeam::shown(), QStringList{});
         QCOMPARE(editor.rows(), rows);
         QVERIFY(!editor.framework().document().isModified());

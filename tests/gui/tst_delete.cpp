@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(MessageSeam::shown(), QStringList{DeleteQuestion});
         QCOMPARE(editor.rows(), rows);
         QCOMPARE(editor.selectedRows().size(), selected);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlObjList));
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget *>(editor->control<ObjectListBox>("CtrlObjList")));
         QCOMPARE(editor.framework().document().isModified(), answer == "Yes");
     }
 
@@ -73,9 +74,9 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.startShown());
-        editor.framework().options.optionDelete = false;
+        editor.framework().options().optionDelete = false;
         editor.clickRow(1);
-        editor->MenuDelete->trigger();
+        editor->control<QAction>("MenuDelete")->trigger();
         QCOMPARE(editor.rows(), (QStringList{"", "Modem Line", "TCP/IP"}));
         editor.press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(savedDefault(editor), QStringLiteral("Modem Line"));
@@ -126,7 +127,7 @@ private slots:
         Editor editor;
         QVERIFY(editor.startShown());
         editor.clickRow(1);
-        QLineEdit *name = editor->CtrlAttrName;
+        QLineEdit *name = editor->control<QLineEdit>("CtrlAttrName");
         name->setFocus();
         name->setSelection(0, selectionLength);
         if (selectionLength == 0)
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(clipboard(), copied);
         QCOMPARE(editor.rows(), (QStringList{"", "* Plant Room", "Modem Line", "TCP/IP"}));
         QCOMPARE(editor.framework().editCycle().mode(), EditMode::Rename);
-        QVERIFY(editor->MenuDelete->isEnabled());
+        QVERIFY(editor->control<QAction>("MenuDelete")->isEnabled());
         QCOMPARE(MessageSeam::shown(), QStringList{});
     }
 
@@ -150,7 +151,7 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         editor.clickRow(2);
-        QPlainTextEdit *description = editor->CtrlAttrDescription;
+        QPlainTextEdit *description = editor->control<QPlainTextEdit>("CtrlAttrDescription");
         description->setFocus();
         description->selectAll();
         editor.press(Qt::Key_C, Qt::ControlModifier);
@@ -166,7 +167,7 @@ private slots:
         editor.press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(MessageSeam::shown(), QStringList{"Do you wish to keep the ongoing Change."});
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Spare", "Radio", "Net"}));
-        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description], QStringLiteral("Radio link"));
+        QCOMPARE(editor.framework().objects()[2][ObjectRecord::Description], QStringLiteral("Radio link"));
     }
 };
 

@@ -90,7 +90,7 @@ bool startedNothing(const Editor &editor, const QString &program, const QString 
 
 QString setting(Editor &editor, DriverSetting slot)
 {
-    return settingValue(editor.framework().settings, slot);
+    return settingValue(editor.framework().settings(), slot);
 }
 
 }   // namespace
@@ -132,7 +132,7 @@ private slots:
         Editor editor;
         seedDriverSettings(editor, "Fails", stored);
         QVERIFY(editor.startShown());
-        QCheckBox *box = editor->CtrlParaServer;
+        QCheckBox *box = editor->control<QCheckBox>("CtrlParaServer");
         QCOMPARE(int(box->checkState()), shown);
         QVERIFY(!editor.framework().document().isModified());
 
@@ -229,11 +229,11 @@ private slots:
             return dialog.result();
         };
         MessageSeam::queueDialog(look);
-        editor->MenuLogCommunication->trigger();
+        editor->control<QAction>("MenuLogCommunication")->trigger();
         QPointer<LogModeDialog> first = commands.formLog();
         QVERIFY(first);
         MessageSeam::queueDialog(look);
-        editor->MenuLogCommunication->trigger();
+        editor->control<QAction>("MenuLogCommunication")->trigger();
 
         QCOMPARE(commands.formLog(), first.data());
         QVERIFY(!first->isVisible());
@@ -270,7 +270,7 @@ private slots:
             form.ButtonOk->click();
             return dialog.result();
         });
-        editor->MenuLogCommunication->trigger();
+        editor->control<QAction>("MenuLogCommunication")->trigger();
         QCOMPARE(entries, (QList<int>{0, 1}));
         QCOMPARE(setting(editor, DriverSetting::LogMode), QStringLiteral("Fails"));
     }
@@ -302,7 +302,7 @@ private slots:
         queueLogDialog(pick, "ButtonViewLog");
         if (!answer.isEmpty())
             TestSupport::queueAnswers({answer});
-        editor->MenuLogCommunication->trigger();
+        editor->control<QAction>("MenuLogCommunication")->trigger();
 
         QStringList expected{"Log Communication"};
         if (!answer.isEmpty())
@@ -324,11 +324,11 @@ private slots:
         const QString record = editor.installStandIn(Viewer);
         QVERIFY(editor.startShown());
         queueLogDialog(0, "ButtonOk");
-        editor->MenuLogCommunication->trigger();
+        editor->control<QAction>("MenuLogCommunication")->trigger();
         editor.press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(savedSetting(editor, "Trace"), QStringLiteral("Off"));
 
-        editor->MenuViewLog->trigger();
+        editor->control<QAction>("MenuViewLog")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
         QCOMPARE(MessageSeam::shown(), QStringList{"Log Communication"});
         QCOMPARE(Editor::recordedArguments(record), (QStringList{"B=Debug", "Info=All"}));
@@ -339,7 +339,7 @@ private slots:
         Editor editor;
         QVERIFY(editor.startShown());
         queueLogDialog(2, "ButtonOk");
-        editor->MenuLogCommunication->trigger();
+        editor->control<QAction>("MenuLogCommunication")->trigger();
         // Another program puts a folder where the file was: the save cannot write.
         QVERIFY(QFile::remove(editor.configFile()));
         QVERIFY(QDir().mkdir(editor.configFile()));
@@ -349,7 +349,7 @@ private slots:
 
         MessageSeam::clear();
         TestSupport::queueAnswers({"Cancel"});
-        editor->MenuViewLog->trigger();
+        editor->control<QAction>("MenuViewLog")->trigger();
         QCOMPARE(MessageSeam::shown(), QStringList{LogQuestion});
     }
 
@@ -358,7 +358,7 @@ private slots:
         Editor editor;
         QVERIFY(editor.startShown());
         TestSupport::queueAnswers({"Ok"});
-        editor->MenuViewLog->trigger();
+        editor->control<QAction>("MenuViewLog")->trigger();
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().startsWith("The program " + editor.folders.prod() + "/System/VoduRiv.exe"),
@@ -389,10 +389,10 @@ private slots:
         QVERIFY(TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", " 0"));
         QVERIFY(editor.startShown());
         if (modified)
-            QTest::mouseClick(editor->CtrlParaServer, Qt::LeftButton, Qt::NoModifier,
-                              QPoint(8, editor->CtrlParaServer->height() / 2));
+            QTest::mouseClick(editor->control<QCheckBox>("CtrlParaServer"), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(8, editor->control<QCheckBox>("CtrlParaServer")->height() / 2));
         TestSupport::queueAnswers(answers);
-        QTest::mouseClick(editor->ButtonRoutingTool, Qt::LeftButton);
+        QTest::mouseClick(editor->control<QPushButton>("ButtonRoutingTool"), Qt::LeftButton);
 
         QCOMPARE(MessageSeam::shown(), QStringList(answers.size(), SaveQuestion));
         if (started) {

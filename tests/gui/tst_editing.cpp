@@ -36,7 +36,7 @@ QByteArray channels(int count)
 // The bit rate cell of a serial channel: an editable list.
 QLineEdit *bitRateCell(Editor &editor)
 {
-    auto *cell = qobject_cast<QComboBox *>(editor->CtrlAttrSpread->valueCell(2));
+    auto *cell = qobject_cast<QComboBox *>(editor->control<AttributeGrid>("CtrlAttrSpread")->valueCell(2));
     return cell ? cell->lineEdit() : nullptr;
 }
 
@@ -54,26 +54,28 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         editor.clickRow(1);
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
-        QCOMPARE(editor->ButtonEnter->toolTip(), "Create a new " + Kind + " (Enter)");
-        QVERIFY(!editor->ButtonUndo->isEnabled());
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->toolTip(), "Create a new " + Kind + " (Enter)");
+        QVERIFY(!editor->control<QPushButton>("ButtonUndo")->isEnabled());
 
         editor.press(Qt::Key_Return);
-        QCOMPARE(editor->ButtonEnter->text(), QString("Add"));
-        QCOMPARE(editor->ButtonEnter->toolTip(), "Confirm to add the new " + Kind + " (Enter)");
-        QVERIFY(editor->ButtonUndo->isEnabled());
-        QVERIFY(editor->MenuUndo->isEnabled());
-        QVERIFY(editor->CtrlAttrType->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrName));
-        QCOMPARE(editor->CtrlAttrName->selectedText(), QString("Channel1"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Add"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->toolTip(),
+                 "Confirm to add the new " + Kind + " (Enter)");
+        QVERIFY(editor->control<QPushButton>("ButtonUndo")->isEnabled());
+        QVERIFY(editor->control<QAction>("MenuUndo")->isEnabled());
+        QVERIFY(editor->control<QComboBox>("CtrlAttrType")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget *>(editor->control<QLineEdit>("CtrlAttrName")));
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->selectedText(), QString("Channel1"));
         QVERIFY(!editor.framework().document().isModified());
 
         editor.press(Qt::Key_Return);
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Channel2", "Line", "Radio", "Net"}));
         QCOMPARE(editor.selectedRows(), QList<int>{2});
-        QCOMPARE(editor->CtrlAttrName->text(), QString("Channel2"));
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
-        QVERIFY(!editor->ButtonUndo->isEnabled());
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), QString("Channel2"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
+        QVERIFY(!editor->control<QPushButton>("ButtonUndo")->isEnabled());
         QVERIFY(editor.framework().document().isModified());
 
         editor.press(Qt::Key_S, Qt::ControlModifier);
@@ -107,8 +109,8 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         editor.clickRow(0);
-        editor.typeInto(editor->CtrlAttrName, typed);
-        QCOMPARE(editor->ButtonEnter->text(), QString("Add"));
+        editor.typeInto(editor->control<QLineEdit>("CtrlAttrName"), typed);
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Add"));
 
         TestSupport::queueAnswers(answers);
         editor.press(Qt::Key_Return);
@@ -120,7 +122,7 @@ private slots:
         const QStringList before{"", "* Channel1", "Line", "Radio", "Net"};
         if (added.isEmpty()) {
             QCOMPARE(editor.rows(), before);
-            QCOMPARE(editor->ButtonEnter->text(), QString("Add"));
+            QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Add"));
             QVERIFY(!editor.framework().document().isModified());
             return;
         }
@@ -128,8 +130,8 @@ private slots:
         after.insert(1, added);
         QCOMPARE(editor.rows(), after);
         QCOMPARE(editor.selectedRows(), QList<int>{1});
-        QCOMPARE(editor.framework().objects[1][ObjectRecord::Type], QString("*WinPort"));
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
+        QCOMPARE(editor.framework().objects()[1][ObjectRecord::Type], QString("*WinPort"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
     }
 
     void renameKeepsThePlace_data()
@@ -159,16 +161,18 @@ private slots:
         QVERIFY(editor.startShown());
         editor.clickRow(row);
         if (typedOver) {
-            editor.typeInto(editor->CtrlAttrName, newName, int(editor->CtrlAttrName->text().size()));
+            editor.typeInto(editor->control<QLineEdit>("CtrlAttrName"), newName,
+                            int(editor->control<QLineEdit>("CtrlAttrName")->text().size()));
         } else {
             editor.press(Qt::Key_R, Qt::ControlModifier);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrName));
-            QCOMPARE(editor->CtrlAttrName->selectedText(),
-                     editor.framework().objects[row][ObjectRecord::Name]);
-            QTest::keyClicks(editor->CtrlAttrName, newName);
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(editor->control<QLineEdit>("CtrlAttrName")));
+            QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->selectedText(),
+                     editor.framework().objects()[row][ObjectRecord::Name]);
+            QTest::keyClicks(editor->control<QLineEdit>("CtrlAttrName"), newName);
         }
-        QCOMPARE(editor->ButtonEnter->text(), QString("Rename"));
-        QCOMPARE(editor->ButtonEnter->toolTip(),
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Rename"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->toolTip(),
                  "Confirm the new name and changes to the selected " + Kind + " (Enter)");
         editor.press(Qt::Key_Return);
 
@@ -176,7 +180,7 @@ private slots:
         QVERIFY(MessageSeam::shown().isEmpty());
         QCOMPARE(editor.rows(), rows);
         QCOMPARE(editor.selectedRows(), QList<int>{row});
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
         editor.press(Qt::Key_S, Qt::ControlModifier);
         QStringList names = rows.mid(1);
         names.first().remove(QStringLiteral("* "));
@@ -190,7 +194,7 @@ private slots:
         QVERIFY(editor.startShown());
         editor.clickRow(4);
         editor.press(Qt::Key_R, Qt::ControlModifier);
-        QTest::keyClicks(editor->CtrlAttrName, "radio");
+        QTest::keyClicks(editor->control<QLineEdit>("CtrlAttrName"), "radio");
         TestSupport::queueAnswers({"Yes"});
         editor.press(Qt::Key_Return);
         QCOMPARE(MessageSeam::shown(),
@@ -206,14 +210,14 @@ private slots:
         QVERIFY(editor.startShown());
         editor.clickRow(2);
         editor.clickRow(3, Qt::ControlModifier);
-        QCOMPARE(editor->CtrlAttrName->text(), MixedValue);
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), MixedValue);
         // Each change of the text says it again; the mode stays.
         TestSupport::queueAnswers({"Ok", "Ok"});
-        editor.typeInto(editor->CtrlAttrName, "ab");
+        editor.typeInto(editor->control<QLineEdit>("CtrlAttrName"), "ab");
         const QString one = "Exactly one " + Kind + " must be selected.";
         QCOMPARE(MessageSeam::shown(), (QStringList{one, one}));
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
-        QVERIFY(!editor->ButtonUndo->isEnabled());
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
+        QVERIFY(!editor->control<QPushButton>("ButtonUndo")->isEnabled());
     }
 
     void aFullListRefusesAddAndRename()
@@ -221,7 +225,7 @@ private slots:
         Editor editor{QString()};
         QVERIFY(TestSupport::writeFile(editor.configFile(), channels(100)));
         QVERIFY(editor.startShown());
-        QCOMPARE(editor.framework().objects.count, 100);
+        QCOMPARE(editor.framework().objects().count, 100);
         editor.clickRow(5);
 
         // Enter twice: the copy of Ch5 is refused and the edit goes on.
@@ -229,31 +233,31 @@ private slots:
         TestSupport::queueAnswers({"Ok"});
         editor.press(Qt::Key_Return);
         QCOMPARE(MessageSeam::shown(), QStringList{Full});
-        QCOMPARE(editor.framework().objects.count, 100);
-        QCOMPARE(editor->CtrlObjList->count(), 101);
-        QCOMPARE(editor->ButtonEnter->text(), QString("Add"));
+        QCOMPARE(editor.framework().objects().count, 100);
+        QCOMPARE(editor->control<ObjectListBox>("CtrlObjList")->count(), 101);
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Add"));
         editor.press(Qt::Key_Escape);
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
 
         // A new name is refused as well.
         MessageSeam::clear();
         editor.press(Qt::Key_R, Qt::ControlModifier);
-        QTest::keyClicks(editor->CtrlAttrName, "Other");
+        QTest::keyClicks(editor->control<QLineEdit>("CtrlAttrName"), "Other");
         TestSupport::queueAnswers({"Ok"});
         editor.press(Qt::Key_Return);
         QCOMPARE(MessageSeam::shown(), QStringList{Full});
-        QCOMPARE(editor->CtrlObjList->item(5)->text(), QString("Ch5"));
-        QCOMPARE(editor->ButtonEnter->text(), QString("Rename"));
+        QCOMPARE(editor->control<ObjectListBox>("CtrlObjList")->item(5)->text(), QString("Ch5"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Rename"));
         editor.press(Qt::Key_Escape);
 
         // Another spelling of the same name needs no room.
         MessageSeam::clear();
         editor.press(Qt::Key_R, Qt::ControlModifier);
-        QTest::keyClicks(editor->CtrlAttrName, "CH5");
+        QTest::keyClicks(editor->control<QLineEdit>("CtrlAttrName"), "CH5");
         editor.press(Qt::Key_Return);
         QVERIFY(MessageSeam::shown().isEmpty());
-        QCOMPARE(editor->CtrlObjList->item(5)->text(), QString("CH5"));
-        QCOMPARE(editor.framework().objects.count, 100);
+        QCOMPARE(editor->control<ObjectListBox>("CtrlObjList")->item(5)->text(), QString("CH5"));
+        QCOMPARE(editor.framework().objects().count, 100);
     }
 
     void bitRateOfThreeChannelsKeepsEachPort()
@@ -263,21 +267,21 @@ private slots:
         editor.clickRow(1);
         editor.clickRow(3, Qt::ShiftModifier);
         QCOMPARE(editor.framework().selection().selectedCount(), 3);
-        QCOMPARE(fieldText(editor->CtrlAttrSpread->valueCell(1)), MixedValue);
-        QCOMPARE(fieldText(editor->CtrlAttrSpread->valueCell(2)), MixedValue);
+        QCOMPARE(fieldText(editor->control<AttributeGrid>("CtrlAttrSpread")->valueCell(1)), MixedValue);
+        QCOMPARE(fieldText(editor->control<AttributeGrid>("CtrlAttrSpread")->valueCell(2)), MixedValue);
 
         QLineEdit *bitRate = bitRateCell(editor);
         QVERIFY(bitRate);
         editor.typeInto(bitRate, "38400", int(MixedValue.size()));
-        QCOMPARE(editor->ButtonEnter->text(), QString("Change"));
-        QCOMPARE(editor->ButtonEnter->toolTip(),
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Change"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->toolTip(),
                  "Confirm the changes to the selected " + Kind + "(s) (Enter)");
 
         editor.press(Qt::Key_Return);
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
         QCOMPARE(editor.selectedRows(), (QList<int>{1, 2, 3}));
-        QCOMPARE(fieldText(editor->CtrlAttrSpread->valueCell(1)), MixedValue);
-        QCOMPARE(fieldText(editor->CtrlAttrSpread->valueCell(2)), QString("38400"));
+        QCOMPARE(fieldText(editor->control<AttributeGrid>("CtrlAttrSpread")->valueCell(1)), MixedValue);
+        QCOMPARE(fieldText(editor->control<AttributeGrid>("CtrlAttrSpread")->valueCell(2)), QString("38400"));
         editor.press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(editor.savedChannel("Channel1"),
                  (QStringList{"Type=*WinPort", "Description=Boiler house", "Port=Com1", "BitRate=38400"}));
@@ -303,16 +307,17 @@ private slots:
         QFETCH(int, selectedAfter);
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
-        editor.framework().options.optionChangeSelNext = selectNext;
+        editor.framework().options().optionChangeSelNext = selectNext;
         editor.clickRow(row);
-        const QString name = editor->CtrlAttrName->text();
-        editor.typeInto(editor->CtrlAttrDescription, "x");
+        const QString name = editor->control<QLineEdit>("CtrlAttrName")->text();
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "x");
         editor.press(Qt::Key_Return);
         QCOMPARE(editor.selectedRows(), QList<int>{selectedAfter});
-        QCOMPARE(editor->CtrlAttrName->text(), editor.framework().objects[selectedAfter][ObjectRecord::Name]);
-        QVERIFY(editor.framework().objects[row][ObjectRecord::Description].endsWith('x'));
-        QCOMPARE(editor.framework().objects[row][ObjectRecord::Name], name);
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(),
+                 editor.framework().objects()[selectedAfter][ObjectRecord::Name]);
+        QVERIFY(editor.framework().objects()[row][ObjectRecord::Description].endsWith('x'));
+        QCOMPARE(editor.framework().objects()[row][ObjectRecord::Name], name);
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
     }
 
     void clickingAnotherChannelAsksToKeepTheChange_data()
@@ -337,18 +342,20 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         editor.clickRow(2);
-        editor.typeInto(editor->CtrlAttrDescription, "!");
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
         TestSupport::queueAnswers({answer});
         editor.clickRow(3);
         QCOMPARE(MessageSeam::shown(), QStringList{KeepChange});
-        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description], stored);
+        QCOMPARE(editor.framework().objects()[2][ObjectRecord::Description], stored);
         QCOMPARE(editor.selectedRows(), QList<int>{selected});
-        QCOMPARE(editor->ButtonEnter->text(), mode);
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), mode);
         QCOMPARE(editor.framework().document().isModified(), answer == "Yes");
         // Cancel keeps the user's input in the pane; otherwise the clicked channel shows.
-        QCOMPARE(editor->CtrlAttrName->text(), selected == 2 ? QString("Line") : QString("Radio"));
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(),
+                 selected == 2 ? QString("Line") : QString("Radio"));
         if (answer == "Cancel")
-            QCOMPARE(editor->CtrlAttrDescription->toPlainText(), QString("Dial-up line!"));
+            QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrDescription")->toPlainText(),
+                     QString("Dial-up line!"));
     }
 
     void keepingAChangeLetsAWiderSelectionTakeEffect()
@@ -356,11 +363,11 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         editor.clickRow(2);
-        editor.typeInto(editor->CtrlAttrDescription, "!");
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
         TestSupport::queueAnswers({"Yes"});
         editor.clickRow(4, Qt::ShiftModifier);
-        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description], QString("Dial-up line!"));
-        QCOMPARE(editor.framework().objects[3][ObjectRecord::Description], QString());
+        QCOMPARE(editor.framework().objects()[2][ObjectRecord::Description], QString("Dial-up line!"));
+        QCOMPARE(editor.framework().objects()[3][ObjectRecord::Description], QString());
         QCOMPARE(editor.selectedRows(), (QList<int>{2, 3, 4}));
         QCOMPARE(editor.framework().selection().selectedCount(), 3);
     }
@@ -370,13 +377,14 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         editor.clickRow(2);
-        editor.typeInto(editor->CtrlAttrDescription, "!");
-        QVERIFY(editor->MenuUndo->isEnabled());
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
+        QVERIFY(editor->control<QAction>("MenuUndo")->isEnabled());
         editor.press(Qt::Key_Escape);
-        QCOMPARE(editor->CtrlAttrDescription->toPlainText(), QString("Dial-up line"));
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
-        QVERIFY(!editor->ButtonUndo->isEnabled());
-        QVERIFY(!editor->MenuUndo->isEnabled());
+        QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrDescription")->toPlainText(),
+                 QString("Dial-up line"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
+        QVERIFY(!editor->control<QPushButton>("ButtonUndo")->isEnabled());
+        QVERIFY(!editor->control<QAction>("MenuUndo")->isEnabled());
         QVERIFY(!editor.framework().document().isModified());
     }
 
@@ -391,20 +399,20 @@ private slots:
 
         // The notice comes once, at the first key.
         TestSupport::queueAnswers({"Ok"});
-        editor.typeInto(editor->CtrlAttrDescription, "abc");
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "abc");
         QCOMPARE(MessageSeam::shown(), QStringList{"Changes made when in read-only mode can not be saved."});
-        QCOMPARE(editor->ButtonEnter->text(), QString("Change"));
-        QVERIFY(!editor->ButtonEnter->isEnabled());
-        QVERIFY(editor->ButtonUndo->isEnabled());
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Change"));
+        QVERIFY(!editor->control<QPushButton>("ButtonEnter")->isEnabled());
+        QVERIFY(editor->control<QPushButton>("ButtonUndo")->isEnabled());
         editor.press(Qt::Key_Return);
-        QCOMPARE(editor->ButtonEnter->text(), QString("Change"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Change"));
 
         // Another channel: no question, the edit is gone.
         editor.clickRow(3);
         QCOMPARE(MessageSeam::shown().size(), 1);
         QCOMPARE(editor.selectedRows(), QList<int>{3});
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
-        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description], QString("Dial-up line"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
+        QCOMPARE(editor.framework().objects()[2][ObjectRecord::Description], QString("Dial-up line"));
         QVERIFY(!editor.framework().document().isModified());
     }
 };

@@ -49,7 +49,7 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         editor.clickRow(2);
-        editor.typeInto(editor->CtrlAttrDescription, "!");
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
         editor.press(Qt::Key_Return);
         QWidget *target = QApplication::focusWidget();
         QVERIFY(target);
@@ -76,20 +76,20 @@ private slots:
         QVERIFY(editor.startShown());
 
         editor.clickRow(1);
-        QPlainTextEdit *field = editor->CtrlAttrDescription;
+        QPlainTextEdit *field = editor->control<QPlainTextEdit>("CtrlAttrDescription");
         QVERIFY(field->toPlainText().size() < LongValueShown + 100);
         QVERIFY(field->toPlainText().startsWith(description.left(LongValueShown)));
         QVERIFY(field->isReadOnly());
         QCOMPARE(fieldText(field), description);
 
         // A change of the port (grid row 1) is stored with the description whole.
-        editor.typeInto(editor->CtrlAttrSpread->valueCell(1), "7", 1);
+        editor.typeInto(editor->control<AttributeGrid>("CtrlAttrSpread")->valueCell(1), "7", 1);
         editor.press(Qt::Key_Return);
-        QCOMPARE(editor.framework().objects[1][ObjectRecord::Description], description);
-        QCOMPARE(editor.framework().objects[1].attribute(1), QString("Com7"));
+        QCOMPARE(editor.framework().objects()[1][ObjectRecord::Description], description);
+        QCOMPARE(editor.framework().objects()[1].attribute(1), QString("Com7"));
 
         editor.clickRow(3);
-        QCOMPARE(fieldText(editor->CtrlAttrSpread->valueCell(1)), host);
+        QCOMPARE(fieldText(editor->control<AttributeGrid>("CtrlAttrSpread")->valueCell(1)), host);
         editor.clickRow(2);
         QVERIFY(!field->isReadOnly());
         QVERIFY(field->toPlainText().isEmpty());
@@ -158,7 +158,7 @@ private slots:
                  0);
 
         editor.clickRow(2);
-        editor.typeInto(editor->CtrlAttrDescription, "!");
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
         editor.press(Qt::Key_Return);
         MessageSeam::queueAnswer(MessageButton::Ok);
         editor.press(Qt::Key_S, Qt::ControlModifier);

@@ -31,7 +31,7 @@ private slots:
         MessageSeam::queueText("dial-UP");
         editor.press(Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(editor.selectedRows(), QList<int>{2});
-        QCOMPARE(editor->CtrlAttrName->text(), QStringLiteral("Modem Line"));
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), QStringLiteral("Modem Line"));
 
         editor.press(Qt::Key_F3);
         QCOMPARE(editor.selectedRows(), QList<int>{2});
@@ -46,7 +46,7 @@ private slots:
         editor.clickRow(1);
         MessageSeam::queueText("9600");
         MessageSeam::queueAnswer(MessageButton::Ok);
-        editor->MenuFind->trigger();
+        editor->control<QAction>("MenuFind")->trigger();
         QCOMPARE(MessageSeam::shown(), (QStringList{Prompt, "Can not find the text '9600 '."}));
         QCOMPARE(editor.selectedRows(), QList<int>{1});
     }
@@ -68,7 +68,7 @@ private slots:
         Editor editor;
         QVERIFY(editor.startShown());
         editor.clickRow(0);
-        editor.typeInto(editor->CtrlAttrName, typed);
+        editor.typeInto(editor->control<QLineEdit>("CtrlAttrName"), typed);
         QCOMPARE(editor.framework().editCycle().mode(), EditMode::Add);
 
         if (selected == QList<int>{0})
@@ -76,9 +76,9 @@ private slots:
         editor.press(Qt::Key_F, Qt::ControlModifier);
 
         QCOMPARE(editor.selectedRows(), selected);
-        QCOMPARE(editor->CtrlAttrName->text(), name);
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), name);
         QCOMPARE(editor.framework().editCycle().mode(), EditMode::New);
-        QCOMPARE(editor.framework().objects.count, 3);
+        QCOMPARE(editor.framework().objects().count, 3);
         if (selected == QList<int>{0})
             QCOMPARE(MessageSeam::shown(),
                      QStringList{"No Communication Channel matching '" + typed + "' can be found."});

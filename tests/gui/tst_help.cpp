@@ -110,9 +110,9 @@ private slots:
         postponeHelp();
         editor.start();
         if (!toolHasHelp)
-            editor.framework().descriptor.helpFile.clear();
+            editor.framework().descriptor().helpFile.clear();
         MessageSeam::queueAnswer(MessageButton::Ok);
-        editor->MenuHelpCmd->trigger();
+        editor->control<QAction>("MenuHelpCmd")->trigger();
         QCOMPARE(MessageSeam::shown().size(), 1);
         const QString notice = MessageSeam::shown().constFirst();
         if (toolHasHelp)
@@ -165,7 +165,7 @@ private slots:
             QTest::mouseClick(autoShowBox(viewer), Qt::LeftButton);
 
         const double now = EditorLifecycle::dayNumber(QDateTime::currentDateTime());
-        editor->MenuExit->trigger();
+        editor->control<QAction>("MenuExit")->trigger();
         QVERIFY(editor->lifecycle().ended());
         QVERIFY(!editor.framework().helpCommands().helpObject());
         const QString helpDate = TAVintpGetProfileString("TAVsys.Ini", Title, "HelpDate", QString());
@@ -208,9 +208,9 @@ private slots:
         postponeHelp();
         editor.start();
         MessageSeam::queueAnswer(MessageButton::Ok);
-        editor->MenuAbout->trigger();
+        editor->control<QAction>("MenuAbout")->trigger();
         MessageSeam::queueAnswer(MessageButton::Ok);
-        editor->MenuRevisions->trigger();
+        editor->control<QAction>("MenuRevisions")->trigger();
         QCoreApplication::setApplicationVersion(oldVersion);
 
         const QStringList shown = MessageSeam::shown();

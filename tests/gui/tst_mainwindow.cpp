@@ -153,15 +153,20 @@ private slots:
     void controlsStandAtTheirDesignRectangles()
     {
         Editor editor;
-        QCOMPARE(editor->CtrlObjList->geometry(), twipsToPixels(0, 405, 1455, 3030));
-        QCOMPARE(editor->CtrlAttrPane->geometry(), twipsToPixels(1485, 405, 3840, 3030));
-        QCOMPARE(editor->CtrlAttrDescription->geometry(), twipsToPixels(1215, 765, 2500, 675));
-        QCOMPARE(editor->ButtonRoutingTool->geometry(), twipsToPixels(2745, 45, 1260, 330));
+        QCOMPARE(editor->control<ObjectListBox>("CtrlObjList")->geometry(),
+                 twipsToPixels(0, 405, 1455, 3030));
+        QCOMPARE(editor->control<QWidget>("CtrlAttrPane")->geometry(), twipsToPixels(1485, 405, 3840, 3030));
+        QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrDescription")->geometry(),
+                 twipsToPixels(1215, 765, 2500, 675));
+        QCOMPARE(editor->control<QPushButton>("ButtonRoutingTool")->geometry(),
+                 twipsToPixels(2745, 45, 1260, 330));
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
         QCOMPARE(editor->centralWidget()->size(), MainWindow::designClientSize());
         // The list hides its label.
-        QVERIFY(editor->CtrlObjList->geometry().contains(editor->LabelObjList->geometry()));
+        QVERIFY(editor->control<ObjectListBox>("CtrlObjList")
+                    ->geometry()
+                    .contains(editor->control<QLabel>("LabelObjList")->geometry()));
     }
 
     void menusHoldTheirItemsInOrder()
@@ -175,24 +180,26 @@ private slots:
         };
         QCOMPARE(names(editor->menuBar()),
                  (QStringList{"MenuFile", "MenuEdit", "MenuTools", "MenuHelp", "CtrlStatusLine"}));
-        QCOMPARE(names(editor->MenuFile), (QStringList{"MenuSave", "MenuReadOnly", "MenuFileBar1",
-                                                       "MenuPrint", "MenuFileBar2", "MenuExit"}));
-        QCOMPARE(names(editor->MenuEdit),
+        QCOMPARE(names(editor->control<QMenu>("MenuFile")),
+                 (QStringList{"MenuSave", "MenuReadOnly", "MenuFileBar1", "MenuPrint", "MenuFileBar2",
+                              "MenuExit"}));
+        QCOMPARE(names(editor->control<QMenu>("MenuEdit")),
                  (QStringList{"MenuUndo", "MenuEditBar1", "MenuCut", "MenuCopy", "MenuPaste",
                               "MenuPasteSpecial", "MenuDelete", "MenuDuplicate", "MenuEditBar2",
                               "MenuSelectAll", "MenuSelectPrevious", "MenuSelectNext", "MenuEditBar3",
                               "MenuFind", "MenuFindNext", "MenuRename"}));
-        QCOMPARE(names(editor->MenuTools),
+        QCOMPARE(names(editor->control<QMenu>("MenuTools")),
                  (QStringList{"MenuOptions", "MenuToolsBar2", "MenuLogCommunication", "MenuViewLog"}));
-        QCOMPARE(names(editor->MenuHelp),
+        QCOMPARE(names(editor->control<QMenu>("MenuHelp")),
                  (QStringList{"MenuHelpCmd", "MenuHelpBar1", "MenuAbout", "MenuRevisions"}));
         for (QAction *bar :
-             {editor->MenuFileBar1, editor->MenuEditBar3, editor->MenuToolsBar2, editor->MenuHelpBar1})
+             {editor->control<QAction>("MenuFileBar1"), editor->control<QAction>("MenuEditBar3"),
+              editor->control<QAction>("MenuToolsBar2"), editor->control<QAction>("MenuHelpBar1")})
             QVERIFY(bar->isSeparator());
-        QCOMPARE(editor->MenuFile->title(), QString("Pr&oject"));
-        QCOMPARE(editor->MenuEdit->title(), QString("&Edit"));
-        QCOMPARE(editor->MenuTools->title(), QString("&Tools"));
-        QCOMPARE(editor->MenuHelp->title(), QString("&Help"));
+        QCOMPARE(editor->control<QMenu>("MenuFile")->title(), QString("Pr&oject"));
+        QCOMPARE(editor->control<QMenu>("MenuEdit")->title(), QString("&Edit"));
+        QCOMPARE(editor->control<QMenu>("MenuTools")->title(), QString("&Tools"));
+        QCOMPARE(editor->control<QMenu>("MenuHelp")->title(), QString("&Help"));
     }
 
     void menuItemsCarryCaptionsAndShortcuts_data()
@@ -247,10 +254,12 @@ private slots:
         editor.start();
         editor->show();
         QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
-        editor->CtrlAttrName->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrName));
+        editor->control<QLineEdit>("CtrlAttrName")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(editor->control<QLineEdit>("CtrlAttrName")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlObjList));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(editor->control<ObjectListBox>("CtrlObjList")));
     }
 
     void documentStatesSetCaptionAndEnabledCommands_data()
@@ -277,25 +286,33 @@ private slots:
         editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());
 
         QCOMPARE(editor->windowTitle(), caption);
-        QCOMPARE(editor->MenuReadOnly->isChecked(), !writable);
+        QCOMPARE(editor->control<QAction>("MenuReadOnly")->isChecked(), !writable);
         for (QObject *control :
-             QList<QObject *>{editor->MenuEdit, editor->MenuTools, editor->MenuReadOnly, editor->MenuPrint})
+             QList<QObject *>{editor->control<QMenu>("MenuEdit"), editor->control<QMenu>("MenuTools"),
+                              editor->control<QAction>("MenuReadOnly"),
+                              editor->control<QAction>("MenuPrint")})
             QVERIFY2(usable(control) == documentOpen, qPrintable(control->objectName()));
         for (QObject *control :
-             QList<QObject *>{editor->MenuDelete, editor->MenuCut, editor->MenuDuplicate, editor->MenuPaste,
-                              editor->MenuPasteSpecial, editor->MenuRename, editor->MenuSave,
-                              editor->CtrlParaServer, editor->ButtonSetAsDefault,
-                              editor->MenuLogCommunication, editor->ButtonEnter})
+             QList<QObject *>{editor->control<QAction>("MenuDelete"), editor->control<QAction>("MenuCut"),
+                              editor->control<QAction>("MenuDuplicate"),
+                              editor->control<QAction>("MenuPaste"),
+                              editor->control<QAction>("MenuPasteSpecial"),
+                              editor->control<QAction>("MenuRename"), editor->control<QAction>("MenuSave"),
+                              editor->control<QCheckBox>("CtrlParaServer"),
+                              editor->control<QPushButton>("ButtonSetAsDefault"),
+                              editor->control<QAction>("MenuLogCommunication"),
+                              editor->control<QPushButton>("ButtonEnter")})
             QVERIFY2(usable(control) == writable, qPrintable(control->objectName()));
         // No edit runs: Undo waits; the status line is hidden; exit, help and the
         // routing tool stay usable in every state.
-        QVERIFY(!editor->ButtonUndo->isEnabled());
-        QVERIFY(!editor->MenuUndo->isEnabled());
-        QVERIFY(!editor->CtrlStatusLine->isVisible());
+        QVERIFY(!editor->control<QPushButton>("ButtonUndo")->isEnabled());
+        QVERIFY(!editor->control<QAction>("MenuUndo")->isEnabled());
+        QVERIFY(!editor->control<QAction>("CtrlStatusLine")->isVisible());
         for (QObject *control :
-             QList<QObject *>{editor->MenuExit, editor->MenuHelp, editor->ButtonRoutingTool})
+             QList<QObject *>{editor->control<QAction>("MenuExit"), editor->control<QMenu>("MenuHelp"),
+                              editor->control<QPushButton>("ButtonRoutingTool")})
             QVERIFY(usable(control));
-        QCOMPARE(editor->CtrlObjList->count(), documentOpen ? 4 : 1);
+        QCOMPARE(editor->control<ObjectListBox>("CtrlObjList")->count(), documentOpen ? 4 : 1);
         QCOMPARE(editor->editor().document().path() == MixedValue, !documentOpen);
     }
 
@@ -304,8 +321,8 @@ private slots:
         Editor editor;
         editor.start();
         QStringList rows;
-        for (int i = 0; i < editor->CtrlObjList->count(); ++i)
-            rows << editor->CtrlObjList->item(i)->text();
+        for (int i = 0; i < editor->control<ObjectListBox>("CtrlObjList")->count(); ++i)
+            rows << editor->control<ObjectListBox>("CtrlObjList")->item(i)->text();
         QCOMPARE(rows, (QStringList{"", "* Plant Room", "Modem Line", "TCP/IP"}));
     }
 
@@ -315,59 +332,63 @@ private slots:
         editor.start();
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
-        QListWidget *list = editor->CtrlObjList;
+        QListWidget *list = editor->control<ObjectListBox>("CtrlObjList");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list->visualItemRect(list->item(2)).center());
         QCOMPARE(editor->editor().selection().selectedCount(), 2);
-        const PaneRecord &pane = editor->editor().pane;
+        const PaneRecord &pane = editor->editor().pane();
         QCOMPARE(pane[ObjectRecord::Name], MixedValue);
         QCOMPARE(pane[ObjectRecord::Description], MixedValue);
         // Both are serial ports: the type is shared.
         QCOMPARE(pane[ObjectRecord::Type], QString("*WinPort"));
     }
 
-    void mainKeyDownHandlesTheClassicClipboardKeys_data()
+    void theClassicClipboardKeysActLikeTheMenuItems_data()
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("shift");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("command");   // the menu item the key acts like; empty: none
-        QTest::newRow("Shift+Delete cuts") << "editable" << KeyCode::Delete << 1 << "MenuCut";
-        QTest::newRow("Shift+Insert pastes") << "editable" << KeyCode::Insert << 1 << "MenuPaste";
-        QTest::newRow("Ctrl+Insert copies") << "editable" << KeyCode::Insert << 2 << "MenuCopy";
-        QTest::newRow("read-only: no cut") << "locked" << KeyCode::Delete << 1 << "";
-        QTest::newRow("read-only: no paste") << "locked" << KeyCode::Insert << 1 << "";
-        QTest::newRow("read-only: copy") << "locked" << KeyCode::Insert << 2 << "MenuCopy";
-        QTest::newRow("no document: no copy") << "blank" << KeyCode::Insert << 2 << "";
-        QTest::newRow("Ctrl+Shift+Insert passes") << "editable" << KeyCode::Insert << 3 << "";
-        QTest::newRow("plain Delete passes") << "editable" << KeyCode::Delete << 0 << "";
+        const int shift = Qt::ShiftModifier;
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Shift+Delete cuts") << "editable" << int(Qt::Key_Delete) << shift << "MenuCut";
+        QTest::newRow("Shift+Insert pastes") << "editable" << int(Qt::Key_Insert) << shift << "MenuPaste";
+        QTest::newRow("Ctrl+Insert copies") << "editable" << int(Qt::Key_Insert) << ctrl << "MenuCopy";
+        QTest::newRow("read-only: no cut") << "locked" << int(Qt::Key_Delete) << shift << "";
+        QTest::newRow("read-only: no paste") << "locked" << int(Qt::Key_Insert) << shift << "";
+        QTest::newRow("read-only: copy") << "locked" << int(Qt::Key_Insert) << ctrl << "MenuCopy";
+        QTest::newRow("no document: no copy") << "blank" << int(Qt::Key_Insert) << ctrl << "";
+        QTest::newRow("Ctrl+Shift+Insert passes")
+            << "editable" << int(Qt::Key_Insert) << (ctrl | shift) << "";
+        QTest::newRow("plain Insert passes")
+            << "editable" << int(Qt::Key_Insert) << int(Qt::NoModifier) << "";
     }
-    void mainKeyDownHandlesTheClassicClipboardKeys()
+    void theClassicClipboardKeysActLikeTheMenuItems()
     {
         QFETCH(QString, state);
         QFETCH(int, key);
-        QFETCH(int, shift);
+        QFETCH(int, modifiers);
         QFETCH(QString, command);
         Editor editor;
         FileOpenResult held;
         if (state == "locked")
             held = TAVfileOpenReadLock(editor.configFile());
-        editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());
+        QVERIFY(editor.startShown(state == "blank" ? QStringLiteral("/D=\" \"") : QString()));
         // A channel to cut or copy and one to paste, so that the commands act
         // without a question.
-        if (editor->CtrlObjList->count() > 1) {
+        auto *list = editor->control<ObjectListBox>("CtrlObjList");
+        if (list->count() > 1) {
             editor->editor().selection().SelectRow(1);
             editor->editor().selection().ShowSelection();
         }
+        list->setFocus();
         QGuiApplication::clipboard()->setText(QStringLiteral("[Communication Device]\nName=Spare\n"));
-        QSignalSpy cut(editor->MenuCut, &QAction::triggered);
-        QSignalSpy paste(editor->MenuPaste, &QAction::triggered);
-        QSignalSpy copy(editor->MenuCopy, &QAction::triggered);
+        QSignalSpy cut(editor->control<QAction>("MenuCut"), &QAction::triggered);
+        QSignalSpy paste(editor->control<QAction>("MenuPaste"), &QAction::triggered);
+        QSignalSpy copy(editor->control<QAction>("MenuCopy"), &QAction::triggered);
 
-        int keyCode = key;
-        editor->MainKeyDown(keyCode, shift);
-        QCOMPARE(keyCode, command.isEmpty() ? key : 0);
+        editor.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(cut.count(), command == "MenuCut" ? 1 : 0);
         QCOMPARE(paste.count(), command == "MenuPaste" ? 1 : 0);
         QCOMPARE(copy.count(), command == "MenuCopy" ? 1 : 0);
@@ -409,18 +430,19 @@ private slots:
         editor->move(0, 0);
         editor->show();
         QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
-        editor->CtrlObjList->setFocus();
-        QTest::keyClick(editor->CtrlObjList, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QListWidget *list = editor->CtrlObjList;
+        editor->control<ObjectListBox>("CtrlObjList")->setFocus();
+        QTest::keyClick(editor->control<ObjectListBox>("CtrlObjList"), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QListWidget *list = editor->control<ObjectListBox>("CtrlObjList");
         if (shown) {
-            QTRY_VERIFY(editor->MenuEdit->isVisible());
+            QTRY_VERIFY(editor->control<QMenu>("MenuEdit")->isVisible());
             const QPoint corner = list->parentWidget()->mapToGlobal(
                 QPoint(list->x() + list->width() / 2, list->y() + twipsToPixels(100)));
-            QCOMPARE(editor->MenuEdit->pos(), corner);
-            editor->MenuEdit->close();
+            QCOMPARE(editor->control<QMenu>("MenuEdit")->pos(), corner);
+            editor->control<QMenu>("MenuEdit")->close();
         } else {
             QCoreApplication::processEvents();
-            QVERIFY(!editor->MenuEdit->isVisible());
+            QVERIFY(!editor->control<QMenu>("MenuEdit")->isVisible());
         }
     }
 
@@ -430,12 +452,12 @@ private slots:
         editor.start();
         editor->show();
         QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
-        QListWidget *list = editor->CtrlObjList;
+        QListWidget *list = editor->control<ObjectListBox>("CtrlObjList");
         QTest::mouseClick(list->viewport(), Qt::RightButton, {},
                           list->visualItemRect(list->item(3)).center());
-        QTRY_VERIFY(editor->MenuEdit->isVisible());
-        editor->MenuEdit->close();
-        QCOMPARE(editor->editor().pane[ObjectRecord::Name], QString("TCP/IP"));
+        QTRY_VERIFY(editor->control<QMenu>("MenuEdit")->isVisible());
+        editor->control<QMenu>("MenuEdit")->close();
+        QCOMPARE(editor->editor().pane()[ObjectRecord::Name], QString("TCP/IP"));
     }
 
     void escapePressesUndoOnlyWhileEnabled()
@@ -444,12 +466,12 @@ private slots:
         editor.start();
         editor->show();
         QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
-        QSignalSpy undo(editor->ButtonUndo, &QPushButton::clicked);
-        editor->CtrlAttrDescription->setFocus();
-        QTest::keyClick(editor->CtrlAttrDescription, Qt::Key_Escape);
+        QSignalSpy undo(editor->control<QPushButton>("ButtonUndo"), &QPushButton::clicked);
+        editor->control<QPlainTextEdit>("CtrlAttrDescription")->setFocus();
+        QTest::keyClick(editor->control<QPlainTextEdit>("CtrlAttrDescription"), Qt::Key_Escape);
         QCOMPARE(undo.count(), 0);
-        editor->ButtonUndo->setEnabled(true);
-        QTest::keyClick(editor->CtrlAttrDescription, Qt::Key_Escape);
+        editor->control<QPushButton>("ButtonUndo")->setEnabled(true);
+        QTest::keyClick(editor->control<QPlainTextEdit>("CtrlAttrDescription"), Qt::Key_Escape);
         QCOMPARE(undo.count(), 1);
     }
 
@@ -459,13 +481,14 @@ private slots:
         editor.start();
         editor->show();
         QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
-        QSignalSpy enter(editor->ButtonEnter, &QPushButton::clicked);
-        for (QWidget *field : QList<QWidget *>{editor->CtrlAttrName, editor->CtrlAttrDescription}) {
+        QSignalSpy enter(editor->control<QPushButton>("ButtonEnter"), &QPushButton::clicked);
+        for (QWidget *field : QList<QWidget *>{editor->control<QLineEdit>("CtrlAttrName"),
+                                               editor->control<QPlainTextEdit>("CtrlAttrDescription")}) {
             field->setFocus();
             QTest::keyClick(field, Qt::Key_Return);
         }
         QCOMPARE(enter.count(), 2);
-        QVERIFY(!editor->CtrlAttrDescription->toPlainText().contains('\n'));
+        QVERIFY(!editor->control<QPlainTextEdit>("CtrlAttrDescription")->toPlainText().contains('\n'));
     }
 
     void closeAsksToSaveWhenModified_data()
@@ -485,7 +508,7 @@ private slots:
         Editor editor;
         editor.start();
         editor->show();
-        editor->editor().objects[2][ObjectRecord::Description] = QStringLiteral("Changed line");
+        editor->editor().objects()[2][ObjectRecord::Description] = QStringLiteral("Changed line");
         editor->editor().document().setModified(true);
 
         MessageSeam::queueAnswer(answer);
@@ -509,7 +532,7 @@ private slots:
         editor.start();
         editor->show();
         const double now = EditorLifecycle::dayNumber(QDateTime::currentDateTime());
-        editor->MenuExit->trigger();
+        editor->control<QAction>("MenuExit")->trigger();
         QVERIFY(MessageSeam::shown().isEmpty());
         QVERIFY(editor->lifecycle().ended());
         const double helpDate = TAVintpGetProfileString("TAVsys.Ini", Title, "HelpDate", "").toDouble();
@@ -572,7 +595,7 @@ private slots:
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
 
-        QTest::mouseClick(editor->ButtonRoutingTool, Qt::LeftButton);
+        QTest::mouseClick(editor->control<QPushButton>("ButtonRoutingTool"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
         QCOMPARE(Editor::recordedArguments(record), QStringList{"/W=" + QString::number(editor->winId())});
         QCOMPARE(editor->isMinimized(), minimized);

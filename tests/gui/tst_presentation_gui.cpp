@@ -57,7 +57,7 @@ struct Editor {
     // Clicks the rows as a user does: the first alone, the others with Ctrl.
     void select(const QList<int> &rows)
     {
-        QListWidget *list = window->CtrlObjList;
+        QListWidget *list = window->control<ObjectListBox>("CtrlObjList");
         Qt::KeyboardModifiers held;
         for (int row : rows) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, held,
@@ -67,21 +67,21 @@ struct Editor {
     }
     QString typeText() const
     {
-        const QComboBox *types = window->CtrlAttrType;
+        const QComboBox *types = window->control<QComboBox>("CtrlAttrType");
         return types->currentIndex() < 0 ? types->placeholderText() : types->currentText();
     }
-    QWidget *cell(int row) const { return window->CtrlAttrSpread->valueCell(row); }
+    QWidget *cell(int row) const { return window->control<AttributeGrid>("CtrlAttrSpread")->valueCell(row); }
     QStringList cellTexts() const
     {
         QStringList texts;
-        for (int row = 1; row <= window->CtrlAttrSpread->shownRows(); ++row)
+        for (int row = 1; row <= window->control<AttributeGrid>("CtrlAttrSpread")->shownRows(); ++row)
             texts << fieldText(cell(row));
         return texts;
     }
     QStringList titles() const
     {
         QStringList texts;
-        AttributeGrid *grid = window->CtrlAttrSpread;
+        AttributeGrid *grid = window->control<AttributeGrid>("CtrlAttrSpread");
         for (int row = 0; row < grid->rowCount(); ++row)
             texts << grid->item(row, grid->titleColumn() - 1)->text();
         return texts;
@@ -89,12 +89,12 @@ struct Editor {
     QList<int> selectedRows() const
     {
         QList<int> rows;
-        for (int row = 0; row <= window->editor().objects.count; ++row)
+        for (int row = 0; row <= window->editor().objects().count; ++row)
             if (window->editor().selection().isSelected(row))
                 rows << row;
         return rows;
     }
-    const QString &field(int object, int field) { return framework().objects[object][field]; }
+    const QString &field(int object, int field) { return framework().objects()[object][field]; }
 };
 
 QWidget *focused()
@@ -115,13 +115,13 @@ private slots:
     {
         Editor editor;
         QStringList rows;
-        for (int i = 0; i < editor->CtrlObjList->count(); ++i)
-            rows << editor->CtrlObjList->item(i)->text();
+        for (int i = 0; i < editor->control<ObjectListBox>("CtrlObjList")->count(); ++i)
+            rows << editor->control<ObjectListBox>("CtrlObjList")->item(i)->text();
         QCOMPARE(rows, (QStringList{"", "PlantRoom", "ModemLine", "* Office", "Service", "Legacy"}));
         // After opening, the empty row is selected and the pane is empty.
         QCOMPARE(editor.selectedRows(), QList<int>{Empty});
-        QCOMPARE(editor->CtrlAttrName->text(), QString());
-        QCOMPARE(editor->CtrlAttrSpread->shownRows(), 0);
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), QString());
+        QCOMPARE(editor->control<AttributeGrid>("CtrlAttrSpread")->shownRows(), 0);
     }
 
     void selectionShowsNameTypeDescriptionAndAttributes_data()
@@ -178,14 +178,14 @@ private slots:
         editor.select(rows);
 
         QCOMPARE(editor.framework().selection().selectedCount(), int(rows.size() - rows.count(Empty)));
-        QCOMPARE(editor->CtrlAttrName->text(), name);
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), name);
         QCOMPARE(editor.typeText(), type);
-        QVERIFY(!editor->CtrlAttrType->isEnabled());
-        QCOMPARE(editor->CtrlAttrDescription->toPlainText(), description);
+        QVERIFY(!editor->control<QComboBox>("CtrlAttrType")->isEnabled());
+        QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrDescription")->toPlainText(), description);
         QCOMPARE(editor.cellTexts(), cells);
         for (int row = 1; row <= cells.size(); ++row)
             QCOMPARE(fieldTextIsGrey(editor.cell(row)), cells.at(row - 1).startsWith("(Default"));
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
     }
 
     void eachTypeShowsItsTitlesAndHelpTips_data()
@@ -226,7 +226,7 @@ private slots:
         editor.select({listRow});
         QCOMPARE(editor.titles(), titles);
 
-        AttributeGrid *grid = editor->CtrlAttrSpread;
+        AttributeGrid *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
         const int titleColumn = grid->titleColumn() - 1;
         // Every title is shown whole: its column is wider than its text.
         for (int row = 0; row < grid->rowCount(); ++row)
@@ -251,20 +251,20 @@ private slots:
         editor.select({PlantRoom});
         auto *flow = qobject_cast<QComboBox *>(editor.cell(3));
         QVERIFY(flow);
-        editor->CtrlAttrSpread->SpreadFocusRow(3);
+        editor->control<AttributeGrid>("CtrlAttrSpread")->SpreadFocusRow(3);
         QTRY_COMPARE(focused(), static_cast<QWidget *>(flow));
         QTest::keyClicks(flow, "No1 ");
         QCOMPARE(fieldText(flow), QString("hardware"));
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
 
         // (The message time-out's default is the one of the last serial port shown.)
         // A new channel from the one selected: the type field opens for picking,
         // letters still do nothing, the arrow keys pick, and a picked type starts
         // with its defaults.
         editor.select({Office});
-        QTest::mouseClick(editor->ButtonEnter, Qt::LeftButton);
-        QCOMPARE(editor->ButtonEnter->text(), QString("Add"));
-        QComboBox *type = editor->CtrlAttrType;
+        QTest::mouseClick(editor->control<QPushButton>("ButtonEnter"), Qt::LeftButton);
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Add"));
+        QComboBox *type = editor->control<QComboBox>("CtrlAttrType");
         QVERIFY(type->isEnabled());
         type->setFocus();
         QTRY_COMPARE(focused(), static_cast<QWidget *>(type));
@@ -278,8 +278,8 @@ private slots:
         QTest::keyClick(type, Qt::Key_Down);
         QCOMPARE(editor.titles(), (QStringList{"Host (IP address)", "Port (IP port number)"}));
         QCOMPARE(editor.cellTexts(), (QStringList{"(Default: No)", "(Default: 26486)"}));
-        QCOMPARE(editor.framework().pane.attribute(1), QString());
-        QTest::mouseClick(editor->ButtonUndo, Qt::LeftButton);
+        QCOMPARE(editor.framework().pane().attribute(1), QString());
+        QTest::mouseClick(editor->control<QPushButton>("ButtonUndo"), Qt::LeftButton);
     }
 
     void tabLeavesTheGridForTheListAndShiftTabForTheDescription()
@@ -287,24 +287,25 @@ private slots:
         Editor editor;
         QVERIFY(editor.show());
         editor.select({Office});
-        editor->CtrlAttrDescription->setFocus();
-        QTest::keyClick(editor->CtrlAttrDescription, Qt::Key_Tab);
+        editor->control<QPlainTextEdit>("CtrlAttrDescription")->setFocus();
+        QTest::keyClick(editor->control<QPlainTextEdit>("CtrlAttrDescription"), Qt::Key_Tab);
         QTRY_COMPARE(focused(), editor.cell(1));
         QTest::keyClick(editor.cell(1), Qt::Key_Tab);
         QTRY_COMPARE(focused(), editor.cell(2));
         QTest::keyClick(editor.cell(2), Qt::Key_Tab);
-        QTRY_COMPARE(focused(), static_cast<QWidget *>(editor->CtrlObjList));
-        QCOMPARE(editor->CtrlAttrSpread->activeRow(), 1);
+        QTRY_COMPARE(focused(), static_cast<QWidget *>(editor->control<ObjectListBox>("CtrlObjList")));
+        QCOMPARE(editor->control<AttributeGrid>("CtrlAttrSpread")->activeRow(), 1);
 
-        editor->CtrlAttrDescription->setFocus();
-        QTest::keyClick(editor->CtrlAttrDescription, Qt::Key_Tab);
+        editor->control<QPlainTextEdit>("CtrlAttrDescription")->setFocus();
+        QTest::keyClick(editor->control<QPlainTextEdit>("CtrlAttrDescription"), Qt::Key_Tab);
         QTRY_COMPARE(focused(), editor.cell(1));
         QTest::keyClick(editor.cell(1), Qt::Key_Backtab, Qt::ShiftModifier);
-        QTRY_COMPARE(focused(), static_cast<QWidget *>(editor->CtrlAttrDescription));
-        QCOMPARE(editor->CtrlAttrSpread->activeRow(), 2);
+        QTRY_COMPARE(focused(),
+                     static_cast<QWidget *>(editor->control<QPlainTextEdit>("CtrlAttrDescription")));
+        QCOMPARE(editor->control<AttributeGrid>("CtrlAttrSpread")->activeRow(), 2);
         // Passing through is no edit: the selection stays and no change runs.
         QCOMPARE(editor.selectedRows(), QList<int>{Office});
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
     }
 
     void selectionShortcutsMoveTheSelection_data()
@@ -339,13 +340,15 @@ private slots:
         editor.select(start);
         const int focusRow = editor.framework().selection().focusRow();
         const QKeyCombination pressed = QKeyCombination::fromCombined(key);
-        QTest::keyClick(editor->CtrlObjList, pressed.key(), pressed.keyboardModifiers());
+        QTest::keyClick(editor->control<ObjectListBox>("CtrlObjList"), pressed.key(),
+                        pressed.keyboardModifiers());
         QCOMPARE(editor.selectedRows(), selected);
-        QCOMPARE(editor->CtrlAttrName->text(), name);
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), name);
         if (pressed.key() == Qt::Key_A)
             QCOMPARE(editor.framework().selection().focusRow(), focusRow);
-        for (int row = 0; row < editor->CtrlObjList->count(); ++row)
-            QCOMPARE(editor->CtrlObjList->item(row)->isSelected(), selected.contains(row));
+        for (int row = 0; row < editor->control<ObjectListBox>("CtrlObjList")->count(); ++row)
+            QCOMPARE(editor->control<ObjectListBox>("CtrlObjList")->item(row)->isSelected(),
+                     selected.contains(row));
     }
 
     // Enter goes to the button as soon as it is pressed: a value whose key has not
@@ -355,22 +358,22 @@ private slots:
         Editor editor;
         QVERIFY(editor.show());
         editor.select({Office});
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
-        editor->CtrlAttrSpread->SpreadFocusRow(2);
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
+        editor->control<AttributeGrid>("CtrlAttrSpread")->SpreadFocusRow(2);
         QWidget *port = editor.cell(2);
         QTRY_COMPARE(focused(), port);
         QTest::keyPress(port, Qt::Key_7);
         QCOMPARE(fieldText(port), QString("7"));
         QVERIFY(!fieldTextIsGrey(port));
-        QCOMPARE(editor->ButtonEnter->text(), QString("Change"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Change"));
         QTest::keyClick(port, Qt::Key_Return);
         QTest::keyRelease(port, Qt::Key_7);
 
         QCOMPARE(editor.field(Office, ObjectRecord::attributeField(2)), QString("7"));
         QCOMPARE(editor.field(Office, ObjectRecord::attributeField(1)), QString("192.168.1.2"));
         QVERIFY(editor.framework().document().isModified());
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
-        QCOMPARE(editor->CtrlObjList->count(), 6);
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
+        QCOMPARE(editor->control<ObjectListBox>("CtrlObjList")->count(), 6);
         QVERIFY(MessageSeam::shown().isEmpty());
     }
 
@@ -379,13 +382,13 @@ private slots:
         Editor editor;
         QVERIFY(editor.show());
         editor.select({PlantRoom, Office});
-        QPlainTextEdit *description = editor->CtrlAttrDescription;
+        QPlainTextEdit *description = editor->control<QPlainTextEdit>("CtrlAttrDescription");
         QCOMPARE(description->toPlainText(), QString(MixedValue));
         description->setFocus();
         description->moveCursor(QTextCursor::End);
         QTest::keyClicks(description, "Spare");
         QCOMPARE(description->toPlainText(), QString("Spare"));
-        QCOMPARE(editor->ButtonEnter->text(), QString("Change"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Change"));
         QTest::keyClick(description, Qt::Key_Return);
         // Each keeps its own name, type and attributes.
         QCOMPARE(editor.field(PlantRoom, ObjectRecord::Description), QString("Spare"));
@@ -403,7 +406,7 @@ private slots:
         Editor editor;
         QVERIFY(editor.show());
         editor.select({Service});
-        QPlainTextEdit *description = editor->CtrlAttrDescription;
+        QPlainTextEdit *description = editor->control<QPlainTextEdit>("CtrlAttrDescription");
         description->setFocus();
         description->moveCursor(QTextCursor::End);
         // What a paste of two lines from the field's context menu does.
@@ -453,7 +456,9 @@ private slots:
         QVERIFY(iface);
         if (gridRow > 0) {
             QVERIFY(iface->tableInterface());
-            iface = iface->tableInterface()->cellAt(gridRow - 1, editor->CtrlAttrSpread->valueColumn() - 1);
+            iface = iface->tableInterface()
+                        ->cellAt(gridRow - 1,
+                                 editor->control<AttributeGrid>("CtrlAttrSpread")->valueColumn() - 1);
             QVERIFY(iface);
         }
         QCOMPARE(iface->text(QAccessible::Name), name);
@@ -475,7 +480,7 @@ private slots:
         Editor editor;
         QVERIFY(editor.show());
         editor.select({PlantRoom});
-        AttributeGrid *grid = editor->CtrlAttrSpread;
+        AttributeGrid *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
         QScrollBar *bar = grid->verticalScrollBar();
         // Six rows do not all fit at the design size; those shown are whole.
         QVERIFY(bar->maximum() > 0);
@@ -484,11 +489,11 @@ private slots:
         for (int row : then) {
             editor.select({row});
             QCOMPARE(bar->value(), 0);
-            QCOMPARE(focused(), static_cast<QWidget *>(editor->CtrlObjList));
+            QCOMPARE(focused(), static_cast<QWidget *>(editor->control<ObjectListBox>("CtrlObjList")));
         }
         // Tab into the grid starts at the first row.
-        editor->CtrlAttrDescription->setFocus();
-        QTest::keyClick(editor->CtrlAttrDescription, Qt::Key_Tab);
+        editor->control<QPlainTextEdit>("CtrlAttrDescription")->setFocus();
+        QTest::keyClick(editor->control<QPlainTextEdit>("CtrlAttrDescription"), Qt::Key_Tab);
         QTRY_COMPARE(focused(), editor.cell(1));
     }
 
@@ -497,14 +502,14 @@ private slots:
         Editor editor;
         QVERIFY(editor.show());
         editor.select({ModemLine});
-        AttributeGrid *grid = editor->CtrlAttrSpread;
+        AttributeGrid *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
         grid->SpreadFocusRow(6);
         QTRY_VERIFY(grid->verticalScrollBar()->value() > 0);
         const int scrolled = grid->verticalScrollBar()->value();
         QTest::keyClicks(focused(), "6000");
-        QCOMPARE(editor->ButtonEnter->text(), QString("Change"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Change"));
         QTest::keyClick(focused(), Qt::Key_Return);
-        QCOMPARE(editor->ButtonEnter->text(), QString("New"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("New"));
         QCOMPARE(editor.field(ModemLine, ObjectRecord::attributeField(6)), QString("6000"));
         QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
         QCOMPARE(focused(), editor.cell(6));

@@ -84,7 +84,7 @@ class TestPrinting : public QObject {
         // A description that the configuration file could not hold.
         void setDescription(int index, const QString &text)
         {
-            framework().objects[index][ObjectRecord::Description] = text;
+            framework().objects()[index][ObjectRecord::Description] = text;
         }
     };
 
@@ -166,12 +166,12 @@ private slots:
 
         // The run has closed: status line hidden, the item as before, the pane
         // holding the last channel printed.
-        QVERIFY(!e->CtrlStatusLine->isVisible());
-        QCOMPARE(e->MenuPrint->text(), QString("&Print..."));
-        QVERIFY(e->MenuPrint->isEnabled());
+        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
+        QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
+        QVERIFY(e->control<QAction>("MenuPrint")->isEnabled());
         QVERIFY(!e.framework().printing().isPrinting());
-        QCOMPARE(e.framework().pane[ObjectRecord::Name], QString("TCP/IP"));
-        QCOMPARE(e.framework().currentObject, 3);
+        QCOMPARE(e.framework().pane()[ObjectRecord::Name], QString("TCP/IP"));
+        QCOMPARE(e.framework().currentObject(), 3);
     }
 
     void aValueWithLineBreaksTakesOneLinePerLine()
@@ -248,7 +248,7 @@ private slots:
         QFETCH(bool, printDefaults);
         QFETCH(QStringList, block);
         Editor e(configuration({channel("Gate", "*TCP/IP", {"Host=10.0.0.7"})}));
-        e.framework().options.optionPrintDefault = printDefaults;
+        e.framework().options().optionPrintDefault = printDefaults;
         const QStringList text = Printout(e.print()).text();
         QCOMPARE(text.mid(3, text.size() - 4), block);
     }
@@ -339,7 +339,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(bool, enabledAfterStop);
         Editor e(serialChannels(10));
-        QAction *item = e->MenuPrint;
+        QAction *item = e->control<QAction>("MenuPrint");
         QCOMPARE(item->text(), QString("&Print..."));
         QVERIFY(item->isEnabled());
 
@@ -353,10 +353,10 @@ private slots:
             } else {
                 QMenuBar *bar = e->menuBar();
                 QTest::mouseClick(bar, Qt::LeftButton, {},
-                                  bar->actionGeometry(e->MenuFile->menuAction()).center());
-                QVERIFY(QTest::qWaitForWindowExposed(e->MenuFile));
-                QTest::mouseClick(e->MenuFile, Qt::LeftButton, {},
-                                  e->MenuFile->actionGeometry(item).center());
+                                  bar->actionGeometry(e->control<QMenu>("MenuFile")->menuAction()).center());
+                QVERIFY(QTest::qWaitForWindowExposed(e->control<QMenu>("MenuFile")));
+                QTest::mouseClick(e->control<QMenu>("MenuFile"), Qt::LeftButton, {},
+                                  e->control<QMenu>("MenuFile")->actionGeometry(item).center());
             }
             during << state();
         };
@@ -375,7 +375,7 @@ private slots:
                  (QStringList{"&Stop Printing enabled",
                               QString("&Stop Printing ") + (enabledAfterStop ? "enabled" : "disabled")}));
         QCOMPARE(state(), QString("&Print... enabled"));
-        QVERIFY(!e->CtrlStatusLine->isVisible());
+        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
         const QStringList text = printout.text();
         QVERIFY(text.contains("Name Channel3"));
         QVERIFY(!text.contains("Name Channel4"));
@@ -424,8 +424,8 @@ private slots:
         e.press(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(MessageSeam::shown().size(), 1);
         QVERIFY(QDir(m_folder.documents()).isEmpty());
-        QCOMPARE(e->MenuPrint->text(), QString("&Print..."));
-        QVERIFY(!e->CtrlStatusLine->isVisible());
+        QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
+        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
     }
 
     void aFolderThatCannotBeWrittenIsReported()
@@ -446,9 +446,9 @@ private slots:
                  qPrintable(shown.at(1)));
         QVERIFY(shown.at(1).size()
                 > ("The configuration could not be printed into the file " + path + "." + CrLf).size());
-        QCOMPARE(e->MenuPrint->text(), QString("&Print..."));
-        QVERIFY(e->MenuPrint->isEnabled());
-        QVERIFY(!e->CtrlStatusLine->isVisible());
+        QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
+        QVERIFY(e->control<QAction>("MenuPrint")->isEnabled());
+        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
     }
 };
 

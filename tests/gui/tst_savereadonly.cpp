@@ -34,10 +34,13 @@ QString stateMismatch(Editor &editor, bool readOnly)
     const QString caption = readOnly ? "(" + Gui::Title + ")" : Gui::Title;
     if (editor->windowTitle() != caption)
         return "caption " + editor->windowTitle();
-    if (editor->MenuReadOnly->isChecked() != readOnly)
+    if (editor->control<QAction>("MenuReadOnly")->isChecked() != readOnly)
         return QStringLiteral("check mark");
-    for (QObject *control : QList<QObject *>{editor->MenuSave, editor->MenuDelete, editor->MenuRename,
-                                             editor->CtrlParaServer, editor->ButtonEnter}) {
+    for (QObject *control :
+         QList<QObject *>{editor->control<QAction>("MenuSave"), editor->control<QAction>("MenuDelete"),
+                          editor->control<QAction>("MenuRename"),
+                          editor->control<QCheckBox>("CtrlParaServer"),
+                          editor->control<QPushButton>("ButtonEnter")}) {
         const bool on = qobject_cast<QAction *>(control) ? qobject_cast<QAction *>(control)->isEnabled()
                                                          : qobject_cast<QWidget *>(control)->isEnabled();
         if (on == readOnly)
@@ -76,7 +79,7 @@ private slots:
         QVERIFY(editor.startShown());
         if (!pending.isEmpty()) {
             editor.clickRow(2);
-            editor.typeInto(editor->CtrlAttrDescription, "!");
+            editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
             TestSupport::queueAnswers({pending});
         }
         editor.press(Qt::Key_S, Qt::ControlModifier);
@@ -88,7 +91,8 @@ private slots:
         QCOMPARE(now.contains("\r\n"), written);
         QVERIFY(contentOf(editor.configFile()).contains("Description=" + description));
         QCOMPARE(editor.framework().document().isModified(), false);
-        QCOMPARE(editor->ButtonEnter->text(), pending == "Cancel" ? QString("Change") : QString("New"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(),
+                 pending == "Cancel" ? QString("Change") : QString("New"));
         // The file stays this editor's.
         QVERIFY(!lockFree(editor.configFile()));
     }
@@ -125,7 +129,7 @@ private slots:
         QCOMPARE(stateMismatch(editor, false), QString());
         if (!edit.isEmpty()) {
             editor.clickRow(2);
-            editor.typeInto(editor->CtrlAttrDescription, "!");
+            editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
             if (edit == "stored")
                 editor.press(Qt::Key_Return);
         }
@@ -136,8 +140,9 @@ private slots:
         QCOMPARE(stateMismatch(editor, readOnly), QString());
         QCOMPARE(editor.framework().document().isReadOnly(), readOnly);
         QCOMPARE(TestSupport::readFile(editor.configFile()).contains("Dial-up line!"), inFile);
-        const bool shown = editor.framework().objects[2][ObjectRecord::Description] == "Dial-up line!"
-                           || editor->CtrlAttrDescription->toPlainText() == "Dial-up line!";
+        const bool shown =
+            editor.framework().objects()[2][ObjectRecord::Description] == "Dial-up line!"
+            || editor->control<QPlainTextEdit>("CtrlAttrDescription")->toPlainText() == "Dial-up line!";
         QCOMPARE(shown, inMemory);
         // Read-only, the editor lets go of the file; editable, it keeps it.
         QCOMPARE(lockFree(editor.configFile()), readOnly);
@@ -149,7 +154,7 @@ private slots:
         editor.press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(MessageSeam::shown().isEmpty());
         QCOMPARE(stateMismatch(editor, false), QString());
-        QCOMPARE(editor.framework().objects[2][ObjectRecord::Description] == "Dial-up line!", inFile);
+        QCOMPARE(editor.framework().objects()[2][ObjectRecord::Description] == "Dial-up line!", inFile);
         QVERIFY(!editor.framework().document().isModified());
         QVERIFY(!lockFree(editor.configFile()));
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Net"}));
@@ -165,7 +170,7 @@ private slots:
 
         editor.press(Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(stateMismatch(editor, true), QString());
-        QCOMPARE(editor.framework().objects.count, 4);
+        QCOMPARE(editor.framework().objects().count, 4);
 
         // The other program lets go: the next Read Only makes the document editable.
         held.reset();

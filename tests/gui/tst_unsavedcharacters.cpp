@@ -71,12 +71,12 @@ private slots:
         QVERIFY(editor.startShown());
         editor.clickRow(Channel1);
         // The degree sign is in the code page; the ohm sign is not.
-        editor.typeInto(editor->CtrlAttrDescription, " ");
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), " ");
         typeText(QStringLiteral("Ω"));
         QTest::keyClicks(QApplication::focusWidget(), " 20 ");
         typeText(QStringLiteral("°C"));
         const QString typed = QStringLiteral("Boiler house Ω 20 °C");
-        QCOMPARE(editor->CtrlAttrDescription->toPlainText(), typed);
+        QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrDescription")->toPlainText(), typed);
 
         if (!answer.isEmpty())
             TestSupport::queueAnswers({answer});
@@ -85,12 +85,14 @@ private slots:
             QStringLiteral("The description contains characters that the configuration file "
                            "can not hold: Ω (U+03A9). They will be saved as \"?\".")};
         QCOMPARE(MessageSeam::shown(), utf8 ? QStringList() : asked);
-        const QString stored = editor.framework().objects[Channel1][ObjectRecord::Description];
+        const QString stored = editor.framework().objects()[Channel1][ObjectRecord::Description];
         if (answer == QLatin1String("Cancel")) {
             QCOMPARE(stored, QString("Boiler house"));
-            QCOMPARE(editor->ButtonEnter->text(), QString("Change"));
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrDescription));
-            QCOMPARE(editor->CtrlAttrDescription->textCursor().selectedText(), typed);
+            QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QString("Change"));
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(editor->control<QPlainTextEdit>("CtrlAttrDescription")));
+            QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrDescription")->textCursor().selectedText(),
+                     typed);
             return;
         }
         QCOMPARE(stored, typed);
@@ -111,7 +113,7 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         editor.clickRow(Net);
-        AttributeGrid *grid = editor->CtrlAttrSpread;
+        AttributeGrid *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
         QLineEdit *host = AttributeGrid::cellEditor(grid->valueCell(1));
         QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(4, host->height() / 2));
         typeText(QStringLiteral("Ω😀"));
@@ -122,7 +124,7 @@ private slots:
                  QStringList{
                      "The 'Host (IP address)' contains characters that the configuration file can not "
                      "hold: Ω (U+03A9), 😀 (U+1F600). They will be saved as \"?\"."});
-        QCOMPARE(editor.framework().objects[Net].attribute(1), QString("10.0.0.1"));
+        QCOMPARE(editor.framework().objects()[Net].attribute(1), QString("10.0.0.1"));
         QTRY_VERIFY(grid->valueCell(1)->hasFocus());
         QCOMPARE(host->selectedText(), QString("Ω😀"));
     }
@@ -135,13 +137,14 @@ private slots:
         editor.clickRow(1);
         editor.clickRow(2, Qt::ControlModifier);
         editor.clickRow(3, Qt::ControlModifier);
-        editor.typeInto(editor->CtrlAttrDescription, QString(), 3);   // over the mixed marker
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), QString(),
+                        3);   // over the mixed marker
         typeText(QStringLiteral("Ω"));
         TestSupport::queueAnswers({"Ok"});
         editor.press(Qt::Key_Return);
         QCOMPARE(MessageSeam::shown().size(), 1);
         for (int row = 1; row <= 3; ++row)
-            QCOMPARE(editor.framework().objects[row][ObjectRecord::Description], QString("Ω"));
+            QCOMPARE(editor.framework().objects()[row][ObjectRecord::Description], QString("Ω"));
     }
 
     // Two pasted channels with the same text: one question for the paste, in the
@@ -171,7 +174,7 @@ private slots:
             answers << QStringLiteral("text:Pump2") << QStringLiteral("text:Fan2");
         TestSupport::queueAnswers(answers);
         if (special)
-            editor->MenuPasteSpecial->trigger();
+            editor->control<QAction>("MenuPasteSpecial")->trigger();
         else
             editor.press(Qt::Key_V, Qt::ControlModifier);
 
@@ -215,16 +218,17 @@ private slots:
             editor.press(Qt::Key_V, Qt::ControlModifier);
         } else {
             editor.clickRow(Channel1);
-            editor.typeInto(editor->CtrlAttrDescription, QString(), 12);
+            editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), QString(), 12);
             QGuiApplication::clipboard()->setText(text);
             editor.press(Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(editor->CtrlAttrDescription->toPlainText(), text);
+            QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrDescription")->toPlainText(), text);
             editor.press(Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->CtrlAttrDescription));
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(editor->control<QPlainTextEdit>("CtrlAttrDescription")));
         }
         QCOMPARE(MessageSeam::shown(), QStringList{NulRefused});
         QCOMPARE(editor.rows(), rows);
-        QCOMPARE(editor.framework().objects[Channel1][ObjectRecord::Description], QString("Boiler house"));
+        QCOMPARE(editor.framework().objects()[Channel1][ObjectRecord::Description], QString("Boiler house"));
         if (asChannel) {
             QVERIFY(!editor.framework().document().isModified());
             editor.press(Qt::Key_S, Qt::ControlModifier);

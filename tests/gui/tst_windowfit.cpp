@@ -76,11 +76,11 @@ private slots:
         Editor editor(QStringLiteral("GuiPresentation.Ini"));
         QVERIFY(editor.startShown());
         const QList<QPair<QAbstractButton *, QStringList>>
-            buttons{{editor->ButtonEnter, {"New", "Change", "Rename", "Add"}},
-                    {editor->ButtonUndo, {"Undo"}},
-                    {editor->ButtonSetAsDefault, {"Set as defa&ult"}},
-                    {editor->ButtonRoutingTool, {"&Routing Tool..."}},
-                    {editor->CtrlParaServer, {"Act as ser&ver"}}};
+            buttons{{editor->control<QPushButton>("ButtonEnter"), {"New", "Change", "Rename", "Add"}},
+                    {editor->control<QPushButton>("ButtonUndo"), {"Undo"}},
+                    {editor->control<QPushButton>("ButtonSetAsDefault"), {"Set as defa&ult"}},
+                    {editor->control<QPushButton>("ButtonRoutingTool"), {"&Routing Tool..."}},
+                    {editor->control<QCheckBox>("CtrlParaServer"), {"Act as ser&ver"}}};
         for (const auto &[button, captions] : buttons) {
             const QRect room = captionRoom(button);
             for (const QString &caption : captions) {
@@ -91,7 +91,8 @@ private slots:
                          qPrintable(fitMessage(button->objectName(), caption, text.height(), room.height())));
             }
         }
-        for (QLabel *label : {editor->LabelAttr, editor->LabelAttrType, editor->Label1}) {
+        for (QLabel *label : {editor->control<QLabel>("LabelAttr"), editor->control<QLabel>("LabelAttrType"),
+                              editor->control<QLabel>("Label1")}) {
             const QSize text = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
             const QRect room = label->contentsRect();
             QVERIFY2(text.width() <= room.width(),
@@ -100,7 +101,7 @@ private slots:
                                                                            text.height(), room.height())));
         }
         // Every type name the type field shows, in the list or in its place.
-        QComboBox *types = editor->CtrlAttrType;
+        QComboBox *types = editor->control<QComboBox>("CtrlAttrType");
         for (const QString &name :
              QStringList{"Serial port", "TCP/IP Network", "Serial port (Hardware directly)"}) {
             const int width = types->fontMetrics().horizontalAdvance(name);
@@ -108,7 +109,8 @@ private slots:
                      qPrintable(fitMessage("CtrlAttrType", name, width, listTextRoom(types))));
         }
         // The one-line fields are high enough for their text.
-        for (QWidget *field : std::initializer_list<QWidget *>{editor->CtrlAttrName, types})
+        for (QWidget *field :
+             std::initializer_list<QWidget *>{editor->control<QLineEdit>("CtrlAttrName"), types})
             QVERIFY2(field->height() >= field->minimumSizeHint().height(), qPrintable(field->objectName()));
     }
 
@@ -119,10 +121,11 @@ private slots:
         QVERIFY(editor.startShown());
         // The list's label lies behind the list by design, and the line under the
         // menu bar runs across the window.
-        const QList<QWidget *> aside{editor->LabelObjList, editor->Frame1};
+        const QList<QWidget *> aside{editor->control<QLabel>("LabelObjList"),
+                                     editor->control<QFrame>("Frame1")};
         QVERIFY(editor->centralWidget()->width() >= MainWindow::designClientSize().width());
         QVERIFY(editor->centralWidget()->height() >= MainWindow::designClientSize().height());
-        for (QWidget *parent : {editor->centralWidget(), editor->CtrlAttrPane}) {
+        for (QWidget *parent : {editor->centralWidget(), editor->control<QWidget>("CtrlAttrPane")}) {
             QList<QWidget *> controls;
             for (QWidget *child : parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (child->isVisible() && !aside.contains(child))
@@ -158,7 +161,7 @@ private slots:
         Editor editor(QStringLiteral("GuiPresentation.Ini"));
         QVERIFY(editor.startShown());
         editor.clickRow(row);
-        AttributeGrid *grid = editor->CtrlAttrSpread;
+        AttributeGrid *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
         QVERIFY(grid->rowCount() > 0);
         const int titleColumn = grid->titleColumn() - 1;
         const int valueColumn = grid->valueColumn() - 1;
@@ -187,7 +190,7 @@ private slots:
                          qPrintable(fitMessage(title, text, width, lineTextRoom(edit))));
             }
         }
-        QVERIFY(editor->CtrlAttrPane->rect().contains(grid->geometry()));
+        QVERIFY(editor->control<QWidget>("CtrlAttrPane")->rect().contains(grid->geometry()));
     }
 };
 

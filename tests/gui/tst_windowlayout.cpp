@@ -104,9 +104,9 @@ struct DesignPlaces {
     QRect list, pane, grid;
     int gridBottomMargin = 0;
     explicit DesignPlaces(MainWindow &window)
-        : list(window.CtrlObjList->geometry()),
-          pane(window.CtrlAttrPane->geometry()),
-          grid(window.CtrlAttrSpread->geometry()),
+        : list(window.control<ObjectListBox>("CtrlObjList")->geometry()),
+          pane(window.control<QWidget>("CtrlAttrPane")->geometry()),
+          grid(window.control<AttributeGrid>("CtrlAttrSpread")->geometry()),
           gridBottomMargin(window.centralWidget()->height() - grid.top() - grid.height())
     {
     }
@@ -344,9 +344,9 @@ private slots:
                                         editor->height() + twipsToPixels(heightChange))));
 
         const QSize inner = editor->centralWidget()->size();
-        const QRect pane = editor->CtrlAttrPane->geometry();
-        const QRect list = editor->CtrlObjList->geometry();
-        const QRect grid = editor->CtrlAttrSpread->geometry();
+        const QRect pane = editor->control<QWidget>("CtrlAttrPane")->geometry();
+        const QRect list = editor->control<ObjectListBox>("CtrlObjList")->geometry();
+        const QRect grid = editor->control<AttributeGrid>("CtrlAttrSpread")->geometry();
         // The pane sits at the right edge, keeping its width and top, down to the bottom.
         QCOMPARE(pane, QRect(inner.width() - design.pane.width(), design.pane.top(), design.pane.width(),
                              inner.height() - design.pane.top()));
@@ -383,8 +383,8 @@ private slots:
         editor->resize(target);
         QTRY_COMPARE_WITH_TIMEOUT(editor->size(), target, 5000);
 
-        const QRect pane = editor->CtrlAttrPane->geometry();
-        const QRect list = editor->CtrlObjList->geometry();
+        const QRect pane = editor->control<QWidget>("CtrlAttrPane")->geometry();
+        const QRect list = editor->control<ObjectListBox>("CtrlObjList")->geometry();
         const int minimum = twipsToPixels(100);
         if (narrow) {
             QCOMPARE(pane.left(), twipsToPixels(800));
@@ -393,7 +393,7 @@ private slots:
         if (low) {
             QCOMPARE(list.height(), minimum);
             QCOMPARE(pane.height(), minimum);
-            QCOMPARE(editor->CtrlAttrSpread->height(), minimum);
+            QCOMPARE(editor->control<AttributeGrid>("CtrlAttrSpread")->height(), minimum);
         }
         QCOMPARE(pane.width(), design.pane.width());
         QCOMPARE(list.topLeft(), design.list.topLeft());
