@@ -55,7 +55,7 @@ struct Editor {
     ObjectEditor &framework() { return window->editor(); }
     void clickRow(int row)
     {
-        QListWidget *list = window->CtrlObjList;
+        QListWidget *list = window->control<QListWidget>("CtrlObjList");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualItemRect(list->item(row)).center());
         QCoreApplication::processEvents();
@@ -117,7 +117,7 @@ private slots:
             timer.start();
             editor.clickRow(1);
             times << timer.nsecsElapsed();
-            QCOMPARE(fieldText(editor.window->CtrlAttrDescription), QString::fromLatin1(megabyte()));
+            QCOMPARE(fieldText(editor.window->control<QPlainTextEdit>("CtrlAttrDescription")), QString::fromLatin1(megabyte()));
         }
         qInfo("Selecting the channel of 1 MB values by a click: median %.1f ms of %d", medianMs(times),
               Rounds);
@@ -129,15 +129,15 @@ private slots:
         ObjectEditor &framework = editor.framework();
         editor.clickRow(1);
         QVERIFY(framework.clipboardCommands().CopySelectedObjects());
-        const ObjectRecord longChannel = framework.objects[1];
-        const ObjectRecord shortChannel = framework.objects[2];
+        const ObjectRecord longChannel = framework.objects()[1];
+        const ObjectRecord shortChannel = framework.objects()[2];
         QList<qint64> times;
         for (int round = 0; round < Rounds; ++round) {
             // The list holds the short channel alone, which is selected.
             ObjectSelection &selection = framework.selection();
             selection.ClearObjectList();
-            framework.objects.count = 1;
-            framework.objects[1] = shortChannel;
+            framework.objects().count = 1;
+            framework.objects()[1] = shortChannel;
             selection.addListRow(shortChannel[ObjectRecord::Name]);
             selection.SelectRow(1);
             selection.ShowSelection();
@@ -146,9 +146,9 @@ private slots:
             framework.clipboardCommands().PasteObjects(ClipboardCommands::PasteMode::Plain);
             QCoreApplication::processEvents();
             times << timer.nsecsElapsed();
-            QCOMPARE(framework.objects.count, 2);
+            QCOMPARE(framework.objects().count, 2);
         }
-        QCOMPARE(framework.objects[2][ObjectRecord::Description], longChannel[ObjectRecord::Description]);
+        QCOMPARE(framework.objects()[2][ObjectRecord::Description], longChannel[ObjectRecord::Description]);
         qInfo("Pasting the channel of 1 MB values: median %.1f ms of %d", medianMs(times), Rounds);
     }
 };

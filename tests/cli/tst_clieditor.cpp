@@ -226,8 +226,8 @@ private slots:
 
         editor.press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!editor.framework().document().isReadOnly());
-        QCOMPARE(editor.framework().objects[3].attribute(2), QString("2400"));
-        QCOMPARE(editor.framework().objects[2].attribute(2), QString());
+        QCOMPARE(editor.framework().objects()[3].attribute(2), QString("2400"));
+        QCOMPARE(editor.framework().objects()[2].attribute(2), QString());
         QCOMPARE(Cli::run(toolChange, win).status, 3);
 
         editor.clickRow(2);
