@@ -117,7 +117,8 @@ private slots:
             timer.start();
             editor.clickRow(1);
             times << timer.nsecsElapsed();
-            QCOMPARE(fieldText(editor.window->control<QPlainTextEdit>("CtrlAttrDescription")), QString::fromLatin1(megabyte()));
+            QCOMPARE(fieldText(editor.window->control<QPlainTextEdit>("CtrlAttrDescription")),
+                     QString::fromLatin1(megabyte()));
         }
         qInfo("Selecting the channel of 1 MB values by a click: median %.1f ms of %d", medianMs(times),
               Rounds);
