@@ -147,6 +147,7 @@ private slots:
         QTest::newRow("write-protected file of a pattern") << "protected" << 4 << QStringList{"First"};
         QTest::newRow("OverWrite not understood") << "overwrite" << 1 << QStringList{"First"};
         QTest::newRow("pattern into no folder") << "nofolder" << 1 << QStringList{"First"};
+        QTest::newRow("missing parameter") << "incomplete" << 1 << QStringList{"First"};
     }
     void aFailedCopyIsToldAndStopsWherePasteStops()
     {
@@ -178,6 +179,12 @@ private slots:
                 QStringList{Listed,
                             "  " + source + " -> " + target + "A.dat (OverWrite = Maybe not understood)",
                             "Can not understand parameter setting 'OverWrite = Maybe'."};
+        } else if (failure == "incomplete") {
+            // Not listed, as the editor's question leaves it out; it stops the walk.
+            copy = "[CopyFile]\nSource=" + source.toUtf8() + "\nDestination=" + target.toUtf8() + "\n";
+            messages =
+                QStringList{"A CopyFile section lacks Source, Destination or OverWrite; the import stops "
+                            "there."};
         } else {
             copy = copySection(m_files->path() + QStringLiteral("/*.dat"), target + "Single.dat", "Yes");
             const QString pattern = m_files->path() + QStringLiteral("/*.dat");
