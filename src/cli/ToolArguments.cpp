@@ -11,7 +11,8 @@ const QStringList ValueOptions = {QStringLiteral("win"), QStringLiteral("file"),
 // The options that stand alone.
 const QStringList FlagOptions = {QStringLiteral("json"),       QStringLiteral("help"),
                                  QStringLiteral("force"),      QStringLiteral("dry-run"),
-                                 QStringLiteral("no-default"), QStringLiteral("version")};
+                                 QStringLiteral("no-default"), QStringLiteral("version"),
+                                 QStringLiteral("copy-files")};
 
 bool setValue(ToolArguments &args, const QString &option, const QString &value)
 {

@@ -8,6 +8,7 @@
 #include "ConfigSession.h"
 #include "Console.h"
 #include "NameCounting.h"
+#include "PastedFileCopy.h"
 #include "SharedTexts.h"
 #include "ToolCommands.h"
 
@@ -19,6 +20,14 @@ namespace {
 
 // The editor's notice of a text that holds no channels it can paste.
 const QString NotPasted = QStringLiteral("The data in the clipboard Can not be pasted .");
+
+// A copy's problems as lines on standard error. Nobody is there to free a
+// write-protected file, so its question is answered Cancel.
+const CopyReporter ErrorOutput{[](const QString &text) { Console::errLines(text); },
+                               [](const QString &question) {
+                                   Console::errLines(question);
+                                   return false;
+                               }};
 
 }   // namespace
 
@@ -73,12 +82,12 @@ ExitStatus importCommand(const ToolArguments &args)
         return ExitStatus::Refused;
     }
     QList<ObjectRecord> records;
-    QStringList copies;
+    QStringList requested;
     for (const ClipboardText::Section &section : parsed.sections) {
         switch (section.kind) {
         case ClipboardSectionKind::Object: records << section.record; break;
         case ClipboardSectionKind::FileCopy:
-            copies << section.fileCopy.source + QStringLiteral(" -> ") + section.fileCopy.destination;
+            requested << section.fileCopy.source + QStringLiteral(" -> ") + section.fileCopy.destination;
             break;
         // A section of another kind stops a paste with the same notice.
         case ClipboardSectionKind::Foreign:
@@ -88,13 +97,13 @@ ExitStatus importCommand(const ToolArguments &args)
             return ExitStatus::Refused;
         }
     }
-    // File copies are not made by this program: a text that asks for them is
-    // refused whole, with the copies named.
-    if (!copies.isEmpty()) {
-        Console::err(
-            QStringLiteral("The text asks to copy these files, which vezuzi does not do; nothing was "
-                           "imported. Paste it in the editor, or remove its CopyFile sections:"));
-        for (const QString &copy : copies)
+    // Files are copied only when asked for: otherwise a text that asks for copies
+    // is refused whole, with the copies named.
+    const bool copyFiles = args.has(QStringLiteral("copy-files"));
+    if (!requested.isEmpty() && !copyFiles) {
+        Console::err(QStringLiteral("The text asks to copy these files; nothing was imported. Give "
+                                    "--copy-files to copy them, or remove its CopyFile sections:"));
+        for (const QString &copy : requested)
             Console::err(QStringLiteral("  ") + copy);
         return ExitStatus::Refused;
     }
@@ -124,13 +133,42 @@ ExitStatus importCommand(const ToolArguments &args)
             QStringLiteral("The editor asks this as a question; give --force to answer OK and go on."));
         return ExitStatus::Refused;
     }
+    // Each copy listed before any is made, in the lines the editor's question
+    // shows: a pattern as the files it matches, what is no regular file as skipped.
+    QStringList copies;
+    for (const ClipboardText::Section &section : parsed.sections) {
+        if (section.kind == ClipboardSectionKind::FileCopy && section.fileCopy.complete)
+            copies += PastedFileCopy(section.fileCopy).description();
+    }
+    if (!copies.isEmpty()) {
+        Console::err(QStringLiteral("The text asks to copy these files:"));
+        for (const QString &copy : copies)
+            Console::err(QStringLiteral("  ") + copy);
+    }
 
-    // Each channel checked as the pane is, then given a free name, and put in
-    // the list in the text's order from the top, as a paste on the empty first
-    // line puts it.
+    // The sections in the text's order, as a paste walks them: each channel
+    // checked as the pane is, given a free name and put in the list from the top,
+    // as a paste on the empty first line puts it; each copy made when its section
+    // comes. A copy that stops the paste stops the walk; what was added before it
+    // is written.
     ObjectList &objects = session.objects();
     int position = 0;
-    for (ObjectRecord record : records) {
+    ExitStatus copied = ExitStatus::Done;
+    for (const ClipboardText::Section &section : parsed.sections) {
+        if (section.kind == ClipboardSectionKind::FileCopy) {
+            if (!section.fileCopy.complete)
+                Console::err(QStringLiteral("A CopyFile section lacks Source, Destination or OverWrite; "
+                                            "the import stops there."));
+            const FileCopyOutcome outcome = PastedFileCopy(section.fileCopy).run(ErrorOutput);
+            if (outcome == FileCopyOutcome::FileFailed || outcome == FileCopyOutcome::Stopped)
+                copied = ExitStatus::FileError;
+            else if (outcome == FileCopyOutcome::NotRun && copied == ExitStatus::Done)
+                copied = ExitStatus::Refused;
+            if (stopsPaste(outcome))
+                break;
+            continue;
+        }
+        ObjectRecord record = section.record;
         const ChannelCheck check = checkChannel(record, catalogue);
         bool refused = false;
         for (const ChannelFinding &finding : check.findings) {
@@ -162,5 +200,7 @@ ExitStatus importCommand(const ToolArguments &args)
         objects[position] = record;
         Console::out(record[ObjectRecord::Name]);
     }
-    return session.save();
+    if (const ExitStatus saved = session.save(); saved != ExitStatus::Done)
+        return saved;
+    return copied;
 }

@@ -45,12 +45,20 @@ const CommandHelp Commands[] = {
     {"export", "export [NAME...] [--json]",
      "Writes the channels (all, or those named) in the clipboard text the editor's\n"
      "Copy makes; with --json as a list of objects of the keys set."},
-    {"import", "import [--force]",
+    {"import", "import [--force] [--copy-files]",
      "Reads channels in the clipboard text from standard input and adds them at the\n"
      "top of the list as Paste does: a name that is taken is counted up (Main ->\n"
      "Main1), a channel a rule refuses is left out. The names taken are printed. A\n"
      "text that asks to copy files (CopyFile sections) is refused whole, with each\n"
-     "copy named: vezuzi copies no files."},
+     "copy named, unless --copy-files is given. With it, each copy is listed on\n"
+     "standard error before anything is copied or written; then the channels are\n"
+     "added and the files copied in the text's order, as Paste does. A problem of a\n"
+     "copy is told on standard error; a write-protected file is not retried. A\n"
+     "single file that cannot be copied leaves the rest to go on; a file of a\n"
+     "pattern that cannot be copied, or a CopyFile section that cannot run, stops\n"
+     "the import there, and the channels added before it are written. The exit\n"
+     "status is then 4 when a file could not be copied, 1 when a section could\n"
+     "not run."},
 };
 
 const char *const Common =
@@ -59,6 +67,7 @@ const char *const Common =
     "  --file PATH     the configuration file itself\n"
     "  --wait SECONDS  a changing command waits this long for the file's lock\n"
     "  --json          reading commands print JSON\n"
+    "  --copy-files    import makes the file copies the text asks for\n"
     "  --force         answer OK where the editor asks (a name with characters other\n"
     "                  than A-Z, 0-9 and _, a port outside Com1 - Com256, a host that\n"
     "                  is no valid IP address, characters the file cannot hold)\n"

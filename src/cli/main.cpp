@@ -38,7 +38,7 @@ QList<Command> commands()
         {QStringLiteral("check"), checkCommand, {json}},
         {QStringLiteral("repair"), repairCommand, {wait, QStringLiteral("dry-run")}},
         {QStringLiteral("export"), exportCommand, {json}},
-        {QStringLiteral("import"), importCommand, Changing},
+        {QStringLiteral("import"), importCommand, Changing + QStringList{QStringLiteral("copy-files")}},
     };
 }
 

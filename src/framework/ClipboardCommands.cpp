@@ -2,6 +2,7 @@
 #include "ClipboardCommands.h"
 
 #include "ClipboardText.h"
+#include "CopyMessages.h"
 #include "FocusHelpers.h"
 #include "MessageBoxes.h"
 #include "ObjectEditor.h"
@@ -196,7 +197,8 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
         if (!section)
             break;
         if (ClipboardText::kindOf(*section, format()) == ClipboardSectionKind::FileCopy) {
-            if (copyFiles && !PastedFileCopy(ClipboardText::fileCopyOf(*section)).run())
+            if (copyFiles
+                && stopsPaste(PastedFileCopy(ClipboardText::fileCopyOf(*section)).run(messageBoxReporter())))
                 break;
             continue;
         }

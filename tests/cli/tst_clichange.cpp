@@ -175,8 +175,8 @@ private slots:
             << QByteArray("[Communication Device]\nName=Spare\n[CopyFile]\nSource=Win:\\Plant*.Dat\n"
                           "Destination=Win:\\Backup\\\nOverWrite=IfNewer\n")
             << QStringList{
-                   "The text asks to copy these files, which vezuzi does not do; nothing was imported. Paste "
-                   "it in the editor, or remove its CopyFile sections:",
+                   "The text asks to copy these files; nothing was imported. Give --copy-files to copy them, "
+                   "or remove its CopyFile sections:",
                    "  Win:\\Plant*.Dat -> Win:\\Backup\\"};
         QTest::newRow("control character")
             << QByteArray("[Communication Device]\nName=Spare\nDescription=a\x02z\n")

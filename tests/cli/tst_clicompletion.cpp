@@ -16,6 +16,7 @@ private slots:
         QTest::addColumn<QStringList>("replies");
         QTest::newRow("command") << QStringList{"vezuzi", "re"} << QStringList{"rename", "repair"};
         QTest::newRow("option") << QStringList{"vezuzi", "list", "--j"} << QStringList{"--json"};
+        QTest::newRow("copy option") << QStringList{"vezuzi", "import", "--c"} << QStringList{"--copy-files"};
         QTest::newRow("channel") << QStringList{"vezuzi", "show", ""}
                                  << QStringList{"Main", "Net", "Local", "Odd", "Bare"};
         QTest::newRow("channel begun")

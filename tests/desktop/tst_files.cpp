@@ -1,6 +1,7 @@
 // Copying one file with its overwrite policy, the opens of a copy, deleting with
 // retry, file times and path parts. Write protection is provoked with paths the
 // platform refuses even to root (a folder where a file should be).
+#include "CopyMessages.h"
 #include "FileCopy.h"
 #include "FileOperations.h"
 #include "MessageBoxes.h"
@@ -43,7 +44,7 @@ private slots:
     {
         QFETCH(QString, otherSpelling);
         const QString source = makeFile("Data.txt", "content", SourceTime);
-        QVERIFY(CopyOneFile(source, path(otherSpelling), FileCopyMode::Replace));
+        QVERIFY(CopyOneFile(source, path(otherSpelling), FileCopyMode::Replace, messageBoxReporter()));
         QCOMPARE(TestSupport::readFile(source), QByteArray("content"));
         QCOMPARE(fileTime(source), std::optional<qint64>(SourceTime));
         QVERIFY(MessageSeam::shown().isEmpty());
@@ -68,7 +69,7 @@ private slots:
         QFETCH(bool, replaced);
         const QString source = makeFile("Source.bin", "new content", SourceTime);
         const QString destination = makeFile("Dest.bin", "old", SourceTime + destinationAge);
-        QVERIFY(CopyOneFile(source, destination, flags));
+        QVERIFY(CopyOneFile(source, destination, flags, messageBoxReporter()));
         QCOMPARE(TestSupport::readFile(destination),
                  replaced ? QByteArray("new content") : QByteArray("old"));
         QCOMPARE(fileTime(destination).value_or(0), replaced ? SourceTime : SourceTime + destinationAge);
@@ -95,7 +96,7 @@ private slots:
         const QString source = makeFile("Big.bin", content, SourceTime);
         const QString destination = path("Copy.bin");
         QList<qint64> moved;
-        QVERIFY(CopyOneFile(source, destination, FileCopyMode::ReplaceIfNewer,
+        QVERIFY(CopyOneFile(source, destination, FileCopyMode::ReplaceIfNewer, messageBoxReporter(),
                             [&](qint64 chunk) { moved << chunk; }));
         QCOMPARE(moved, chunks);
         QCOMPARE(TestSupport::readFile(destination), content);
@@ -107,7 +108,7 @@ private slots:
     {
         const QString source = makeFile("Short.Ini", "[A]\r\n", SourceTime);
         const QString destination = makeFile("Long.Ini", QByteArray(5000, 'z'), SourceTime - 10);
-        QVERIFY(CopyOneFile(source, destination, FileCopyMode::Replace));
+        QVERIFY(CopyOneFile(source, destination, FileCopyMode::Replace, messageBoxReporter()));
         QCOMPARE(TestSupport::readFile(destination), QByteArray("[A]\r\n"));
     }
 
@@ -115,7 +116,7 @@ private slots:
     {
         const QString target = makeFile("Old.txt", "a much longer old content", SourceTime);
         {
-            std::unique_ptr<QFile> file = OpenForCopyWrite(target);
+            std::unique_ptr<QFile> file = OpenForCopyWrite(target, messageBoxReporter());
             QVERIFY(file);
             QCOMPARE(file->write("new"), qint64(3));
         }
@@ -127,7 +128,7 @@ private slots:
         const QString source = path("Nowhere.txt");
         const QString destination = makeFile("Keep.txt", "kept", SourceTime);
         MessageSeam::queueAnswer(MessageButton::Ok);
-        QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace));
+        QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace, messageBoxReporter()));
         QCOMPARE(MessageSeam::shown(), QStringList{"The file " + source + " does not exist."});
         QCOMPARE(TestSupport::readFile(destination), QByteArray("kept"));
     }
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(QDir().mkpath(destination));
         MessageSeam::queueAnswer(MessageButton::Retry);
         MessageSeam::queueAnswer(MessageButton::Cancel);
-        QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace));
+        QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace, messageBoxReporter()));
         const QString question = "The file " + destination + " is write-protected.";
         QCOMPARE(MessageSeam::shown(), (QStringList{question, question}));
         QVERIFY(QFileInfo(destination).isDir());
@@ -153,7 +154,7 @@ private slots:
         const QString parent = makeFile("NotAFolder", "file", SourceTime);
         const QString destination = parent + "/Copy.txt";
         MessageSeam::queueAnswer(MessageButton::Ok);
-        QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace));
+        QVERIFY(!CopyOneFile(source, destination, FileCopyMode::Replace, messageBoxReporter()));
         FileError notADirectory{ENOTDIR};
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"Can not open the file " + destination + ": " + notADirectory.text()});
@@ -178,7 +179,7 @@ private slots:
         const QString destination = (smallDisk ? disk.path() : m_dir->path()) + "/Copy.dat";
         MessageSeam::queueAnswer(MessageButton::Ok);
         const auto copied = TestSupport::whileDiskIsFull(smallDisk ? &disk : nullptr, 4096, [&] {
-            return CopyOneFile(source, destination, FileCopyMode::Replace);
+            return CopyOneFile(source, destination, FileCopyMode::Replace, messageBoxReporter());
         });
         QVERIFY(copied && !*copied);
         const FileError reason{number};
@@ -195,7 +196,7 @@ private slots:
         QVERIFY(watchdog.isMade());
         const QString destination = makeFile("Keep.txt", "kept", SourceTime);
         MessageSeam::queueAnswer(MessageButton::Ok);
-        QVERIFY(!CopyOneFile(pipe, destination, FileCopyMode::Replace));
+        QVERIFY(!CopyOneFile(pipe, destination, FileCopyMode::Replace, messageBoxReporter()));
         QCOMPARE(MessageSeam::shown(), QStringList{pipe + ": not a regular file: skipped"});
         QCOMPARE(TestSupport::readFile(destination), QByteArray("kept"));
         FileError error;
@@ -208,7 +209,7 @@ private slots:
     {
         const QString missing = path("Gone.txt");
         MessageSeam::queueAnswer(MessageButton::Ok);
-        QVERIFY(!OpenForCopyRead(missing));
+        QVERIFY(!OpenForCopyRead(missing, messageBoxReporter()));
         FileError notThere{ENOENT};
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"Can not open the file " + missing + ": " + notThere.text()});
@@ -225,14 +226,14 @@ private slots:
     void deletingWhatIsNotThereSucceedsSilently()
     {
         QFETCH(QString, name);
-        QVERIFY(DeleteFileRetry(path(name)));
+        QVERIFY(DeleteFileRetry(path(name), messageBoxReporter()));
         QVERIFY(MessageSeam::shown().isEmpty());
     }
 
     void deletingAFileRemovesIt()
     {
         const QString target = makeFile("Old.txt", "x", SourceTime);
-        QVERIFY(DeleteFileRetry(target));
+        QVERIFY(DeleteFileRetry(target, messageBoxReporter()));
         QVERIFY(!FileExists(target));
         QVERIFY(MessageSeam::shown().isEmpty());
     }
@@ -242,7 +243,7 @@ private slots:
         const QString folder = path("Folder");
         QVERIFY(QDir().mkpath(folder));
         MessageSeam::queueAnswer(MessageButton::Cancel);
-        QVERIFY(!DeleteFileRetry(folder));
+        QVERIFY(!DeleteFileRetry(folder, messageBoxReporter()));
         QCOMPARE(MessageSeam::shown(), QStringList{"The file " + folder + " is write-protected."});
         QVERIFY(QFileInfo(folder).isDir());
     }

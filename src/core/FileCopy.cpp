@@ -1,10 +1,9 @@
 // Copying one file with an overwrite policy, the two opens of a copy and deleting
-// a file that is to be replaced. A write-protected file lets the user free it and
-// retry; every other failure is reported once, where it happens.
+// a file that is to be replaced. A write-protected file lets whoever copies free
+// it and retry; every other failure is reported once, where it happens.
 #include "FileCopy.h"
 
 #include "FileOperations.h"
-#include "MessageBoxes.h"
 #include "SharedTexts.h"
 
 #include <QFile>
@@ -53,13 +52,14 @@ QString notRegularText(const QString &path)
     return path + QStringLiteral(": not a regular file: skipped");
 }
 
-bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode mode)
+bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode mode,
+                 const CopyReporter &reporter)
 {
-    return CopyOneFile(source, destination, mode, {});
+    return CopyOneFile(source, destination, mode, reporter, {});
 }
 
 bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode mode,
-                 const std::function<void(qint64)> &chunkCopied)
+                 const CopyReporter &reporter, const std::function<void(qint64)> &chunkCopied)
 {
     const int flags = int(mode);
     // A file copied onto itself, also by another spelling of its path, stays as it is:
@@ -67,13 +67,13 @@ bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode
     if (source.compare(destination, Qt::CaseInsensitive) == 0 || isSameFile(source, destination))
         return true;
     if (!FileExists(source)) {
-        MsgNotice(QStringLiteral("The file ") + source + QStringLiteral(" does not exist."));
+        reporter.notice(QStringLiteral("The file ") + source + QStringLiteral(" does not exist."));
         return false;
     }
     // A pipe, socket or device would be waited on, or read without end; and an
     // existing destination is not given up for it.
     if (!isRegularFile(source)) {
-        MsgNotice(notRegularText(source));
+        reporter.notice(notRegularText(source));
         return false;
     }
     const std::optional<qint64> sourceTime = fileTime(source);
@@ -84,14 +84,14 @@ bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode
             return true;
         if (!(flags & CopyReplace))
             return true;
-        if (!DeleteFileRetry(destination))
+        if (!DeleteFileRetry(destination, reporter))
             return false;
     }
 
-    std::unique_ptr<QFile> from = OpenForCopyRead(source);
+    std::unique_ptr<QFile> from = OpenForCopyRead(source, reporter);
     if (!from)
         return false;
-    std::unique_ptr<QFile> to = OpenForCopyWrite(destination);
+    std::unique_ptr<QFile> to = OpenForCopyWrite(destination, reporter);
     if (!to)
         return false;
 
@@ -100,8 +100,8 @@ bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode
         // Half a file is worse than none: the destination goes.
         to.reset();
         deleteFile(destination);
-        MsgNotice(QStringLiteral("The file ") + destination + QStringLiteral(" can not be written: ")
-                  + reason);
+        reporter.notice(QStringLiteral("The file ") + destination + QStringLiteral(" can not be written: ")
+                        + reason);
         return false;
     }
     from.reset();
@@ -111,16 +111,16 @@ bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode
     return true;
 }
 
-std::unique_ptr<QFile> OpenForCopyRead(const QString &physicalPath)
+std::unique_ptr<QFile> OpenForCopyRead(const QString &physicalPath, const CopyReporter &reporter)
 {
     FileError error;
     std::unique_ptr<QFile> file = openRawFile(physicalPath, FileAccess::Read, error);
     if (!file)
-        MsgNotice(fileNotOpenedText(physicalPath, error.text()));
+        reporter.notice(fileNotOpenedText(physicalPath, error.text()));
     return file;
 }
 
-std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath)
+std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath, const CopyReporter &reporter)
 {
     for (;;) {
         FileError error;
@@ -128,15 +128,15 @@ std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath)
         if (file)
             return file;
         if (!error.writeProtected()) {
-            MsgNotice(fileNotOpenedText(physicalPath, error.text()));
+            reporter.notice(fileNotOpenedText(physicalPath, error.text()));
             return nullptr;
         }
-        if (!MsgRetryCancel(writeProtectedText(physicalPath)))
+        if (!reporter.retry(writeProtectedText(physicalPath)))
             return nullptr;
     }
 }
 
-bool DeleteFileRetry(const QString &physicalPath)
+bool DeleteFileRetry(const QString &physicalPath, const CopyReporter &reporter)
 {
     for (;;) {
         const bool existed = FileExists(physicalPath);
@@ -158,7 +158,7 @@ bool DeleteFileRetry(const QString &physicalPath)
         else
             question = QStringLiteral("The file(s) ") + physicalPath + QStringLiteral(" can not be deleted: ")
                        + error.text();
-        if (!MsgRetryCancel(question))
+        if (!reporter.retry(question))
             return false;
     }
 }

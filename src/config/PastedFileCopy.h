@@ -5,12 +5,29 @@
 // paths ("Prod:\..."); a destination that ends with "\" is a folder. The text comes
 // from the clipboard, where any program can put it: the paste lists every copy
 // (description) and asks before any runs. Only regular files are copied: a pipe,
-// socket or device as a source is named as skipped and never opened.
+// socket or device as a source is named as skipped and never opened. The problems
+// of a copy go to the CopyReporter the caller hands.
 
 #include "ClipboardText.h"
+#include "FileCopy.h"
 
 #include <QString>
 #include <QStringList>
+
+// What came of running a section.
+enum class FileCopyOutcome {
+    Done,   // each file copied, or kept or skipped as the listing said
+    FileFailed,   // the single file could not be copied (its message was told); the paste goes on
+    NotRun,   // a missing parameter, an OverWrite value not understood, a pattern whose
+    // destination is no folder: nothing copied, the paste stops
+    Stopped,   // a file of a pattern could not be copied: the paste stops there
+};
+
+// True when the paste is to stop after the section.
+inline bool stopsPaste(FileCopyOutcome outcome)
+{
+    return outcome == FileCopyOutcome::NotRun || outcome == FileCopyOutcome::Stopped;
+}
 
 class PastedFileCopy {
 public:
@@ -24,10 +41,8 @@ public:
     // matches now (itself when it matches none or its destination is no folder);
     // a source that is not a regular file as "/a/fifo: not a regular file: skipped".
     QStringList description() const;
-    // Makes the copy, with the messages of each failure. False when the paste is to
-    // stop: a missing parameter, an OverWrite value not understood, a pattern whose
-    // destination is no folder, a file of a pattern that could not be copied.
-    [[nodiscard]] bool run() const;
+    // Makes the copy, with the messages of each failure told to `reporter`.
+    [[nodiscard]] FileCopyOutcome run(const CopyReporter &reporter) const;
 
 private:
     QString physicalDestination() const;

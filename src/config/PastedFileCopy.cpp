@@ -1,10 +1,8 @@
 // The file copies of a pasted "CopyFile" section.
 #include "PastedFileCopy.h"
 
-#include "FileCopy.h"
 #include "FileOperations.h"
 #include "LogicalPaths.h"
-#include "MessageBoxes.h"
 #include "PathParts.h"
 
 #include <QDir>
@@ -96,15 +94,15 @@ QStringList PastedFileCopy::description() const
     return lines;
 }
 
-bool PastedFileCopy::run() const
+FileCopyOutcome PastedFileCopy::run(const CopyReporter &reporter) const
 {
     if (!m_request.complete)
-        return false;
+        return FileCopyOutcome::NotRun;
     const std::optional<FileCopyMode> mode = m_request.mode();
     if (!mode) {
-        MsgNotice(QStringLiteral("Can not understand parameter setting 'OverWrite = ") + m_request.overWrite
-                  + QStringLiteral("'."));
-        return false;
+        reporter.notice(QStringLiteral("Can not understand parameter setting 'OverWrite = ")
+                        + m_request.overWrite + QStringLiteral("'."));
+        return FileCopyOutcome::NotRun;
     }
     QString destination = physicalDestination();
     const QString source = PhysicalPath(m_request.source, 0);
@@ -113,20 +111,22 @@ bool PastedFileCopy::run() const
         if (namesFolder(destination))
             destination += FileNamePart(m_request.source);
         // A single file that can not be copied has had its message; the paste goes on.
-        if (isRegularFile(source) || !FileExists(source))
-            (void)CopyOneFile(source, destination, *mode);
-        return true;
+        if ((isRegularFile(source) || !FileExists(source))
+            && !CopyOneFile(source, destination, *mode, reporter))
+            return FileCopyOutcome::FileFailed;
+        return FileCopyOutcome::Done;
     }
     if (!namesFolder(destination)) {
-        MsgNotice(QStringLiteral("Can not copy the files '") + m_request.source + QStringLiteral(" to '")
-                  + destination
-                  + QStringLiteral("'. The destination must be a folder, and end with a '\\' character!"));
-        return false;
+        reporter.notice(
+            QStringLiteral("Can not copy the files '") + m_request.source + QStringLiteral(" to '")
+            + destination
+            + QStringLiteral("'. The destination must be a folder, and end with a '\\' character!"));
+        return FileCopyOutcome::NotRun;
     }
     QString folder;
     for (const QString &name : matchedFiles(folder)) {
-        if (isRegularFile(folder + name) && !CopyOneFile(folder + name, destination + name, *mode))
-            return false;
+        if (isRegularFile(folder + name) && !CopyOneFile(folder + name, destination + name, *mode, reporter))
+            return FileCopyOutcome::Stopped;
     }
-    return true;
+    return FileCopyOutcome::Done;
 }
