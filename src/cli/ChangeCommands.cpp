@@ -114,15 +114,6 @@ bool assign(ObjectRecord &record, const ConfigSession &session, const QStringLis
     return true;
 }
 
-// Inserts a channel at a position 1..count+1; the channels from there move down.
-void insertChannel(ObjectList &objects, int position, const ObjectRecord &record)
-{
-    objects.count += 1;
-    for (int i = objects.count - 1; i >= position; --i)
-        objects[i + 1] = objects[i];
-    objects[position] = record;
-}
-
 // Reads the file under its lock, runs the change and saves what it left.
 ExitStatus change(const ToolArguments &args, const std::function<ExitStatus(ConfigSession &)> &apply)
 {
@@ -181,7 +172,7 @@ ExitStatus addCommand(const ToolArguments &args)
         if (!passesChecks(record, session, args.has(QStringLiteral("force")))
             || !nameIsFree(session, record[ObjectRecord::Name]))
             return ExitStatus::Refused;
-        insertChannel(session.objects(), 1, record);
+        session.objects().insert(1, record);
         return ExitStatus::Done;
     });
 }
@@ -224,10 +215,7 @@ ExitStatus deleteCommand(const ToolArguments &args)
             QString &defaultChannel = settingValue(session.settings(), DriverSetting::DefaultChannel);
             if (objects[index][ObjectRecord::Name].compare(defaultChannel, Qt::CaseInsensitive) == 0)
                 defaultChannel.clear();
-            for (int i = index; i < objects.count; ++i)
-                objects[i] = objects[i + 1];
-            objects[objects.count] = ObjectRecord();
-            objects.count -= 1;
+            objects.remove(index);
         }
         return ExitStatus::Done;
     });

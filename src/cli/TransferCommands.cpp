@@ -194,10 +194,7 @@ ExitStatus importCommand(const ToolArguments &args)
                                                           : record[ObjectRecord::Name],
                      [&](const QString &candidate) { return session.findChannel(candidate) != 0; });
         ++position;
-        objects.count += 1;
-        for (int i = objects.count - 1; i >= position; --i)
-            objects[i + 1] = objects[i];
-        objects[position] = record;
+        objects.insert(position, record);
         Console::out(record[ObjectRecord::Name]);
     }
     if (const ExitStatus saved = session.save(); saved != ExitStatus::Done)

@@ -40,23 +40,16 @@ void ObjectOperations::LoadPaneFrom(int index)
 
 void ObjectOperations::InsertObject(int position)
 {
-    ObjectList &objects = m_editor.objects();
-    objects.count += 1;
-    for (int i = objects.count - 1; i >= position; --i)
-        objects[i + 1] = objects[i];
-    StoreObject(position);
+    m_editor.objects().insert(position, m_editor.pane());
+    m_editor.document().setModified(true);
     m_editor.selection().insertListRow(position, m_editor.listText(position));
 }
 
 void ObjectOperations::RemoveObject(int index)
 {
-    ObjectList &objects = m_editor.objects();
     m_editor.selection().removeListRow(index);
-    for (int i = index; i < objects.count; ++i)
-        objects[i] = objects[i + 1];
-    objects[objects.count] = ObjectRecord();
+    m_editor.objects().remove(index);
     m_editor.document().setModified(true);
-    objects.count -= 1;
 }
 
 int ObjectOperations::NewObjectName()

@@ -13,4 +13,21 @@ struct ObjectList {
 
     ObjectRecord &operator[](int i) { return slot.at(size_t(i)); }
     const ObjectRecord &operator[](int i) const { return slot.at(size_t(i)); }
+
+    // Puts `record` at `position` (1..count+1); the objects from there move down one.
+    void insert(int position, const ObjectRecord &record)
+    {
+        count += 1;
+        for (int i = count - 1; i >= position; --i)
+            (*this)[i + 1] = (*this)[i];
+        (*this)[position] = record;
+    }
+    // Takes the object at `index` out; the objects after it move up one.
+    void remove(int index)
+    {
+        for (int i = index; i < count; ++i)
+            (*this)[i] = (*this)[i + 1];
+        (*this)[count] = ObjectRecord();
+        count -= 1;
+    }
 };
