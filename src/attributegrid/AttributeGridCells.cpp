@@ -424,7 +424,7 @@ bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
         return true;
     }
     int keyCode = designKeyCode(event->key(), modifiers);
-    const int shiftState = designShiftState(modifiers);
+    const ShiftState shiftState = designShiftState(modifiers);
     const AttrDef *attr = attrOfRow(row);
     const bool listOnly = attr && attr->listOnly;
     if (listOnly) {

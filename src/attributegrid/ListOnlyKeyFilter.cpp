@@ -14,7 +14,7 @@ constexpr int CtrlX = 24;
 
 }   // namespace
 
-void ListOnlyKeyDown(int &keyCode, int shiftState)
+void ListOnlyKeyDown(int &keyCode, ShiftState shiftState)
 {
     const bool navigation = keyCode >= KeyCode::PageUp && keyCode <= KeyCode::Down;
     if (keyCode == KeyCode::Tab || keyCode == KeyCode::Return || navigation || ctrlOrAltHeld(shiftState))

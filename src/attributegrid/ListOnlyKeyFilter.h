@@ -3,6 +3,8 @@
 // picked: the attribute grid's list-only cells, the type field, the log mode list.
 // Key codes and shift states are those of KeyCodes.h.
 
+#include "KeyCodes.h"
+
 #include <QObject>
 #include <optional>
 
@@ -12,7 +14,7 @@ class QKeyEvent;
 // Key down in a list-only list: keeps Tab, Enter, Page Up/Down, End, Home and
 // the arrow keys, and any key with Ctrl or Alt held; sets every other key code
 // to 0 (discarded).
-void ListOnlyKeyDown(int &keyCode, int shiftState);
+void ListOnlyKeyDown(int &keyCode, ShiftState shiftState);
 // Character typed in a list-only list: keeps Ctrl+C (3), Ctrl+V (22), Ctrl+X (24)
 // and Tab (9); sets every other character to 0 (discarded).
 void ListOnlyKeyPress(int &character);

@@ -46,7 +46,7 @@ bool selectAllForReplace(QWidget *control)
 
 }   // namespace
 
-void ClearPlaceholderOnKey(QWidget *control, int keyCode, int shiftState)
+void ClearPlaceholderOnKey(QWidget *control, int keyCode, ShiftState shiftState)
 {
     if (!showsPlaceholder(fieldText(control)) || !startsEntry(keyCode))
         return;

@@ -3,6 +3,8 @@
 // mixed-value marker "..."): the first key typed replaces the placeholder instead
 // of adding to it. Key codes and shift states are those of KeyCodes.h.
 
+#include "KeyCodes.h"
+
 #include <QObject>
 
 class QWidget;
@@ -12,7 +14,7 @@ class QWidget;
 // Space, punctuation) and is not a letter with Ctrl or Alt held, the field is
 // emptied and gets the window text colour. The key then goes on as usual, so
 // the typed character becomes the new text.
-void ClearPlaceholderOnKey(QWidget *control, int keyCode, int shiftState);
+void ClearPlaceholderOnKey(QWidget *control, int keyCode, ShiftState shiftState);
 
 // An event filter that runs ClearPlaceholderOnKey on a text field's key presses
 // (QLineEdit, QPlainTextEdit, QTextEdit, editable QComboBox).

@@ -15,7 +15,7 @@ int designKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
         case Qt::Key_Plus: return 107;
         case Qt::Key_Minus: return 109;
         case Qt::Key_Period: return 110;
-        case Qt::Key_Slash: return 111;
+        case Qt::Key_Slash: return KeyCode::NumpadSlash;
         default: break;
         }
     }
@@ -57,14 +57,11 @@ int designKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
     }
 }
 
-int designShiftState(Qt::KeyboardModifiers modifiers)
+ShiftState designShiftState(Qt::KeyboardModifiers modifiers)
 {
-    int state = 0;
-    if (modifiers.testFlag(Qt::ShiftModifier))
-        state |= ShiftState::Shift;
-    if (modifiers.testFlag(Qt::ControlModifier))
-        state |= ShiftState::Ctrl;
-    if (modifiers.testFlag(Qt::AltModifier))
-        state |= ShiftState::Alt;
+    ShiftState state;
+    state.setFlag(ShiftKey::Shift, modifiers.testFlag(Qt::ShiftModifier));
+    state.setFlag(ShiftKey::Ctrl, modifiers.testFlag(Qt::ControlModifier));
+    state.setFlag(ShiftKey::Alt, modifiers.testFlag(Qt::AltModifier));
     return state;
 }

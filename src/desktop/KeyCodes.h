@@ -3,6 +3,7 @@
 // (Delete 46, digits 48..57, F10 121, F11 122, the Application key 93, ...),
 // mapped from Qt's keys in this one place.
 
+#include <QFlags>
 #include <Qt>
 
 namespace KeyCode {
@@ -28,18 +29,22 @@ constexpr int Delete = 46;
 constexpr int Digit0 = 48;   // ..57
 constexpr int LetterA = 65;   // ..90
 constexpr int Apps = 93;
-constexpr int Numpad0 = 96;   // ..105, then * + separator - . / up to 111
+constexpr int Numpad0 = 96;   // ..105, then * + separator - . /
+constexpr int NumpadSlash = 111;   // the last key of the keypad
 constexpr int F1 = 112;   // ..F16 127
 constexpr int F10 = 121;
 constexpr int F11 = 122;
+constexpr int AfterFunctionKeys = 128;   // the codes from here on are the punctuation keys
 }   // namespace KeyCode
 
-// Shift-state bits: Shift 1, Ctrl 2, Alt 4.
-namespace ShiftState {
-constexpr int Shift = 1;
-constexpr int Ctrl = 2;
-constexpr int Alt = 4;
-}   // namespace ShiftState
+// The modifier keys held with a key, as the bits the keyboard rules are written in.
+enum class ShiftKey {
+    Shift = 1,
+    Ctrl = 2,
+    Alt = 4,
+};
+Q_DECLARE_FLAGS(ShiftState, ShiftKey)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ShiftState)
 
 // True for the key codes of the letters A to Z.
 constexpr bool isLetterKey(int keyCode)
@@ -47,13 +52,13 @@ constexpr bool isLetterKey(int keyCode)
     return keyCode >= KeyCode::LetterA && keyCode <= KeyCode::LetterA + 25;
 }
 // True when Ctrl or Alt is held in a shift state.
-constexpr bool ctrlOrAltHeld(int shiftState)
+inline bool ctrlOrAltHeld(ShiftState shiftState)
 {
-    return shiftState >= ShiftState::Ctrl;
+    return shiftState.testFlag(ShiftKey::Ctrl) || shiftState.testFlag(ShiftKey::Alt);
 }
 
 // The editor's key code (KeyCode above) of a Qt key, the keypad modifier telling
 // keypad keys apart; 0 for keys that have none. Letters map to their capital's code.
 int designKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The shift state of a set of modifiers.
-int designShiftState(Qt::KeyboardModifiers modifiers);
+ShiftState designShiftState(Qt::KeyboardModifiers modifiers);

@@ -13,6 +13,7 @@
 
 #include "AttributeGrid.h"
 #include "EditorLifecycle.h"
+#include "KeyCodes.h"
 #include "ObjectEditor.h"
 #include "ObjectListBox.h"
 
@@ -49,9 +50,9 @@ public:
     // ---- Keyboard and mouse ----
     // Sees every key pressed in the window before the focused control. Sets the
     // key code to 0 when the key is not to be passed on.
-    void MainKeyDown(int &keyCode, int shift);
+    void MainKeyDown(int &keyCode, ShiftState shift);
     // A key released in the object list, after the list moved its selection.
-    void ListKeyUp(int keyCode, int shift);
+    void ListKeyUp(int keyCode, ShiftState shift);
     void listMouseDown(Qt::MouseButton button);
     void listMouseUp(Qt::MouseButton button);
     // The Edit menu as the object list's pop-up menu.

@@ -13,27 +13,28 @@
 #include <QMenu>
 #include <QPushButton>
 
-void MainWindow::MainKeyDown(int &keyCode, int shift)
+void MainWindow::MainKeyDown(int &keyCode, ShiftState shift)
 {
     // Shift+F10 is kept from the focused control, with a beep; released in the
     // object list, it opens the Edit menu there (ListKeyUp).
-    if (shift == ShiftState::Shift && keyCode == KeyCode::F10) {
+    if (shift == ShiftKey::Shift && keyCode == KeyCode::F10) {
         keyCode = KeyCode::None;
         QApplication::beep();
     }
 }
 
-void MainWindow::ListKeyUp(int keyCode, int shift)
+void MainWindow::ListKeyUp(int keyCode, ShiftState shift)
 {
     if (keyCode == KeyCode::F11 || keyCode == KeyCode::Apps) {
         ShowEditMenu();
         return;
     }
-    const bool moves = shift == 0 ? (keyCode >= KeyCode::Space && keyCode <= 111) || keyCode >= 128
-                                  : keyCode >= KeyCode::Space && keyCode <= KeyCode::Down;
+    const bool moves = !shift ? (keyCode >= KeyCode::Space && keyCode <= KeyCode::NumpadSlash)
+                                    || keyCode >= KeyCode::AfterFunctionKeys
+                              : keyCode >= KeyCode::Space && keyCode <= KeyCode::Down;
     if (moves && !m_editor.editCycle().ResolvePendingEdit())
         m_editor.selection().ReadListSelection();
-    if (shift != 0 && keyCode == KeyCode::F10)
+    if (shift && keyCode == KeyCode::F10)
         ShowEditMenu();
 }
 

@@ -43,24 +43,24 @@ private slots:
     void listOnlyKeyRules_data()
     {
         QTest::addColumn<int>("keyCode");
-        QTest::addColumn<int>("shiftState");
+        QTest::addColumn<ShiftState>("shiftState");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("Tab") << int(KeyCode::Tab) << 0 << true;
-        QTest::newRow("Enter") << int(KeyCode::Return) << 0 << true;
-        QTest::newRow("Page Up") << int(KeyCode::PageUp) << 0 << true;
-        QTest::newRow("Down") << int(KeyCode::Down) << 1 << true;
-        QTest::newRow("Space, just below") << int(KeyCode::Space) << 0 << false;
-        QTest::newRow("Insert, just above") << 45 << 0 << false;
-        QTest::newRow("Backspace") << int(KeyCode::Back) << 0 << false;
-        QTest::newRow("Delete") << int(KeyCode::Delete) << 0 << false;
-        QTest::newRow("letter") << int(KeyCode::LetterA) << 1 << false;
-        QTest::newRow("Ctrl+letter") << int(KeyCode::LetterA) << 2 << true;
-        QTest::newRow("Alt+digit") << int(KeyCode::Digit0) << 4 << true;
+        QTest::newRow("Tab") << int(KeyCode::Tab) << ShiftState() << true;
+        QTest::newRow("Enter") << int(KeyCode::Return) << ShiftState() << true;
+        QTest::newRow("Page Up") << int(KeyCode::PageUp) << ShiftState() << true;
+        QTest::newRow("Down") << int(KeyCode::Down) << ShiftState(ShiftKey::Shift) << true;
+        QTest::newRow("Space, just below") << int(KeyCode::Space) << ShiftState() << false;
+        QTest::newRow("Insert, just above") << 45 << ShiftState() << false;
+        QTest::newRow("Backspace") << int(KeyCode::Back) << ShiftState() << false;
+        QTest::newRow("Delete") << int(KeyCode::Delete) << ShiftState() << false;
+        QTest::newRow("letter") << int(KeyCode::LetterA) << ShiftState(ShiftKey::Shift) << false;
+        QTest::newRow("Ctrl+letter") << int(KeyCode::LetterA) << ShiftState(ShiftKey::Ctrl) << true;
+        QTest::newRow("Alt+digit") << int(KeyCode::Digit0) << ShiftState(ShiftKey::Alt) << true;
     }
     void listOnlyKeyRules()
     {
         QFETCH(int, keyCode);
-        QFETCH(int, shiftState);
+        QFETCH(ShiftState, shiftState);
         QFETCH(bool, kept);
         const int before = keyCode;
         ListOnlyKeyDown(keyCode, shiftState);

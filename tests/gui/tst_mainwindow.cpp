@@ -399,10 +399,10 @@ private slots:
         Editor editor;
         editor.start();
         int keyCode = KeyCode::F10;
-        editor->MainKeyDown(keyCode, ShiftState::Shift);
+        editor->MainKeyDown(keyCode, ShiftKey::Shift);
         QCOMPARE(keyCode, 0);
         keyCode = KeyCode::F10;
-        editor->MainKeyDown(keyCode, 0);
+        editor->MainKeyDown(keyCode, {});
         QCOMPARE(keyCode, int(KeyCode::F10));
     }
 
