@@ -182,9 +182,9 @@ void ChannelTool::setAsDefault()
         ++index;
     if (index > m_editor.objects().count)
         return;
+    UndoHistory::Step step(m_editor.history(), QStringLiteral("Set as Default"));
     settingValue(m_editor.settings(), DriverSetting::DefaultChannel) =
         m_editor.objects()[index][ObjectRecord::Name];
-    m_editor.document().setModified(true);
     for (int row = 1; row <= m_editor.objects().count; ++row)
         m_editor.selection().setListRow(row, ObjectListText(row));
     FocusSelectAll(m_controls.objList);

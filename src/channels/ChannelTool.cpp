@@ -114,6 +114,9 @@ ToolEventResult ChannelTool::ToolEvent(ToolEventCode code, QString &text)
         m_editor.pane()[ObjectRecord::Name] =
             m_editor.objectOps().UniqueName(m_editor.pane()[ObjectRecord::Name], Channels::NameFallback);
         return ToolEventResult::Yes;
+    case ToolEventCode::Restored:
+        showServerState(settingValue(m_editor.settings(), DriverSetting::Server));
+        return ToolEventResult::Yes;
     case ToolEventCode::PrintObject: {
         const int index = m_editor.currentObject();
         if (index >= 1 && index <= m_editor.objects().count)

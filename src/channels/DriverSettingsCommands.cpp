@@ -39,7 +39,7 @@ void DriverSettingsCommands::serverSetting()
     // Grey comes only from a file that holds "..."; from there a click leaves it
     // for good, and further clicks toggle between unchecked and checked.
     box->setTristate(false);
-    m_editor.document().setModified(true);
+    UndoHistory::Step step(m_editor.history(), QStringLiteral("Act as Server"));
     QString &value = settingValue(m_editor.settings(), DriverSetting::Server);
     switch (box->checkState()) {
     case Qt::Checked: value = QStringLiteral("Yes"); break;
@@ -65,10 +65,13 @@ void DriverSettingsCommands::logCommunicationCommand()
 void DriverSettingsCommands::applyLogMode()
 {
     QString &value = settingValue(m_editor.settings(), DriverSetting::LogMode);
-    const QString before = value;
+    // A mode that differs from the one set in letter case only is no change.
+    if (value.compare(m_formLog->logMode(), Qt::CaseInsensitive) == 0) {
+        value = m_formLog->logMode();
+        return;
+    }
+    UndoHistory::Step step(m_editor.history(), QStringLiteral("Log Communication"));
     value = m_formLog->logMode();
-    if (value.compare(before, Qt::CaseInsensitive) != 0)
-        m_editor.document().setModified(true);
 }
 
 void DriverSettingsCommands::viewLogCommand()

@@ -158,6 +158,9 @@ bool ClipboardCommands::askFileCopies(const ProfileTree &profile, bool &copyFile
 
 void ClipboardCommands::PasteObjects(PasteMode mode)
 {
+    UndoHistory::Step step(m_editor.history(), mode == PasteMode::Plain     ? QStringLiteral("Paste")
+                                               : mode == PasteMode::Special ? QStringLiteral("Paste Special")
+                                                                            : QStringLiteral("Duplicate"));
     // The platform's clipboard reports no failure: a clipboard without text reads
     // as an empty text, which holds no objects.
     ProfileTree profile = ClipboardText::read(clipboardText());

@@ -68,6 +68,7 @@ void DeleteCommands::DeleteSelectedObjects()
                      + m_editor.descriptor().kindSingular + QStringLiteral("(s) ?")))
         return;
     WaitCursor wait;
+    UndoHistory::Step step(m_editor.history(), QStringLiteral("Delete"));
     m_editor.selection().setListDrawing(false);
     removeSelected(ToolEventCode::Delete);
     finishRemoval();
@@ -78,6 +79,7 @@ void DeleteCommands::CutSelectedObjects()
     // The objects go to the clipboard first; with none selected nothing is removed.
     if (!m_editor.clipboardCommands().CopySelectedObjects())
         return;
+    UndoHistory::Step step(m_editor.history(), QStringLiteral("Cut"));
     m_editor.selection().setListDrawing(false);
     removeSelected(ToolEventCode::Cut);
     finishRemoval();

@@ -37,6 +37,19 @@ Document::Document(ObjectEditor &editor) : m_editor(editor), m_path(MixedValue)
 
 // Another instance asked for this editor: its window comes to the front, restored
 // when it was minimised.
+bool Document::isModified() const
+{
+    return m_editor.history().isModified();
+}
+
+void Document::setModified(bool modified)
+{
+    if (modified)
+        m_editor.history().changedOutsideStep();
+    else
+        m_editor.history().setSaved();
+}
+
 void Document::raiseMainWindow()
 {
     QWidget *window = m_editor.controls().mainWindow;
@@ -71,12 +84,12 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
     ToolHooks *tool = m_editor.tool();
     const bool read = tool && tool->ReadConfiguration(name, readOnly);
     selection.setListDrawing(true);
-    m_modified = false;
     if (read) {
         SetDocumentState(readOnly, name);
         if (selection.selectedCount() == 0)
             selection.SelectRow(0);
         selection.ShowSelection();
+        m_editor.history().restart();
     } else {
         CloseDocument();
     }
@@ -100,7 +113,7 @@ void Document::CloseDocument()
     setControlEnabled(controls.menuReadOnly, false);
     setControlEnabled(controls.menuPrint, false);
     m_editor.toolEvent(ToolEventCode::Closed);
-    m_modified = false;
+    m_editor.history().restart();
 }
 
 void Document::SaveCommand()
@@ -116,7 +129,7 @@ void Document::SaveCommand()
     if (m_readOnly || m_path == MixedValue)
         return;
     if (writeDocument())
-        m_modified = false;
+        m_editor.history().setSaved();
 }
 
 bool Document::writeDocument()
@@ -175,6 +188,7 @@ void Document::SetDocumentState(bool readOnly, const QString &name)
     for (const QPointer<QObject> &control : controls.writeList)
         setControlEnabled(control, !readOnly);
     m_editor.editCycle().UpdateEnterEnabled();
+    m_editor.history().updateCommands();
     if (controls.menuReadOnly) {
         controls.menuReadOnly->setCheckable(true);
         controls.menuReadOnly->setChecked(readOnly);
@@ -213,13 +227,13 @@ SaveAnswer Document::AskToSave()
 {
     if (m_editor.editCycle().ResolvePendingEdit())
         return SaveAnswer::Stop;
-    if (!m_modified)
+    if (!isModified())
         return SaveAnswer::NothingToSave;
     const MessageButton answer =
         MsgYesNoCancel(QStringLiteral("Do you wish to save the current configuration ?"));
     if (answer == MessageButton::Yes) {
         if (writeDocument()) {
-            m_modified = false;
+            m_editor.history().setSaved();
             return SaveAnswer::Saved;
         }
         return SaveAnswer::Stop;

@@ -22,9 +22,12 @@ class Document : public DocumentState {
 public:
     explicit Document(ObjectEditor &editor);
 
-    // Modified: objects changed since the document was read or saved.
-    bool isModified() const { return m_modified; }
-    void setModified(bool modified) { m_modified = modified; }
+    // Modified: the history of changes stands elsewhere than where the document
+    // was read or saved.
+    bool isModified() const;
+    // True: a change made outside any command's step (it becomes a step of its
+    // own); false: the document as it is now counts as saved.
+    void setModified(bool modified);
     // ReadOnlyMode: the document cannot be saved.
     bool isReadOnly() const override { return m_readOnly; }
     // DocumentPath: the open document's name; "..." while none is open.
@@ -54,7 +57,6 @@ private:
     bool writeDocument();
 
     ObjectEditor &m_editor;
-    bool m_modified = false;
     bool m_readOnly = false;
     QString m_path;
     bool m_handedOver = false;

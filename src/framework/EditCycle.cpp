@@ -67,8 +67,8 @@ void EditCycle::SetEditMode(EditMode mode)
     const bool undo = mode == EditMode::Change || mode == EditMode::Rename || mode == EditMode::Add;
     if (m_editor.controls().buttonUndo)
         m_editor.controls().buttonUndo->setEnabled(undo);
-    if (m_editor.controls().menuUndo)
-        m_editor.controls().menuUndo->setEnabled(undo);
+    // The menu's Undo abandons the edit too, or takes back the last change.
+    m_editor.history().updateCommands();
 }
 
 void EditCycle::paneFilled()

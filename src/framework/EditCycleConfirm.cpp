@@ -50,6 +50,9 @@ void EditCycle::EnterCommand()
     ObjectSelection &selection = e.selection();
     ObjectOperations &ops = e.objectOps();
     ToolHooks *tool = e.tool();
+    // An edit confirmed is a step of its own, also when confirmed on the way into
+    // another command.
+    UndoHistory::Step step(e.history(), enterCaption(m_mode), UndoHistory::Step::Nesting::Own);
     switch (m_mode) {
     case EditMode::New: {
         if (selection.selectedCount() != 1) {

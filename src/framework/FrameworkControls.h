@@ -30,6 +30,8 @@ struct FrameworkControls {
     // Addressed by name in the window; enabled while an edit is in progress.
     QPointer<QPushButton> buttonUndo;
     QPointer<QAction> menuUndo;
+    // Redo: enabled while a step taken back can be done again.
+    QPointer<QAction> menuRedo;
     // Enabled while a document is open (menus, actions or widgets).
     QList<QPointer<QObject>> documentList;
     // Disabled while the document is read-only.

@@ -45,6 +45,7 @@ void MainWindow::bindFrameworkControls()
 {
     m_editor.controls().buttonUndo = ButtonUndo;
     m_editor.controls().menuUndo = MenuUndo;
+    m_editor.controls().menuRedo = MenuRedo;
 }
 
 void MainWindow::connectCommand(QAction *item, std::function<void()> command)
@@ -69,7 +70,8 @@ void MainWindow::connectCommands()
     connectCommand(MenuSave, [this] { m_editor.document().SaveCommand(); });
     connectCommand(MenuReadOnly, [this] { m_editor.document().ReadOnlyCommand(); });
     connectCommand(MenuExit, [this] { m_lifecycle.ExitCommand(); });
-    connectCommand(MenuUndo, [this] { m_editor.editCycle().UndoCommand(); });
+    connectCommand(MenuUndo, [this] { m_editor.history().undoCommand(); });
+    connectCommand(MenuRedo, [this] { m_editor.history().redoCommand(); });
     connectCommand(MenuSelectAll, [this] { m_editor.selection().SelectAllCommand(); });
     connectCommand(MenuSelectPrevious, [this] { m_editor.selection().SelectPreviousCommand(); });
     connectCommand(MenuSelectNext, [this] { m_editor.selection().SelectNextCommand(); });

@@ -143,6 +143,7 @@ private:
 
     QMenu *MenuEdit = nullptr;
     QAction *MenuUndo = nullptr;
+    QAction *MenuRedo = nullptr;
     QAction *MenuEditBar1 = nullptr;
     QAction *MenuCut = nullptr;
     QAction *MenuCopy = nullptr;

@@ -71,6 +71,11 @@ void MainWindow::createMenus()
     MenuEdit = menu(menus, "MenuEdit", tr("&Edit"));
     MenuUndo =
         item(MenuEdit, "MenuUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo);
+    // Redo answers to Ctrl+Y and Ctrl+Shift+Z alike, whatever the platform's own.
+    MenuRedo =
+        item(MenuEdit, "MenuRedo", tr("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo);
+    if (!MenuRedo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)))
+        MenuRedo->setShortcuts(MenuRedo->shortcuts() << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     MenuEditBar1 = bar(MenuEdit, "MenuEditBar1");
     MenuCut = item(MenuEdit, "MenuCut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence::Cut);
     MenuCopy =

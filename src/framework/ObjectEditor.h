@@ -9,6 +9,7 @@
 //   ObjectSelection   the object list control and the selection, merged into the pane
 //   ObjectOperations  finding, naming, storing, inserting and removing objects
 //   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
+//   UndoHistory       the steps of the changes made, Undo and Redo of them
 //   Document          open, close, save, read-only, the save question
 //   StatusLine        progress of long operations and their stop request
 //   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
@@ -33,6 +34,7 @@
 #include "PrintCommands.h"
 #include "StatusLine.h"
 #include "ToolHooks.h"
+#include "UndoHistory.h"
 #include "WindowLayout.h"
 
 #include "DriverSettings.h"
@@ -79,6 +81,8 @@ public:
     const ObjectOperations &objectOps() const { return m_objectOps; }
     EditCycle &editCycle() { return m_editCycle; }
     const EditCycle &editCycle() const { return m_editCycle; }
+    UndoHistory &history() { return m_history; }
+    const UndoHistory &history() const { return m_history; }
     Document &document() { return m_document; }
     const Document &document() const { return m_document; }
     StatusLine &status() { return m_status; }
@@ -116,6 +120,7 @@ private:
     int m_currentObject = 0;
     ObjectSelection m_selection{m_objects, m_pane, m_controls};
     ObjectOperations m_objectOps{*this};
+    UndoHistory m_history{*this};
     EditCycle m_editCycle{*this, m_document};
     Document m_document{*this};
     StatusLine m_status{*this};

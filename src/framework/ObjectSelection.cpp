@@ -133,6 +133,19 @@ void ObjectSelection::DeselectAll()
     }
 }
 
+ObjectSelection::Marks ObjectSelection::marks() const
+{
+    return Marks{m_flags, focusRow()};
+}
+
+void ObjectSelection::setMarks(const Marks &marks)
+{
+    m_flags = marks.flags;
+    for (int row = 0; row <= m_objects.count; ++row)
+        setListRowSelected(row, m_flags.at(size_t(row)));
+    setFocusRow(qMin(marks.focus, m_objects.count));
+}
+
 void ObjectSelection::ReadListSelection()
 {
     const int count = m_objects.count;

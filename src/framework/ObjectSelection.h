@@ -26,6 +26,12 @@ public:
 
 class ObjectSelection {
 public:
+    // The selection flags and the focus row, as a change history keeps them.
+    struct Marks {
+        std::array<bool, ObjectList::Capacity + 1> flags{};
+        int focus = -1;
+    };
+
     ObjectSelection(ObjectList &objects, PaneRecord &pane, const FrameworkControls &controls)
         : m_objects(objects), m_pane(pane), m_controls(controls)
     {
@@ -63,6 +69,10 @@ public:
     void SelectRow(int row);
     void DeselectRow(int row);
     void DeselectAll();
+    Marks marks() const;
+    // Puts the flags and the focus row back, the list control's selection with
+    // them; the pane is not filled.
+    void setMarks(const Marks &marks);
     // Takes the list control's selection over into the flags and shows it.
     void ReadListSelection();
     // Merges the selected objects into the pane and tells the listener.

@@ -27,6 +27,7 @@ enum class ToolEventCode {
     ForeignSection = 17,   // paste met a section of another kind; text: its name
     CopyStart = 18,   // before objects are added to the clipboard; text: handle
     PasteStart = 19,   // before pasted objects are read; text: handle
+    Restored = 20,   // objects and settings put back by Undo or Redo: show the settings
 };
 
 // What the tool answers to ToolEvent. Most events answer Yes (go on) or No (the

@@ -184,7 +184,7 @@ private slots:
                  (QStringList{"MenuSave", "MenuReadOnly", "MenuFileBar1", "MenuPrint", "MenuFileBar2",
                               "MenuExit"}));
         QCOMPARE(names(editor->control<QMenu>("MenuEdit")),
-                 (QStringList{"MenuUndo", "MenuEditBar1", "MenuCut", "MenuCopy", "MenuPaste",
+                 (QStringList{"MenuUndo", "MenuRedo", "MenuEditBar1", "MenuCut", "MenuCopy", "MenuPaste",
                               "MenuPasteSpecial", "MenuDelete", "MenuDuplicate", "MenuEditBar2",
                               "MenuSelectAll", "MenuSelectPrevious", "MenuSelectNext", "MenuEditBar3",
                               "MenuFind", "MenuFindNext", "MenuRename"}));

@@ -1,0 +1,184 @@
+// The history of changes: steps left by the commands, Undo and Redo, and the
+// saved state that decides whether the document is modified.
+#include "UndoHistory.h"
+
+#include "ObjectEditor.h"
+
+#include <QAction>
+#include <QUndoCommand>
+
+namespace {
+
+bool sameObjects(const ObjectList &a, const ObjectList &b)
+{
+    if (a.count != b.count)
+        return false;
+    for (int i = 1; i <= a.count; ++i) {
+        if (!(a[i] == b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool sameSettings(const DriverSettings &a, const DriverSettings &b)
+{
+    return a.key == b.key && a.label == b.label && a.value == b.value;
+}
+
+// One step: the document before and after a command. Pushing it does not apply
+// it again, the command has done that already.
+class ChangeStep : public QUndoCommand {
+public:
+    ChangeStep(UndoHistory &history, const QString &text, UndoHistory::State before, UndoHistory::State after)
+        : QUndoCommand(text), m_history(history), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+    void undo() override { m_history.apply(m_before); }
+    void redo() override
+    {
+        if (m_done)
+            m_history.apply(m_after);
+        m_done = true;
+    }
+
+private:
+    UndoHistory &m_history;
+    UndoHistory::State m_before;
+    UndoHistory::State m_after;
+    bool m_done = false;
+};
+
+}   // namespace
+
+UndoHistory::Step::Step(UndoHistory &history, const QString &text, Nesting nesting)
+    : m_history(history), m_text(text), m_nesting(nesting), m_selection(history.m_editor.selection().marks())
+{
+    ++m_history.m_depth;
+}
+
+UndoHistory::Step::~Step()
+{
+    --m_history.m_depth;
+    if (m_history.m_depth == 0 || m_nesting == Nesting::Own)
+        m_history.record(m_text, m_selection);
+}
+
+UndoHistory::UndoHistory(ObjectEditor &editor) : m_editor(editor)
+{
+    m_stack.setUndoLimit(Limit);
+    connect(&m_stack, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+    connect(&m_stack, &QUndoStack::indexChanged, this, [this] {
+        updateCommands();
+        emit stepsChanged();
+    });
+}
+
+void UndoHistory::restart()
+{
+    const bool wasModified = isModified();
+    m_stack.clear();
+    m_stack.setClean();
+    m_objects = m_editor.objects();
+    m_settings = m_editor.settings();
+    // clear() tells of the clean state only when it had moved away from it.
+    if (wasModified)
+        emit modifiedChanged(false);
+    updateCommands();
+    emit stepsChanged();
+}
+
+void UndoHistory::setSaved()
+{
+    m_stack.setClean();
+}
+
+void UndoHistory::changedOutsideStep()
+{
+    if (m_depth == 0)
+        record(QStringLiteral("Change"), m_editor.selection().marks(), true);
+}
+
+void UndoHistory::record(const QString &text, const ObjectSelection::Marks &before, bool always)
+{
+    const ObjectList &objects = m_editor.objects();
+    const DriverSettings &settings = m_editor.settings();
+    if (!always && sameObjects(objects, m_objects) && sameSettings(settings, m_settings))
+        return;
+    State was{m_objects, m_settings, before};
+    m_objects = objects;
+    m_settings = settings;
+    m_stack.push(new ChangeStep(*this, text, std::move(was), capture()));
+}
+
+UndoHistory::State UndoHistory::capture() const
+{
+    return State{m_editor.objects(), m_editor.settings(), m_editor.selection().marks()};
+}
+
+void UndoHistory::undo()
+{
+    m_stack.undo();
+}
+
+void UndoHistory::redo()
+{
+    m_stack.redo();
+}
+
+namespace {
+
+bool editPending(EditMode mode)
+{
+    return mode == EditMode::Change || mode == EditMode::Rename || mode == EditMode::Add;
+}
+
+}   // namespace
+
+void UndoHistory::undoCommand()
+{
+    if (editPending(m_editor.editCycle().mode())) {
+        m_editor.editCycle().UndoCommand();
+        return;
+    }
+    if (!m_editor.document().isReadOnly() && canUndo())
+        undo();
+}
+
+void UndoHistory::redoCommand()
+{
+    if (!editPending(m_editor.editCycle().mode()) && !m_editor.document().isReadOnly() && canRedo())
+        redo();
+}
+
+void UndoHistory::updateCommands()
+{
+    const bool pending = editPending(m_editor.editCycle().mode());
+    const bool writable = !m_editor.document().isReadOnly();
+    const bool undoStep = !pending && writable && canUndo();
+    const bool redoStep = !pending && writable && canRedo();
+    if (QAction *item = m_editor.controls().menuUndo) {
+        item->setEnabled(pending || undoStep);
+        item->setText(undoStep ? QStringLiteral("&Undo ") + undoText() : QStringLiteral("&Undo"));
+    }
+    if (QAction *item = m_editor.controls().menuRedo) {
+        item->setEnabled(redoStep);
+        item->setText(redoStep ? QStringLiteral("&Redo ") + redoText() : QStringLiteral("&Redo"));
+    }
+}
+
+void UndoHistory::apply(const State &state)
+{
+    ObjectSelection &selection = m_editor.selection();
+    selection.setListDrawing(false);
+    selection.ClearObjectList();
+    m_editor.objects() = state.objects;
+    m_editor.settings() = state.settings;
+    m_objects = state.objects;
+    m_settings = state.settings;
+    for (int i = 1; i <= state.objects.count; ++i)
+        selection.addListRow(m_editor.listText(i));
+    selection.setMarks(state.selection);
+    m_editor.toolEvent(ToolEventCode::Restored);
+    selection.setListDrawing(true);
+    selection.ShowSelection();
+}

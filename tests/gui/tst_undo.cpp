@@ -1,0 +1,309 @@
+// Undo and Redo of changes on the real window: each kind of change taken back
+// and done again, with the file saved at each point; the modified state that
+// follows the history; Undo while an edit is pending; read-only mode.
+#include "GuiEditor.h"
+
+#include "LogModeDialog.h"
+#include "MessageSeam.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using Gui::Editor;
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("Do you wish to save the current configuration ?");
+
+// One change made through the window, as a user makes it.
+void makeChange(Editor &editor, const QString &change)
+{
+    if (change == "Delete") {
+        editor.framework().options().optionDelete = false;
+        editor.clickRow(2);
+        editor.press(Qt::Key_Delete);
+    } else if (change == "Cut") {
+        editor.clickRow(3);
+        editor.press(Qt::Key_X, Qt::ControlModifier);
+    } else if (change == "Paste") {
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("[Communication Device]\nName=Spare\nType=*WinPort\nPort=Com4\n"));
+        editor.clickRow(2);
+        editor.press(Qt::Key_V, Qt::ControlModifier);
+    } else if (change == "Duplicate") {
+        editor.clickRow(3);
+        editor.press(Qt::Key_L, Qt::ControlModifier);
+    } else if (change == "Rename") {
+        editor.clickRow(3);
+        editor.press(Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClicks(editor->control<QLineEdit>("CtrlAttrName"), QStringLiteral("Backup"));
+        editor.press(Qt::Key_Return);
+    } else if (change == "Change") {
+        // The description of three channels at once.
+        editor.clickRow(1);
+        editor.clickRow(3, Qt::ShiftModifier);
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), QStringLiteral("Shared"),
+                        int(MixedValue.size()));
+        editor.press(Qt::Key_Return);
+    } else if (change == "Add") {
+        editor.clickRow(0);
+        editor.press(Qt::Key_Return);
+        QTest::keyClicks(editor->control<QLineEdit>("CtrlAttrName"), QStringLiteral("Spare"));
+        editor.press(Qt::Key_Return);
+    } else if (change == "Set as Default") {
+        editor.clickRow(3);
+        QTest::mouseClick(editor->control<QPushButton>("ButtonSetAsDefault"), Qt::LeftButton);
+    } else if (change == "Act as Server") {
+        QCheckBox *box = editor->control<QCheckBox>("CtrlParaServer");
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+    } else if (change == "Log Communication") {
+        MessageSeam::queueDialog([](QDialog &dialog) {
+            auto &form = static_cast<LogModeDialog &>(dialog);
+            form.CtrlParaLogMode->setCurrentIndex(form.CtrlParaLogMode->currentIndex() == 0 ? 1 : 0);
+            form.findChild<QPushButton *>(QStringLiteral("ButtonOk"))->click();
+            return dialog.result();
+        });
+        editor.press(Qt::Key_T, Qt::ControlModifier);
+    } else {
+        QFAIL(qPrintable("no such change: " + change));
+    }
+}
+
+QByteArray saved(Editor &editor)
+{
+    editor.press(Qt::Key_S, Qt::ControlModifier);
+    return TestSupport::readFile(editor.configFile());
+}
+
+QAction *menuItem(Editor &editor, const char *name)
+{
+    return editor->control<QAction>(name);
+}
+
+}   // namespace
+
+class TestUndoGui : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+    void init() { MessageSeam::clear(); }
+    void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
+
+    // Each change is one step: Undo puts the channels, their order, the selection
+    // and the settings back as they were, Redo makes the change again, and the
+    // file saved at each point is the one saved there before.
+    void eachChangeIsUndoneAndRedone_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QList<int>>("selectedBefore");   // as the command found it
+        QTest::newRow("Delete") << "Delete" << QList<int>{2};
+        QTest::newRow("Cut") << "Cut" << QList<int>{3};
+        QTest::newRow("Paste") << "Paste" << QList<int>{2};
+        QTest::newRow("Duplicate") << "Duplicate" << QList<int>{3};
+        QTest::newRow("Rename") << "Rename" << QList<int>{3};
+        QTest::newRow("Change") << "Change" << QList<int>{1, 2, 3};
+        QTest::newRow("Add") << "Add" << QList<int>{0};
+        QTest::newRow("Set as Default") << "Set as Default" << QList<int>{3};
+        QTest::newRow("Act as Server") << "Act as Server" << QList<int>{1};
+        QTest::newRow("Log Communication") << "Log Communication" << QList<int>{1};
+    }
+    void eachChangeIsUndoneAndRedone()
+    {
+        QFETCH(QString, change);
+        QFETCH(QList<int>, selectedBefore);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        editor.clickRow(1);
+        const QByteArray before = saved(editor);
+        const QStringList rowsBefore = editor.rows();
+        const Qt::CheckState serverBefore = editor->control<QCheckBox>("CtrlParaServer")->checkState();
+        QVERIFY(!menuItem(editor, "MenuUndo")->isEnabled());
+        QVERIFY(!menuItem(editor, "MenuRedo")->isEnabled());
+
+        makeChange(editor, change);
+        // The one dialog of these changes is the log mode's own.
+        const QStringList shown = change == "Log Communication" ? QStringList{change} : QStringList{};
+        QCOMPARE(MessageSeam::shown(), shown);
+        QVERIFY(editor.framework().document().isModified());
+        QCOMPARE(menuItem(editor, "MenuUndo")->text(), "&Undo " + change);
+        const QStringList rowsAfter = editor.rows();
+        const QList<int> selectedAfter = editor.selectedRows();
+        const Qt::CheckState serverAfter = editor->control<QCheckBox>("CtrlParaServer")->checkState();
+        const QByteArray after = saved(editor);
+        QVERIFY(after != before);
+        QVERIFY(!editor.framework().document().isModified());
+
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.rows(), rowsBefore);
+        QCOMPARE(editor.selectedRows(), selectedBefore);
+        QCOMPARE(editor->control<QCheckBox>("CtrlParaServer")->checkState(), serverBefore);
+        // The pane shows the selection put back.
+        if (selectedBefore.size() == 1 && selectedBefore.first() > 0)
+            QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(),
+                     editor.framework().objects()[selectedBefore.first()][ObjectRecord::Name]);
+        QVERIFY(editor.framework().document().isModified());
+        QVERIFY(!menuItem(editor, "MenuUndo")->isEnabled());
+        QCOMPARE(menuItem(editor, "MenuRedo")->text(), "&Redo " + change);
+        QCOMPARE(saved(editor), before);
+
+        editor.press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(editor.rows(), rowsAfter);
+        QCOMPARE(editor.selectedRows(), selectedAfter);
+        QCOMPARE(editor->control<QCheckBox>("CtrlParaServer")->checkState(), serverAfter);
+        QVERIFY(editor.framework().document().isModified());
+        QCOMPARE(saved(editor), after);
+        QCOMPARE(MessageSeam::shown(), shown);
+    }
+
+    // Redo answers to both of its keys.
+    void redoKeys_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("Ctrl+Y") << QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+        QTest::newRow("Ctrl+Shift+Z") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    }
+    void redoKeys()
+    {
+        QFETCH(QKeyCombination, key);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        makeChange(editor, QStringLiteral("Delete"));
+        const QStringList deleted = editor.rows();
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Net"}));
+        editor.press(key.key(), key.keyboardModifiers());
+        QCOMPARE(editor.rows(), deleted);
+        QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Radio", "Net"}));
+    }
+
+    // Several steps back through a save: the history outlives it, and the
+    // document is modified wherever the history stands but where it was saved.
+    void historySurvivesASave()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        const QByteArray original = saved(editor);
+        makeChange(editor, QStringLiteral("Rename"));
+        const QByteArray renamed = saved(editor);
+        makeChange(editor, QStringLiteral("Delete"));
+        QVERIFY(editor.framework().document().isModified());
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!editor.framework().document().isModified());
+        QCOMPARE(menuItem(editor, "MenuUndo")->text(), QStringLiteral("&Undo Rename"));
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(editor.framework().document().isModified());
+        QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Net"}));
+        QCOMPARE(saved(editor), original);
+        editor.press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(saved(editor), renamed);
+        // A new change drops the step that could have been done again.
+        makeChange(editor, QStringLiteral("Act as Server"));
+        QVERIFY(!menuItem(editor, "MenuRedo")->isEnabled());
+        QCOMPARE(menuItem(editor, "MenuUndo")->text(), QStringLiteral("&Undo Act as Server"));
+    }
+
+    // Undone back to the state saved, the document needs no save question.
+    void undoBackToTheSavedStateAsksNothingAtTheEnd_data()
+    {
+        QTest::addColumn<int>("undos");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("all undone") << 2 << false;
+        QTest::newRow("one left") << 1 << true;
+    }
+    void undoBackToTheSavedStateAsksNothingAtTheEnd()
+    {
+        QFETCH(int, undos);
+        QFETCH(bool, asked);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        makeChange(editor, QStringLiteral("Delete"));
+        makeChange(editor, QStringLiteral("Set as Default"));
+        for (int i = 0; i < undos; ++i)
+            editor.press(Qt::Key_Z, Qt::ControlModifier);
+        if (asked)
+            MessageSeam::queueAnswer(MessageButton::No);
+        editor->close();
+        QCOMPARE(MessageSeam::shown(), asked ? QStringList{SaveQuestion} : QStringList{});
+        QVERIFY(editor->lifecycle().ended());
+    }
+
+    // While an edit is pending, Undo abandons that edit and nothing more; the
+    // next Undo takes back the last change.
+    void undoDuringAPendingEditAbandonsItOnly()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        makeChange(editor, QStringLiteral("Delete"));
+        editor.clickRow(1);
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), QStringLiteral(" two"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QStringLiteral("Change"));
+        QCOMPARE(menuItem(editor, "MenuUndo")->text(), QStringLiteral("&Undo"));
+        QVERIFY(menuItem(editor, "MenuUndo")->isEnabled());
+        QVERIFY(!menuItem(editor, "MenuRedo")->isEnabled());
+
+        menuItem(editor, "MenuUndo")->trigger();
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QStringLiteral("New"));
+        QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrDescription")->toPlainText(),
+                 QStringLiteral("Boiler house"));
+        QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Radio", "Net"}));
+        QCOMPARE(menuItem(editor, "MenuUndo")->text(), QStringLiteral("&Undo Delete"));
+
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Net"}));
+        QCOMPARE(MessageSeam::shown(), QStringList{});
+    }
+
+    // An edit kept on the way into another command is a step of its own.
+    void anEditKeptOnTheWayIntoADuplicateIsAStepOfItsOwn()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        editor.clickRow(1);
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), QStringLiteral(" two"));
+        TestSupport::queueAnswers({"Yes"});
+        editor.press(Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(MessageSeam::shown(), QStringList{"Do you wish to keep the ongoing Change."});
+        QCOMPARE(editor.rows().size(), 6);
+        QCOMPARE(menuItem(editor, "MenuUndo")->text(), QStringLiteral("&Undo Duplicate"));
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Net"}));
+        QCOMPARE(editor.framework().objects()[1][ObjectRecord::Description],
+                 QStringLiteral("Boiler house two"));
+        QCOMPARE(menuItem(editor, "MenuUndo")->text(), QStringLiteral("&Undo Change"));
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.framework().objects()[1][ObjectRecord::Description], QStringLiteral("Boiler house"));
+        QVERIFY(!editor.framework().document().isModified());
+    }
+
+    // Read-only mode disables both; the history is there again when it ends.
+    void readOnlyDisablesUndoAndRedo()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        makeChange(editor, QStringLiteral("Delete"));
+        makeChange(editor, QStringLiteral("Set as Default"));
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        saved(editor);
+        QVERIFY(menuItem(editor, "MenuUndo")->isEnabled());
+        QVERIFY(menuItem(editor, "MenuRedo")->isEnabled());
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(editor.framework().document().isReadOnly());
+        QVERIFY(!menuItem(editor, "MenuUndo")->isEnabled());
+        QVERIFY(!menuItem(editor, "MenuRedo")->isEnabled());
+        const QStringList rows = editor.rows();
+        editor.clickRow(1);
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        editor.press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(editor.rows(), rows);
+        QCOMPARE(MessageSeam::shown(), QStringList{});
+    }
+};
+
+QTEST_MAIN(TestUndoGui)
+#include "tst_undo.moc"
