@@ -33,6 +33,8 @@ Document::Document(ObjectEditor &editor) : m_editor(editor), m_path(MixedValue)
 {
     QObject::connect(&m_instance, &SingleInstance::activationRequested, &m_instance,
                      [this] { raiseMainWindow(); });
+    QObject::connect(&m_editor.history(), &UndoHistory::modifiedChanged, &m_instance,
+                     [this] { showModified(); });
 }
 
 // Another instance asked for this editor: its window comes to the front, restored
@@ -206,14 +208,26 @@ void Document::SetDocumentName(const QString &name)
         m_path = MixedValue;
         caption = m_editor.descriptor().toolTitle + QStringLiteral(" - (untitled)");
     }
+    // The window's title carries the mark of unsaved changes of a document that
+    // can be saved; the caption itself, by which the application and another
+    // instance know this one, never does.
     if (QWidget *window = m_editor.controls().mainWindow)
-        window->setWindowTitle(caption);
+        window->setWindowTitle(name.isEmpty() || m_readOnly ? caption : caption + QStringLiteral("[*]"));
+    showModified();
     setApplicationTitle(caption);
     // Another instance finds this one under the caption of an open document.
     if (name.isEmpty())
         m_instance.stop();
     else
         m_instance.listen(caption);
+}
+
+void Document::showModified()
+{
+    QWidget *window = m_editor.controls().mainWindow;
+    if (!window)
+        return;
+    window->setWindowModified(isModified() && window->windowTitle().contains(QStringLiteral("[*]")));
 }
 
 QString Document::DocumentCaption(const QString &name, bool readOnly) const

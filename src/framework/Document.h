@@ -51,6 +51,11 @@ public:
     // it does not take part (no document).
     QString instanceCaption() const { return m_instance.caption(); }
 
+    // The document turned modified or unmodified, or its mode changed: the
+    // caption's mark of unsaved changes follows. Everything that shows the
+    // modified state is brought up to date from here.
+    void showModified();
+
 private:
     void raiseMainWindow();
     // ToolEvent 7 with the window held busy; true when the tool wrote the document.

@@ -57,7 +57,7 @@ private slots:
         f.editor.document().setPath(FrameworkFixture::Document);
         bool readOnly = false;
         QCOMPARE(f.editor.document().OpenDocument(FrameworkFixture::Document, readOnly), readable);
-        QCOMPARE(f.window.windowTitle(), caption);
+        QCOMPARE(f.window.windowTitle(), writeCommands ? caption + "[*]" : caption);
         QCOMPARE(applicationTitle(), caption);
         QCOMPARE(f.editor.document().isReadOnly(), !writeCommands);
         QCOMPARE(f.editor.document().path(), readable ? QString(FrameworkFixture::Document) : MixedValue);
@@ -207,7 +207,7 @@ private slots:
         MessageSeam::queueAnswer(answer);
         f.editor.document().ReadOnlyCommand();
         QCOMPARE(f.editor.document().isReadOnly(), readOnly);
-        QCOMPARE(f.window.windowTitle(), readOnly ? "(" + Title + ")" : Title);
+        QCOMPARE(f.window.windowTitle(), readOnly ? "(" + Title + ")" : Title + "[*]");
         QCOMPARE(f.menuReadOnly.isChecked(), readOnly);
         QCOMPARE(f.menuSave.isEnabled(), !readOnly);
         QCOMPARE(f.tool.reads - reads, reread ? 1 : 0);
@@ -248,7 +248,7 @@ private slots:
         f.tool.readable = readable;
         f.editor.document().ReadOnlyCommand();
         QVERIFY(!f.tool.lastReadAskedReadOnly);
-        QCOMPARE(f.window.windowTitle(), caption);
+        QCOMPARE(f.window.windowTitle(), caption == Title ? caption + "[*]" : caption);
         QCOMPARE(f.editor.document().isReadOnly(), stillLocked || !readable);
         QCOMPARE(f.enter->isEnabled(), readable && !stillLocked);
     }

@@ -285,7 +285,7 @@ private slots:
             held = TAVfileOpenReadLock(editor.configFile());
         editor.start(state == "blank" ? QStringLiteral("/D=\" \"") : QString());
 
-        QCOMPARE(editor->windowTitle(), caption);
+        QCOMPARE(editor->windowTitle(), writable ? caption + "[*]" : caption);
         QCOMPARE(editor->control<QAction>("MenuReadOnly")->isChecked(), !writable);
         for (QObject *control :
              QList<QObject *>{editor->control<QMenu>("MenuEdit"), editor->control<QMenu>("MenuTools"),

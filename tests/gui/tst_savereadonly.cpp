@@ -31,7 +31,8 @@ bool lockFree(const QString &path)
 // the mode, otherwise what is wrong.
 QString stateMismatch(Editor &editor, bool readOnly)
 {
-    const QString caption = readOnly ? "(" + Gui::Title + ")" : Gui::Title;
+    // An editable document's title holds the mark of unsaved changes.
+    const QString caption = readOnly ? "(" + Gui::Title + ")" : Gui::Title + "[*]";
     if (editor->windowTitle() != caption)
         return "caption " + editor->windowTitle();
     if (editor->control<QAction>("MenuReadOnly")->isChecked() != readOnly)

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 
 using Gui::Editor;
 
@@ -279,6 +280,33 @@ private slots:
         editor.press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(editor.framework().objects()[1][ObjectRecord::Description], QStringLiteral("Boiler house"));
         QVERIFY(!editor.framework().document().isModified());
+    }
+
+    // The caption carries an asterisk while there is anything to save; the
+    // caption by which another instance finds this one stays as it is.
+    void captionMarksUnsavedChanges()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        QWindow *window = editor->windowHandle();
+        QCOMPARE(window->title(), Gui::Title);
+        makeChange(editor, QStringLiteral("Delete"));
+        QCOMPARE(window->title(), Gui::Title + "*");
+        QCOMPARE(editor.framework().document().instanceCaption(), Gui::Title);
+        saved(editor);
+        QCOMPARE(window->title(), Gui::Title);
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->title(), Gui::Title + "*");
+        editor.press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(window->title(), Gui::Title);
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->title(), Gui::Title + "*");
+        // Read-only mode: parentheses, and no asterisk.
+        MessageSeam::queueAnswer(MessageButton::No);
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(MessageSeam::shown(), QStringList{SaveQuestion});
+        QCOMPARE(window->title(), "(" + Gui::Title + ")");
+        QCOMPARE(editor.framework().document().instanceCaption(), "(" + Gui::Title + ")");
     }
 
     // Read-only mode disables both; the history is there again when it ends.
