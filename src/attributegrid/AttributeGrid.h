@@ -35,6 +35,7 @@
 #include <functional>
 
 class QLineEdit;
+class QMenu;
 
 // What the grid reads and writes; the framework owns all of it and keeps it
 // alive as long as the grid.
@@ -119,10 +120,26 @@ public:
     // Tip over cell (column, row): the help text (lines joined by "\n") of a title
     // cell; false (no tip) over value cells and for attributes without help.
     bool spreadTextTip(int column, int row, QString &tipText) const;
+    // The help text of row `row`'s attribute, lines joined by "\n"; empty for a
+    // row that does not exist or an attribute without help. The tips, the
+    // window's description area and the value cells' accessible descriptions
+    // all show this text.
+    QString rowHelpText(int row) const;
     // Tab left the last value cell (forward) or Shift+Tab the first: row 1 or the
     // last row becomes active and the focus moves to the next or previous control
     // in the window's tab chain.
     void spreadAdvanceOut(bool forward);
+
+    // Reset to Default: row `row`'s value cell goes back to its grey default
+    // placeholder (empty where the attribute has no default), as an edit of the
+    // user's; nothing happens while the cell shows no value of its own.
+    void resetToDefault(int row);
+    // The value cell of row `row` shows a value of its own (or the mixed-value
+    // marker), which Reset to Default can take back.
+    bool valueIsSet(int row) const;
+    // The context menu of row `row`'s value cell: the text field's own commands
+    // and Reset to Default (Ctrl+Del). The caller owns it.
+    QMenu *valueCellMenu(int row);
 
     // Another object is shown: the rows are scrolled to the top, as after a change
     // of type, and row 1 is the next active row (at once when the grid has the
@@ -157,6 +174,8 @@ signals:
     // text, or picked a list entry). `control` is the grid; the edited cell is
     // its active cell and already has the window text colour.
     void fieldChanged(QWidget *control);
+    // Another row became the active one, or the rows were built anew.
+    void activeRowChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

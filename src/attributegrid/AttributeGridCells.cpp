@@ -8,15 +8,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
+#include <memory>
 
 namespace {
 
@@ -314,6 +317,8 @@ void AttributeGrid::currentChanged(const QModelIndex &current, const QModelIndex
     QTableWidget::currentChanged(current, previous);
     if (m_building || !current.isValid())
         return;
+    if (current.row() != previous.row())
+        emit activeRowChanged();
     if (current.column() != m_valueColumn) {
         setCurrentCell(current.row(), m_valueColumn);
         return;
@@ -362,6 +367,45 @@ void AttributeGrid::reportChange(QWidget *cell)
     emit fieldChanged(this);
 }
 
+bool AttributeGrid::valueIsSet(int row) const
+{
+    const QWidget *cell = valueCell(row);
+    if (!cell)
+        return false;
+    const QString text = fieldText(cell);
+    return !text.isEmpty() && !isDefaultPlaceholder(text);
+}
+
+void AttributeGrid::resetToDefault(int row)
+{
+    QWidget *cell = valueCell(row);
+    const AttrDef *attr = attrOfRow(row);
+    if (!cell || !attr || !valueIsSet(row) || m_building || filling())
+        return;
+    // The edit is reported first: the edit cycle turns the cell back to the
+    // window text colour, which the placeholder then greys again.
+    emit fieldChanged(this);
+    const bool placeholder = !attr->defaultValue.isEmpty();
+    setFieldText(cell, placeholder ? defaultPlaceholder(attr->defaultValue) : QString());
+    setFieldTextGrey(cell, placeholder);
+    if (row == activeRow())
+        m_editStartText = fieldText(cell);
+}
+
+QMenu *AttributeGrid::valueCellMenu(int row)
+{
+    QLineEdit *editor = cellEditor(valueCell(row));
+    QMenu *menu = editor ? editor->createStandardContextMenu() : new QMenu;
+    menu->addSeparator();
+    QAction *reset =
+        menu->addAction(tr("Reset to Default") + QLatin1Char('\t')
+                        + QKeySequence(Qt::CTRL | Qt::Key_Delete).toString(QKeySequence::NativeText));
+    reset->setObjectName(QStringLiteral("MenuResetToDefault"));
+    reset->setEnabled(valueIsSet(row));
+    connect(reset, &QAction::triggered, this, [this, row] { resetToDefault(row); });
+    return menu;
+}
+
 bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
 {
     const int row = watched->property(RowProperty).toInt();
@@ -370,9 +414,14 @@ bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
         return QTableWidget::eventFilter(watched, event);
     // The text part of a list cell sees only the mouse; the cell sees the rest.
     if (watched != cell && event->type() != QEvent::MouseButtonPress
-        && event->type() != QEvent::MouseButtonDblClick)
+        && event->type() != QEvent::MouseButtonDblClick && event->type() != QEvent::ContextMenu)
         return QTableWidget::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::ContextMenu: {
+        const std::unique_ptr<QMenu> menu(valueCellMenu(row));
+        menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
     case QEvent::KeyPress:
         if (cellKeyPress(row, cell, static_cast<QKeyEvent *>(event)))
             return true;
@@ -421,6 +470,10 @@ bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
             activateRow(next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         else
             spreadAdvanceOut(forward);
+        return true;
+    }
+    if (event->key() == Qt::Key_Delete && modifiers == Qt::ControlModifier) {
+        resetToDefault(row);
         return true;
     }
     int keyCode = designKeyCode(event->key(), modifiers);

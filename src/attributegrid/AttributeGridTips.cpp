@@ -6,16 +6,21 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
+QString AttributeGrid::rowHelpText(int row) const
+{
+    const AttrDef *attr = attrOfRow(row);
+    if (!attr)
+        return QString();
+    QString text = attr->helpText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 bool AttributeGrid::spreadTextTip(int column, int row, QString &tipText) const
 {
-    tipText.clear();
-    const AttrDef *attr = attrOfRow(row);
-    if (column != titleColumn() || !attr || attr->helpText.isEmpty())
-        return false;
-    tipText = attr->helpText;
-    tipText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    tipText.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return true;
+    tipText = column == titleColumn() ? rowHelpText(row) : QString();
+    return !tipText.isEmpty();
 }
 
 bool AttributeGrid::viewportEvent(QEvent *event)

@@ -47,4 +47,5 @@ struct ChannelControls {
     QPointer<QComboBox> attrType;   // CtrlAttrType
     QPointer<QPlainTextEdit> attrDescription;   // CtrlAttrDescription
     QPointer<QCheckBox> paraServer;   // CtrlParaServer
+    QPointer<QPlainTextEdit> attrHelp;   // CtrlAttrHelp
 };

@@ -137,6 +137,7 @@ void ChannelTool::ShowObject()
             messageTimeOutDefault(pane.attribute(SerialSlot::Handshake));
     if (grid)
         grid->SpreadShowValues();
+    showAttributeHelp();
 }
 
 bool ChannelTool::ApplyPane(int index)
@@ -164,6 +165,27 @@ void ChannelTool::typeChange(int entry)
 {
     if (AttributeGrid *grid = m_controls.attrSpread)
         grid->SpreadClearValues(entry);
+    showAttributeHelp();
+}
+
+QString ChannelTool::attributeHelp() const
+{
+    const AttributeGrid *grid = m_controls.attrSpread;
+    if (grid && grid->shownType() != 0)
+        return grid->rowHelpText(qMax(grid->activeRow(), 1));
+    const QString &key = m_editor.pane()[ObjectRecord::Type];
+    if (key.isEmpty() || key == MixedValue
+        || channelTypeOf(m_editor.catalogue(), key) != ChannelType::Unknown)
+        return QString();
+    return QStringLiteral("The channel type \"") + key
+           + QStringLiteral("\" that the file holds for this channel is unknown: its settings can not be "
+                            "shown or changed here.");
+}
+
+void ChannelTool::showAttributeHelp()
+{
+    if (QPlainTextEdit *area = m_controls.attrHelp)
+        area->setPlainText(attributeHelp());
 }
 
 void ChannelTool::enterStep()

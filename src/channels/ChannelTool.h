@@ -78,6 +78,10 @@ public:
     void typeChange(int entry);
     void enterStep();
     void setAsDefault();
+    // The description area under the grid: what the active row's attribute
+    // means, or for a channel of an unknown type, that its type is unknown.
+    QString attributeHelp() const;
+    void showAttributeHelp();
     // The server box, the log dialog and the message viewer.
     DriverSettingsCommands &settingsCommands() { return m_settingsCommands; }
 

@@ -43,6 +43,7 @@ ChannelControls controlsOf(MainWindow &window)
     c.attrType = window.control<QComboBox>("CtrlAttrType");
     c.attrDescription = window.control<QPlainTextEdit>("CtrlAttrDescription");
     c.paraServer = window.control<QCheckBox>("CtrlParaServer");
+    c.attrHelp = window.control<QPlainTextEdit>("CtrlAttrHelp");
     return c;
 }
 
@@ -58,6 +59,8 @@ void bindWindow(ChannelTool &tool, MainWindow &window)
     window.connectCommand(window.control<QPushButton>("ButtonEnter"), [&tool] { tool.enterStep(); });
     window.connectCommand(window.control<QPushButton>("ButtonSetAsDefault"),
                           [&tool] { tool.setAsDefault(); });
+    QObject::connect(window.control<AttributeGrid>("CtrlAttrSpread"), &AttributeGrid::activeRowChanged,
+                     &window, [&tool] { tool.showAttributeHelp(); });
     window.connectCommand(window.control<QPushButton>("ButtonRoutingTool"),
                           [&window] { routingToolCommand(window.lifecycle(), window.editor()); });
     QObject::connect(window.control<QComboBox>("CtrlAttrType"), qOverload<int>(&QComboBox::activated),

@@ -125,6 +125,7 @@ private:
     QLabel *Label1 = nullptr;
     QPlainTextEdit *CtrlAttrDescription = nullptr;
     AttributeGrid *CtrlAttrSpread = nullptr;
+    QPlainTextEdit *CtrlAttrHelp = nullptr;
     QPushButton *ButtonEnter = nullptr;
     QPushButton *ButtonUndo = nullptr;
     QPushButton *ButtonSetAsDefault = nullptr;

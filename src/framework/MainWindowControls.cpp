@@ -23,7 +23,7 @@ namespace {
 
 // Design size of the window's client area, in twips.
 constexpr int DesignClientWidth = 5340;
-constexpr int DesignClientHeight = 3450;
+constexpr int DesignClientHeight = 4215;
 
 // The caption without its access-key marks, as screen readers are to read it.
 QString withoutAccessKey(QString caption)
@@ -79,12 +79,12 @@ void MainWindow::createControls()
     CtrlObjList = new ObjectListBox(client);
     LabelObjList = place(label(client, "LabelObjList", tr("Object&s:"), CtrlObjList), "LabelObjList", 105,
                          570, 975, 255);
-    place(CtrlObjList, "CtrlObjList", 0, 405, 1455, 3030);
+    place(CtrlObjList, "CtrlObjList", 0, 405, 1455, 3795);
     CtrlObjList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CtrlObjList->setSortingEnabled(false);
     CtrlObjList->raise();
 
-    CtrlAttrPane = place(new QWidget(client), "CtrlAttrPane", 1485, 405, 3840, 3030);
+    CtrlAttrPane = place(new QWidget(client), "CtrlAttrPane", 1485, 405, 3840, 3795);
 
     // The name and the description show "..." for a mixed selection; the first
     // key typed replaces the marker instead of adding to it.
@@ -108,6 +108,13 @@ void MainWindow::createControls()
                    1080, 270);
 
     CtrlAttrSpread = place(new AttributeGrid(CtrlAttrPane), "CtrlAttrSpread", 75, 1530, 3630, 1365);
+    // What the active row's attribute means, read-only, under the grid; the
+    // value cells carry the same text as their accessible description.
+    CtrlAttrHelp = place(new QPlainTextEdit(CtrlAttrPane), "CtrlAttrHelp", 75, 2940, 3630, 720);
+    CtrlAttrHelp->setReadOnly(true);
+    CtrlAttrHelp->setFocusPolicy(Qt::NoFocus);
+    CtrlAttrHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    CtrlAttrHelp->setAccessibleName(tr("Attribute description"));
 
     // The caption and tool tip of ButtonEnter follow the edit mode; the first
     // SetEditMode sets them.

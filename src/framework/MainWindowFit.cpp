@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
+#include <cmath>
 
 namespace {
 
@@ -174,14 +176,22 @@ void MainWindow::fitDesignLayout()
     const int gridWidth = std::max(gridDesign.width(), CtrlAttrSpread->requiredWidth());
     CtrlAttrSpread->setGeometry(gridDesign.left(), gridTop, gridWidth, gridDesign.height());
 
+    // The description area under the grid, as wide, three lines of its font high.
+    const QRect helpDesign = designRect(CtrlAttrHelp);
+    const int helpTop = gridTop + gridDesign.height() + helpDesign.top() - (gridDesign.bottom() + 1);
+    const int helpLines = 3 * CtrlAttrHelp->fontMetrics().lineSpacing() + 2 * CtrlAttrHelp->frameWidth()
+                          + 2 * int(std::ceil(CtrlAttrHelp->document()->documentMargin()));
+    const int helpHeight = std::max(helpDesign.height(), helpLines);
+    CtrlAttrHelp->setGeometry(helpDesign.left(), helpTop, gridWidth, helpHeight);
+
     // The pane keeps its design margins around the fields and the grid.
     const QRect paneDesign = designRect(CtrlAttrPane);
     const QRect descriptionDesign = designRect(CtrlAttrDescription);
     const int paneWidth = std::max(
         {paneDesign.width(), fieldLeft + fieldWidth + paneDesign.width() - (descriptionDesign.right() + 1),
          gridDesign.left() + gridWidth + paneDesign.width() - (gridDesign.right() + 1)});
-    const int paneHeight = std::max(paneDesign.height(), gridTop + gridDesign.height() + paneDesign.height()
-                                                             - (gridDesign.bottom() + 1));
+    const int paneHeight =
+        std::max(paneDesign.height(), helpTop + helpHeight + paneDesign.height() - (helpDesign.bottom() + 1));
     const int paneTop = std::max(paneDesign.top(), rowBottom + twipsToPixels(RowGapTwips));
 
     // ---- The window: the list on the left, the pane at the right edge. ----

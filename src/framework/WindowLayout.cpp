@@ -24,6 +24,9 @@ const QString WidthKey = QStringLiteral("WindowWidth");
 constexpr int MinimumHeight = 100;
 constexpr int MinimumPaneLeft = 800;
 constexpr int ListPaneGap = 30;
+// The description area under the grid grows by this share of the height the
+// window has beyond its design; the grid takes the rest.
+constexpr int HelpShareDivisor = 4;
 
 // A size as the settings hold it: a blank, then the number.
 QString sizeText(int twips)
@@ -68,6 +71,12 @@ QWidget *WindowLayout::attributePane() const
     return client ? client->findChild<QWidget *>(QStringLiteral("CtrlAttrPane")) : nullptr;
 }
 
+QWidget *WindowLayout::descriptionArea() const
+{
+    QWidget *client = clientArea();
+    return client ? client->findChild<QWidget *>(QStringLiteral("CtrlAttrHelp")) : nullptr;
+}
+
 bool WindowLayout::sizable() const
 {
     const QWidget *w = window();
@@ -85,8 +94,14 @@ void WindowLayout::recordDesignSize()
     m_designWidth = pixelsToTwips(w->width());
     m_designHeight = pixelsToTwips(w->height());
     const AttributeGrid *grid = m_editor.controls().attrSpread;
-    if (const QWidget *client = clientArea(); client && grid)
+    if (const QWidget *client = clientArea(); client && grid) {
         m_gridBottomMargin = client->height() - grid->y() - grid->height();
+        m_designClientHeight = client->height();
+        if (const QWidget *area = descriptionArea()) {
+            m_helpHeight = area->height();
+            m_helpGap = area->y() - grid->y() - grid->height();
+        }
+    }
 }
 
 void WindowLayout::RestoreWindowAndOptions()
@@ -145,8 +160,15 @@ void WindowLayout::LayoutWindow()
         if (list)
             list->resize(left - twipsToPixels(ListPaneGap), list->height());
     }
-    if (AttributeGrid *grid = m_editor.controls().attrSpread)
-        grid->resize(grid->width(), std::max(innerHeight - grid->y() - m_gridBottomMargin, minimumHeight));
+    if (AttributeGrid *grid = m_editor.controls().attrSpread) {
+        QWidget *area = descriptionArea();
+        const int helpGrowth = area ? std::max(0, innerHeight - m_designClientHeight) / HelpShareDivisor : 0;
+        grid->resize(grid->width(),
+                     std::max(innerHeight - grid->y() - m_gridBottomMargin - helpGrowth, minimumHeight));
+        if (area)
+            area->setGeometry(area->x(), grid->y() + grid->height() + m_helpGap, area->width(),
+                              m_helpHeight + helpGrowth);
+    }
 }
 
 void WindowLayout::saveSettledSize()

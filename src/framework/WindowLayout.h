@@ -3,7 +3,9 @@
 // recorded at start-up, the saved size restored (it only ever enlarges the
 // window), and on every resize the object list, the attribute pane and the grid
 // stretched to the window. Nothing else moves: the list keeps its left edge and
-// top, the pane its width and top, the grid its width.
+// top, the pane its width and top, the grid its width; the description area
+// under the grid follows it, growing by a share of the height the window has
+// beyond its design.
 //
 // The size is saved once the window has stopped changing size (SizeSettleMs
 // after the last resize, so a drag of the window's edge writes once, not at each
@@ -50,6 +52,7 @@ private:
     QWidget *window() const;
     QWidget *clientArea() const;
     QWidget *attributePane() const;
+    QWidget *descriptionArea() const;
     bool sizable() const;
     // The size to save, in twips: the window's, never below the design.
     QSize sizeToSave() const;
@@ -61,6 +64,11 @@ private:
     // Pixels between the grid's bottom and the client area's bottom at design
     // size, the grid's top taken as its position inside the pane.
     int m_gridBottomMargin = 0;
+    // The client area's height, the description area's height and its distance
+    // below the grid at design size, in pixels.
+    int m_designClientHeight = 0;
+    int m_helpHeight = 0;
+    int m_helpGap = 0;
     bool m_restoringSize = false;
     // The size, in twips, that the settings give the window at the next start:
     // what the start made of them, then what was last written.

@@ -154,8 +154,10 @@ private slots:
     {
         Editor editor;
         QCOMPARE(editor->control<ObjectListBox>("CtrlObjList")->geometry(),
-                 twipsToPixels(0, 405, 1455, 3030));
-        QCOMPARE(editor->control<QWidget>("CtrlAttrPane")->geometry(), twipsToPixels(1485, 405, 3840, 3030));
+                 twipsToPixels(0, 405, 1455, 3795));
+        QCOMPARE(editor->control<QWidget>("CtrlAttrPane")->geometry(), twipsToPixels(1485, 405, 3840, 3795));
+        QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrHelp")->geometry(),
+                 twipsToPixels(75, 2940, 3630, 720));
         QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrDescription")->geometry(),
                  twipsToPixels(1215, 765, 2500, 675));
         QCOMPARE(editor->control<QPushButton>("ButtonRoutingTool")->geometry(),

@@ -14,6 +14,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <cmath>
 
 using Gui::Editor;
 
@@ -191,6 +193,24 @@ private slots:
             }
         }
         QVERIFY(editor->control<QWidget>("CtrlAttrPane")->rect().contains(grid->geometry()));
+    }
+
+    // The description area under the grid, as wide as the grid, shows three
+    // lines of its font whole at the design size.
+    void descriptionAreaHoldsThreeLines()
+    {
+        Editor editor(QStringLiteral("GuiPresentation.Ini"));
+        QVERIFY(editor.startShown());
+        const auto *help = editor->control<QPlainTextEdit>("CtrlAttrHelp");
+        const QRect grid = editor->control<AttributeGrid>("CtrlAttrSpread")->geometry();
+        QVERIFY(help->geometry().top() > grid.bottom());
+        QCOMPARE(help->geometry().left(), grid.left());
+        QCOMPARE(help->width(), grid.width());
+        const int textHeight =
+            help->viewport()->height() - 2 * int(std::ceil(help->document()->documentMargin()));
+        QVERIFY2(textHeight >= 3 * help->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(textHeight)));
+        QVERIFY(editor->control<QWidget>("CtrlAttrPane")->rect().contains(help->geometry()));
     }
 };
 

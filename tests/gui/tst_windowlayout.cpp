@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -101,13 +102,16 @@ bool resizeTo(MainWindow &window, const QSize &size)
 // What the layout is measured against: the widgets' places in the window at its
 // design size, before it is shown.
 struct DesignPlaces {
-    QRect list, pane, grid;
+    QRect list, pane, grid, help;
+    int innerHeight = 0;
     int gridBottomMargin = 0;
     explicit DesignPlaces(MainWindow &window)
         : list(window.control<ObjectListBox>("CtrlObjList")->geometry()),
           pane(window.control<QWidget>("CtrlAttrPane")->geometry()),
           grid(window.control<AttributeGrid>("CtrlAttrSpread")->geometry()),
-          gridBottomMargin(window.centralWidget()->height() - grid.top() - grid.height())
+          help(window.control<QPlainTextEdit>("CtrlAttrHelp")->geometry()),
+          innerHeight(window.centralWidget()->height()),
+          gridBottomMargin(innerHeight - grid.top() - grid.height())
     {
     }
 };
@@ -353,10 +357,18 @@ private slots:
         // The list keeps its left edge and top and ends 30 twips left of the pane.
         QCOMPARE(list, QRect(design.list.left(), design.list.top(), pane.left() - twipsToPixels(30),
                              inner.height() - design.list.top()));
-        // The grid keeps its place and width; its distance to the bottom stays.
+        // The grid keeps its place and width; the description area below it keeps
+        // its distance to the grid and to the bottom, and takes a quarter of the
+        // height beyond the design.
+        const QRect help = editor->control<QPlainTextEdit>("CtrlAttrHelp")->geometry();
+        const int helpGrowth = std::max(0, inner.height() - design.innerHeight) / 4;
         QCOMPARE(grid.topLeft(), design.grid.topLeft());
         QCOMPARE(grid.width(), design.grid.width());
-        QCOMPARE(inner.height() - grid.top() - grid.height(), design.gridBottomMargin);
+        QCOMPARE(inner.height() - grid.top() - grid.height(), design.gridBottomMargin + helpGrowth);
+        QCOMPARE(help,
+                 QRect(design.help.left(), grid.bottom() + 1 + design.help.top() - design.grid.bottom() - 1,
+                       design.help.width(), design.help.height() + helpGrowth));
+        QCOMPARE(inner.height() - help.bottom(), design.innerHeight - design.help.bottom());
         QVERIFY(pane.right() < inner.width());
     }
 

@@ -1,0 +1,162 @@
+// What each attribute means and how it goes back to its default, on the real
+// window: the description area under the grid follows the active row and is the
+// value cell's accessible description; a channel of an unknown type says so;
+// Reset to Default from the value cell's menu and Ctrl+Del, enabled when the
+// value is set, and the key gone from the saved file.
+#include "GuiEditor.h"
+
+#include "MessageSeam.h"
+#include "PaneFieldText.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+
+using Gui::Editor;
+
+namespace {
+
+// The catalogue's help text of attribute `slot` of catalogue type `type`, as the
+// window shows it, one line per line.
+QString helpOf(Editor &editor, int type, int slot)
+{
+    QString text = editor.framework().catalogue()[type].attr.at(size_t(slot)).helpText;
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString shownHelp(Editor &editor)
+{
+    return editor->control<QPlainTextEdit>("CtrlAttrHelp")->toPlainText();
+}
+
+QString accessibleDescription(Editor &editor, int row)
+{
+    auto *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+    if (!table || !table->tableInterface())
+        return QStringLiteral("(no table)");
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(row - 1, grid->valueColumn() - 1);
+    return cell ? cell->text(QAccessible::Description) : QStringLiteral("(no cell)");
+}
+
+}   // namespace
+
+class TestAttributeHelpGui : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+    void init() { MessageSeam::clear(); }
+    void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
+
+    // The area shows the active row's help, row after row, and a screen reader
+    // reads the same text as the value cell's description.
+    void descriptionFollowsTheActiveRow_data()
+    {
+        QTest::addColumn<int>("channel");   // list row
+        QTest::addColumn<int>("type");   // catalogue type
+        QTest::addColumn<QList<int>>("rows");   // grid rows activated in turn
+        QTest::newRow("serial port") << 1 << 1 << QList<int>{1, 2, 4};
+        QTest::newRow("network") << 3 << 2 << QList<int>{2, 1};
+    }
+    void descriptionFollowsTheActiveRow()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, type);
+        QFETCH(QList<int>, rows);
+        Editor editor(QStringLiteral("GuiPresentation.Ini"));
+        QVERIFY(editor.startShown());
+        editor.clickRow(channel);
+        // Before the grid is entered, its first row's help is shown.
+        QCOMPARE(shownHelp(editor), helpOf(editor, type, 1));
+        auto *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
+        for (int row : rows) {
+            grid->SpreadFocusRow(row);
+            QVERIFY(!helpOf(editor, type, row).isEmpty());
+            QCOMPARE(shownHelp(editor), helpOf(editor, type, row));
+            QCOMPARE(accessibleDescription(editor, row), helpOf(editor, type, row));
+        }
+        // Tab moves the active row, and the text with it.
+        grid->SpreadFocusRow(1);
+        editor.press(Qt::Key_Tab);
+        QCOMPARE(grid->activeRow(), 2);
+        QCOMPARE(shownHelp(editor), helpOf(editor, type, 2));
+        QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrHelp")->accessibleName(),
+                 QStringLiteral("Attribute description"));
+    }
+
+    void unknownTypeIsSaid()
+    {
+        Editor editor(QStringLiteral("GuiPresentation.Ini"));
+        QVERIFY(editor.startShown());
+        editor.clickRow(5);
+        QCOMPARE(shownHelp(editor), QStringLiteral("The channel type \"*Modem\" that the file holds for this "
+                                                   "channel is unknown: its settings can not be shown or "
+                                                   "changed here."));
+        // Another channel shows its own again.
+        editor.clickRow(1);
+        QCOMPARE(shownHelp(editor), helpOf(editor, 1, 1));
+    }
+
+    // Reset to Default from the cell's menu or with Ctrl+Del: the cell shows its
+    // grey default, the edit is a Change, and Enter stores it, so that the key is
+    // gone from the saved file. A cell without a value of its own offers nothing.
+    void resetToDefault_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("shown");   // the cell afterwards
+        QTest::addColumn<QStringList>("saved");   // the channel in the file
+        QTest::newRow("bit rate, menu")
+            << 1 << 2 << false << "(Default: 9600)"
+            << QStringList{"Type=*WinPort", "Description=Boiler house", "Port=Com1"};
+        QTest::newRow("port, Ctrl+Del")
+            << 1 << 1 << true << "(Default: Com1)"
+            << QStringList{"Type=*WinPort", "Description=Boiler house", "BitRate=19200"};
+        QTest::newRow("unset, menu") << 2 << 2 << false << "(Default: 9600)"
+                                     << QStringList{"Type=*WinPort", "Description=Dial-up line", "Port=Com2"};
+        QTest::newRow("unset, Ctrl+Del")
+            << 2 << 2 << true << "(Default: 9600)"
+            << QStringList{"Type=*WinPort", "Description=Dial-up line", "Port=Com2"};
+    }
+    void resetToDefault()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, row);
+        QFETCH(bool, byKey);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, saved);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        editor.clickRow(channel);
+        auto *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
+        QWidget *cell = grid->valueCell(row);
+        const bool wasSet = !fieldTextIsGrey(cell);
+        grid->SpreadFocusRow(row);
+        if (byKey) {
+            editor.press(Qt::Key_Delete, Qt::ControlModifier);
+        } else {
+            const std::unique_ptr<QMenu> menu(grid->valueCellMenu(row));
+            auto *reset = menu->findChild<QAction *>(QStringLiteral("MenuResetToDefault"));
+            QVERIFY(reset);
+            QVERIFY(reset->text().startsWith(QStringLiteral("Reset to Default")));
+            QCOMPARE(reset->isEnabled(), wasSet);
+            reset->trigger();
+        }
+        QCOMPARE(fieldText(cell), shown);
+        QVERIFY(fieldTextIsGrey(cell));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(),
+                 wasSet ? QStringLiteral("Change") : QStringLiteral("New"));
+        if (wasSet)
+            editor.press(Qt::Key_Return);
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(editor.savedChannel(editor.framework().objects()[channel][ObjectRecord::Name]), saved);
+        QCOMPARE(MessageSeam::shown(), QStringList{});
+    }
+};
+
+QTEST_MAIN(TestAttributeHelpGui)
+#include "tst_attributehelp.moc"
