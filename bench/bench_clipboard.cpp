@@ -1,5 +1,6 @@
-// Time of pasting 100 channels into an empty configuration and of duplicating 50,
-// with the real window, channel layer and system clipboard on a temporary Win:
+// Time of pasting 100 channels into an empty configuration, of duplicating 50,
+// and of taking a paste of 100 channels back and doing it again, with the real
+// window, channel layer and system clipboard on a temporary Win:
 // folder. Each round starts from the same list; the reset (the list emptied and
 // refilled from records, no file read) is part of the time and small beside it.
 //
@@ -106,6 +107,29 @@ private slots:
         // The copies go first, under the next free numbers.
         QCOMPARE(framework.objects()[50][ObjectRecord::Name], QStringLiteral("Channel100"));
         QCOMPARE(framework.selection().selectedCount(), 50);
+    }
+
+    // One round: Undo of the paste (the list emptied), then Redo (the hundred
+    // channels back, selected); each puts the whole list and the pane back.
+    void undoAndRedoHundredChannelPaste()
+    {
+        Editor editor;
+        ObjectEditor &framework = editor.framework();
+        editor.reset(channels(ObjectList::Capacity));
+        framework.selection().SelectAllCommand();
+        QVERIFY(framework.clipboardCommands().CopySelectedObjects());
+        editor.reset({});
+        framework.history().restart();
+        framework.clipboardCommands().PasteObjects(ClipboardCommands::PasteMode::Plain);
+        QCOMPARE(framework.history().undoText(), QStringLiteral("Paste"));
+        QBENCHMARK {
+            framework.history().undo();
+            framework.history().redo();
+        }
+        QCOMPARE(framework.objects().count, ObjectList::Capacity);
+        QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
+        framework.history().undo();
+        QCOMPARE(framework.objects().count, 0);
     }
 };
 
