@@ -69,11 +69,12 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
     }
 
     ToolHooks *tool = m_editor.tool();
+    const bool askedReadOnly = readOnly;
     const bool read = tool && tool->ReadConfiguration(name, readOnly);
     selection.setListDrawing(true);
     m_modified = false;
     if (read) {
-        SetDocumentState(readOnly, name);
+        SetDocumentState(readOnly, name, askedReadOnly ? ReadOnlyCause::Chosen : tool->readOnlyCause());
         if (selection.selectedCount() == 0)
             selection.SelectRow(0);
         selection.ShowSelection();
@@ -100,7 +101,15 @@ void Document::CloseDocument()
     setControlEnabled(controls.menuReadOnly, false);
     setControlEnabled(controls.menuPrint, false);
     m_editor.toolEvent(ToolEventCode::Closed);
-    m_modified = false;
+    setModified(false);
+}
+
+void Document::setModified(bool modified)
+{
+    const bool changed = modified != m_modified;
+    m_modified = modified;
+    if (changed)
+        m_editor.status().showRestingText();
 }
 
 void Document::SaveCommand()
@@ -116,7 +125,7 @@ void Document::SaveCommand()
     if (m_readOnly || m_path == MixedValue)
         return;
     if (writeDocument())
-        m_modified = false;
+        setModified(false);
 }
 
 bool Document::writeDocument()
@@ -164,10 +173,11 @@ void Document::ReadOnlyCommand()
     }
 }
 
-void Document::SetDocumentState(bool readOnly, const QString &name)
+void Document::SetDocumentState(bool readOnly, const QString &name, ReadOnlyCause cause)
 {
     const FrameworkControls &controls = m_editor.controls();
     m_readOnly = readOnly;
+    m_readOnlyCause = readOnly ? cause : ReadOnlyCause::Editable;
     for (const QPointer<QObject> &control : controls.documentList)
         setControlEnabled(control, true);
     setControlEnabled(controls.menuReadOnly, true);
@@ -200,6 +210,7 @@ void Document::SetDocumentName(const QString &name)
         m_instance.stop();
     else
         m_instance.listen(caption);
+    m_editor.status().showRestingText();
 }
 
 QString Document::DocumentCaption(const QString &name, bool readOnly) const
@@ -219,7 +230,7 @@ SaveAnswer Document::AskToSave()
         MsgYesNoCancel(QStringLiteral("Do you wish to save the current configuration ?"));
     if (answer == MessageButton::Yes) {
         if (writeDocument()) {
-            m_modified = false;
+            setModified(false);
             return SaveAnswer::Saved;
         }
         return SaveAnswer::Stop;

@@ -303,11 +303,11 @@ private slots:
                               editor->control<QAction>("MenuLogCommunication"),
                               editor->control<QPushButton>("ButtonEnter")})
             QVERIFY2(usable(control) == writable, qPrintable(control->objectName()));
-        // No edit runs: Undo waits; the status line is hidden; exit, help and the
-        // routing tool stay usable in every state.
+        // No edit runs: Undo waits; the status line shows only with a document;
+        // exit, help and the routing tool stay usable in every state.
         QVERIFY(!editor->control<QPushButton>("ButtonUndo")->isEnabled());
         QVERIFY(!editor->control<QAction>("MenuUndo")->isEnabled());
-        QVERIFY(!editor->control<QAction>("CtrlStatusLine")->isVisible());
+        QCOMPARE(editor->control<QAction>("CtrlStatusLine")->isVisible(), documentOpen);
         for (QObject *control :
              QList<QObject *>{editor->control<QAction>("MenuExit"), editor->control<QMenu>("MenuHelp"),
                               editor->control<QPushButton>("ButtonRoutingTool")})

@@ -164,9 +164,9 @@ private slots:
         QCOMPARE(printout.wordsOf("Zaderadododar").last().x, value.x);
         QVERIFY(value.x > name.x);
 
-        // The run has closed: status line hidden, the item as before, the pane
+        // The run has closed: the status line names the file again, the item as before, the pane
         // holding the last channel printed.
-        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
         QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
         QVERIFY(e->control<QAction>("MenuPrint")->isEnabled());
         QVERIFY(!e.framework().printing().isPrinting());
@@ -375,7 +375,7 @@ private slots:
                  (QStringList{"&Stop Printing enabled",
                               QString("&Stop Printing ") + (enabledAfterStop ? "enabled" : "disabled")}));
         QCOMPARE(state(), QString("&Print... enabled"));
-        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
         const QStringList text = printout.text();
         QVERIFY(text.contains("Name Channel3"));
         QVERIFY(!text.contains("Name Channel4"));
@@ -425,7 +425,7 @@ private slots:
         QCOMPARE(MessageSeam::shown().size(), 1);
         QVERIFY(QDir(m_folder.documents()).isEmpty());
         QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
-        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
     }
 
     void aFolderThatCannotBeWrittenIsReported()
@@ -448,7 +448,7 @@ private slots:
                 > ("The configuration could not be printed into the file " + path + "." + CrLf).size());
         QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
         QVERIFY(e->control<QAction>("MenuPrint")->isEnabled());
-        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
     }
 };
 
