@@ -602,6 +602,22 @@ private slots:
         qunsetenv("ZEZ_RECORD");
     }
 
+    // A routing tool that is not installed is said so, and the window, set to
+    // step aside on use, stays as it is.
+    void missingRoutingToolLeavesTheWindow()
+    {
+        Editor editor;
+        editor.start();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
+        QVERIFY(editor->editor().options().optionMinimizeOnUse);
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        QTest::mouseClick(editor->control<QPushButton>("ButtonRoutingTool"), Qt::LeftButton);
+        QCOMPARE(MessageSeam::shown(), QStringList{"The program Rovantel.Exe is not installed (looked for "
+                                                   + editor.folders.prod() + "/System/Rovantel.Exe)"});
+        QVERIFY(!editor->isMinimized());
+    }
+
     void routingToolWaitsForTheSaveQuestion()
     {
         Editor editor;
