@@ -369,7 +369,11 @@ private slots:
                 QTimer::singleShot(0, &e.framework(), stop);
             }
         });
-        const Printout printout(e.print());
+        const QString pdf = e.print();
+        const Printout printout(pdf);
+        QCOMPARE(MessageSeam::shown().last(),
+                 "Printing was stopped. The file " + pdf
+                     + " holds what was printed before the stop: 3 of 10 entries.");
 
         QCOMPARE(during,
                  (QStringList{"&Stop Printing enabled",
