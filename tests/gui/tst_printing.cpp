@@ -134,6 +134,7 @@ private slots:
 
         const Printout printout(pdf);
         QCOMPARE(printout.pages, 1);
+        QCOMPARE(printout.footer, QStringList{"Page 1"});
         QStringList text = printout.text();
         QVERIFY(text.size() > 2);
         const QString printed = text.at(2);
@@ -309,6 +310,15 @@ private slots:
         QCOMPARE(line(delta.at(onThirdPage)), QString("4:2"));
         QCOMPARE(printout.wordsOf("Description").size(), 4);
         QCOMPARE(printout.text().last(), EndOfPrinting);
+
+        // Each page carries its number at its foot, below everything on it.
+        QCOMPARE(printout.footer, (QStringList{"Page 1", "Page 2", "Page 3", "Page 4"}));
+        for (const Printout::Word &number : printout.wordsOf("Page")) {
+            for (const Printout::Word &w : printout.words)
+                if (w.page == number.page && w.text != "Page")
+                    QVERIFY2(w.y < number.y || w.text == QString::number(number.page), qPrintable(w.text));
+        }
+        QCOMPARE(printout.wordsOf("Page").size(), 4);
     }
 
     void anEmptyConfigurationPrintsTheHeadingAndTheClosingLine()
