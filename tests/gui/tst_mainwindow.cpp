@@ -618,6 +618,26 @@ private slots:
         QVERIFY(!editor->isMinimized());
     }
 
+    // Every control of the main window shows the desktop's font, in its size, as
+    // the dialogs and boxes do.
+    void oneFontThroughout()
+    {
+        Editor editor;
+        QVERIFY(editor.startShown());
+        const QFont desktop = QApplication::font();
+        const QList<QWidget *> controls = editor->findChildren<QWidget *>();
+        QVERIFY(controls.size() > 20);
+        for (const QWidget *control : controls) {
+            const QFont own = QApplication::font(control);
+            const QString what = control->objectName() + " " + control->metaObject()->className();
+            QVERIFY2(control->font().family() == own.family(),
+                     qPrintable(what + " " + control->font().family()));
+            QVERIFY2(control->font().pointSizeF() == own.pointSizeF(), qPrintable(what));
+        }
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->font().pointSizeF(), desktop.pointSizeF());
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->font().family(), desktop.family());
+    }
+
     void routingToolWaitsForTheSaveQuestion()
     {
         Editor editor;
