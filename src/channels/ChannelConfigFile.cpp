@@ -30,6 +30,10 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
     const ConfigurationFile::ReadResult read =
         m_file.read(readOnly, m_editor.catalogue(), m_editor.settings(), m_editor.objects());
     readOnly = read.readOnly;
+    if (!read.readOnly)
+        m_readOnlyCause = ReadOnlyCause::Editable;
+    else
+        m_readOnlyCause = read.lockedElsewhere ? ReadOnlyCause::InUse : ReadOnlyCause::NotWritable;
     // What taking the lock found beside the file: a save completed, a planted
     // journal set aside, or why the file is opened read-only.
     noticeFileFindings(read.fileFindings);

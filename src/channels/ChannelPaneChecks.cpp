@@ -33,10 +33,23 @@ bool ChannelTool::ValidatePane(int /*index*/)
     return true;
 }
 
+namespace {
+
+// A message about one of several channels, after the channel's name.
+QString aboutChannel(const QString &channel, const QString &message)
+{
+    return channel.isEmpty() ? message : channel + QStringLiteral(": ") + message;
+}
+
+}   // namespace
+
 bool ChannelTool::askAbout(const ChannelFinding &finding)
 {
+    // While objects are pasted or duplicated, the user is told which one it is.
+    const QString message =
+        m_pasting ? aboutChannel(m_editor.pane()[ObjectRecord::Name], finding.message) : finding.message;
     if (!finding.mayAccept) {
-        MsgNotice(finding.message);
+        MsgNotice(message);
         focusField(finding.field);
         return false;
     }
@@ -44,9 +57,9 @@ bool ChannelTool::askAbout(const ChannelFinding &finding)
     // user goes back to it.
     if (finding.field == ObjectRecord::Name) {
         FocusSelectAll(m_controls.attrName);
-        return MsgOkCancelDefCancel(finding.message);
+        return MsgOkCancelDefCancel(message);
     }
-    if (MsgOkCancelDefCancel(finding.message))
+    if (MsgOkCancelDefCancel(message))
         return true;
     focusField(finding.field);
     return false;
@@ -85,7 +98,7 @@ bool ChannelTool::checkPastedObjects(const QList<ObjectRecord> &objects)
     for (const ObjectRecord &object : objects) {
         const QList<ChannelFinding> refused = controlCharacterFields(object, m_editor.catalogue());
         if (!refused.isEmpty()) {
-            MsgNotice(refused.first().message);
+            MsgNotice(aboutChannel(object[ObjectRecord::Name], refused.first().message));
             return false;
         }
         for (const ChannelFinding &finding :

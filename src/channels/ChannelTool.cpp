@@ -117,6 +117,8 @@ ToolEventResult ChannelTool::ToolEvent(ToolEventCode code, QString &text)
     case ToolEventCode::Restored:
         showServerState(settingValue(m_editor.settings(), DriverSetting::Server));
         return ToolEventResult::Yes;
+    case ToolEventCode::PasteStart: m_pasting = true; return ToolEventResult::Yes;
+    case ToolEventCode::ObjectsChanged: m_pasting = false; return ToolEventResult::Yes;
     case ToolEventCode::PrintObject: {
         const int index = m_editor.currentObject();
         if (index >= 1 && index <= m_editor.objects().count)
@@ -124,8 +126,8 @@ ToolEventResult ChannelTool::ToolEvent(ToolEventCode code, QString &text)
         return ToolEventResult::Yes;
     }
     default:
-        // Change, Add, Cut, Paste, ObjectsChanged, Closed, Copied, Revisions and the
-        // handle events need nothing from this tool; clipboard data of another kind
+        // Change, Add, Cut, Paste, Closed, Copied, Revisions and the copy's handle
+        // event need nothing from this tool; clipboard data of another kind
         // (ForeignSection) is refused with the framework's message; unknown codes let
         // the framework go on.
         return ToolEventResult::Yes;

@@ -64,6 +64,8 @@ public:
     // Control characters refuse the paste; characters the file cannot hold are
     // asked about in one question, in the words of a typed value's.
     bool checkPastedObjects(const QList<ObjectRecord> &objects) override;
+    ReadOnlyCause readOnlyCause() const override { return m_readOnlyCause; }
+    QString documentLocation(const QString & /*document*/) const override { return m_file.path(); }
 
     // ---- Configuration file ----
     [[nodiscard]] bool WriteConfiguration();
@@ -118,8 +120,13 @@ private:
     LabelledLine m_print;
 
     ConfigurationFile m_file;
+    // Why the last read gave read-only access when editing was asked for.
+    ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
     QString m_loadedLogMode;
     int m_refusedRow = 0;
+    // Set from the first pasted object of Paste, Paste Special or Duplicate to
+    // the end of the command.
+    bool m_pasting = false;
     // The names of the channels last shown in the pane.
     QString m_shownChannels;
     // Texts the user agreed to store with characters the file cannot hold.

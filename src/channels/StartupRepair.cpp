@@ -3,6 +3,7 @@
 
 #include "ConfigFileRepair.h"
 #include "MessageBoxes.h"
+#include "SharedTexts.h"
 
 bool startupRepair()
 {
@@ -10,5 +11,10 @@ bool startupRepair()
     noticeFileFindings(result.fileFindings);
     if (!result.message.isEmpty())
         MsgNotice(result.message);
+    // Channels the repair took out of the file are never dropped unsaid: one
+    // notice lists every change and where the file as it was is kept.
+    if (result.outcome == RepairOutcome::Repaired && !result.removedChannels.isEmpty())
+        MsgNotice(QStringLiteral("The start-up check changed the configuration file:") + CrLf
+                  + repairChangeTexts(result).join(CrLf));
     return result.ok();
 }

@@ -233,14 +233,8 @@ ExitStatus repairCommand(const ToolArguments &args)
         Console::err(QStringLiteral("The start-up repair leaves the file as it is."));
         return ExitStatus::Done;
     case RepairOutcome::Repaired:
-        for (const ObjectRecord &removed : result.removedChannels)
-            Console::err(QStringLiteral("Removed the channel ") + removed[ObjectRecord::Name]
-                         + QStringLiteral(" of unknown type '") + removed[ObjectRecord::Type]
-                         + QStringLiteral("'."));
-        if (result.addedChannel)
-            Console::err(QStringLiteral("Added the network channel ")
-                         + (*result.addedChannel)[ObjectRecord::Name] + QLatin1Char('.'));
-        Console::err(QStringLiteral("The file as it was is kept as ") + result.backupPath + QLatin1Char('.'));
+        for (const QString &text : repairChangeTexts(result))
+            Console::err(text);
         return ExitStatus::Done;
     case RepairOutcome::NotConfiguration:
         Console::err(

@@ -153,6 +153,7 @@ ClipboardFormat channelClipboardFormat()
     for (int slot = 1; slot <= ObjectRecord::AttributeSlots; ++slot)
         format.fieldKey.at(size_t(ObjectRecord::attributeField(slot))) =
             QStringLiteral("Attribute") + QString::number(slot);
+    format.catalogue = channelTypeCatalogue();
     return format;
 }
 

@@ -114,6 +114,19 @@ ObjectRecord fieldsOf(const ProfileSection &section, const ClipboardFormat &form
     ObjectRecord record;
     for (int f = 1; f < ObjectRecord::FieldCount; ++f)
         record[f] = section.value(format.fieldKey.at(size_t(f))).value_or(QString());
+    // Text written by hand, or cut from a configuration file, names attributes as
+    // the file does: each key is unambiguous within the object's type.
+    const int type = LookupTypeIndex(format.catalogue, record[ObjectRecord::Type]);
+    if (type == 0)
+        return record;
+    const TypeDef &def = format.catalogue[type];
+    for (int slot = 1; slot <= def.attributeCount && slot <= ObjectRecord::AttributeSlots; ++slot) {
+        const size_t field = size_t(ObjectRecord::attributeField(slot));
+        const QString &fileKey = def.attr.at(size_t(slot)).key;
+        if (fileKey.isEmpty() || section.value(format.fieldKey.at(field)))
+            continue;
+        record[int(field)] = section.value(fileKey).value_or(QString());
+    }
     return record;
 }
 

@@ -17,6 +17,7 @@
 #include "FileCopyMode.h"
 #include "ObjectRecord.h"
 #include "ProfileTree.h"
+#include "TypeCatalogue.h"
 
 #include <QList>
 #include <QString>
@@ -25,10 +26,13 @@
 #include <optional>
 
 // How objects of one kind travel: the section name and the parameter name of
-// each record field 1..9 (field 0 never travels).
+// each record field 1..9 (field 0 never travels). A pasted object may also give
+// an attribute under the key its type has in the configuration file ("Host="
+// for the first attribute of a network channel): the catalogue's types name them.
 struct ClipboardFormat {
     QString sectionName;
     std::array<QString, ObjectRecord::FieldCount> fieldKey;
+    TypeCatalogue catalogue;
 };
 
 // A "CopyFile" section: copy Source (a file, or a pattern with "*" and "?") to
@@ -75,7 +79,9 @@ QString compose(const ClipboardFormat &format, const QList<ObjectRecord> &record
 
 ClipboardSectionKind kindOf(const ProfileSection &section, const ClipboardFormat &format);
 // The record fields of an object (or foreign) section: fields 1..9 from the
-// parameters of their keys, an absent one empty; other parameters are ignored.
+// parameters of their keys, an absent one empty. An attribute whose format key is
+// absent is taken from the parameter of its key in the file, when the object's
+// type is in the format's catalogue. Other parameters are ignored.
 ObjectRecord fieldsOf(const ProfileSection &section, const ClipboardFormat &format);
 ClipboardFileCopy fileCopyOf(const ProfileSection &section);
 

@@ -115,6 +115,24 @@ bool RepairResult::ok() const
            || outcome == RepairOutcome::Repaired;
 }
 
+QStringList repairChangeTexts(const RepairResult &result)
+{
+    QStringList texts;
+    if (result.outcome != RepairOutcome::Repaired)
+        return texts;
+    for (const ObjectRecord &removed : result.removedChannels) {
+        const QString &type = removed[ObjectRecord::Type];
+        texts << QStringLiteral("Removed the channel ") + removed[ObjectRecord::Name]
+                     + (type.isEmpty() ? QStringLiteral(", which has no type.")
+                                       : QStringLiteral(" of unknown type '") + type + QStringLiteral("'."));
+    }
+    if (result.addedChannel)
+        texts << QStringLiteral("Added the network channel ") + (*result.addedChannel)[ObjectRecord::Name]
+                     + QLatin1Char('.');
+    texts << QStringLiteral("The file as it was is kept as ") + result.backupPath + QLatin1Char('.');
+    return texts;
+}
+
 RepairResult StartupCheck()
 {
     return repairConfigFile(PhysicalPath(ConfigFile));

@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The revision of the check recorded as "AutoCheck" in the "VEZuzi" section.
@@ -53,6 +54,11 @@ struct RepairResult {
     bool ok() const;
     explicit operator bool() const { return ok(); }
 };
+
+// What a repair that wrote the file changed, a sentence each: every channel
+// removed, the network channel added, and where the file as it was is kept.
+// Empty when the repair did not write the file.
+QStringList repairChangeTexts(const RepairResult &result);
 
 // The check on the configuration file "Win:\VEZuzi.Ini".
 [[nodiscard]] RepairResult StartupCheck();

@@ -1,5 +1,5 @@
-// Message boxes and the information box. No icon is shown for questions and
-// notices; the application's title is the caption of every box.
+// Message boxes and the information box, with the desktop's standard icon of
+// their kind; the application's title is the caption of every box.
 #include "MessageBoxes.h"
 
 #include "ApplicationRegistration.h"
@@ -39,6 +39,21 @@ MessageButton answerOf(QMessageBox::StandardButton button)
     }
 }
 
+// The icon of a box by what it asks: a notice informs, a choice between yes and
+// no is a question, a box that offers to cancel or retry something doubtful or
+// failed warns.
+QMessageBox::Icon iconOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel: return QMessageBox::Question;
+    case MessageButtons::OkCancel:
+    case MessageButtons::RetryCancel: return QMessageBox::Warning;
+    case MessageButtons::Ok: break;
+    }
+    return QMessageBox::Information;
+}
+
 // What a box answers when it is closed without a button, or met unexpectedly in a
 // test: the cautious choice of its button set.
 MessageButton cautiousAnswer(MessageButtons buttons)
@@ -67,7 +82,7 @@ MessageButton showMessageBox(const QString &text, MessageButtons buttons, Defaul
         return answer;
 
     const ButtonSet set = buttonSet(buttons);
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconOf(buttons), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     for (QMessageBox::StandardButton b : set.buttons)
         box.addButton(b);
     const int defaultIndex = defaultButton == DefaultButton::Second && set.buttons.size() > 1 ? 1 : 0;

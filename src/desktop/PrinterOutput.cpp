@@ -82,7 +82,9 @@ void PrinterOutput::newSheet()
 {
     if (!m_painter.isActive() || !m_sheetUsed)
         return;
+    printPageNumber();
     m_printer->newPage();
+    ++m_sheetNumber;
     m_sheetUsed = false;
     m_x = 0;
     m_y = 0;
@@ -164,10 +166,30 @@ double PrinterOutput::scaleHeight() const
     return m_printer ? toTwips(m_printer->height()) : 0;
 }
 
+void PrinterOutput::printPageNumber()
+{
+    if (m_pageLabel.isEmpty())
+        return;
+    // In the regular weight of the sheet's font, on the printable area's last line;
+    // the print position stays where it was.
+    QFont font = m_font;
+    font.setBold(false);
+    const QFontMetricsF metrics(font, m_printer.get());
+    const QString text = m_pageLabel + QLatin1Char(' ') + QString::number(m_sheetNumber);
+    const QSizeF area(m_printer->width(), m_printer->height());
+    m_painter.setFont(font);
+    m_painter.drawText(QPointF((area.width() - metrics.horizontalAdvance(text)) / 2,
+                               area.height() - metrics.descent()),
+                       text);
+    m_painter.setFont(m_font);
+}
+
 bool PrinterOutput::endDoc()
 {
     if (!m_painter.isActive())
         return false;
+    if (m_sheetUsed)
+        printPageNumber();
     if (!m_painter.end() || m_printer->printerState() == QPrinter::Error) {
         m_error = QCoreApplication::translate("PrinterOutput", "The printout could not be finished.");
         return false;

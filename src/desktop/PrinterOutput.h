@@ -38,6 +38,9 @@ public:
 
     // The next output begins on a new sheet; nothing happens before the first output.
     void newSheet();
+    // Every sheet used from now on ends with "<label> <n>", its number, centred
+    // at the foot of the printable area; an empty label numbers no sheet.
+    void setPageLabel(const QString &label) { m_pageLabel = label; }
     void setFontName(const QString &name);
     void setFontSize(int points);
     void setBold(bool bold);
@@ -60,6 +63,8 @@ private:
     double toDevice(double twips) const;
     double toTwips(double device) const;
     void applyFont();
+    // The sheet's number at its foot, when sheets are numbered.
+    void printPageNumber();
 
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
@@ -67,6 +72,8 @@ private:
     double m_x = 0;   // device units
     double m_y = 0;
     bool m_sheetUsed = false;
+    QString m_pageLabel;
+    int m_sheetNumber = 1;
     QString m_error;
 };
 

@@ -10,6 +10,7 @@
 #include "WaitCursor.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -52,19 +53,27 @@ bool TAVfileStartApplication(const QString &program, const QStringList &argument
     process.setStandardInputFile(QProcess::nullDevice());
     if (process.startDetached())
         return true;
+    // A program that is not there at all is not installed: said so, with the
+    // place it was looked for, rather than the system's reason.
+    if (!QFileInfo::exists(program)) {
+        MsgNotice(QStringLiteral("The program ") + QFileInfo(program).fileName()
+                  + QStringLiteral(" is not installed (looked for ") + program + QStringLiteral(")"));
+        return false;
+    }
     const QString reason = process.errorString();
     MsgNotice(QStringLiteral("The program ") + program + QStringLiteral(" can not be started: ") + reason);
     return false;
 }
 
-void StartProgram(const QString &command, const QString &arguments)
+bool StartProgram(const QString &command, const QString &arguments)
 {
     QString program = PhysicalPath(command.trimmed(), ProgramPath);
     QString argumentText = arguments;
     WaitCursor hourglass;
     if (!FileExists(program) && argumentText.isEmpty())
         splitCommand(program, argumentText);
-    TAVfileStartApplication(withoutQuotes(program), splitCommandLine(argumentText), QDir::currentPath());
+    return TAVfileStartApplication(withoutQuotes(program), splitCommandLine(argumentText),
+                                   QDir::currentPath());
 }
 
 // A program's arguments are split as the editor's own command line is.

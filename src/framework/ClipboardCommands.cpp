@@ -39,7 +39,8 @@ QString ClipboardCommands::notPastedText()
 
 ClipboardFormat ClipboardCommands::format() const
 {
-    return ClipboardFormat{m_editor.descriptor().clipboardSection, m_editor.descriptor().columnTitle};
+    return ClipboardFormat{m_editor.descriptor().clipboardSection, m_editor.descriptor().columnTitle,
+                           m_editor.catalogue()};
 }
 
 bool ClipboardCommands::FieldFocused() const

@@ -84,10 +84,11 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
     }
 
     ToolHooks *tool = m_editor.tool();
+    const bool askedReadOnly = readOnly;
     const bool read = tool && tool->ReadConfiguration(name, readOnly);
     selection.setListDrawing(true);
     if (read) {
-        SetDocumentState(readOnly, name);
+        SetDocumentState(readOnly, name, askedReadOnly ? ReadOnlyCause::Chosen : tool->readOnlyCause());
         if (selection.selectedCount() == 0)
             selection.SelectRow(0);
         selection.ShowSelection();
@@ -179,10 +180,11 @@ void Document::ReadOnlyCommand()
     }
 }
 
-void Document::SetDocumentState(bool readOnly, const QString &name)
+void Document::SetDocumentState(bool readOnly, const QString &name, ReadOnlyCause cause)
 {
     const FrameworkControls &controls = m_editor.controls();
     m_readOnly = readOnly;
+    m_readOnlyCause = readOnly ? cause : ReadOnlyCause::Editable;
     for (const QPointer<QObject> &control : controls.documentList)
         setControlEnabled(control, true);
     setControlEnabled(controls.menuReadOnly, true);
@@ -220,10 +222,12 @@ void Document::SetDocumentName(const QString &name)
         m_instance.stop();
     else
         m_instance.listen(caption);
+    m_editor.status().showRestingText();
 }
 
 void Document::showModified()
 {
+    m_editor.status().showRestingText();
     QWidget *window = m_editor.controls().mainWindow;
     if (!window)
         return;

@@ -5,6 +5,7 @@
 
 #include "EditCycle.h"
 #include "SingleInstance.h"
+#include "ToolHooks.h"
 
 #include <QString>
 
@@ -30,6 +31,8 @@ public:
     void setModified(bool modified);
     // ReadOnlyMode: the document cannot be saved.
     bool isReadOnly() const override { return m_readOnly; }
+    // Why the document is read-only; Editable while it is not.
+    ReadOnlyCause readOnlyCause() const { return m_readOnlyCause; }
     // DocumentPath: the open document's name; "..." while none is open.
     const QString &path() const { return m_path; }
     void setPath(const QString &path) { m_path = path; }
@@ -42,7 +45,8 @@ public:
     void CloseDocument();
     void SaveCommand();
     void ReadOnlyCommand();
-    void SetDocumentState(bool readOnly, const QString &name);
+    // `cause`: why a read-only document is so; the user's choice unless told.
+    void SetDocumentState(bool readOnly, const QString &name, ReadOnlyCause cause = ReadOnlyCause::Chosen);
     void SetDocumentName(const QString &name);
     QString DocumentCaption(const QString &name, bool readOnly) const;
     [[nodiscard]] SaveAnswer AskToSave();
@@ -63,6 +67,7 @@ private:
 
     ObjectEditor &m_editor;
     bool m_readOnly = false;
+    ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
     QString m_path;
     bool m_handedOver = false;
     SingleInstance m_instance;

@@ -119,8 +119,8 @@ bool EditorLifecycle::StartCompanion(const QString &program, const QString &argu
     const QString windowId = m_window ? QString::number(m_window->winId()) : QString();
     const QString commandLine = arguments + QStringLiteral(" /W=\"") + windowId + QLatin1Char('"');
     WaitCursor hourglass;
-    StartProgram(program, commandLine);
-    if (m_window && m_editor.options().optionMinimizeOnUse)
+    // The window steps aside only for a program that did start.
+    if (StartProgram(program, commandLine) && m_window && m_editor.options().optionMinimizeOnUse)
         m_window->showMinimized();
     return true;
 }

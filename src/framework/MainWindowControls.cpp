@@ -58,14 +58,9 @@ void MainWindow::createControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("FormMainClient"));
-    // The controls are laid out for a narrow dialog font of 8.25 points; where
-    // none of the narrow families is installed, the system's font is used.
-    QFont small = client->font();
-    small.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                       QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                       QStringLiteral("Helvetica"), small.family()});
-    small.setPointSizeF(8.25);
-    client->setFont(small);
+    // The controls show the desktop's font, as the dialogs and boxes do; where a
+    // text needs more room than the design gives it, the fit to the texts widens
+    // its control.
     // Captions fill their buttons: the narrow buttons of the layout leave little
     // room around a caption.
     client->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 3px; }"));

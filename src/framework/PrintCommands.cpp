@@ -99,7 +99,14 @@ void PrintCommands::PrintCommand()
     PrinterOutput output;
     const bool finished = run(output, pdfPath);
     m_pdfFile = toPdf && finished ? pdfPath : QString();
-    if (toPdf && finished)
+    // A stopped run's file is finished too, but holds only part of the
+    // configuration: the notice says so, and how much.
+    if (toPdf && finished && m_stopped)
+        MsgNotice(QStringLiteral("Printing was stopped. The file ") + QDir::toNativeSeparators(pdfPath)
+                  + QStringLiteral(" holds what was printed before the stop: ")
+                  + QString::number(m_objectsPrinted) + QStringLiteral(" of ")
+                  + QString::number(m_editor.objects().count) + QStringLiteral(" entries."));
+    else if (toPdf && finished)
         MsgNotice(QStringLiteral("The configuration was printed into the file ")
                   + QDir::toNativeSeparators(pdfPath) + QLatin1Char('.'));
     else if (toPdf)
@@ -126,6 +133,7 @@ bool PrintCommands::run(PrinterOutput &output, QString &pdfPath)
                                          : beginPdf(output, pdfPath);
     m_layout.setOutput(&output);
     const bool completed = printAll();
+    m_stopped = !completed;
     m_layout.BlankLines(2);
     m_layout.printUncounted(completed ? EndOfPrinting : PrintingAborted, false);
     const bool finished = m_layout.EndPrintJob() && begun;
@@ -159,6 +167,7 @@ bool PrintCommands::printAll()
     PrintField(QStringLiteral("Tool:"), m_editor.descriptor().toolTitle);
     PrintField(QStringLiteral("Printed:"), printedAt(QDateTime::currentDateTime()));
     m_layout.BlankLines(2);
+    m_objectsPrinted = 0;
 
     for (int i = 1; i <= m_editor.objects().count; ++i) {
         const int done = (i - 1) * 100 / m_editor.objects().count;
@@ -167,6 +176,7 @@ bool PrintCommands::printAll()
         if (!m_printingActive || !goOn)
             return false;
         printObject(i);
+        m_objectsPrinted = i;
         m_layout.BlankLines(1);
         m_layout.KeepTogether(ObjectLines);
     }

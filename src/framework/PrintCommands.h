@@ -53,4 +53,7 @@ private:
     PrintLayout m_layout;
     bool m_printingActive = false;
     QString m_pdfFile;
+    // The objects the last run printed, and whether it was stopped before the end.
+    int m_objectsPrinted = 0;
+    bool m_stopped = false;
 };

@@ -25,6 +25,9 @@ void PrintLayout::SetPageFont(const QString &name, int size)
 
 void PrintLayout::PrintSetUp()
 {
+    // Each page is numbered at its foot, below the lines counted here.
+    if (m_output)
+        m_output->setPageLabel(QStringLiteral("Page"));
     PageStart();
     if (!m_output)
         return;

@@ -2,7 +2,8 @@
 // The page layout of a printout: labels at the left, values in a column after
 // them, counted lines, page breaks, and long values wrapped at break characters.
 //
-// A page begins with one empty line. Label lines, value lines and blank lines are
+// A page begins with one empty line and ends with its number ("Page 2") at the
+// foot, below the counted lines. Label lines, value lines and blank lines are
 // counted; a page ends after LinesPerPage counted lines. A value that runs over a
 // page break goes on at the value column of the next page without its label.
 //

@@ -1,11 +1,13 @@
-// The status line of long operations: progress text, pending events let run, a
-// stop request by Esc, and no second command while one runs.
+// The status line: the document's resting text, and the progress of long
+// operations with pending events let run, a stop request by Esc, and no second
+// command while one runs.
 #include "StatusLine.h"
 
 #include "ObjectEditor.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
@@ -32,6 +34,29 @@ bool isUserInput(QEvent::Type type)
 
 }   // namespace
 
+QString restingStatusText(const QString &location, ReadOnlyCause cause, bool modified)
+{
+    if (location.isEmpty())
+        return QString();
+    const QString name = QFileInfo(location).fileName();
+    QString text;
+    switch (cause) {
+    case ReadOnlyCause::Editable: text = location; break;
+    case ReadOnlyCause::Chosen:
+        text = QStringLiteral("Read only: ") + name + QStringLiteral(" is open read-only, as chosen.");
+        break;
+    case ReadOnlyCause::InUse:
+        text = QStringLiteral("Read only: ") + name + QStringLiteral(" is in use by another program.");
+        break;
+    case ReadOnlyCause::NotWritable:
+        text = QStringLiteral("Read only: ") + name + QStringLiteral(" can not be saved.");
+        break;
+    }
+    if (modified)
+        text += QStringLiteral("  -  Modified");
+    return text;
+}
+
 StatusLine::~StatusLine()
 {
     if (m_busy)
@@ -41,6 +66,7 @@ StatusLine::~StatusLine()
 void StatusLine::StatusShow()
 {
     m_abortRequested = false;
+    m_showingProgress = true;
     if (m_editor.controls().statusLine) {
         m_editor.controls().statusLine->setText(QString());
         m_editor.controls().statusLine->setVisible(true);
@@ -58,12 +84,25 @@ bool StatusLine::StatusText(const QString &text)
 
 void StatusLine::StatusHide()
 {
-    if (m_editor.controls().statusLine) {
-        m_editor.controls().statusLine->setText(QString());
-        m_editor.controls().statusLine->setVisible(false);
-    }
+    m_showingProgress = false;
     setBusy(false);
     m_stopItem = nullptr;
+    showRestingText();
+}
+
+void StatusLine::showRestingText()
+{
+    QAction *line = m_editor.controls().statusLine;
+    if (!line || m_showingProgress)
+        return;
+    const Document &document = m_editor.document();
+    QString location;
+    if (document.path() != MixedValue)
+        location = m_editor.tool() ? m_editor.tool()->documentLocation(document.path()) : document.path();
+    const QString text = restingStatusText(location, document.readOnlyCause(), document.isModified());
+    // A menu bar item's text takes "&" as an access key: a path's own is doubled.
+    line->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+    line->setVisible(!text.isEmpty());
 }
 
 void StatusLine::setBusy(bool busy)

@@ -1,6 +1,8 @@
 #pragma once
-// The status line of long operations (copy, paste, print): progress text, pending
-// events let run, a stop request by Esc, and no second command while one runs.
+// The status line: at rest it says which file is edited, or why it is read-only,
+// and whether it has unsaved changes. Long operations (copy, paste, print) take it
+// over for their progress text, with pending events let run, a stop request by
+// Esc, and no second command while one runs.
 
 #include <QObject>
 #include <QPointer>
@@ -9,6 +11,12 @@
 class QAction;
 
 class ObjectEditor;
+enum class ReadOnlyCause;
+
+// The status line's text while no long operation runs: the location of the open
+// document, or why it is read-only, and whether it has unsaved changes. Empty
+// while no document is open (an empty location).
+QString restingStatusText(const QString &location, ReadOnlyCause cause, bool modified);
 
 class StatusLine : public QObject {
     Q_OBJECT
@@ -25,7 +33,11 @@ public:
     void StatusShow();
     // Shows progress and lets pending events run; false once a stop was asked for.
     bool StatusText(const QString &text);
+    // Ends the progress; the resting text comes back.
     void StatusHide();
+    // Shows the resting text of the document's present state, unless progress is
+    // shown: StatusHide brings it back then.
+    void showRestingText();
     // Asks a running long operation to stop (Esc while the status line shows).
     void requestAbort();
     // The menu item that stops the running operation ("&Stop Printing"), or null.
@@ -57,6 +69,7 @@ private:
 
     ObjectEditor &m_editor;
     bool m_busy = false;
+    bool m_showingProgress = false;
     bool m_abortRequested = false;
     QPointer<QAction> m_stopItem;
 };

@@ -41,6 +41,16 @@ enum class ToolEventResult {
     AcceptThis = 2,
 };
 
+// Why a document is open read-only. The document's own state is read-only by the
+// user's choice; the tool tells when it could not give editing access that was
+// asked for.
+enum class ReadOnlyCause {
+    Editable = 0,   // the document can be saved
+    Chosen = 1,   // the user asked for read-only access
+    InUse = 2,   // another program holds the file
+    NotWritable = 3,   // the file cannot be written, or a save would lose part of it
+};
+
 class ToolHooks {
 public:
     virtual ~ToolHooks() = default;
@@ -60,4 +70,10 @@ public:
     // any of them: the tool may refuse them or ask about them once for the whole
     // paste. False pastes nothing. A tool without such rules lets every paste go on.
     virtual bool checkPastedObjects(const QList<ObjectRecord> & /*objects*/) { return true; }
+    // Why the last ReadConfiguration gave read-only access although editing was
+    // asked for; Chosen when the tool does not tell.
+    virtual ReadOnlyCause readOnlyCause() const { return ReadOnlyCause::Chosen; }
+    // Where the open document lies, as the user is shown it; the document's name
+    // when the tool has no location of its own.
+    virtual QString documentLocation(const QString &document) const { return document; }
 };

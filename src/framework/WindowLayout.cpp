@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +28,8 @@ constexpr int ListPaneGap = 30;
 // The description area under the grid grows by this share of the height the
 // window has beyond its design; the grid takes the rest.
 constexpr int HelpShareDivisor = 4;
+// Room beyond its longest name that a widened list gets, in twips.
+constexpr int ListRoom = 300;
 
 // A size as the settings hold it: a blank, then the number.
 QString sizeText(int twips)
@@ -93,6 +96,9 @@ void WindowLayout::recordDesignSize()
         layout->activate();
     m_designWidth = pixelsToTwips(w->width());
     m_designHeight = pixelsToTwips(w->height());
+    // The window is never made smaller than it was designed: smaller, the pane
+    // would be cut off and the grid would vanish.
+    w->setMinimumSize(w->size());
     const AttributeGrid *grid = m_editor.controls().attrSpread;
     if (const QWidget *client = clientArea(); client && grid) {
         m_gridBottomMargin = client->height() - grid->y() - grid->height();
@@ -102,6 +108,27 @@ void WindowLayout::recordDesignSize()
             m_helpGap = area->y() - grid->y() - grid->height();
         }
     }
+    if (const QListWidget *list = m_editor.controls().objList)
+        m_designListWidth = list->width();
+    m_paneWideners.clear();
+    if (QWidget *pane = attributePane()) {
+        m_designPaneWidth = pane->width();
+        // The fields and the grid reach to the pane's right side; the labels
+        // before them keep their width.
+        for (QWidget *control : pane->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (control->geometry().right() > pane->width() * 3 / 4)
+                m_paneWideners.append({control, control->width()});
+    }
+}
+
+// The width the list needs to show its longest name whole, with some room.
+int WindowLayout::listWidthWanted() const
+{
+    const QListWidget *list = m_editor.controls().objList;
+    if (!list)
+        return 0;
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    return list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar + twipsToPixels(ListRoom);
 }
 
 void WindowLayout::RestoreWindowAndOptions()
@@ -155,8 +182,20 @@ void WindowLayout::LayoutWindow()
     if (list)
         list->resize(list->width(), std::max(innerHeight - list->y(), minimumHeight));
     if (QWidget *pane = attributePane()) {
-        const int left = std::max(innerWidth - pane->width(), twipsToPixels(MinimumPaneLeft));
-        pane->setGeometry(left, pane->y(), pane->width(), std::max(innerHeight - pane->y(), minimumHeight));
+        // Width beyond the design goes to the list as far as its longest name
+        // needs it, the rest to the pane.
+        int paneWidth = m_designPaneWidth > 0 ? m_designPaneWidth : pane->width();
+        if (list && m_designListWidth > 0) {
+            const int extra =
+                innerWidth - (list->x() + m_designListWidth + twipsToPixels(ListPaneGap) + paneWidth);
+            if (extra > 0)
+                paneWidth += extra - std::clamp(listWidthWanted() - m_designListWidth, 0, extra);
+        }
+        const int left = std::max(innerWidth - paneWidth, twipsToPixels(MinimumPaneLeft));
+        pane->setGeometry(left, pane->y(), paneWidth, std::max(innerHeight - pane->y(), minimumHeight));
+        for (const auto &[control, designWidth] : std::as_const(m_paneWideners))
+            if (control)
+                control->resize(designWidth + paneWidth - m_designPaneWidth, control->height());
         if (list)
             list->resize(left - twipsToPixels(ListPaneGap), list->height());
     }

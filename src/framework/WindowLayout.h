@@ -1,11 +1,13 @@
 #pragma once
 // The main window's size and layout: the design size and the grid's bottom margin
-// recorded at start-up, the saved size restored (it only ever enlarges the
-// window), and on every resize the object list, the attribute pane and the grid
-// stretched to the window. Nothing else moves: the list keeps its left edge and
-// top, the pane its width and top, the grid its width; the description area
-// under the grid follows it, growing by a share of the height the window has
-// beyond its design.
+// recorded at start-up, the window kept at least at its design size, the saved
+// size restored (it only ever enlarges the window), and on every resize the
+// object list, the attribute pane and the grid stretched to the window. Width
+// beyond the design goes to the list up to what its longest name needs, the rest
+// to the pane, whose fields and grid reach to its right side. Nothing else
+// moves: the list keeps its left edge and top, the pane its top; the description
+// area under the grid follows it, growing by a share of the height the window
+// has beyond its design.
 //
 // The size is saved once the window has stopped changing size (SizeSettleMs
 // after the last resize, so a drag of the window's edge writes once, not at each
@@ -16,6 +18,9 @@
 // Sizes are saved in twips, as the window's size without the window manager's
 // frame, which is not known before the window is shown.
 
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QSize>
 #include <QTimer>
 
@@ -54,6 +59,7 @@ private:
     QWidget *attributePane() const;
     QWidget *descriptionArea() const;
     bool sizable() const;
+    int listWidthWanted() const;
     // The size to save, in twips: the window's, never below the design.
     QSize sizeToSave() const;
     void saveSize();
@@ -69,6 +75,12 @@ private:
     int m_designClientHeight = 0;
     int m_helpHeight = 0;
     int m_helpGap = 0;
+    // At design size, in pixels: the list's and the pane's widths, and the width
+    // of each control of the pane that reaches to the pane's right side; a wider
+    // pane widens them by as much.
+    int m_designListWidth = 0;
+    int m_designPaneWidth = 0;
+    QList<QPair<QPointer<QWidget>, int>> m_paneWideners;
     bool m_restoringSize = false;
     // The size, in twips, that the settings give the window at the next start:
     // what the start made of them, then what was last written.

@@ -21,6 +21,29 @@ private slots:
     void init() { MessageSeam::clear(); }
     void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
 
+    // A repair that removed channels says so in one notice: each channel removed,
+    // with or without a type, the channel added, and the backup's name.
+    void removedChannelsAreListedInOneNotice()
+    {
+        TestSupport::Folders folders;
+        const QString path = folders.seedWin("Check-unknowntypes.ini");
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        QVERIFY(startupRepair());
+        QCOMPARE(MessageSeam::shown(), QStringList{"The start-up check changed the configuration file:\r\n"
+                                                   "Removed the channel Modem of unknown type '*Modem'.\r\n"
+                                                   "Removed the channel NoType, which has no type.\r\n"
+                                                   "Removed the channel Blank of unknown type 'TCP/IP'.\r\n"
+                                                   "Added the network channel Network.\r\n"
+                                                   "The file as it was is kept as "
+                                                   + path + ".bak."});
+        QVERIFY(QFile::exists(path + ".bak"));
+
+        // Nothing more to do at the next start: nothing is said.
+        MessageSeam::clear();
+        QVERIFY(startupRepair());
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
     // The repair does not go on without its copy of the old file.
     void noRepairWithoutBackup()
     {

@@ -162,6 +162,21 @@ private slots:
         QCOMPARE(read.out, value + QLatin1Char('\n'));
     }
 
+    // Text that names attributes as the file does is imported with its values.
+    void importTakesTheFilesKeys()
+    {
+        Folders folders;
+        folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const Cli::Result result =
+            Cli::run({QStringLiteral("import")}, folders.win(),
+                     "[Communication Device]\nName=Remote\nType=*TCP/IP\nHost=10.2.0.9\nPort=4001\n");
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+        for (const auto &[key, value] : {std::pair<QString, QString>{"Host", "10.2.0.9"}, {"Port", "4001"}})
+            QCOMPARE(Cli::run({QStringLiteral("get"), QStringLiteral("Remote"), key}, folders.win()).out,
+                     value + QLatin1Char('\n'));
+    }
+
     void importRefusesWhatPasteRefuses_data()
     {
         QTest::addColumn<QByteArray>("text");

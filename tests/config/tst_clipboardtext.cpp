@@ -146,6 +146,37 @@ private slots:
         QCOMPARE(parsed.sections.at(1).fileCopy.destination, QString("Win:\\"));
     }
 
+    // Attributes under the keys the configuration file gives them are read into
+    // their slots for the object's type; the clipboard's own key wins over them,
+    // and the key of another type is not one of this type's.
+    void fileKeysOfTheType_data()
+    {
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QStringList>("fields");   // type, description, attributes 1..
+        QTest::newRow("network") << "Type=*TCP/IP\nHost=plant.example\nPort=80"
+                                 << QStringList{"*TCP/IP", "", "plant.example", "80"};
+        QTest::newRow("letter case of type and keys")
+            << "Type=*tcp/ip\nhost=10.1.1.1\nPORT=81" << QStringList{"*tcp/ip", "", "10.1.1.1", "81"};
+        QTest::newRow("serial port") << "Type=*WinPort\nPort=Com2\nBitRate=2400\nHandshake=Hardware"
+                                     << QStringList{"*WinPort", "", "Com2", "2400", "Hardware"};
+        QTest::newRow("clipboard key wins")
+            << "Type=*TCP/IP\nHost=late\nAttribute1=first" << QStringList{"*TCP/IP", "", "first"};
+        QTest::newRow("mixed keys") << "Type=*WinPort\nAttribute1=Com3\nBitRate=4800"
+                                    << QStringList{"*WinPort", "", "Com3", "4800"};
+        QTest::newRow("key of another type") << "Type=*WinPort\nHost=nowhere" << QStringList{"*WinPort"};
+        QTest::newRow("unknown type") << "Type=*Printer\nPort=Com1" << QStringList{"*Printer"};
+        QTest::newRow("no type") << "Port=Com1" << QStringList{};
+    }
+    void fileKeysOfTheType()
+    {
+        QFETCH(QString, parameters);
+        QFETCH(QStringList, fields);
+        const ClipboardText::Parsed parsed =
+            ClipboardText::parse("[Communication Device]\nName=A\n" + parameters + "\n",
+                                 channelClipboardFormat());
+        QCOMPARE(recordsOf(parsed), QList<ObjectRecord>{channel("A", fields)});
+    }
+
     // Texts that hold no objects can not be pasted.
     void textsWithoutSections_data()
     {

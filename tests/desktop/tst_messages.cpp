@@ -3,14 +3,44 @@
 #include "MessageBoxes.h"
 #include "MessageSeam.h"
 #include "TextPrompt.h"
+#include "Twips.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs `show`, which opens a modal box, with the message script off; `look` sees
+// the box while it is open, which is then closed.
+void modalShown(const std::function<void()> &show, const std::function<void(QWidget *)> &look)
+{
+    MessageSeam::setScripted(false);
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        look(dialog);
+        dialog->done(0);
+    });
+    poll.start();
+    show();
+    TestSupport::scriptMessages();
+}
+
+}   // namespace
 
 class TestMessages : public QObject {
     Q_OBJECT
@@ -120,6 +150,64 @@ private slots:
         QVERIFY(!HasSelText(&list));
         QVERIFY(!HasSelText(&button));
         QVERIFY(!HasSelText(nullptr));
+    }
+
+    // The boxes themselves, not scripted: each shows the standard icon of its
+    // kind, read from the box while it is open.
+    void boxesShowTheStandardIconOfTheirKind_data()
+    {
+        QTest::addColumn<QString>("wrapper");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("notice") << "Notice" << int(QMessageBox::Information);
+        QTest::newRow("yes or no") << "YesNo" << int(QMessageBox::Question);
+        QTest::newRow("yes, no or cancel") << "YesNoCancel" << int(QMessageBox::Question);
+        QTest::newRow("ok or cancel") << "OkCancel" << int(QMessageBox::Warning);
+        QTest::newRow("retry or cancel") << "RetryCancel" << int(QMessageBox::Warning);
+    }
+    void boxesShowTheStandardIconOfTheirKind()
+    {
+        QFETCH(QString, wrapper);
+        QFETCH(int, icon);
+        int shown = -1;
+        const auto show = [&wrapper] {
+            if (wrapper == "Notice")
+                MsgNotice("Told.");
+            else if (wrapper == "YesNo")
+                MsgYesNo("Go on ?");
+            else if (wrapper == "YesNoCancel")
+                MsgYesNoCancel("Save ?");
+            else if (wrapper == "OkCancel")
+                MsgOkCancelDefCancel("Keep it ?");
+            else
+                MsgRetryCancel("Again ?");
+        };
+        modalShown(show, [&shown](QWidget *dialog) {
+            if (auto box = qobject_cast<QMessageBox *>(dialog))
+                shown = int(box->icon());
+        });
+        QCOMPARE(shown, icon);
+    }
+
+    // The name prompt is wide enough for its title and the title bar's buttons.
+    void promptIsWideEnoughForItsTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("name prompt") << "New Communication Channel name.";
+        QTest::newRow("short title") << "Find";
+    }
+    void promptIsWideEnoughForItsTitle()
+    {
+        QFETCH(QString, title);
+        int width = 0;
+        modalShown([&title] { PromptText("Enter a new Communication Channel name.", title, "Spare"); },
+                   [&width](QWidget *dialog) { width = dialog->width(); });
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+        QVERIFY2(width >= titleWidth + twipsToPixels(TitleBarRoomTwips),
+                 qPrintable(QString("%1 for a title of %2").arg(width).arg(titleWidth)));
+        // The room beside the title holds an icon and three title bar buttons.
+        QVERIFY(twipsToPixels(TitleBarRoomTwips) >= 120);
     }
 
     void focusSelectAllOnADisabledFieldStillSelects()

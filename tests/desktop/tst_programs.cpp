@@ -78,9 +78,8 @@ private slots:
         MessageSeam::queueAnswer(MessageButton::Ok);
         StartProgram(command, QStringLiteral("-y"));
         const QStringList shown = MessageSeam::shown();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown.at(0).startsWith("The program " + command + " can not be started: "),
-                 qPrintable(shown.at(0)));
+        QCOMPARE(shown,
+                 QStringList{"The program record.sh -x is not installed (looked for " + command + ")"});
         QVERIFY(!QFile::exists(record()));
     }
 
@@ -92,10 +91,8 @@ private slots:
         MessageSeam::queueAnswer(MessageButton::Ok);
         StartProgram(script + " -x", QString());
         const QStringList shown = MessageSeam::shown();
-        QCOMPARE(shown.size(), 1);
         const QString program = m_dir.filePath(QStringLiteral("Prod"));
-        QVERIFY2(shown.at(0).startsWith("The program " + program + " can not be started: "),
-                 qPrintable(shown.at(0)));
+        QCOMPARE(shown, QStringList{"The program Prod is not installed (looked for " + program + ")"});
     }
 
     void logicalProgramPathsAreResolved()

@@ -41,24 +41,38 @@ private slots:
         QVERIFY(MessageSeam::shown().isEmpty());
     }
 
+    // A program that is not there is "not installed", with the place looked at;
+    // one that is there but cannot run is named with the system's reason.
     void aProgramThatCanNotStartIsReportedOnce_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("Nothing.exe"));
-        QTest::newRow("not executable") << m_dir.filePath(QStringLiteral("plain.txt"));
-        QTest::newRow("a folder") << m_dir.filePath(QStringLiteral("work folder"));
+        QTest::addColumn<QString>("expected");   // the whole notice, or its start followed by a reason
+        QTest::addColumn<bool>("withReason");
+        const QString missing = m_dir.filePath(QStringLiteral("Nothing.exe"));
+        const QString plain = m_dir.filePath(QStringLiteral("plain.txt"));
+        const QString folder = m_dir.filePath(QStringLiteral("work folder"));
+        QTest::newRow("missing") << missing
+                                 << "The program Nothing.exe is not installed (looked for " + missing + ")"
+                                 << false;
+        QTest::newRow("not executable") << plain << "The program " + plain + " can not be started: " << true;
+        QTest::newRow("a folder") << folder << "The program " + folder + " can not be started: " << true;
     }
     void aProgramThatCanNotStartIsReportedOnce()
     {
         QFETCH(QString, program);
+        QFETCH(QString, expected);
+        QFETCH(bool, withReason);
         TestSupport::writeFile(m_dir.filePath(QStringLiteral("plain.txt")), "text\n");
         MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(!TAVfileStartApplication(program, {QStringLiteral("-x")}, m_dir.path()));
         const QStringList shown = MessageSeam::shown();
         QCOMPARE(shown.size(), 1);
-        const QString prefix = "The program " + program + " can not be started: ";
-        QVERIFY2(shown.at(0).startsWith(prefix), qPrintable(shown.at(0)));
-        QVERIFY2(shown.at(0).size() > prefix.size(), "the reason is missing");
+        if (!withReason) {
+            QCOMPARE(shown.at(0), expected);
+            return;
+        }
+        QVERIFY2(shown.at(0).startsWith(expected), qPrintable(shown.at(0)));
+        QVERIFY2(shown.at(0).size() > expected.size(), "the reason is missing");
     }
 
 private:

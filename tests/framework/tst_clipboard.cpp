@@ -275,8 +275,10 @@ private slots:
         QFETCH(QStringList, texts);
         FrameworkFixture f;
         QStringList seen;
+        // The progress texts, while the paste runs; the resting text follows.
         QObject::connect(&f.statusLine, &QAction::changed, [&] {
-            if (!f.statusLine.text().isEmpty() && (seen.isEmpty() || seen.last() != f.statusLine.text()))
+            if (f.editor.status().isBusy() && !f.statusLine.text().isEmpty()
+                && (seen.isEmpty() || seen.last() != f.statusLine.text()))
                 seen << f.statusLine.text();
         });
         setClipboard(sections(numbered(QStringLiteral("Ch"), count)));
@@ -284,6 +286,7 @@ private slots:
         QCOMPARE(seen, texts);
         QCOMPARE(f.editor.objects().count, count);
         QVERIFY(!f.editor.status().isBusy());
+        QCOMPARE(f.statusLine.text(), QString::fromLatin1(FrameworkFixture::Document) + "  -  Modified");
     }
 
     // A stop asked for at the second progress step (section 7) ends the paste

@@ -145,8 +145,9 @@ private slots:
         f.editor.status().requestAbort();
         QVERIFY(!f.editor.status().StatusText("Copying B"));
         f.editor.status().StatusHide();
-        QVERIFY(!f.statusLine.isVisible());
-        QVERIFY(f.statusLine.text().isEmpty());
+        // The line names the open document again.
+        QVERIFY(f.statusLine.isVisible());
+        QCOMPARE(f.statusLine.text(), QString::fromLatin1(FrameworkFixture::Document));
         QVERIFY(!f.editor.status().isBusy());
         f.editor.status().requestAbort();   // no operation runs: nothing to stop
         f.editor.status().StatusShow();

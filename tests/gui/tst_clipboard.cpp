@@ -128,6 +128,62 @@ private slots:
         QCOMPARE(editor.framework().objects()[4], copy);
     }
 
+    // A channel refused during Paste, Paste Special or Duplicate is named in its
+    // message; the others are pasted.
+    void refusedChannelIsNamed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("texts");   // names asked by Paste Special
+        QTest::addColumn<QString>("refused");   // the name the message begins with
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("Paste") << "MenuPaste" << QStringList{} << "Far" << QStringList{"", "Net", "Good"};
+        QTest::newRow("Paste Special") << "MenuPasteSpecial" << QStringList{"Good2", "Far2"} << "Far2"
+                                       << QStringList{"", "Net", "Good2"};
+        QTest::newRow("Duplicate") << "MenuDuplicate" << QStringList{} << "Far1"
+                                   << QStringList{"", "Net", "Far"};
+    }
+    void refusedChannelIsNamed()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, refused);
+        QFETCH(QStringList, rows);
+        Editor editor{QString()};
+        QByteArray file =
+            "[VEZuzi]\r\nAutoCheck=4\r\n[Device]\r\nName=Net\r\nType=*TCP/IP\r\nHost=10.0.0.1\r\n";
+        if (command == "MenuDuplicate")
+            file += "[Device]\r\nName=Far\r\nType=*TCP/IP\r\nHost=10.0.0.2\r\nPort=70000\r\n";
+        TestSupport::writeFile(editor.configFile(), file);
+        QGuiApplication::clipboard()->setText(
+            "[Communication Device]\nName=Good\nType=*TCP/IP\nAttribute1=10.0.0.3\n"
+            "[Communication Device]\nName=Far\nType=*TCP/IP\nAttribute1=10.0.0.4\nAttribute2=70000\n");
+        QVERIFY(editor.startShown());
+        editor.clickRow(command == "MenuDuplicate" ? 2 : 1);
+        for (const QString &text : texts)
+            MessageSeam::queueText(text);
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        editor->control<QAction>(qPrintable(command))->trigger();
+        const QStringList shown = MessageSeam::shown();
+        QCOMPARE(shown.last(), refused
+                                   + ": The 'Port' must be a numerical value between 1 and 65535 "
+                                     "(a IP port number).");
+        QCOMPARE(editor.rows(), rows);
+    }
+
+    // Text that names the attributes as the file does pastes their values.
+    void pasteTakesTheFilesKeys()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QGuiApplication::clipboard()->setText(
+            "[Communication Device]\nName=Remote\nType=*TCP/IP\nHost=10.2.0.9\nPort=4001\n");
+        QVERIFY(editor.startShown());
+        editor.clickRow(4);
+        editor.press(Qt::Key_V, Qt::ControlModifier);
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(MessageSeam::shown(), QStringList{});
+        QCOMPARE(editor.savedChannel("Remote"), (QStringList{"Type=*TCP/IP", "Host=10.2.0.9", "Port=4001"}));
+    }
+
     void pasteSpecialCancelledOnTheSecondKeepsTheFirst()
     {
         Editor editor;

@@ -360,9 +360,8 @@ private slots:
         TestSupport::queueAnswers({"Ok"});
         editor->control<QAction>("MenuViewLog")->trigger();
         const QStringList shown = MessageSeam::shown();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown.first().startsWith("The program " + editor.folders.prod() + "/System/VoduRiv.exe"),
-                 qPrintable(shown.first()));
+        QCOMPARE(shown, QStringList{"The program VoduRiv.exe is not installed (looked for "
+                                    + editor.folders.prod() + "/System/VoduRiv.exe)"});
     }
 
     void routingToolAsksBeforeItStarts_data()

@@ -305,11 +305,11 @@ private slots:
                               editor->control<QAction>("MenuLogCommunication"),
                               editor->control<QPushButton>("ButtonEnter")})
             QVERIFY2(usable(control) == writable, qPrintable(control->objectName()));
-        // No edit runs: Undo waits; the status line is hidden; exit, help and the
-        // routing tool stay usable in every state.
+        // No edit runs: Undo waits; the status line shows only with a document;
+        // exit, help and the routing tool stay usable in every state.
         QVERIFY(!editor->control<QPushButton>("ButtonUndo")->isEnabled());
         QVERIFY(!editor->control<QAction>("MenuUndo")->isEnabled());
-        QVERIFY(!editor->control<QAction>("CtrlStatusLine")->isVisible());
+        QCOMPARE(editor->control<QAction>("CtrlStatusLine")->isVisible(), documentOpen);
         for (QObject *control :
              QList<QObject *>{editor->control<QAction>("MenuExit"), editor->control<QMenu>("MenuHelp"),
                               editor->control<QPushButton>("ButtonRoutingTool")})
@@ -602,6 +602,42 @@ private slots:
         QCOMPARE(Editor::recordedArguments(record), QStringList{"/W=" + QString::number(editor->winId())});
         QCOMPARE(editor->isMinimized(), minimized);
         qunsetenv("ZEZ_RECORD");
+    }
+
+    // A routing tool that is not installed is said so, and the window, set to
+    // step aside on use, stays as it is.
+    void missingRoutingToolLeavesTheWindow()
+    {
+        Editor editor;
+        editor.start();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
+        QVERIFY(editor->editor().options().optionMinimizeOnUse);
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        QTest::mouseClick(editor->control<QPushButton>("ButtonRoutingTool"), Qt::LeftButton);
+        QCOMPARE(MessageSeam::shown(), QStringList{"The program Rovantel.Exe is not installed (looked for "
+                                                   + editor.folders.prod() + "/System/Rovantel.Exe)"});
+        QVERIFY(!editor->isMinimized());
+    }
+
+    // Every control of the main window shows the desktop's font, in its size, as
+    // the dialogs and boxes do.
+    void oneFontThroughout()
+    {
+        Editor editor;
+        QVERIFY(editor.startShown());
+        const QFont desktop = QApplication::font();
+        const QList<QWidget *> controls = editor->findChildren<QWidget *>();
+        QVERIFY(controls.size() > 20);
+        for (const QWidget *control : controls) {
+            const QFont own = QApplication::font(control);
+            const QString what = control->objectName() + " " + control->metaObject()->className();
+            QVERIFY2(control->font().family() == own.family(),
+                     qPrintable(what + " " + control->font().family()));
+            QVERIFY2(control->font().pointSizeF() == own.pointSizeF(), qPrintable(what));
+        }
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->font().pointSizeF(), desktop.pointSizeF());
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->font().family(), desktop.family());
     }
 
     void routingToolWaitsForTheSaveQuestion()

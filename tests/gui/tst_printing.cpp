@@ -134,6 +134,7 @@ private slots:
 
         const Printout printout(pdf);
         QCOMPARE(printout.pages, 1);
+        QCOMPARE(printout.footer, QStringList{"Page 1"});
         QStringList text = printout.text();
         QVERIFY(text.size() > 2);
         const QString printed = text.at(2);
@@ -164,9 +165,9 @@ private slots:
         QCOMPARE(printout.wordsOf("Zaderadododar").last().x, value.x);
         QVERIFY(value.x > name.x);
 
-        // The run has closed: status line hidden, the item as before, the pane
+        // The run has closed: the status line names the file again, the item as before, the pane
         // holding the last channel printed.
-        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
         QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
         QVERIFY(e->control<QAction>("MenuPrint")->isEnabled());
         QVERIFY(!e.framework().printing().isPrinting());
@@ -309,6 +310,15 @@ private slots:
         QCOMPARE(line(delta.at(onThirdPage)), QString("4:2"));
         QCOMPARE(printout.wordsOf("Description").size(), 4);
         QCOMPARE(printout.text().last(), EndOfPrinting);
+
+        // Each page carries its number at its foot, below everything on it.
+        QCOMPARE(printout.footer, (QStringList{"Page 1", "Page 2", "Page 3", "Page 4"}));
+        for (const Printout::Word &number : printout.wordsOf("Page")) {
+            for (const Printout::Word &w : printout.words)
+                if (w.page == number.page && w.text != "Page")
+                    QVERIFY2(w.y < number.y || w.text == QString::number(number.page), qPrintable(w.text));
+        }
+        QCOMPARE(printout.wordsOf("Page").size(), 4);
     }
 
     void anEmptyConfigurationPrintsTheHeadingAndTheClosingLine()
@@ -369,13 +379,17 @@ private slots:
                 QTimer::singleShot(0, &e.framework(), stop);
             }
         });
-        const Printout printout(e.print());
+        const QString pdf = e.print();
+        const Printout printout(pdf);
+        QCOMPARE(MessageSeam::shown().last(),
+                 "Printing was stopped. The file " + pdf
+                     + " holds what was printed before the stop: 3 of 10 entries.");
 
         QCOMPARE(during,
                  (QStringList{"&Stop Printing enabled",
                               QString("&Stop Printing ") + (enabledAfterStop ? "enabled" : "disabled")}));
         QCOMPARE(state(), QString("&Print... enabled"));
-        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
         const QStringList text = printout.text();
         QVERIFY(text.contains("Name Channel3"));
         QVERIFY(!text.contains("Name Channel4"));
@@ -425,7 +439,7 @@ private slots:
         QCOMPARE(MessageSeam::shown().size(), 1);
         QVERIFY(QDir(m_folder.documents()).isEmpty());
         QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
-        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
     }
 
     void aFolderThatCannotBeWrittenIsReported()
@@ -448,7 +462,7 @@ private slots:
                 > ("The configuration could not be printed into the file " + path + "." + CrLf).size());
         QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
         QVERIFY(e->control<QAction>("MenuPrint")->isEnabled());
-        QVERIFY(!e->control<QAction>("CtrlStatusLine")->isVisible());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
     }
 };
 

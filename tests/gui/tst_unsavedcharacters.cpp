@@ -226,7 +226,8 @@ private slots:
             QCOMPARE(QApplication::focusWidget(),
                      static_cast<QWidget *>(editor->control<QPlainTextEdit>("CtrlAttrDescription")));
         }
-        QCOMPARE(MessageSeam::shown(), QStringList{NulRefused});
+        // A pasted channel's message names it.
+        QCOMPARE(MessageSeam::shown(), QStringList{(asChannel ? "Fan: " : "") + NulRefused});
         QCOMPARE(editor.rows(), rows);
         QCOMPARE(editor.framework().objects()[Channel1][ObjectRecord::Description], QString("Boiler house"));
         if (asChannel) {

@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -159,7 +160,9 @@ private slots:
         QCOMPARE(layout.designHeight(), designHeight);
         const QSize target(twipsToPixels(designWidth + widthChange),
                            twipsToPixels(designHeight + heightChange));
-        QVERIFY(resizeTo(*editor, target));
+        // The window goes no smaller than its design.
+        editor->resize(target);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->size(), target.expandedTo(editor->minimumSize()), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!layout.sizeSavePending(), 5000);
 
         // What the next start makes of the settings: the size shown, or the
@@ -326,89 +329,117 @@ private slots:
         QCOMPARE(editor->height(), expected(expectedHeight, designHeight, room.height()));
     }
 
-    void listPaneAndGridFollowTheWindow_data()
+    // Beyond the design, the list widens as far as its longest name needs and the
+    // pane takes the rest: its fields and the grid reach to its right side.
+    void listPaneAndGridShareTheWindow_data()
     {
-        QTest::addColumn<int>("widthChange");   // twips added to the design size
+        QTest::addColumn<QString>("longName");   // a channel added with this name; empty: none
+        QTest::addColumn<int>("widthChange");   // twips added to the design size; -1: maximised
         QTest::addColumn<int>("heightChange");
-        QTest::newRow("design size") << 0 << 0;
-        QTest::newRow("larger") << 3000 << 2400;
-        QTest::newRow("wider only") << 3000 << 0;
-        QTest::newRow("smaller") << -400 << -600;
+        QTest::newRow("design size") << "" << 0 << 0;
+        QTest::newRow("larger") << "" << 3000 << 2400;
+        QTest::newRow("wider only") << "" << 3000 << 0;
+        QTest::newRow("maximised") << "" << -1 << 0;
+        QTest::newRow("maximised, long name")
+            << "The spare line to the boiler house in the north wing" << -1 << 0;
     }
-    void listPaneAndGridFollowTheWindow()
+    void listPaneAndGridShareTheWindow()
     {
+        QFETCH(QString, longName);
         QFETCH(int, widthChange);
         QFETCH(int, heightChange);
         Gui::Editor editor;
+        if (!longName.isEmpty()) {
+            QByteArray text = TestSupport::readFile(editor.configFile());
+            text += "\r\n[Device]\r\nName=" + longName.toUtf8() + "\r\nType=*TCP/IP\r\n";
+            TestSupport::writeFile(editor.configFile(), text);
+        }
         editor.start();
         const DesignPlaces design(*editor);
-        editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
-        QVERIFY(resizeTo(*editor, QSize(editor->width() + twipsToPixels(widthChange),
-                                        editor->height() + twipsToPixels(heightChange))));
+        const QRect designName = editor->control<QLineEdit>("CtrlAttrName")->geometry();
+        if (widthChange < 0) {
+            editor->showMaximized();
+            QTRY_VERIFY_WITH_TIMEOUT(editor->isMaximized(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(editor->width() > design.pane.right() + twipsToPixels(3000), 5000);
+        } else {
+            editor->show();
+            QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
+            QVERIFY(resizeTo(*editor, QSize(editor->width() + twipsToPixels(widthChange),
+                                            editor->height() + twipsToPixels(heightChange))));
+        }
 
         const QSize inner = editor->centralWidget()->size();
         const QRect pane = editor->control<QWidget>("CtrlAttrPane")->geometry();
-        const QRect list = editor->control<ObjectListBox>("CtrlObjList")->geometry();
+        const ObjectListBox *listBox = editor->control<ObjectListBox>("CtrlObjList");
+        const QRect list = listBox->geometry();
         const QRect grid = editor->control<AttributeGrid>("CtrlAttrSpread")->geometry();
-        // The pane sits at the right edge, keeping its width and top, down to the bottom.
-        QCOMPARE(pane, QRect(inner.width() - design.pane.width(), design.pane.top(), design.pane.width(),
-                             inner.height() - design.pane.top()));
+        const QRect name = editor->control<QLineEdit>("CtrlAttrName")->geometry();
+        // The pane reaches to the right edge and down to the bottom, keeping its top.
+        QCOMPARE(pane.left() + pane.width(), inner.width());
+        QCOMPARE(pane.top(), design.pane.top());
+        QCOMPARE(pane.height(), inner.height() - design.pane.top());
         // The list keeps its left edge and top and ends 30 twips left of the pane.
         QCOMPARE(list, QRect(design.list.left(), design.list.top(), pane.left() - twipsToPixels(30),
                              inner.height() - design.list.top()));
-        // The grid keeps its place and width; the description area below it keeps
-        // its distance to the grid and to the bottom, and takes a quarter of the
-        // height beyond the design.
+        // The list is never narrower than designed; wider only as its longest
+        // name needs, which it then shows whole.
+        int longest = 0;
+        for (int i = 0; i < listBox->count(); ++i)
+            longest = std::max(longest, listBox->fontMetrics().horizontalAdvance(listBox->item(i)->text()));
+        QVERIFY(list.width() >= design.list.width());
+        if (list.width() > design.list.width()) {
+            QVERIFY2(list.width() <= longest + twipsToPixels(1200),
+                     qPrintable(QString::number(list.width())));
+            QVERIFY(listBox->viewport()->width() >= longest);
+        }
+        // The rest goes to the pane; the name field and the grid widen with it,
+        // keeping their places; the grid's distance to the bottom stays.
+        const int paneGain = pane.width() - design.pane.width();
+        QVERIFY(paneGain >= 0);
+        if (widthChange != 0)
+            QVERIFY2(paneGain > twipsToPixels(1000), qPrintable(QString::number(paneGain)));
+        // The grid keeps its place and widens with the pane; the description
+        // area below it keeps its distance to the grid and to the bottom, and
+        // takes a quarter of the height beyond the design.
         const QRect help = editor->control<QPlainTextEdit>("CtrlAttrHelp")->geometry();
         const int helpGrowth = std::max(0, inner.height() - design.innerHeight) / 4;
         QCOMPARE(grid.topLeft(), design.grid.topLeft());
-        QCOMPARE(grid.width(), design.grid.width());
+        QCOMPARE(grid.width(), design.grid.width() + paneGain);
+        QCOMPARE(name, designName.adjusted(0, 0, paneGain, 0));
         QCOMPARE(inner.height() - grid.top() - grid.height(), design.gridBottomMargin + helpGrowth);
         QCOMPARE(help,
                  QRect(design.help.left(), grid.bottom() + 1 + design.help.top() - design.grid.bottom() - 1,
-                       design.help.width(), design.help.height() + helpGrowth));
+                       design.help.width() + paneGain, design.help.height() + helpGrowth));
         QCOMPARE(inner.height() - help.bottom(), design.innerHeight - design.help.bottom());
-        QVERIFY(pane.right() < inner.width());
+        // The grid's value column takes the grid's width.
+        const AttributeGrid *attributes = editor->control<AttributeGrid>("CtrlAttrSpread");
+        QVERIFY(attributes->columnWidth(1)
+                > attributes->viewport()->width() - attributes->columnWidth(0) - twipsToPixels(200));
     }
 
-    void veryNarrowOrLowWindowsKeepTheMinimums_data()
+    // The window is never made smaller than its design: the pane and the grid
+    // stay whole.
+    void theWindowKeepsItsDesignSize_data()
     {
-        QTest::addColumn<bool>("narrow");
-        QTest::addColumn<bool>("low");
-        QTest::newRow("very narrow") << true << false;
-        QTest::newRow("very low") << false << true;
-        QTest::newRow("both") << true << true;
+        QTest::addColumn<QSize>("target");   // pixels; 0 keeps the design's
+        QTest::newRow("200 x 150") << QSize(200, 150);
+        QTest::newRow("narrow") << QSize(200, 0);
+        QTest::newRow("low") << QSize(0, 150);
     }
-    void veryNarrowOrLowWindowsKeepTheMinimums()
+    void theWindowKeepsItsDesignSize()
     {
-        QFETCH(bool, narrow);
-        QFETCH(bool, low);
+        QFETCH(QSize, target);
         Gui::Editor editor;
         QVERIFY(editor.startShown());
         const DesignPlaces design(*editor);
-        const int menuHeight = editor->height() - editor->centralWidget()->height();
-        // A window whose client area is narrower than the pane, or lower than the
-        // list's top: the minimums are what is left.
-        const QSize target(narrow ? twipsToPixels(600) : editor->width(),
-                           low ? menuHeight + design.list.top() : editor->height());
-        editor->resize(target);
-        QTRY_COMPARE_WITH_TIMEOUT(editor->size(), target, 5000);
-
-        const QRect pane = editor->control<QWidget>("CtrlAttrPane")->geometry();
-        const QRect list = editor->control<ObjectListBox>("CtrlObjList")->geometry();
-        const int minimum = twipsToPixels(100);
-        if (narrow) {
-            QCOMPARE(pane.left(), twipsToPixels(800));
-            QCOMPARE(list.width(), twipsToPixels(800) - twipsToPixels(30));
-        }
-        if (low) {
-            QCOMPARE(list.height(), minimum);
-            QCOMPARE(pane.height(), minimum);
-            QCOMPARE(editor->control<AttributeGrid>("CtrlAttrSpread")->height(), minimum);
-        }
-        QCOMPARE(pane.width(), design.pane.width());
-        QCOMPARE(list.topLeft(), design.list.topLeft());
+        const QSize designSize = editor->size();
+        QCOMPARE(editor->minimumSize(), designSize);
+        editor->resize(target.width() > 0 ? target.width() : designSize.width(),
+                       target.height() > 0 ? target.height() : designSize.height());
+        QTRY_COMPARE_WITH_TIMEOUT(editor->size(), designSize, 5000);
+        QCOMPARE(editor->control<QWidget>("CtrlAttrPane")->geometry(), design.pane);
+        QCOMPARE(editor->control<AttributeGrid>("CtrlAttrSpread")->geometry(), design.grid);
+        QCOMPARE(editor->control<ObjectListBox>("CtrlObjList")->geometry(), design.list);
     }
 };
 

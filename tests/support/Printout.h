@@ -30,7 +30,8 @@ inline QString output(const QString &program, const QStringList &arguments)
 }   // namespace PrintoutDetail
 
 // A printout as pdftotext lays it out, a list of lines per page, with the
-// position of every word.
+// position of every word. A page's number at its foot ("Page 2") is kept apart
+// from its lines, in `footer`.
 struct Printout {
     struct Word {
         int page;
@@ -39,6 +40,7 @@ struct Printout {
     };
     int pages = 0;
     QList<QStringList> page;
+    QStringList footer;   // per page: its last line when that is "Page <n>", else empty
     QList<Word> words;
 
     // pdftotext and pdfinfo (poppler-utils) are installed.
@@ -66,6 +68,14 @@ struct Printout {
                 lines << line.remove(trailingBlanks);
             while (!lines.isEmpty() && lines.last().isEmpty())
                 lines.removeLast();
+            static const QRegularExpression pageNumber(QStringLiteral("^Page \\d+$"));
+            QString foot;
+            if (!lines.isEmpty() && pageNumber.match(lines.last().simplified()).hasMatch()) {
+                foot = lines.takeLast().simplified();
+                while (!lines.isEmpty() && lines.last().isEmpty())
+                    lines.removeLast();
+            }
+            footer << foot;
             page << lines;
         }
 

@@ -1,0 +1,117 @@
+// The status line at rest on the real window: it names the file being edited,
+// says why the file is read-only when it is (another program holding it, the
+// user's choice), and says "Modified" while changes are unsaved.
+#include "GuiEditor.h"
+
+#include "MessageSeam.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <memory>
+
+using Gui::Editor;
+
+namespace {
+
+const QString InUse = QStringLiteral("Read only: VEZuzi.Ini is in use by another program.");
+const QString Chosen = QStringLiteral("Read only: VEZuzi.Ini is open read-only, as chosen.");
+const QString Modified = QStringLiteral("  -  Modified");
+
+// A second program holding the file's lock with flock(1) until it is stopped.
+struct LockHolder {
+    QProcess process;
+    explicit LockHolder(const QString &path)
+    {
+        process.start(QStringLiteral("flock"), {path, QStringLiteral("sh"), QStringLiteral("-c"),
+                                                QStringLiteral("echo locked; exec cat")});
+    }
+    bool holding() { return process.waitForReadyRead(10000); }
+    ~LockHolder()
+    {
+        process.closeWriteChannel();
+        process.waitForFinished(10000);
+    }
+};
+
+QString statusText(Editor &editor)
+{
+    QAction *line = editor->control<QAction>("CtrlStatusLine");
+    return line->isVisible() ? line->text() : QString();
+}
+
+}   // namespace
+
+class TestStatusLine : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::scriptMessages(); }
+    void init() { MessageSeam::clear(); }
+    void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
+
+    // What the line says after start-up and after each Ctrl+Q (Read Only), with
+    // the file free or held by another program; "{path}" stands for the file's path.
+    void restingTextSaysWhy_data()
+    {
+        QTest::addColumn<bool>("heldAtStart");
+        QTest::addColumn<int>("readOnlySwitches");
+        QTest::addColumn<bool>("releaseBeforeLast");   // the other program lets go first
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("editable") << false << 0 << false << "{path}";
+        QTest::newRow("read-only by choice") << false << 1 << false << Chosen;
+        QTest::newRow("editable again") << false << 2 << false << "{path}";
+        QTest::newRow("held at start") << true << 0 << false << InUse;
+        QTest::newRow("Read Only off while held") << true << 1 << false << InUse;
+        QTest::newRow("Read Only off once let go") << true << 1 << true << "{path}";
+    }
+    void restingTextSaysWhy()
+    {
+        QFETCH(bool, heldAtStart);
+        QFETCH(int, readOnlySwitches);
+        QFETCH(bool, releaseBeforeLast);
+        QFETCH(QString, expected);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        std::unique_ptr<LockHolder> holder;
+        if (heldAtStart) {
+            holder = std::make_unique<LockHolder>(editor.configFile());
+            QVERIFY(holder->holding());
+        }
+        QVERIFY(editor.startShown());
+        for (int n = 1; n <= readOnlySwitches; ++n) {
+            if (n == readOnlySwitches && releaseBeforeLast)
+                holder.reset();
+            editor.press(Qt::Key_Q, Qt::ControlModifier);
+        }
+        expected.replace(QStringLiteral("{path}"), editor.configFile());
+        QCOMPARE(statusText(editor), expected);
+        // No box is shown for it.
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    // A change marks the line "Modified" at once; saving takes the mark away.
+    void modifiedUntilSaved()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        const QString path = editor.configFile();
+        QCOMPARE(statusText(editor), path);
+        editor.clickRow(2);
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
+        editor.press(Qt::Key_Return);
+        QCOMPARE(statusText(editor), path + Modified);
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(contentOf(path).contains("Description=Dial-up line!"));
+        QCOMPARE(statusText(editor), path);
+    }
+
+    // With no document open, the line says nothing.
+    void noDocumentNoText()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown(QStringLiteral("/D=\" \"")));
+        QVERIFY(!editor->control<QAction>("CtrlStatusLine")->isVisible());
+    }
+};
+
+QTEST_MAIN(TestStatusLine)
+#include "tst_statusline.moc"
