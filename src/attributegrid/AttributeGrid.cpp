@@ -48,6 +48,9 @@ void AttributeGrid::SpreadSetUp(const SpreadBinding &binding)
     verticalHeader()->setDefaultSectionSize(rowHeight());
     horizontalHeader()->hide();
     setColumnCount(2);
+    // The hidden column headers still name the columns for a screen reader.
+    setHorizontalHeaderItem(m_titleColumn, new QTableWidgetItem(tr("Attribute")));
+    setHorizontalHeaderItem(m_valueColumn, new QTableWidgetItem(tr("Value")));
     setUpTitleCells();
     setRowCount(0);
     m_shownType = 0;

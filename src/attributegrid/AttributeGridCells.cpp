@@ -42,6 +42,15 @@ protected:
     }
 };
 
+// Up, Down, Page Up and Page Down without Ctrl, Alt or Shift: keys that walk the rows.
+bool walksRows(const QKeyEvent &event)
+{
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int key = event.key();
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
 }   // namespace
 
 void AttributeGrid::setUpTitleCells()
@@ -474,6 +483,13 @@ bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Delete && modifiers == Qt::ControlModifier) {
         resetToDefault(row);
+        return true;
+    }
+    // In a list cell Up and Down (and the page keys) walk the rows, as they do in a
+    // text cell, and leave the value alone; Alt+Down and F4 open the list, and in
+    // the open list the arrows choose.
+    if (qobject_cast<QComboBox *>(cell) && walksRows(*event)) {
+        keyPressEvent(event);   // the table moves its active cell, as for a text cell
         return true;
     }
     int keyCode = designKeyCode(event->key(), modifiers);

@@ -17,7 +17,9 @@ constexpr int CtrlX = 24;
 void ListOnlyKeyDown(int &keyCode, ShiftState shiftState)
 {
     const bool navigation = keyCode >= KeyCode::PageUp && keyCode <= KeyCode::Down;
-    if (keyCode == KeyCode::Tab || keyCode == KeyCode::Return || navigation || ctrlOrAltHeld(shiftState))
+    // F4 opens the list, as Alt+Down does.
+    if (keyCode == KeyCode::F4 || keyCode == KeyCode::Tab || keyCode == KeyCode::Return || navigation
+        || ctrlOrAltHeld(shiftState))
         return;
     keyCode = KeyCode::None;
 }

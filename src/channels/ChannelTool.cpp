@@ -87,7 +87,7 @@ QString ChannelTool::ObjectListText(int index) const
     const QString &name = m_editor.objects()[index][ObjectRecord::Name];
     if (name.compare(settingValue(m_editor.settings(), DriverSetting::DefaultChannel), Qt::CaseInsensitive)
         == 0)
-        return QStringLiteral("* ") + name;
+        return Channels::DefaultMark + name;
     return name;
 }
 

@@ -35,6 +35,8 @@ struct ChannelFinding;
 namespace Channels {
 // The program's title: the caption of its window and of every message box.
 inline const QString ToolTitle = QStringLiteral("Zaderadododar Ezaz");
+// The mark before the default channel's name in the object list.
+inline const QString DefaultMark = QStringLiteral("* ");
 }   // namespace Channels
 
 class ChannelTool : public ToolHooks {

@@ -15,8 +15,35 @@
 #include <QPushButton>
 
 namespace {
+
 const QString RoutingTool = QStringLiteral("Prod:\\System\\Rovantel.Exe");
+
+// The default channel's row shows a mark before its name; a screen reader hears
+// it said in the row's description.
+void describeDefaultChannel(const QListWidget *list)
+{
+    for (int row = 1; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        const QString description =
+            item->text().startsWith(Channels::DefaultMark) ? QStringLiteral("default channel") : QString();
+        if (item->data(Qt::AccessibleDescriptionRole).toString() != description)
+            item->setData(Qt::AccessibleDescriptionRole, description);
+    }
 }
+
+// The descriptions follow the rows as they are added and their texts rewritten.
+void followDefaultChannel(QListWidget *list)
+{
+    const QAbstractItemModel *rows = list->model();
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, list, [list] { describeDefaultChannel(list); });
+    QObject::connect(rows, &QAbstractItemModel::dataChanged, list,
+                     [list](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                         if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                             describeDefaultChannel(list);
+                     });
+}
+
+}   // namespace
 
 ChannelControls controlsOf(MainWindow &window)
 {
@@ -55,6 +82,7 @@ void bindWindow(ChannelTool &tool, MainWindow &window)
     dressWindow(window);
     tool.setControls(controlsOf(window));
     window.setTool(&tool);
+    followDefaultChannel(window.control<ObjectListBox>("CtrlObjList"));
 
     window.connectCommand(window.control<QPushButton>("ButtonEnter"), [&tool] { tool.enterStep(); });
     window.connectCommand(window.control<QPushButton>("ButtonSetAsDefault"),

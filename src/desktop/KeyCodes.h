@@ -32,6 +32,7 @@ constexpr int Apps = 93;
 constexpr int Numpad0 = 96;   // ..105, then * + separator - . /
 constexpr int NumpadSlash = 111;   // the last key of the keypad
 constexpr int F1 = 112;   // ..F16 127
+constexpr int F4 = 115;
 constexpr int F10 = 121;
 constexpr int F11 = 122;
 constexpr int AfterFunctionKeys = 128;   // the codes from here on are the punctuation keys

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <algorithm>
 
 void DeleteCommands::DeleteCommand()
 {
@@ -70,8 +71,7 @@ void DeleteCommands::DeleteSelectedObjects()
     WaitCursor wait;
     UndoHistory::Step step(m_editor.history(), QStringLiteral("Delete"));
     m_editor.selection().setListDrawing(false);
-    removeSelected(ToolEventCode::Delete);
-    finishRemoval();
+    finishRemoval(removeSelected(ToolEventCode::Delete));
 }
 
 void DeleteCommands::CutSelectedObjects()
@@ -81,32 +81,37 @@ void DeleteCommands::CutSelectedObjects()
         return;
     UndoHistory::Step step(m_editor.history(), QStringLiteral("Cut"));
     m_editor.selection().setListDrawing(false);
-    removeSelected(ToolEventCode::Cut);
-    finishRemoval();
+    finishRemoval(removeSelected(ToolEventCode::Cut));
 }
 
-void DeleteCommands::removeSelected(ToolEventCode code)
+int DeleteCommands::removeSelected(ToolEventCode code)
 {
     ObjectSelection &selection = m_editor.selection();
     ObjectOperations &ops = m_editor.objectOps();
+    int removedAt = 0;
     for (int i = m_editor.objects().count; i >= 1; --i) {
         if (!selection.isSelected(i))
             continue;
         ops.LoadPaneFrom(i);
         m_editor.setCurrentObject(i);
         if (m_editor.toolEvent(code) == ToolEventResult::No)
-            return;
+            break;
         ops.RemoveObject(i);
+        removedAt = i;
     }
+    return removedAt;
 }
 
-void DeleteCommands::finishRemoval()
+// The row at the place of the first object removed is selected: the object that
+// followed it, or the last one when the list ended there. Whether a question was
+// asked before, and where the list's focus went meanwhile, makes no difference.
+void DeleteCommands::finishRemoval(int removedAt)
 {
     ObjectSelection &selection = m_editor.selection();
     selection.ReadListSelection();
-    const int focus = selection.focusRow();
-    if (selection.selectedCount() == 0 && focus >= 0)
-        selection.SelectRow(focus);
+    const int row = removedAt > 0 ? std::min(removedAt, m_editor.objects().count) : selection.focusRow();
+    if (selection.selectedCount() == 0 && row >= 0)
+        selection.SelectRow(row);
     m_editor.toolEvent(ToolEventCode::ObjectsChanged);
     if (QListWidget *list = m_editor.controls().objList)
         list->setFocus(Qt::OtherFocusReason);

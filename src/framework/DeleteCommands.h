@@ -21,11 +21,12 @@ public:
 
 private:
     // Removes the selected objects, each after the tool's event `code`, until the
-    // tool refuses one.
-    void removeSelected(ToolEventCode code);
-    // After a removal: the selection read back, the focus row selected when nothing
-    // is, the tool told, the list drawn and shown again.
-    void finishRemoval();
+    // tool refuses one; returns the position of the first object removed (0: none).
+    int removeSelected(ToolEventCode code);
+    // After a removal: the selection read back, the row at `removedAt` (or the last
+    // row, or the focus row when nothing was removed) selected when nothing is, the
+    // tool told, the list drawn and shown again.
+    void finishRemoval(int removedAt);
     // Delivers one Delete key stroke to the focused field, which deletes the
     // character after its caret.
     void deleteKeyToField();

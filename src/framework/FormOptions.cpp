@@ -16,7 +16,7 @@ struct CheckBoxDesign {
 
 constexpr std::array<CheckBoxDesign, 4> Boxes{{
     {"Prompt when &deleting.", 120, 120, 2295, 255},
-    {"Print &default values.", 120, 480, 2295, 255},
+    {"&Print default values.", 120, 480, 2295, 255},
     {"Select &next at change.", 120, 840, 2415, 255},
     {"&Minimize when starting other tools.", 120, 1170, 3270, 255},
 }};

@@ -44,8 +44,12 @@ QString HelpCommands::helpFile()
 
 bool HelpCommands::CreateHelpObject()
 {
-    if (!m_helpObject)
+    if (!m_helpObject) {
         m_helpObject = std::make_unique<HelpViewer>();
+        // The viewer belongs to the program and carries its icon.
+        if (const QWidget *window = m_editor.controls().mainWindow)
+            m_helpObject->setWindowIcon(window->windowIcon());
+    }
     return true;
 }
 

@@ -3,17 +3,37 @@
 #include "MessageBoxes.h"
 #include "Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+
+// A screen reader meets the viewer as a window of its own, named by its title.
+QAccessibleInterface *helpViewerAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("HelpViewer") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+}   // namespace
+
 HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(helpViewerAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled)
     setObjectName(QStringLiteral("HelpViewer"));
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("HelpText"));
@@ -23,6 +43,9 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("HelpClose"));
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    // Esc closes the viewer, as it does a dialog.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::hide);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_autoShow);

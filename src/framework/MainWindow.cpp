@@ -4,6 +4,7 @@
 // by the tool when it binds them.
 #include "MainWindow.h"
 
+#include "DropDownAccessible.h"
 #include "KeyCodes.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_lifecycle(m_edi
     icon.addFile(QStringLiteral(":/icons/FormMain32.png"), QSize(32, 32));
     icon.addFile(QStringLiteral(":/icons/FormMain48.png"), QSize(48, 48));
     setWindowIcon(icon);
+    // A labelled drop-down list keeps its label's name once it shows an entry.
+    DropDownAccessible::install();
     createControls();
     createMenus();
     const QSize client = designClientSize();

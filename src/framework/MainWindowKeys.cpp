@@ -3,6 +3,7 @@
 // key and mouse rules and the Edit menu as its pop-up menu.
 #include "MainWindow.h"
 
+#include "FocusHelpers.h"
 #include "KeyCodes.h"
 #include "Twips.h"
 
@@ -91,11 +92,16 @@ bool MainWindow::previewKeyPress(QKeyEvent *event)
 }
 
 // Returning true refuses the focused control's claim on the key, so that the
-// shortcut of an enabled menu item wins, as a menu accelerator does.
+// shortcut of an enabled menu item wins, as a menu accelerator does. A text field
+// keeps Select All for its own text: there Ctrl+A selects the field's text, as
+// everywhere on the desktop, and never every object.
 bool MainWindow::menuShortcutTakesKey(QKeyEvent *event) const
 {
     const QKeySequence pressed(
         QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    if (QKeySequence::keyBindings(QKeySequence::SelectAll).contains(pressed)
+        && HasSelText(QApplication::focusWidget()))
+        return false;
     for (QAction *item : m_commandItems) {
         auto *menu = qobject_cast<QMenu *>(item->parent());
         if (item->isEnabled() && (!menu || menu->isEnabled()) && item->shortcuts().contains(pressed))

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QAccessible>
+#include <QHeaderView>
 #include <QSignalSpy>
 
 using SpreadTest::Fixture;
@@ -56,6 +57,42 @@ private slots:
         QCOMPARE(table->rowCount(), 1);
         QVERIFY(!table->cellAt(1, 1));
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString("Extra"));
+    }
+
+    // The columns are named for what they hold, whichever way round they stand,
+    // while their headers stay hidden on screen.
+    void columnsAreNamedAttributeAndValue_data()
+    {
+        QTest::addColumn<int>("titleColumn");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("titles first") << 1 << QStringList{"Attribute", "Value"};
+        QTest::newRow("values first") << 2 << QStringList{"Value", "Attribute"};
+    }
+    void columnsAreNamedAttributeAndValue()
+    {
+        QFETCH(int, titleColumn);
+        QFETCH(QStringList, names);
+        Fixture f;
+        SpreadBinding binding;
+        binding.pane = &f.pane;
+        binding.catalogue = &f.types;
+        binding.objects = &f.objects;
+        binding.titleColumn = titleColumn;
+        binding.valueColumn = 3 - titleColumn;
+        f.grid->SpreadSetUp(binding);
+        f.showValues(2, {"host", "80"});
+        QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(f.grid);
+        QAccessibleTableInterface *table = tableOf(f.grid);
+        QVERIFY(grid && table);
+        for (int column = 0; column < 2; ++column) {
+            QCOMPARE(table->columnDescription(column), names.at(column));
+            // Row 0 of the children: the corner, then the column headers.
+            QAccessibleInterface *header = grid->child(column + 1);
+            QVERIFY(header);
+            QCOMPARE(header->role(), QAccessible::ColumnHeader);
+            QCOMPARE(header->text(QAccessible::Name), names.at(column));
+        }
+        QVERIFY(f.grid->horizontalHeader()->isHidden());
     }
 
     // A value cell is named after its attribute and reads as the user sees it:

@@ -56,6 +56,8 @@ private slots:
         QTest::newRow("letter") << int(KeyCode::LetterA) << ShiftState(ShiftKey::Shift) << false;
         QTest::newRow("Ctrl+letter") << int(KeyCode::LetterA) << ShiftState(ShiftKey::Ctrl) << true;
         QTest::newRow("Alt+digit") << int(KeyCode::Digit0) << ShiftState(ShiftKey::Alt) << true;
+        QTest::newRow("F4 opens the list") << int(KeyCode::F4) << ShiftState() << true;
+        QTest::newRow("F5") << int(KeyCode::F4 + 1) << ShiftState() << false;
     }
     void listOnlyKeyRules()
     {
@@ -91,8 +93,8 @@ private slots:
         QTest::newRow("Delete") << Qt::Key_Delete << Qt::KeyboardModifiers() << "No";
         QTest::newRow("Ctrl+A types nothing")
             << Qt::Key_A << Qt::KeyboardModifiers(Qt::ControlModifier) << "No";
-        QTest::newRow("Down moves") << Qt::Key_Down << Qt::KeyboardModifiers() << "Hardware";
-        QTest::newRow("Page Down moves") << Qt::Key_PageDown << Qt::KeyboardModifiers() << "Hardware";
+        QTest::newRow("Down leaves the value") << Qt::Key_Down << Qt::KeyboardModifiers() << "No";
+        QTest::newRow("Page Down leaves the value") << Qt::Key_PageDown << Qt::KeyboardModifiers() << "No";
     }
     void listOnlyCellIgnoresTyping()
     {
@@ -107,15 +109,70 @@ private slots:
         QCOMPARE(f.cellText(3), text);
     }
 
-    void altDownOpensAListOnlyList()
+    // Up and Down walk the rows from any cell; a list cell keeps its value, and
+    // the first and last rows stay where they are.
+    void arrowsMoveBetweenRows_data()
     {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Down from a list cell") << 1 << Qt::Key_Down << 2;
+        QTest::newRow("Up from a list cell") << 2 << Qt::Key_Up << 1;
+        QTest::newRow("Down from a list-only cell") << 3 << Qt::Key_Down << 4;
+        QTest::newRow("Up from a text cell") << 4 << Qt::Key_Up << 3;
+        QTest::newRow("Up in the first row") << 1 << Qt::Key_Up << 1;
+        QTest::newRow("Down in the last row") << 4 << Qt::Key_Down << 4;
+    }
+    void arrowsMoveBetweenRows()
+    {
+        QFETCH(int, from);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, to);
         Fixture f;
         QVERIFY(f.show());
-        f.showValues(1, {"", "", "No", ""});
-        f.grid->SpreadFocusRow(3);
-        QTest::keyClick(f.list(3), Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(f.list(3)->view()->isVisible());
-        f.list(3)->hidePopup();
+        const QStringList values{"Com2", "19200", "No", "5"};
+        f.showValues(1, values);
+        f.grid->SpreadFocusRow(from);
+        QSignalSpy changes(f.grid, &AttributeGrid::fieldChanged);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(f.grid->activeRow(), to);
+        QCOMPARE(QApplication::focusWidget(), f.grid->valueCell(to));
+        for (int row = 1; row <= values.size(); ++row)
+            QCOMPARE(f.cellText(row), values.at(row - 1));
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void keysOpenAListCell_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Alt+Down, list-only") << 3 << Qt::Key_Down << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("F4, list-only") << 3 << Qt::Key_F4 << Qt::KeyboardModifiers();
+        QTest::newRow("Alt+Down, typed list") << 2 << Qt::Key_Down << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("F4, typed list") << 2 << Qt::Key_F4 << Qt::KeyboardModifiers();
+    }
+    // The open list takes the arrows: they choose an entry there.
+    void keysOpenAListCell()
+    {
+        QFETCH(int, row);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        Fixture f;
+        QVERIFY(f.show());
+        f.showValues(1, {"", "19200", "No", ""});
+        f.grid->SpreadFocusRow(row);
+        QComboBox *list = f.list(row);
+        const QString before = f.cellText(row);
+        QSignalSpy changes(f.grid, &AttributeGrid::fieldChanged);
+        QTest::keyClick(list, key, modifiers);
+        QTRY_VERIFY(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QCOMPARE(f.grid->activeRow(), row);
+        QVERIFY(f.cellText(row) != before);
+        QCOMPARE(changes.count(), 1);
     }
 
     // The same keys in a list that is not list-only do type.

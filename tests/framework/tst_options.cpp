@@ -90,7 +90,7 @@ private slots:
         options.optionMinimizeOnUse = false;
         FormOptions dialog(options);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("VEZezi Options"));
-        const QStringList captions{"Prompt when &deleting.", "Print &default values.",
+        const QStringList captions{"Prompt when &deleting.", "&Print default values.",
                                    "Select &next at change.", "&Minimize when starting other tools."};
         const QList<QRect> rectangles{twipsToPixels(120, 120, 2295, 255), twipsToPixels(120, 480, 2295, 255),
                                       twipsToPixels(120, 840, 2415, 255),
@@ -113,6 +113,35 @@ private slots:
         QVERIFY(dialog.ButtonOk->isDefault());
         QCOMPARE(dialog.ButtonCancel->text(), QStringLiteral("Cancel"));
         QCOMPARE(dialog.ButtonCancel->geometry(), twipsToPixels(2340, 1710, 975, 375));
+    }
+
+    // Each box has an access key of its own: Alt with its letter checks that box
+    // alone, at once, without a second press.
+    void eachOptionHasItsOwnAccessKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("box");
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << 1;
+        QTest::newRow("Alt+P") << int(Qt::Key_P) << 2;
+        QTest::newRow("Alt+N") << int(Qt::Key_N) << 3;
+        QTest::newRow("Alt+M") << int(Qt::Key_M) << 4;
+    }
+    void eachOptionHasItsOwnAccessKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, box);
+        EditorOptions options;
+        options.optionDelete = false;
+        options.optionPrintDefault = false;
+        options.optionChangeSelNext = false;
+        options.optionMinimizeOnUse = false;
+        FormOptions dialog(options);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(dialog.CtrlOptionValue[std::size_t(box)]->isChecked());
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(dialog.CtrlOptionValue[std::size_t(k)]->isChecked(), k == box);
     }
 
     void optionsDialogStoresOnlyOnOk_data()

@@ -68,6 +68,42 @@ private slots:
         QCOMPARE(editor.framework().document().isModified(), answer == "Yes");
     }
 
+    // The row at the deleted place is selected and shown afterwards, whether the
+    // question was asked or not: the channel that followed, or the new last one.
+    void deleteSelectsTheRowAtTheDeletedPlace_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<QList<int>>("deleted");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("shown");
+        for (const bool prompt : {true, false}) {
+            const char *mode = prompt ? "prompt on" : "prompt off";
+            QTest::addRow("%s: first", mode) << prompt << QList<int>{1} << 1 << "Line";
+            QTest::addRow("%s: middle", mode) << prompt << QList<int>{2} << 2 << "Radio";
+            QTest::addRow("%s: last", mode) << prompt << QList<int>{4} << 3 << "Radio";
+            QTest::addRow("%s: two apart", mode) << prompt << QList<int>{2, 4} << 2 << "Radio";
+        }
+    }
+    void deleteSelectsTheRowAtTheDeletedPlace()
+    {
+        QFETCH(bool, prompt);
+        QFETCH(QList<int>, deleted);
+        QFETCH(int, selected);
+        QFETCH(QString, shown);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        editor.framework().options().optionDelete = prompt;
+        editor.clickRow(deleted.first());
+        for (int row : deleted.mid(1))
+            editor.clickRow(row, Qt::ControlModifier);
+        if (prompt)
+            TestSupport::queueAnswers({"Yes"});
+        editor.press(Qt::Key_Delete);
+        QCOMPARE(MessageSeam::shown(), prompt ? QStringList{DeleteQuestion} : QStringList{});
+        QCOMPARE(editor.selectedRows(), QList<int>{selected});
+        QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), shown);
+    }
+
     // Deleting the default channel clears the setting: the first channel left
     // becomes the default when the file is written.
     void deletingTheDefaultChannel()

@@ -10,7 +10,9 @@
 #include "SharedTexts.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -94,6 +96,32 @@ private slots:
         QCOMPARE(editor.framework().helpCommands().helpObject(), viewer);
         QTRY_VERIFY(viewer->isVisible());
         QVERIFY(viewer->autoShow());
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
+    // The viewer is a window of the program: its icon, a window to a screen
+    // reader, named by the page's title; Esc closes it.
+    void viewerIsAWindowOfTheProgramThatEscCloses()
+    {
+        Gui::Editor editor;
+        installHelp(editor);
+        postponeHelp();
+        QVERIFY(editor.startShown());
+        pressF1(editor);
+        HelpViewer *viewer = editor.framework().helpCommands().helpObject();
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->isActiveWindow());
+        QVERIFY(!editor->windowIcon().isNull());
+        QCOMPARE(viewer->windowIcon().cacheKey(), editor->windowIcon().cacheKey());
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(viewer);
+        QVERIFY(frame);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), HelpTitle);
+
+        viewer->findChild<QTextBrowser *>()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!viewer->isVisible());
+        QVERIFY(editor->isVisible());
         QVERIFY(MessageSeam::shown().isEmpty());
     }
 
