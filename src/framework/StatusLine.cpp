@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 #include <algorithm>
 
@@ -30,6 +32,55 @@ bool isUserInput(QEvent::Type type)
     case QEvent::ContextMenu: return true;
     default: return false;
     }
+}
+
+QMenuBar *menuBarOf(const QAction *line)
+{
+    for (QObject *object : line->associatedObjects())
+        if (auto *bar = qobject_cast<QMenuBar *>(object))
+            return bar;
+    return nullptr;
+}
+
+// The room, in pixels, that the menu bar leaves for the status line's text
+// after its menus; -1 without a menu bar (nothing to fit).
+int roomBesideMenus(const QMenuBar *bar, const QAction *line)
+{
+    if (!bar)
+        return -1;
+    int menusEnd = 0;
+    for (QAction *item : bar->actions())
+        if (item != line && item->isVisible())
+            menusEnd = std::max(menusEnd, bar->actionGeometry(item).right() + 1);
+    // What the style puts around an item's text, and the bar's own margins.
+    QStyleOptionMenuItem option;
+    option.initFrom(bar);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    const QSize textSize = bar->fontMetrics().size(Qt::TextShowMnemonic, QStringLiteral("x"));
+    const QStyle *style = bar->style();
+    const int itemFrame =
+        style->sizeFromContents(QStyle::CT_MenuBarItem, &option, textSize, bar).width() - textSize.width();
+    const int barMargins = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar)
+                           + style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar)
+                           + style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+    return std::max(0, bar->width() - menusEnd - itemFrame - barMargins);
+}
+
+// The resting text as the menu bar can show it beside its menus: a long path is
+// shortened in its middle, keeping the file's name and the "Modified" after it;
+// a reason is cut at its end. A text the bar cannot hold would otherwise vanish
+// behind the bar's overflow button.
+QString fittedText(const QMenuBar *bar, const QAction *line, const QString &location, const QString &text)
+{
+    const int room = roomBesideMenus(bar, line);
+    const QFontMetrics metrics = bar ? bar->fontMetrics() : QFontMetrics(QFont());
+    if (room < 0 || metrics.horizontalAdvance(text) <= room)
+        return text;
+    if (!location.isEmpty() && text.startsWith(location)) {
+        const QString rest = text.mid(location.size());
+        return metrics.elidedText(location, Qt::ElideMiddle, room - metrics.horizontalAdvance(rest)) + rest;
+    }
+    return metrics.elidedText(text, Qt::ElideRight, room);
 }
 
 }   // namespace
@@ -101,7 +152,16 @@ void StatusLine::showRestingText()
         location = m_editor.tool() ? m_editor.tool()->documentLocation(document.path()) : document.path();
     const QString text = restingStatusText(location, document.readOnlyCause(), document.isModified());
     // A menu bar item's text takes "&" as an access key: a path's own is doubled.
-    line->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+    // The whole text stays at hand as the item's tool tip when it had to be
+    // shortened.
+    QMenuBar *bar = menuBarOf(line);
+    if (bar && bar != m_bar) {
+        m_bar = bar;
+        bar->installEventFilter(this);
+    }
+    const QString shown = fittedText(bar, line, location, text);
+    line->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+    line->setToolTip(text);
     line->setVisible(!text.isEmpty());
 }
 
@@ -151,6 +211,10 @@ QAction *StatusLine::stopItem() const
 // the mouse, so that the item can be chosen; the other items do not start.
 bool StatusLine::eventFilter(QObject *watched, QEvent *event)
 {
+    // The menu bar was laid out anew (shown, or the window resized): the resting
+    // text is fitted to its width again.
+    if (event->type() == QEvent::Resize && watched == m_bar)
+        showRestingText();
     if (!m_busy || !isUserInput(event->type()))
         return QObject::eventFilter(watched, event);
     const auto inMainWindow = [this](const QObject *object) {

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QAction;
+class QMenuBar;
 
 class ObjectEditor;
 enum class ReadOnlyCause;
@@ -36,7 +37,9 @@ public:
     // Ends the progress; the resting text comes back.
     void StatusHide();
     // Shows the resting text of the document's present state, unless progress is
-    // shown: StatusHide brings it back then.
+    // shown: StatusHide brings it back then. The text is fitted to the room the
+    // menu bar has beside its menus (again after each resize of the window); the
+    // item's tool tip holds it whole.
     void showRestingText();
     // Asks a running long operation to stop (Esc while the status line shows).
     void requestAbort();
@@ -72,4 +75,6 @@ private:
     bool m_showingProgress = false;
     bool m_abortRequested = false;
     QPointer<QAction> m_stopItem;
+    // The menu bar that shows the status line, watched for its resizing.
+    QPointer<QMenuBar> m_bar;
 };

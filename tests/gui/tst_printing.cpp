@@ -167,7 +167,7 @@ private slots:
 
         // The run has closed: the status line names the file again, the item as before, the pane
         // holding the last channel printed.
-        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->toolTip(), e.configFile());
         QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
         QVERIFY(e->control<QAction>("MenuPrint")->isEnabled());
         QVERIFY(!e.framework().printing().isPrinting());
@@ -389,7 +389,7 @@ private slots:
                  (QStringList{"&Stop Printing enabled",
                               QString("&Stop Printing ") + (enabledAfterStop ? "enabled" : "disabled")}));
         QCOMPARE(state(), QString("&Print... enabled"));
-        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->toolTip(), e.configFile());
         const QStringList text = printout.text();
         QVERIFY(text.contains("Name Channel3"));
         QVERIFY(!text.contains("Name Channel4"));
@@ -439,7 +439,7 @@ private slots:
         QCOMPARE(MessageSeam::shown().size(), 1);
         QVERIFY(QDir(m_folder.documents()).isEmpty());
         QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
-        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->toolTip(), e.configFile());
     }
 
     void aFolderThatCannotBeWrittenIsReported()
@@ -462,7 +462,7 @@ private slots:
                 > ("The configuration could not be printed into the file " + path + "." + CrLf).size());
         QCOMPARE(e->control<QAction>("MenuPrint")->text(), QString("&Print..."));
         QVERIFY(e->control<QAction>("MenuPrint")->isEnabled());
-        QCOMPARE(e->control<QAction>("CtrlStatusLine")->text(), e.configFile());
+        QCOMPARE(e->control<QAction>("CtrlStatusLine")->toolTip(), e.configFile());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "MessageSeam.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <memory>
@@ -37,7 +38,7 @@ struct LockHolder {
 QString statusText(Editor &editor)
 {
     QAction *line = editor->control<QAction>("CtrlStatusLine");
-    return line->isVisible() ? line->text() : QString();
+    return line->isVisible() ? line->toolTip() : QString();
 }
 
 }   // namespace
@@ -102,6 +103,52 @@ private slots:
         editor.press(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(contentOf(path).contains("Description=Dial-up line!"));
         QCOMPARE(statusText(editor), path);
+    }
+
+    // The line is fitted beside the menus, never pushed behind the menu bar's
+    // overflow button: at the window's design size a long text is shortened (a
+    // path in its middle, keeping the file name and "Modified"), and a wide
+    // window shows it whole. The tool tip always holds the whole text.
+    void restingTextFitsBesideTheMenus_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("editable and modified") << false;
+        QTest::newRow("in use by another program") << true;
+    }
+    void restingTextFitsBesideTheMenus()
+    {
+        QFETCH(bool, held);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        std::unique_ptr<LockHolder> holder;
+        if (held) {
+            holder = std::make_unique<LockHolder>(editor.configFile());
+            QVERIFY(holder->holding());
+        }
+        QVERIFY(editor.startShown());
+        const QString whole = held ? InUse : editor.configFile() + Modified;
+        if (!held) {
+            editor.clickRow(2);
+            editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
+            editor.press(Qt::Key_Return);
+        }
+        QAction *line = editor->control<QAction>("CtrlStatusLine");
+        auto *bar = editor->findChild<QMenuBar *>();
+        QVERIFY(bar);
+        const auto fits = [&] {
+            const QRect item = bar->actionGeometry(line);
+            return !item.isEmpty() && item.right() < bar->width();
+        };
+        QCOMPARE(line->toolTip(), whole);
+        QTRY_VERIFY(fits());
+        if (line->text() != whole) {
+            QVERIFY2(line->text().contains(QChar(0x2026)), qPrintable(line->text()));
+            if (!held) {
+                QVERIFY(line->text().endsWith(QStringLiteral("VEZuzi.Ini") + Modified));
+            }
+        }
+        editor->resize(bar->fontMetrics().horizontalAdvance(whole) + 800, editor->height());
+        QTRY_COMPARE(line->text(), whole);
+        QVERIFY(fits());
     }
 
     // With no document open, the line says nothing.
