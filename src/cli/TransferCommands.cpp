@@ -83,9 +83,15 @@ ExitStatus importCommand(const ToolArguments &args)
     }
     QList<ObjectRecord> records;
     QStringList requested;
+    QStringList unread;
     for (const ClipboardText::Section &section : parsed.sections) {
         switch (section.kind) {
-        case ClipboardSectionKind::Object: records << section.record; break;
+        case ClipboardSectionKind::Object:
+            records << section.record;
+            if (!section.unreadKeys.isEmpty())
+                unread << section.record[ObjectRecord::Name] + QStringLiteral(": ")
+                              + section.unreadKeys.join(QStringLiteral(", "));
+            break;
         case ClipboardSectionKind::FileCopy:
             requested << section.fileCopy.source + QStringLiteral(" -> ") + section.fileCopy.destination;
             break;
@@ -108,6 +114,14 @@ ExitStatus importCommand(const ToolArguments &args)
         return ExitStatus::Refused;
     }
 
+    // Parameters that would be left out are a question in the editor.
+    const bool force = args.has(QStringLiteral("force"));
+    if (!unread.isEmpty() && !force) {
+        Console::errLines(ClipboardText::unreadKeysText(unread));
+        Console::err(
+            QStringLiteral("The editor asks this as a question; give --force to answer OK and go on."));
+        return ExitStatus::Refused;
+    }
     ConfigSession session(args);
     if (const ExitStatus status = session.readToChange(args.waitMs); status != ExitStatus::Done)
         return status;
@@ -126,7 +140,6 @@ ExitStatus importCommand(const ToolArguments &args)
                 questions << finding.message;
         }
     }
-    const bool force = args.has(QStringLiteral("force"));
     if (!questions.isEmpty() && !force) {
         Console::errLines(questions.join(CrLf));
         Console::err(

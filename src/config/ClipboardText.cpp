@@ -130,6 +130,32 @@ ObjectRecord fieldsOf(const ProfileSection &section, const ClipboardFormat &form
     return record;
 }
 
+QStringList unreadKeys(const ProfileSection &section, const ClipboardFormat &format)
+{
+    QStringList known(format.fieldKey.begin() + 1, format.fieldKey.end());
+    const int type =
+        LookupTypeIndex(format.catalogue,
+                        section.value(format.fieldKey.at(ObjectRecord::Type)).value_or(QString()));
+    if (type != 0) {
+        const TypeDef &def = format.catalogue[type];
+        for (int slot = 1; slot <= def.attributeCount && slot <= ObjectRecord::AttributeSlots; ++slot)
+            known << def.attr.at(size_t(slot)).key;
+    }
+    QStringList unread;
+    for (const ProfileParam &param : section.params()) {
+        if (!known.contains(param.name, Qt::CaseInsensitive)
+            && !unread.contains(param.name, Qt::CaseInsensitive))
+            unread << param.name;
+    }
+    return unread;
+}
+
+QString unreadKeysText(const QStringList &lines)
+{
+    return QStringLiteral("These parameters of the pasted text are not known and would be left out:\r\n")
+           + lines.join(QStringLiteral("\r\n"));
+}
+
 ClipboardFileCopy fileCopyOf(const ProfileSection &section)
 {
     const std::optional<QString> source = section.value(QStringLiteral("Source"));
@@ -159,6 +185,8 @@ Parsed parse(const QString &text, const ClipboardFormat &format)
             entry.fileCopy = fileCopyOf(section);
         else
             entry.record = fieldsOf(section, format);
+        if (entry.kind == ClipboardSectionKind::Object)
+            entry.unreadKeys = unreadKeys(section, format);
         parsed.sections << entry;
     }
     return parsed;

@@ -83,6 +83,13 @@ ClipboardSectionKind kindOf(const ProfileSection &section, const ClipboardFormat
 // absent is taken from the parameter of its key in the file, when the object's
 // type is in the format's catalogue. Other parameters are ignored.
 ObjectRecord fieldsOf(const ProfileSection &section, const ClipboardFormat &format);
+// The keys of the parameters that fieldsOf leaves out of an object section: those
+// that are neither a field's key of the format nor, for a type in the catalogue,
+// an attribute's key in the file. Each is named once, as the text spells it.
+QStringList unreadKeys(const ProfileSection &section, const ClipboardFormat &format);
+// What a paste says before it leaves parameters out, one line to each object
+// ("PlantRoom: Host2, Speed").
+QString unreadKeysText(const QStringList &lines);
 ClipboardFileCopy fileCopyOf(const ProfileSection &section);
 
 // One section of a pasted text, read.
@@ -90,6 +97,7 @@ struct Section {
     ClipboardSectionKind kind = ClipboardSectionKind::Object;
     QString name;
     ObjectRecord record;   // the fields of an object or foreign section
+    QStringList unreadKeys;   // of an object section: what its record leaves out
     ClipboardFileCopy fileCopy;   // the request of a CopyFile section
 };
 // A pasted text, read whole. A text that does not hold sections can not be pasted.

@@ -172,11 +172,23 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
     // Duplicated objects are the document's own, asked about when they came in.
     if (ToolHooks *tool = m_editor.tool(); tool && mode != PasteMode::Duplicate) {
         QList<ObjectRecord> objects;
+        QStringList unread;
         for (int s = 0; s < profile.sectionCount(); ++s) {
             const ProfileSection &section = profile.section(s);
-            if (ClipboardText::kindOf(section, format()) == ClipboardSectionKind::Object)
-                objects << ClipboardText::fieldsOf(section, format());
+            if (ClipboardText::kindOf(section, format()) != ClipboardSectionKind::Object)
+                continue;
+            objects << ClipboardText::fieldsOf(section, format());
+            if (const QStringList keys = ClipboardText::unreadKeys(section, format()); !keys.isEmpty())
+                unread << objects.last()[ObjectRecord::Name] + QStringLiteral(": ")
+                              + keys.join(QStringLiteral(", "));
         }
+        // No value is dropped without a word: the user may stop the paste and
+        // mend the text.
+        if (!unread.isEmpty()
+            && !MsgOkCancelDefCancel(
+                ClipboardText::unreadKeysText(unread)
+                + QStringLiteral("\r\nPress OK to paste the rest, or Cancel to paste nothing.")))
+            return;
         if (!tool->checkPastedObjects(objects))
             return;
     }

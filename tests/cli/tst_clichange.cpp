@@ -177,6 +177,24 @@ private slots:
                      value + QLatin1Char('\n'));
     }
 
+    // With --force the question about unknown parameters is answered OK: the rest
+    // is imported.
+    void importWithForceLeavesUnknownParametersOut()
+    {
+        Folders folders;
+        folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const Cli::Result result =
+            Cli::run({QStringLiteral("import"), QStringLiteral("--force")}, folders.win(),
+                     "[Communication Device]\nName=Remote\nType=*TCP/IP\nHost=10.2.0.9\nSpeed=fast\n");
+        QCOMPARE(result.status, 0);
+        QCOMPARE(
+            Cli::run({QStringLiteral("show"), QStringLiteral("Remote")}, folders.win()).out.count("fast"), 0);
+        QCOMPARE(Cli::run({QStringLiteral("get"), QStringLiteral("Remote"), QStringLiteral("Host")},
+                          folders.win())
+                     .out,
+                 QStringLiteral("10.2.0.9\n"));
+    }
+
     void importRefusesWhatPasteRefuses_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -196,6 +214,11 @@ private slots:
         QTest::newRow("control character")
             << QByteArray("[Communication Device]\nName=Spare\nDescription=a\x02z\n")
             << QStringList{characterMessage("a\x02z", true)};
+        QTest::newRow("unknown parameter")
+            << QByteArray("[Communication Device]\nName=Spare\nType=*TCP/IP\nSpeed=fast\nSPEED=slow\n")
+            << QStringList{"These parameters of the pasted text are not known and would be left out:",
+                           "Spare: Speed",
+                           "The editor asks this as a question; give --force to answer OK and go on."};
     }
     void importRefusesWhatPasteRefuses()
     {

@@ -153,28 +153,38 @@ private slots:
     {
         QTest::addColumn<QString>("parameters");
         QTest::addColumn<QStringList>("fields");   // type, description, attributes 1..
+        QTest::addColumn<QStringList>("unread");   // the keys left out, as spelt
         QTest::newRow("network") << "Type=*TCP/IP\nHost=plant.example\nPort=80"
-                                 << QStringList{"*TCP/IP", "", "plant.example", "80"};
+                                 << QStringList{"*TCP/IP", "", "plant.example", "80"} << QStringList{};
         QTest::newRow("letter case of type and keys")
-            << "Type=*tcp/ip\nhost=10.1.1.1\nPORT=81" << QStringList{"*tcp/ip", "", "10.1.1.1", "81"};
+            << "Type=*tcp/ip\nhost=10.1.1.1\nPORT=81" << QStringList{"*tcp/ip", "", "10.1.1.1", "81"}
+            << QStringList{};
         QTest::newRow("serial port") << "Type=*WinPort\nPort=Com2\nBitRate=2400\nHandshake=Hardware"
-                                     << QStringList{"*WinPort", "", "Com2", "2400", "Hardware"};
-        QTest::newRow("clipboard key wins")
-            << "Type=*TCP/IP\nHost=late\nAttribute1=first" << QStringList{"*TCP/IP", "", "first"};
+                                     << QStringList{"*WinPort", "", "Com2", "2400", "Hardware"}
+                                     << QStringList{};
+        QTest::newRow("clipboard key wins") << "Type=*TCP/IP\nHost=late\nAttribute1=first"
+                                            << QStringList{"*TCP/IP", "", "first"} << QStringList{};
         QTest::newRow("mixed keys") << "Type=*WinPort\nAttribute1=Com3\nBitRate=4800"
-                                    << QStringList{"*WinPort", "", "Com3", "4800"};
-        QTest::newRow("key of another type") << "Type=*WinPort\nHost=nowhere" << QStringList{"*WinPort"};
-        QTest::newRow("unknown type") << "Type=*Printer\nPort=Com1" << QStringList{"*Printer"};
-        QTest::newRow("no type") << "Port=Com1" << QStringList{};
+                                    << QStringList{"*WinPort", "", "Com3", "4800"} << QStringList{};
+        QTest::newRow("key of another type")
+            << "Type=*WinPort\nHost=nowhere" << QStringList{"*WinPort"} << QStringList{"Host"};
+        QTest::newRow("unknown key, named once")
+            << "Type=*WinPort\nSpeed=9\nport=Com1\nSPEED=10\nDescription=x"
+            << QStringList{"*WinPort", "x", "Com1"} << QStringList{"Speed"};
+        QTest::newRow("unknown type")
+            << "Type=*Printer\nPort=Com1" << QStringList{"*Printer"} << QStringList{"Port"};
+        QTest::newRow("no type") << "Port=Com1" << QStringList{} << QStringList{"Port"};
     }
     void fileKeysOfTheType()
     {
         QFETCH(QString, parameters);
         QFETCH(QStringList, fields);
+        QFETCH(QStringList, unread);
         const ClipboardText::Parsed parsed =
             ClipboardText::parse("[Communication Device]\nName=A\n" + parameters + "\n",
                                  channelClipboardFormat());
         QCOMPARE(recordsOf(parsed), QList<ObjectRecord>{channel("A", fields)});
+        QCOMPARE(parsed.sections.first().unreadKeys, unread);
     }
 
     // Texts that hold no objects can not be pasted.

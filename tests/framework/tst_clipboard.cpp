@@ -95,7 +95,7 @@ private slots:
 
     // The pasted objects go after the focus row, in text order, and are the only
     // ones selected; the tool hears 19 and 6 (with the name as read) per object and
-    // 8 at the end.
+    // 8 at the end. An unknown parameter is left out once the user said OK to it.
     void pastedObjectsFollowTheFocusRowSelected()
     {
         FrameworkFixture f(FrameworkFixture::named({"A", "B", "C"}));
@@ -104,6 +104,7 @@ private slots:
                                     "Unknown=ignored\r\n")
                      + sections({"Y"}));
         f.tool.events.clear();
+        MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.clipboardCommands().PasteCommand(PasteMode::Plain);
 
         QCOMPARE(f.rows(), (QStringList{"", "A", "B", "X", "Y", "C"}));
@@ -116,7 +117,8 @@ private slots:
                                                       ToolEventCode::ObjectsChanged}));
         QCOMPARE(f.tool.eventTexts.at(1), QStringLiteral("X"));
         QVERIFY(f.editor.document().isModified());
-        QCOMPARE(MessageSeam::shown(), QStringList{});
+        QCOMPARE(MessageSeam::shown().size(), 1);
+        QVERIFY(MessageSeam::shown().first().contains(QStringLiteral("\r\nX: Unknown\r\n")));
     }
 
     void pasteRefusals_data()

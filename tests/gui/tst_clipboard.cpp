@@ -184,6 +184,39 @@ private slots:
         QCOMPARE(editor.savedChannel("Remote"), (QStringList{"Type=*TCP/IP", "Host=10.2.0.9", "Port=4001"}));
     }
 
+    // Parameters that are neither the clipboard's keys nor the file's keys of the
+    // channel's type are not dropped without a word: the paste asks first, and
+    // Cancel pastes nothing.
+    void pasteAsksBeforeLeavingParametersOut_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK pastes the rest") << true;
+        QTest::newRow("Cancel pastes nothing") << false;
+    }
+    void pasteAsksBeforeLeavingParametersOut()
+    {
+        QFETCH(bool, ok);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QGuiApplication::clipboard()->setText(
+            "[Communication Device]\nName=Remote\nType=*TCP/IP\nHost=10.2.0.9\nSpeed=fast\n"
+            "[Communication Device]\nName=Other\nType=*TCP/IP\nHost=10.2.0.8\n");
+        QVERIFY(editor.startShown());
+        const QStringList before = editor.rows();
+        editor.clickRow(4);
+        MessageSeam::queueAnswer(ok ? MessageButton::Ok : MessageButton::Cancel);
+        editor.press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{"These parameters of the pasted text are not known and would be left out:\r\n"
+                             "Remote: Speed\r\nPress OK to paste the rest, or Cancel to paste nothing."});
+        if (!ok) {
+            QCOMPARE(editor.rows(), before);
+            return;
+        }
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(editor.savedChannel("Remote"), (QStringList{"Type=*TCP/IP", "Host=10.2.0.9"}));
+        QCOMPARE(editor.savedChannel("Other"), (QStringList{"Type=*TCP/IP", "Host=10.2.0.8"}));
+    }
+
     void pasteSpecialCancelledOnTheSecondKeepsTheFirst()
     {
         Editor editor;
