@@ -73,6 +73,13 @@ UndoHistory::UndoHistory(ObjectEditor &editor) : m_editor(editor)
     });
 }
 
+// The stack tells of its clearing while it is destroyed, when the editor's other
+// parts may be gone already: nobody hears of it.
+UndoHistory::~UndoHistory()
+{
+    QObject::disconnect(&m_stack, nullptr, this, nullptr);
+}
+
 void UndoHistory::restart()
 {
     const bool wasModified = isModified();

@@ -50,6 +50,9 @@ public:
     static constexpr int Limit = 100;
 
     explicit UndoHistory(ObjectEditor &editor);
+    ~UndoHistory() override;
+    UndoHistory(const UndoHistory &) = delete;
+    UndoHistory &operator=(const UndoHistory &) = delete;
 
     // A document was read or closed: the history starts again from what it holds,
     // unmodified.
