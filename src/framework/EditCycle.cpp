@@ -64,9 +64,8 @@ void EditCycle::SetEditMode(EditMode mode)
 
     m_mode = mode;
     UpdateEnterEnabled();
-    const bool undo = mode == EditMode::Change || mode == EditMode::Rename || mode == EditMode::Add;
     if (m_editor.controls().buttonUndo)
-        m_editor.controls().buttonUndo->setEnabled(undo);
+        m_editor.controls().buttonUndo->setEnabled(editPending());
     // The menu's Undo abandons the edit too, or takes back the last change.
     m_editor.history().updateCommands();
 }

@@ -32,6 +32,11 @@ public:
         : m_editor(editor), m_document(document) { }
 
     EditMode mode() const { return m_mode; }
+    // An edit waits for Enter or Undo: Change, Rename or Add.
+    bool editPending() const
+    {
+        return m_mode == EditMode::Change || m_mode == EditMode::Rename || m_mode == EditMode::Add;
+    }
     // Add mode: the name field holds a name the user typed or accepted.
     bool nameTyped() const { return m_nameTyped; }
 

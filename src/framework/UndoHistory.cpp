@@ -9,17 +9,6 @@
 
 namespace {
 
-bool sameObjects(const ObjectList &a, const ObjectList &b)
-{
-    if (a.count != b.count)
-        return false;
-    for (int i = 1; i <= a.count; ++i) {
-        if (!(a[i] == b[i]))
-            return false;
-    }
-    return true;
-}
-
 bool sameSettings(const DriverSettings &a, const DriverSettings &b)
 {
     return a.key == b.key && a.label == b.label && a.value == b.value;
@@ -109,7 +98,7 @@ void UndoHistory::record(const QString &text, const ObjectSelection::Marks &befo
 {
     const ObjectList &objects = m_editor.objects();
     const DriverSettings &settings = m_editor.settings();
-    if (!always && sameObjects(objects, m_objects) && sameSettings(settings, m_settings))
+    if (!always && objects == m_objects && sameSettings(settings, m_settings))
         return;
     State was{m_objects, m_settings, before};
     m_objects = objects;
@@ -132,18 +121,9 @@ void UndoHistory::redo()
     m_stack.redo();
 }
 
-namespace {
-
-bool editPending(EditMode mode)
-{
-    return mode == EditMode::Change || mode == EditMode::Rename || mode == EditMode::Add;
-}
-
-}   // namespace
-
 void UndoHistory::undoCommand()
 {
-    if (editPending(m_editor.editCycle().mode())) {
+    if (m_editor.editCycle().editPending()) {
         m_editor.editCycle().UndoCommand();
         return;
     }
@@ -153,13 +133,13 @@ void UndoHistory::undoCommand()
 
 void UndoHistory::redoCommand()
 {
-    if (!editPending(m_editor.editCycle().mode()) && !m_editor.document().isReadOnly() && canRedo())
+    if (!m_editor.editCycle().editPending() && !m_editor.document().isReadOnly() && canRedo())
         redo();
 }
 
 void UndoHistory::updateCommands()
 {
-    const bool pending = editPending(m_editor.editCycle().mode());
+    const bool pending = m_editor.editCycle().editPending();
     const bool writable = !m_editor.document().isReadOnly();
     const bool undoStep = !pending && writable && canUndo();
     const bool redoStep = !pending && writable && canRedo();

@@ -3,6 +3,7 @@
 
 #include "ObjectRecord.h"
 
+#include <algorithm>
 #include <array>
 
 // Objects occupy slots 1..count; slot 0 stays empty.
@@ -13,6 +14,13 @@ struct ObjectList {
 
     ObjectRecord &operator[](int i) { return slot.at(size_t(i)); }
     const ObjectRecord &operator[](int i) const { return slot.at(size_t(i)); }
+
+    // The same objects in the same order; slots beyond the count do not matter.
+    bool operator==(const ObjectList &o) const
+    {
+        return count == o.count && std::equal(slot.begin() + 1, slot.begin() + 1 + count, o.slot.begin() + 1);
+    }
+    bool operator!=(const ObjectList &o) const { return !(*this == o); }
 
     // Puts `record` at `position` (1..count+1); the objects from there move down one.
     void insert(int position, const ObjectRecord &record)
