@@ -124,7 +124,9 @@ private slots:
             pdf = framework.printing().pdfFile();
         }
         QVERIFY(QFileInfo(pdf).size() > 0);
-        QCOMPARE(framework.currentObject(), ObjectList::Capacity);
+        // Every channel was printed: the pane holds the last one.
+        QCOMPARE(framework.pane()[ObjectRecord::Name],
+                 framework.objects()[ObjectList::Capacity][ObjectRecord::Name]);
     }
 };
 

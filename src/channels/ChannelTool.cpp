@@ -95,14 +95,6 @@ ToolEventResult ChannelTool::ToolEvent(ToolEventCode code, QString &text)
 {
     QString &defaultChannel = settingValue(m_editor.settings(), DriverSetting::DefaultChannel);
     switch (code) {
-    case ToolEventCode::Delete: {
-        const int current = m_editor.currentObject();
-        if (current >= 1 && current <= m_editor.objects().count
-            && m_editor.objects()[current][ObjectRecord::Name].compare(defaultChannel, Qt::CaseInsensitive)
-                   == 0)
-            defaultChannel.clear();
-        return ToolEventResult::Yes;
-    }
     case ToolEventCode::Rename:
         if (text.compare(defaultChannel, Qt::CaseInsensitive) == 0)
             defaultChannel = m_editor.pane()[ObjectRecord::Name];
@@ -119,17 +111,30 @@ ToolEventResult ChannelTool::ToolEvent(ToolEventCode code, QString &text)
         return ToolEventResult::Yes;
     case ToolEventCode::PasteStart: m_pasting = true; return ToolEventResult::Yes;
     case ToolEventCode::ObjectsChanged: m_pasting = false; return ToolEventResult::Yes;
-    case ToolEventCode::PrintObject: {
-        const int index = m_editor.currentObject();
-        if (index >= 1 && index <= m_editor.objects().count)
-            printObject(index);
-        return ToolEventResult::Yes;
-    }
     default:
-        // Change, Add, Cut, Paste, Closed, Copied, Revisions and the copy's handle
-        // event need nothing from this tool; clipboard data of another kind
+        // Change, Add, Paste, Closed, Copied, Revisions and the copy's handle event
+        // need nothing from this tool; clipboard data of another kind
         // (ForeignSection) is refused with the framework's message; unknown codes let
         // the framework go on.
+        return ToolEventResult::Yes;
+    }
+}
+
+ToolEventResult ChannelTool::objectEvent(ToolEventCode code, int object)
+{
+    if (object < 1 || object > m_editor.objects().count)
+        return ToolEventResult::Yes;
+    switch (code) {
+    case ToolEventCode::Delete: {
+        // The default channel deleted leaves the driver without one.
+        QString &defaultChannel = settingValue(m_editor.settings(), DriverSetting::DefaultChannel);
+        if (m_editor.objects()[object][ObjectRecord::Name].compare(defaultChannel, Qt::CaseInsensitive) == 0)
+            defaultChannel.clear();
+        return ToolEventResult::Yes;
+    }
+    case ToolEventCode::PrintObject: printObject(object); return ToolEventResult::Yes;
+    default:
+        // A channel cut keeps its place as the default: it may be pasted again.
         return ToolEventResult::Yes;
     }
 }

@@ -63,6 +63,7 @@ public:
     bool ApplyPane(int index) override;
     bool ValidatePane(int index) override;
     ToolEventResult ToolEvent(ToolEventCode code, QString &text) override;
+    ToolEventResult objectEvent(ToolEventCode code, int object) override;
     // Control characters refuse the paste; characters the file cannot hold are
     // asked about in one question, in the words of a typed value's.
     bool checkPastedObjects(const QList<ObjectRecord> &objects) override;

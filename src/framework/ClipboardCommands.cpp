@@ -200,7 +200,6 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
     StatusLine &status = m_editor.status();
     ObjectSelection &selection = m_editor.selection();
     status.StatusShow();
-    m_editor.setCurrentObject(0);
     const int n = profile.sectionCount();
     PasteState state;
     int position = 0;
@@ -280,7 +279,6 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
     if (ToolHooks *tool = m_editor.tool(); tool && !tool->ValidatePane(0))
         return Walk::Continue;
     const int p = ops.NewObjectName();
-    m_editor.setCurrentObject(p);
     if (p < 1)
         return Walk::End;
     QString name = nameRead;

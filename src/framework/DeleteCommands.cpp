@@ -93,8 +93,7 @@ int DeleteCommands::removeSelected(ToolEventCode code)
         if (!selection.isSelected(i))
             continue;
         ops.LoadPaneFrom(i);
-        m_editor.setCurrentObject(i);
-        if (m_editor.toolEvent(code) == ToolEventResult::No)
+        if (m_editor.toolLink().objectEvent(code, i) == ToolEventResult::No)
             break;
         ops.RemoveObject(i);
         removedAt = i;

@@ -24,7 +24,6 @@ bool EditCycle::applyToSelected()
         e.pane() = edited;
         if (tool && !tool->ApplyPane(i))
             return false;
-        e.setCurrentObject(i);
         if (e.toolEvent(ToolEventCode::Change) == ToolEventResult::No)
             return false;
         e.objectOps().StoreObject(i);
@@ -96,7 +95,6 @@ void EditCycle::EnterCommand()
             && ops.NewObjectName() < 1)
             return;
         const int p = i;   // the object keeps its place in the list
-        e.setCurrentObject(p);
         if (e.toolEvent(ToolEventCode::Rename, oldName) == ToolEventResult::No)
             return;
         selection.setListDrawing(false);
@@ -118,7 +116,6 @@ void EditCycle::EnterCommand()
         if (tool && !tool->ApplyPane(0))
             return;
         const int p = ops.NewObjectName();
-        e.setCurrentObject(p);
         if (p == 0)
             return;
         if (e.toolEvent(ToolEventCode::Add) == ToolEventResult::No)

@@ -9,16 +9,15 @@ ObjectEditor::~ObjectEditor() = default;
 
 ToolEventResult ObjectEditor::toolEvent(ToolEventCode code, QString &text)
 {
-    return m_tool ? m_tool->ToolEvent(code, text) : ToolEventResult::Yes;
+    return m_toolLink.event(code, text);
 }
 
 ToolEventResult ObjectEditor::toolEvent(ToolEventCode code)
 {
-    QString text;
-    return toolEvent(code, text);
+    return m_toolLink.event(code);
 }
 
 QString ObjectEditor::listText(int index) const
 {
-    return m_tool ? m_tool->ObjectListText(index) : m_objects[index][ObjectRecord::Name];
+    return m_toolLink.listText(index);
 }

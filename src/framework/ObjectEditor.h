@@ -34,6 +34,7 @@
 #include "PrintCommands.h"
 #include "StatusLine.h"
 #include "ToolHooks.h"
+#include "ToolLink.h"
 #include "UndoHistory.h"
 #include "WindowLayout.h"
 
@@ -51,8 +52,10 @@ public:
     explicit ObjectEditor(QObject *parent = nullptr);
     ~ObjectEditor() override;
 
-    void setTool(ToolHooks *tool) { m_tool = tool; }
-    ToolHooks *tool() const { return m_tool; }
+    void setTool(ToolHooks *tool) { m_toolLink.setTool(tool); }
+    ToolHooks *tool() const { return m_toolLink.tool(); }
+    // The tool as the concerns reach it.
+    const ToolLink &toolLink() const { return m_toolLink; }
 
     // ---- The records shared with the tool, which reads and writes them ----
     ToolDescriptor &descriptor() { return m_descriptor; }
@@ -69,10 +72,6 @@ public:
     const FrameworkControls &controls() const { return m_controls; }
     EditorOptions &options() { return m_options; }
     const EditorOptions &options() const { return m_options; }
-    // The object the tool's Delete and PrintObject events concern; set by the
-    // command that raises them.
-    int currentObject() const { return m_currentObject; }
-    void setCurrentObject(int index) { m_currentObject = index; }
 
     // ---- The concerns ----
     ObjectSelection &selection() { return m_selection; }
@@ -109,7 +108,6 @@ signals:
     void exitRequested();
 
 private:
-    ToolHooks *m_tool = nullptr;
     ToolDescriptor m_descriptor;
     DriverSettings m_settings;
     ObjectList m_objects;
@@ -117,7 +115,7 @@ private:
     TypeCatalogue m_catalogue;
     FrameworkControls m_controls;
     EditorOptions m_options;
-    int m_currentObject = 0;
+    ToolLink m_toolLink{m_objects};
     ObjectSelection m_selection{m_objects, m_pane, m_controls};
     ObjectOperations m_objectOps{*this};
     UndoHistory m_history{*this};

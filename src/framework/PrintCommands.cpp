@@ -186,9 +186,8 @@ bool PrintCommands::printAll()
 void PrintCommands::printObject(int index)
 {
     m_editor.objectOps().LoadPaneFrom(index);
-    m_editor.setCurrentObject(index);
     if (m_editor.descriptor().toolPrintsObjects) {
-        m_editor.toolEvent(ToolEventCode::PrintObject);
+        m_editor.toolLink().objectEvent(ToolEventCode::PrintObject, index);
         return;
     }
     // A tool that leaves printing to the framework: the fields under the column titles.

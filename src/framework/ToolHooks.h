@@ -7,9 +7,10 @@
 #include <QList>
 #include <QString>
 
-// Moments at which the framework raises ToolEvent.
+// Moments at which the framework raises ToolEvent, or objectEvent for the events
+// that concern one object (Delete, Cut, PrintObject).
 enum class ToolEventCode {
-    Delete = 1,   // before an object is deleted (current object index)
+    Delete = 1,   // before an object is deleted
     Change = 2,   // Enter in change mode, after ApplyPane
     Rename = 3,   // Enter in rename mode; text: the old name
     Add = 4,   // before a new object is added
@@ -19,7 +20,7 @@ enum class ToolEventCode {
     ObjectsChanged = 8,   // after a command that changed objects
     Release = 9,   // document read-only or closed: release the file
     ProposeName = 10,   // put a free name into the pane
-    PrintObject = 11,   // print one object: the current object
+    PrintObject = 11,   // print one object
     Closed = 12,   // document closed
     Copied = 13,   // clipboard text built; text: the clipboard text
     Unload = 14,   // program end or before close: release the file
@@ -66,6 +67,10 @@ public:
     // Any answer other than No lets the framework go on, except where the event's
     // own answers say otherwise (ForeignSection).
     virtual ToolEventResult ToolEvent(ToolEventCode code, QString &text) = 0;
+    // The events that concern one object, `object` its index: Delete and Cut before
+    // it is removed (No keeps it and ends the removal), PrintObject to print it (the
+    // pane holds it meanwhile).
+    virtual ToolEventResult objectEvent(ToolEventCode code, int object) = 0;
     // The objects of a clipboard text, as read, before Paste or Paste Special adds
     // any of them: the tool may refuse them or ask about them once for the whole
     // paste. False pastes nothing. A tool without such rules lets every paste go on.

@@ -64,8 +64,7 @@ private slots:
         QFETCH(int, current);
         QFETCH(QString, defaultAfter);
         Editor e({"Main", "Spare"}, "spare");
-        e.editor.setCurrentObject(current);
-        QCOMPARE(e.event(ToolEventCode::Delete), ToolEventResult::Yes);
+        QCOMPARE(e.tool.objectEvent(ToolEventCode::Delete, current), ToolEventResult::Yes);
         QCOMPARE(settingValue(e.editor.settings(), DriverSetting::DefaultChannel), defaultAfter);
     }
 
@@ -149,8 +148,7 @@ private slots:
         QStringList printed;
         e.tool.setLabelledLine(
             [&](const QString &label, const QString &value) { printed << label + "|" + value; });
-        e.editor.setCurrentObject(2);
-        QCOMPARE(e.event(ToolEventCode::PrintObject), ToolEventResult::Yes);
+        QCOMPARE(e.tool.objectEvent(ToolEventCode::PrintObject, 2), ToolEventResult::Yes);
         QCOMPARE(printed, lines);
     }
 

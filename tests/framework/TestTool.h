@@ -32,6 +32,8 @@ public:
     // What the framework asked for.
     QList<ToolEventCode> events;
     QStringList eventTexts;
+    // The object of each per-object event (Delete, Cut, PrintObject), in order.
+    QList<int> eventObjects;
     int reads = 0;
     bool lastReadAskedReadOnly = false;
     int shows = 0;
@@ -87,6 +89,13 @@ public:
             name = m_editor.objectOps().UniqueName(name, QStringLiteral("Channel1"));
         }
         return answer ? answer(code) : results.value(code, ToolEventResult::Yes);
+    }
+
+    ToolEventResult objectEvent(ToolEventCode code, int object) override
+    {
+        eventObjects << object;
+        QString text;
+        return ToolEvent(code, text);
     }
 
     // A record with a name and the given fields 2.. in order.

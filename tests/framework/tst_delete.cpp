@@ -19,8 +19,8 @@ QList<ObjectRecord> fiveObjects()
     return FrameworkFixture::named({"A", "B", "C", "D", "E"});
 }
 
-// Records, for each event of `code`, the name in the pane and the current object
-// index; refuses the raise number `refuse` (counted from 1; 0: none).
+// Records, for each event of `code`, the name in the pane and the object's index;
+// refuses the raise number `refuse` (counted from 1; 0: none).
 struct EventLog {
     QStringList names;
     QList<int> indexes;
@@ -32,7 +32,7 @@ void logEvents(FrameworkFixture &f, ToolEventCode code, EventLog &log, int refus
         if (raised != code)
             return ToolEventResult::Yes;
         log.names << f.editor.pane()[ObjectRecord::Name];
-        log.indexes << f.editor.currentObject();
+        log.indexes << f.tool.eventObjects.last();
         return int(log.names.size()) == refuse ? ToolEventResult::No : ToolEventResult::Yes;
     };
 }

@@ -47,7 +47,7 @@ private slots:
         f.tool.answer = [&](ToolEventCode code) {
             if (code == ToolEventCode::PrintObject)
                 panes << f.editor.pane()[ObjectRecord::Name] + ":"
-                             + QString::number(f.editor.currentObject());
+                             + QString::number(f.tool.eventObjects.last());
             return ToolEventResult::Yes;
         };
         MessageSeam::queueAnswer(MessageButton::Yes);

@@ -172,7 +172,7 @@ private slots:
         QVERIFY(e->control<QAction>("MenuPrint")->isEnabled());
         QVERIFY(!e.framework().printing().isPrinting());
         QCOMPARE(e.framework().pane()[ObjectRecord::Name], QString("TCP/IP"));
-        QCOMPARE(e.framework().currentObject(), 3);
+        QCOMPARE(e.framework().objects()[3][ObjectRecord::Name], QString("TCP/IP"));
     }
 
     void aValueWithLineBreaksTakesOneLinePerLine()
