@@ -3,12 +3,18 @@
 
 #include "ClipboardText.h"
 #include "CopyMessages.h"
+#include "EditCycle.h"
 #include "FocusHelpers.h"
+#include "FrameworkControls.h"
 #include "MessageBoxes.h"
-#include "ObjectEditor.h"
+#include "ObjectOperations.h"
 #include "PastedFileCopy.h"
 #include "SharedTexts.h"
+#include "StatusLine.h"
 #include "TextPrompt.h"
+#include "ToolDescriptor.h"
+#include "ToolLink.h"
+#include "UndoHistory.h"
 #include "WaitCursor.h"
 
 #include <QApplication>
@@ -39,17 +45,16 @@ QString ClipboardCommands::notPastedText()
 
 ClipboardFormat ClipboardCommands::format() const
 {
-    return ClipboardFormat{m_editor.descriptor().clipboardSection, m_editor.descriptor().columnTitle,
-                           m_editor.catalogue()};
+    return ClipboardFormat{m_descriptor.clipboardSection, m_descriptor.columnTitle, m_catalogue};
 }
 
 bool ClipboardCommands::FieldFocused() const
 {
-    const QWidget *main = m_editor.controls().mainWindow;
+    const QWidget *main = m_controls.mainWindow;
     if (!main || QApplication::activeWindow() != main)
         return false;
     const QWidget *focus = QApplication::focusWidget();
-    return focus != m_editor.controls().buttonEnter && focus != m_editor.controls().objList;
+    return focus != m_controls.buttonEnter && focus != m_controls.objList;
 }
 
 void ClipboardCommands::setClipboardText(const QString &text)
@@ -81,17 +86,17 @@ bool ClipboardCommands::CopyCommand()
 
 bool ClipboardCommands::CopySelectedObjects()
 {
-    if (m_editor.editCycle().CheckSelectionCount(SelectionCheck::OneOrMore) < 1)
+    if (m_editCycle.CheckSelectionCount(SelectionCheck::OneOrMore) < 1)
         return false;
     WaitCursor wait;
     QGuiApplication::clipboard()->clear();
-    StatusLine &status = m_editor.status();
+    StatusLine &status = m_status;
     status.StatusShow();
     QString text;
-    for (int i = 1; i <= m_editor.objects().count; ++i) {
-        if (!m_editor.selection().isSelected(i))
+    for (int i = 1; i <= m_objects.count; ++i) {
+        if (!m_selection.isSelected(i))
             continue;
-        m_editor.objectOps().LoadPaneFrom(i);
+        m_objectOps.LoadPaneFrom(i);
         text += ObjectClipboardText();
     }
     setClipboardText(text);
@@ -104,10 +109,10 @@ QString ClipboardCommands::ObjectClipboardText()
     // The tool may change the bare header; what it leaves is used. It may also
     // keep the fields out of the section.
     return ClipboardText::objectText(
-        format(), m_editor.pane(), [this](QString &text) { m_editor.toolEvent(ToolEventCode::Copied, text); },
+        format(), m_pane, [this](QString &text) { m_tool.event(ToolEventCode::Copied, text); },
         [this](ProfileSection &section) {
             QString handle = handleText(section);
-            return m_editor.toolEvent(ToolEventCode::CopyStart, handle) != ToolEventResult::No;
+            return m_tool.event(ToolEventCode::CopyStart, handle) != ToolEventResult::No;
         });
 }
 
@@ -117,16 +122,16 @@ void ClipboardCommands::PasteCommand(PasteMode mode)
 {
     if (FieldFocused()) {
         const QString text = clipboardText();
-        if (!ClipboardText::beginsWithSection(text, m_editor.descriptor().clipboardSection)) {
+        if (!ClipboardText::beginsWithSection(text, m_descriptor.clipboardSection)) {
             QWidget *focus = QApplication::focusWidget();
             if (HasSelText(focus) && !text.isEmpty()) {
                 replaceSelText(focus, text);
-                m_editor.editCycle().FieldChanged(nullptr);
+                m_editCycle.FieldChanged(nullptr);
             }
             return;
         }
     }
-    if (m_editor.editCycle().ResolvePendingEdit())
+    if (m_editCycle.ResolvePendingEdit())
         return;
     PasteObjects(mode);
 }
@@ -145,7 +150,7 @@ bool ClipboardCommands::askFileCopies(const ProfileTree &profile, bool &copyFile
     copyFiles = true;
     if (copies.isEmpty())
         return true;
-    const QString &kind = m_editor.descriptor().kindSingular;
+    const QString &kind = m_descriptor.kindSingular;
     // Yes, No and Cancel, with No as the default button.
     const MessageButton answer =
         showMessageBox(QStringLiteral("The data in the clipboard asks to copy these files:") + CrLf + CrLf
@@ -159,9 +164,9 @@ bool ClipboardCommands::askFileCopies(const ProfileTree &profile, bool &copyFile
 
 void ClipboardCommands::PasteObjects(PasteMode mode)
 {
-    UndoHistory::Step step(m_editor.history(), mode == PasteMode::Plain     ? QStringLiteral("Paste")
-                                               : mode == PasteMode::Special ? QStringLiteral("Paste Special")
-                                                                            : QStringLiteral("Duplicate"));
+    UndoHistory::Step step(m_history, mode == PasteMode::Plain     ? QStringLiteral("Paste")
+                                      : mode == PasteMode::Special ? QStringLiteral("Paste Special")
+                                                                   : QStringLiteral("Duplicate"));
     // The platform's clipboard reports no failure: a clipboard without text reads
     // as an empty text, which holds no objects.
     ProfileTree profile = ClipboardText::read(clipboardText());
@@ -170,7 +175,7 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
         return;
     }
     // Duplicated objects are the document's own, asked about when they came in.
-    if (ToolHooks *tool = m_editor.tool(); tool && mode != PasteMode::Duplicate) {
+    if (ToolHooks *tool = m_tool.tool(); tool && mode != PasteMode::Duplicate) {
         QList<ObjectRecord> objects;
         QStringList unread;
         for (int s = 0; s < profile.sectionCount(); ++s) {
@@ -197,8 +202,8 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
         return;
 
     WaitCursor wait;
-    StatusLine &status = m_editor.status();
-    ObjectSelection &selection = m_editor.selection();
+    StatusLine &status = m_status;
+    ObjectSelection &selection = m_selection;
     status.StatusShow();
     const int n = profile.sectionCount();
     PasteState state;
@@ -226,17 +231,17 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
         selection.SelectRow(focus);
     selection.setListDrawing(true);
     selection.ShowSelection();
-    m_editor.toolEvent(ToolEventCode::ObjectsChanged);
+    m_tool.event(ToolEventCode::ObjectsChanged);
     status.StatusHide();
 }
 
 ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, PasteMode mode,
                                                        PasteState &state)
 {
-    const ToolDescriptor &descriptor = m_editor.descriptor();
+    const ToolDescriptor &descriptor = m_descriptor;
     if (ClipboardText::kindOf(section, format()) == ClipboardSectionKind::Foreign && !state.foreignAccepted) {
         QString name = section.name();
-        const ToolEventResult answer = m_editor.toolEvent(ToolEventCode::ForeignSection, name);
+        const ToolEventResult answer = m_tool.event(ToolEventCode::ForeignSection, name);
         if (answer == ToolEventResult::Yes) {
             MsgNotice(notPastedText());
             return Walk::End;
@@ -248,15 +253,15 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
     }
     if (!state.objectsMet) {
         state.objectsMet = true;
-        m_editor.selection().setListDrawing(false);
-        m_editor.selection().DeselectAll();
+        m_selection.setListDrawing(false);
+        m_selection.DeselectAll();
     }
 
-    ObjectOperations &ops = m_editor.objectOps();
-    PaneRecord &pane = m_editor.pane();
+    ObjectOperations &ops = m_objectOps;
+    PaneRecord &pane = m_pane;
     ops.LoadPaneFrom(0);
     QString handle = handleText(section);
-    if (m_editor.toolEvent(ToolEventCode::PasteStart, handle) != ToolEventResult::No)
+    if (m_tool.event(ToolEventCode::PasteStart, handle) != ToolEventResult::No)
         pane = ClipboardText::fieldsOf(section, format());
     const QString nameRead = pane[ObjectRecord::Name];
 
@@ -266,26 +271,25 @@ ClipboardCommands::Walk ClipboardCommands::pasteObject(ProfileSection &section, 
             PromptText(QStringLiteral("Enter a new ") + kind + QStringLiteral(" name.") + CrLf + CrLf
                            + QStringLiteral("(") + QStringLiteral("Original name: ") + nameRead
                            + QStringLiteral(")"),
-                       QStringLiteral("Paste Special"), pane[ObjectRecord::Name],
-                       m_editor.controls().mainWindow);
+                       QStringLiteral("Paste Special"), pane[ObjectRecord::Name], m_controls.mainWindow);
         if (answer.isEmpty())
             return Walk::End;
         pane[ObjectRecord::Name] = answer;
     } else if (mode == PasteMode::Duplicate) {
-        m_editor.toolEvent(ToolEventCode::ProposeName);
+        m_tool.event(ToolEventCode::ProposeName);
     }
 
     // An object the tool refuses has had the tool's message; the others are pasted.
-    if (ToolHooks *tool = m_editor.tool(); tool && !tool->ValidatePane(0))
+    if (ToolHooks *tool = m_tool.tool(); tool && !tool->ValidatePane(0))
         return Walk::Continue;
     const int p = ops.NewObjectName();
     if (p < 1)
         return Walk::End;
     QString name = nameRead;
-    if (m_editor.toolEvent(ToolEventCode::Paste, name) == ToolEventResult::No)
+    if (m_tool.event(ToolEventCode::Paste, name) == ToolEventResult::No)
         return Walk::End;
     ops.InsertObject(p);
-    m_editor.selection().SelectRow(p);
+    m_selection.SelectRow(p);
     return Walk::Continue;
 }
 
@@ -295,7 +299,7 @@ void ClipboardCommands::DuplicateCommand()
 {
     if (!CopySelectedObjects())
         return;
-    if (m_editor.editCycle().ResolvePendingEdit())
+    if (m_editCycle.ResolvePendingEdit())
         return;
     PasteObjects(PasteMode::Duplicate);
 }

@@ -14,12 +14,23 @@
 // program can put text on the clipboard, the paste lists every file copy first
 // and copies files only when the user agrees.
 
+#include "ObjectList.h"
+#include "ObjectRecord.h"
+
 #include <QString>
 
-class ObjectEditor;
+class EditCycle;
+class ObjectOperations;
+class ObjectSelection;
 class ProfileSection;
 class ProfileTree;
+class StatusLine;
+class ToolLink;
+class UndoHistory;
 struct ClipboardFormat;
+struct FrameworkControls;
+struct ToolDescriptor;
+struct TypeCatalogue;
 
 class ClipboardCommands {
 public:
@@ -29,7 +40,26 @@ public:
         Duplicate = 2,   // a new name proposed by the tool for each object
     };
 
-    explicit ClipboardCommands(ObjectEditor &editor) : m_editor(editor) { }
+    // Copies the objects selected in `selection` through `pane`; pastes through
+    // `pane` and `objectOps`, one step of `history`, with the progress in `status`.
+    // A pending edit in `editCycle` is settled first.
+    ClipboardCommands(const ObjectList &objects, PaneRecord &pane, ObjectSelection &selection,
+                      ObjectOperations &objectOps, EditCycle &editCycle, UndoHistory &history,
+                      StatusLine &status, const ToolLink &tool, const ToolDescriptor &descriptor,
+                      const TypeCatalogue &catalogue, const FrameworkControls &controls)
+        : m_objects(objects),
+          m_pane(pane),
+          m_selection(selection),
+          m_objectOps(objectOps),
+          m_editCycle(editCycle),
+          m_history(history),
+          m_status(status),
+          m_tool(tool),
+          m_descriptor(descriptor),
+          m_catalogue(catalogue),
+          m_controls(controls)
+    {
+    }
 
     // The main window is active and the focus is neither on the Enter button nor
     // on the object list: a command acts on the focused field's text.
@@ -69,5 +99,15 @@ private:
     bool askFileCopies(const ProfileTree &profile, bool &copyFiles);
     Walk pasteObject(ProfileSection &section, PasteMode mode, PasteState &state);
 
-    ObjectEditor &m_editor;
+    const ObjectList &m_objects;
+    PaneRecord &m_pane;
+    ObjectSelection &m_selection;
+    ObjectOperations &m_objectOps;
+    EditCycle &m_editCycle;
+    UndoHistory &m_history;
+    StatusLine &m_status;
+    const ToolLink &m_tool;
+    const ToolDescriptor &m_descriptor;
+    const TypeCatalogue &m_catalogue;
+    const FrameworkControls &m_controls;
 };

@@ -1,9 +1,16 @@
 // Delete and Cut, on the focused field's text or on the selected objects.
 #include "DeleteCommands.h"
 
+#include "ClipboardCommands.h"
+#include "EditCycle.h"
+#include "EditorOptions.h"
 #include "FocusHelpers.h"
+#include "FrameworkControls.h"
 #include "MessageBoxes.h"
-#include "ObjectEditor.h"
+#include "ObjectOperations.h"
+#include "ToolDescriptor.h"
+#include "ToolLink.h"
+#include "UndoHistory.h"
 #include "WaitCursor.h"
 
 #include <QAction>
@@ -16,7 +23,7 @@ void DeleteCommands::DeleteCommand()
 {
     if (m_sendingKey)
         return;
-    if (!m_editor.clipboardCommands().FieldFocused()) {
+    if (!m_clipboard.FieldFocused()) {
         DeleteSelectedObjects();
         return;
     }
@@ -27,13 +34,13 @@ void DeleteCommands::DeleteCommand()
         replaceSelText(focus, QString());
     else
         deleteKeyToField();
-    m_editor.editCycle().FieldChanged(nullptr);
+    m_editCycle.FieldChanged(nullptr);
 }
 
 void DeleteCommands::deleteKeyToField()
 {
     QWidget *focus = QApplication::focusWidget();
-    QAction *menuDelete = m_editor.controls().menuDelete;
+    QAction *menuDelete = m_controls.menuDelete;
     const bool wasEnabled = menuDelete && menuDelete->isEnabled();
     if (menuDelete)
         menuDelete->setEnabled(false);
@@ -51,49 +58,49 @@ void DeleteCommands::deleteKeyToField()
 
 void DeleteCommands::CutCommand()
 {
-    if (!m_editor.clipboardCommands().FieldFocused()) {
+    if (!m_clipboard.FieldFocused()) {
         CutSelectedObjects();
         return;
     }
     if (!HasSelText(QApplication::focusWidget()))
         return;
-    m_editor.clipboardCommands().CopyCommand();
+    m_clipboard.CopyCommand();
     DeleteCommand();
-    m_editor.editCycle().FieldChanged(nullptr);
+    m_editCycle.FieldChanged(nullptr);
 }
 
 void DeleteCommands::DeleteSelectedObjects()
 {
-    if (m_editor.options().optionDelete
-        && !MsgYesNo(QStringLiteral("Do you wish to delete the selected ")
-                     + m_editor.descriptor().kindSingular + QStringLiteral("(s) ?")))
+    if (m_options.optionDelete
+        && !MsgYesNo(QStringLiteral("Do you wish to delete the selected ") + m_descriptor.kindSingular
+                     + QStringLiteral("(s) ?")))
         return;
     WaitCursor wait;
-    UndoHistory::Step step(m_editor.history(), QStringLiteral("Delete"));
-    m_editor.selection().setListDrawing(false);
+    UndoHistory::Step step(m_history, QStringLiteral("Delete"));
+    m_selection.setListDrawing(false);
     finishRemoval(removeSelected(ToolEventCode::Delete));
 }
 
 void DeleteCommands::CutSelectedObjects()
 {
     // The objects go to the clipboard first; with none selected nothing is removed.
-    if (!m_editor.clipboardCommands().CopySelectedObjects())
+    if (!m_clipboard.CopySelectedObjects())
         return;
-    UndoHistory::Step step(m_editor.history(), QStringLiteral("Cut"));
-    m_editor.selection().setListDrawing(false);
+    UndoHistory::Step step(m_history, QStringLiteral("Cut"));
+    m_selection.setListDrawing(false);
     finishRemoval(removeSelected(ToolEventCode::Cut));
 }
 
 int DeleteCommands::removeSelected(ToolEventCode code)
 {
-    ObjectSelection &selection = m_editor.selection();
-    ObjectOperations &ops = m_editor.objectOps();
+    ObjectSelection &selection = m_selection;
+    ObjectOperations &ops = m_objectOps;
     int removedAt = 0;
-    for (int i = m_editor.objects().count; i >= 1; --i) {
+    for (int i = m_objects.count; i >= 1; --i) {
         if (!selection.isSelected(i))
             continue;
         ops.LoadPaneFrom(i);
-        if (m_editor.toolLink().objectEvent(code, i) == ToolEventResult::No)
+        if (m_tool.objectEvent(code, i) == ToolEventResult::No)
             break;
         ops.RemoveObject(i);
         removedAt = i;
@@ -106,13 +113,13 @@ int DeleteCommands::removeSelected(ToolEventCode code)
 // asked before, and where the list's focus went meanwhile, makes no difference.
 void DeleteCommands::finishRemoval(int removedAt)
 {
-    ObjectSelection &selection = m_editor.selection();
+    ObjectSelection &selection = m_selection;
     selection.ReadListSelection();
-    const int row = removedAt > 0 ? std::min(removedAt, m_editor.objects().count) : selection.focusRow();
+    const int row = removedAt > 0 ? std::min(removedAt, m_objects.count) : selection.focusRow();
     if (selection.selectedCount() == 0 && row >= 0)
         selection.SelectRow(row);
-    m_editor.toolEvent(ToolEventCode::ObjectsChanged);
-    if (QListWidget *list = m_editor.controls().objList)
+    m_tool.event(ToolEventCode::ObjectsChanged);
+    if (QListWidget *list = m_controls.objList)
         list->setFocus(Qt::OtherFocusReason);
     selection.setListDrawing(true);
     selection.ShowSelection();

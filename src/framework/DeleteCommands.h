@@ -8,11 +8,38 @@
 
 #include "ToolHooks.h"
 
-class ObjectEditor;
+class ClipboardCommands;
+class EditCycle;
+class ObjectOperations;
+class ObjectSelection;
+class ToolLink;
+class UndoHistory;
+struct EditorOptions;
+struct FrameworkControls;
+struct ObjectList;
+struct ToolDescriptor;
 
 class DeleteCommands {
 public:
-    explicit DeleteCommands(ObjectEditor &editor) : m_editor(editor) { }
+    // Removes the objects selected in `selection` through `objectOps`, one step of
+    // `history`; Cut copies them with `clipboard` first. A field's text edited
+    // is a change in `editCycle`.
+    DeleteCommands(const ObjectList &objects, ObjectSelection &selection, ObjectOperations &objectOps,
+                   EditCycle &editCycle, UndoHistory &history, ClipboardCommands &clipboard,
+                   const ToolLink &tool, const ToolDescriptor &descriptor, const EditorOptions &options,
+                   const FrameworkControls &controls)
+        : m_objects(objects),
+          m_selection(selection),
+          m_objectOps(objectOps),
+          m_editCycle(editCycle),
+          m_history(history),
+          m_clipboard(clipboard),
+          m_tool(tool),
+          m_descriptor(descriptor),
+          m_options(options),
+          m_controls(controls)
+    {
+    }
 
     void DeleteCommand();
     void CutCommand();
@@ -31,7 +58,16 @@ private:
     // character after its caret.
     void deleteKeyToField();
 
-    ObjectEditor &m_editor;
+    const ObjectList &m_objects;
+    ObjectSelection &m_selection;
+    ObjectOperations &m_objectOps;
+    EditCycle &m_editCycle;
+    UndoHistory &m_history;
+    ClipboardCommands &m_clipboard;
+    const ToolLink &m_tool;
+    const ToolDescriptor &m_descriptor;
+    const EditorOptions &m_options;
+    const FrameworkControls &m_controls;
     // True while the Delete key stroke is on its way to the field: the key must not
     // start the command once more.
     bool m_sendingKey = false;

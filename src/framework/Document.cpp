@@ -3,8 +3,12 @@
 #include "Document.h"
 
 #include "ApplicationRegistration.h"
+#include "FrameworkControls.h"
 #include "MessageBoxes.h"
-#include "ObjectEditor.h"
+#include "StatusLine.h"
+#include "ToolDescriptor.h"
+#include "ToolLink.h"
+#include "UndoHistory.h"
 #include "WaitCursor.h"
 
 #include <QAction>
@@ -29,32 +33,42 @@ void setControlEnabled(QObject *control, bool on)
 
 }   // namespace
 
-Document::Document(ObjectEditor &editor) : m_editor(editor), m_path(MixedValue)
+Document::Document(ObjectSelection &selection, UndoHistory &history, EditCycle &editCycle, StatusLine &status,
+                   const ToolLink &tool, const ToolDescriptor &descriptor, const FrameworkControls &controls,
+                   std::function<void()> handedOverAction)
+    : m_selection(selection),
+      m_history(history),
+      m_editCycle(editCycle),
+      m_status(status),
+      m_tool(tool),
+      m_descriptor(descriptor),
+      m_controls(controls),
+      m_handedOverAction(std::move(handedOverAction)),
+      m_path(MixedValue)
 {
     QObject::connect(&m_instance, &SingleInstance::activationRequested, &m_instance,
                      [this] { raiseMainWindow(); });
-    QObject::connect(&m_editor.history(), &UndoHistory::modifiedChanged, &m_instance,
-                     [this] { showModified(); });
+    QObject::connect(&m_history, &UndoHistory::modifiedChanged, &m_instance, [this] { showModified(); });
 }
 
 // Another instance asked for this editor: its window comes to the front, restored
 // when it was minimised.
 bool Document::isModified() const
 {
-    return m_editor.history().isModified();
+    return m_history.isModified();
 }
 
 void Document::setModified(bool modified)
 {
     if (modified)
-        m_editor.history().changedOutsideStep();
+        m_history.changedOutsideStep();
     else
-        m_editor.history().setSaved();
+        m_history.setSaved();
 }
 
 void Document::raiseMainWindow()
 {
-    QWidget *window = m_editor.controls().mainWindow;
+    QWidget *window = m_controls.mainWindow;
     if (!window)
         return;
     window->showNormal();
@@ -64,7 +78,7 @@ void Document::raiseMainWindow()
 
 bool Document::OpenDocument(const QString &name, bool &readOnly)
 {
-    ObjectSelection &selection = m_editor.selection();
+    ObjectSelection &selection = m_selection;
     WaitCursor wait;
     selection.setListDrawing(false);
 
@@ -79,11 +93,12 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
     if (!isOwn(asked) && (ActivateWindowTitled(asked) || (!isOwn(other) && ActivateWindowTitled(other)))) {
         selection.setListDrawing(true);
         m_handedOver = true;
-        emit m_editor.exitRequested();
+        if (m_handedOverAction)
+            m_handedOverAction();
         return false;
     }
 
-    ToolHooks *tool = m_editor.tool();
+    ToolHooks *tool = m_tool.tool();
     const bool askedReadOnly = readOnly;
     const bool read = tool && tool->ReadConfiguration(name, readOnly);
     selection.setListDrawing(true);
@@ -92,7 +107,7 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
         if (selection.selectedCount() == 0)
             selection.SelectRow(0);
         selection.ShowSelection();
-        m_editor.history().restart();
+        m_history.restart();
     } else {
         CloseDocument();
     }
@@ -103,46 +118,46 @@ void Document::CloseDocument()
 {
     if (AskToSave() == SaveAnswer::Stop)
         return;
-    ObjectSelection &selection = m_editor.selection();
-    const FrameworkControls &controls = m_editor.controls();
-    m_editor.toolEvent(ToolEventCode::Unload);
+    ObjectSelection &selection = m_selection;
+    const FrameworkControls &controls = m_controls;
+    m_tool.event(ToolEventCode::Unload);
     selection.ClearObjectList();
     selection.SelectRow(0);
     selection.ShowSelection();
     SetDocumentState(true, QString());
-    m_editor.toolEvent(ToolEventCode::Release);
+    m_tool.event(ToolEventCode::Release);
     for (const QPointer<QObject> &control : controls.documentList)
         setControlEnabled(control, false);
     setControlEnabled(controls.menuReadOnly, false);
     setControlEnabled(controls.menuPrint, false);
-    m_editor.toolEvent(ToolEventCode::Closed);
-    m_editor.history().restart();
+    m_tool.event(ToolEventCode::Closed);
+    m_history.restart();
 }
 
 void Document::SaveCommand()
 {
     // A save asked for while a save or another long operation runs is dropped: it
     // would run inside the first.
-    if (m_editor.status().isBusy())
+    if (m_status.isBusy())
         return;
-    if (m_editor.editCycle().ResolvePendingEdit())
+    if (m_editCycle.ResolvePendingEdit())
         return;
     // The command is disabled then; a write must not reach a file that this
     // editor does not hold.
     if (m_readOnly || m_path == MixedValue)
         return;
     if (writeDocument())
-        m_editor.history().setSaved();
+        m_history.setSaved();
 }
 
 bool Document::writeDocument()
 {
     // While the tool writes, the window starts no other command, also when the
     // write lets events run (a question it asks).
-    StatusLine::Hold busy(m_editor.status());
+    StatusLine::Hold busy(m_status);
     WaitCursor wait;
     QString path = m_path;
-    return m_editor.tool() && m_editor.toolEvent(ToolEventCode::Write, path) != ToolEventResult::No;
+    return m_tool.tool() && m_tool.event(ToolEventCode::Write, path) != ToolEventResult::No;
 }
 
 void Document::ReadOnlyCommand()
@@ -157,7 +172,7 @@ void Document::ReadOnlyCommand()
             if (item && item->isCheckable())
                 item->setChecked(document.isReadOnly());
         }
-    } checkMark{*this, m_editor.controls().menuReadOnly};
+    } checkMark{*this, m_controls.menuReadOnly};
     if (m_path == MixedValue)
         return;
     const QString path = m_path;
@@ -170,7 +185,7 @@ void Document::ReadOnlyCommand()
     case SaveAnswer::NothingToSave:
     case SaveAnswer::Saved:
         SetDocumentState(true, path);
-        m_editor.toolEvent(ToolEventCode::Release);
+        m_tool.event(ToolEventCode::Release);
         break;
     case SaveAnswer::NotSaved:
         readOnly = true;
@@ -182,7 +197,7 @@ void Document::ReadOnlyCommand()
 
 void Document::SetDocumentState(bool readOnly, const QString &name, ReadOnlyCause cause)
 {
-    const FrameworkControls &controls = m_editor.controls();
+    const FrameworkControls &controls = m_controls;
     m_readOnly = readOnly;
     m_readOnlyCause = readOnly ? cause : ReadOnlyCause::Editable;
     for (const QPointer<QObject> &control : controls.documentList)
@@ -191,8 +206,8 @@ void Document::SetDocumentState(bool readOnly, const QString &name, ReadOnlyCaus
     setControlEnabled(controls.menuPrint, true);
     for (const QPointer<QObject> &control : controls.writeList)
         setControlEnabled(control, !readOnly);
-    m_editor.editCycle().UpdateEnterEnabled();
-    m_editor.history().updateCommands();
+    m_editCycle.UpdateEnterEnabled();
+    m_history.updateCommands();
     if (controls.menuReadOnly) {
         controls.menuReadOnly->setCheckable(true);
         controls.menuReadOnly->setChecked(readOnly);
@@ -208,12 +223,12 @@ void Document::SetDocumentName(const QString &name)
         caption = DocumentCaption(name, m_readOnly);
     } else {
         m_path = MixedValue;
-        caption = m_editor.descriptor().toolTitle + QStringLiteral(" - (untitled)");
+        caption = m_descriptor.toolTitle + QStringLiteral(" - (untitled)");
     }
     // The window's title carries the mark of unsaved changes of a document that
     // can be saved; the caption itself, by which the application and another
     // instance know this one, never does.
-    if (QWidget *window = m_editor.controls().mainWindow)
+    if (QWidget *window = m_controls.mainWindow)
         window->setWindowTitle(name.isEmpty() || m_readOnly ? caption : caption + QStringLiteral("[*]"));
     showModified();
     setApplicationTitle(caption);
@@ -222,13 +237,21 @@ void Document::SetDocumentName(const QString &name)
         m_instance.stop();
     else
         m_instance.listen(caption);
-    m_editor.status().showRestingText();
+    showRestingText();
+}
+
+void Document::showRestingText()
+{
+    QString location;
+    if (m_path != MixedValue)
+        location = m_tool.documentLocation(m_path);
+    m_status.showRestingText(location, m_readOnlyCause, isModified());
 }
 
 void Document::showModified()
 {
-    m_editor.status().showRestingText();
-    QWidget *window = m_editor.controls().mainWindow;
+    showRestingText();
+    QWidget *window = m_controls.mainWindow;
     if (!window)
         return;
     window->setWindowModified(isModified() && window->windowTitle().contains(QStringLiteral("[*]")));
@@ -237,13 +260,13 @@ void Document::showModified()
 QString Document::DocumentCaption(const QString &name, bool readOnly) const
 {
     Q_UNUSED(name);   // the document kind is empty: the name is not shown
-    const QString &title = m_editor.descriptor().toolTitle;
+    const QString &title = m_descriptor.toolTitle;
     return readOnly ? QStringLiteral("(") + title + QStringLiteral(")") : title;
 }
 
 SaveAnswer Document::AskToSave()
 {
-    if (m_editor.editCycle().ResolvePendingEdit())
+    if (m_editCycle.ResolvePendingEdit())
         return SaveAnswer::Stop;
     if (!isModified())
         return SaveAnswer::NothingToSave;
@@ -251,7 +274,7 @@ SaveAnswer Document::AskToSave()
         MsgYesNoCancel(QStringLiteral("Do you wish to save the current configuration ?"));
     if (answer == MessageButton::Yes) {
         if (writeDocument()) {
-            m_editor.history().setSaved();
+            m_history.setSaved();
             return SaveAnswer::Saved;
         }
         return SaveAnswer::Stop;

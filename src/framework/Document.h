@@ -8,8 +8,13 @@
 #include "ToolHooks.h"
 
 #include <QString>
+#include <functional>
 
-class ObjectEditor;
+class StatusLine;
+class ToolLink;
+class UndoHistory;
+struct FrameworkControls;
+struct ToolDescriptor;
 
 // What the save question (AskToSave) came to.
 enum class SaveAnswer {
@@ -21,7 +26,13 @@ enum class SaveAnswer {
 
 class Document : public DocumentState {
 public:
-    explicit Document(ObjectEditor &editor);
+    // The tool reads and writes the objects shown in `selection`; `history` tells
+    // whether they changed since; a pending edit in `editCycle` is settled first;
+    // `status` shows the document's state at rest. `handedOverAction` runs when
+    // another instance took over the document.
+    Document(ObjectSelection &selection, UndoHistory &history, EditCycle &editCycle, StatusLine &status,
+             const ToolLink &tool, const ToolDescriptor &descriptor, const FrameworkControls &controls,
+             std::function<void()> handedOverAction);
 
     // Modified: the history of changes stands elsewhere than where the document
     // was read or saved.
@@ -37,7 +48,7 @@ public:
     const QString &path() const { return m_path; }
     void setPath(const QString &path) { m_path = path; }
     // Set when OpenDocument found another instance showing the document and
-    // brought it to the front; this instance is to end (exitRequested).
+    // brought it to the front; this instance is to end (handedOverAction).
     bool handedOver() const { return m_handedOver; }
 
     // `readOnly` in: read-only access asked for; out: read-only access obtained.
@@ -62,10 +73,19 @@ public:
 
 private:
     void raiseMainWindow();
+    // The status line's resting text for the document as it stands.
+    void showRestingText();
     // ToolEvent 7 with the window held busy; true when the tool wrote the document.
     bool writeDocument();
 
-    ObjectEditor &m_editor;
+    ObjectSelection &m_selection;
+    UndoHistory &m_history;
+    EditCycle &m_editCycle;
+    StatusLine &m_status;
+    const ToolLink &m_tool;
+    const ToolDescriptor &m_descriptor;
+    const FrameworkControls &m_controls;
+    std::function<void()> m_handedOverAction;
     bool m_readOnly = false;
     ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
     QString m_path;

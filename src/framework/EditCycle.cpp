@@ -2,9 +2,13 @@
 // the pane's change notifications that start an edit.
 #include "EditCycle.h"
 
+#include "EditorOptions.h"
 #include "FocusHelpers.h"
+#include "FrameworkControls.h"
 #include "MessageBoxes.h"
-#include "ObjectEditor.h"
+#include "ObjectOperations.h"
+#include "ToolDescriptor.h"
+#include "ToolLink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +36,7 @@ QStringList EditCycle::enterCaptions() const
 
 void EditCycle::SetEditMode(EditMode mode)
 {
-    const QString &kind = m_editor.descriptor().kindSingular;
+    const QString &kind = m_descriptor.kindSingular;
     QString toolTip;
     switch (mode) {
     case EditMode::New: toolTip = QStringLiteral("Create a new ") + kind + QStringLiteral(" (Enter)"); break;
@@ -51,7 +55,7 @@ void EditCycle::SetEditMode(EditMode mode)
     }
     if (mode != EditMode::Filling && !(mode == EditMode::New && m_enterCaption == enterCaption(mode))) {
         m_enterCaption = enterCaption(mode);
-        if (QPushButton *enter = m_editor.controls().buttonEnter) {
+        if (QPushButton *enter = m_controls.buttonEnter) {
             enter->setText(m_enterCaption);
             enter->setToolTip(toolTip);
             enter->setAccessibleName(m_enterCaption);
@@ -64,29 +68,29 @@ void EditCycle::SetEditMode(EditMode mode)
 
     m_mode = mode;
     UpdateEnterEnabled();
-    if (m_editor.controls().buttonUndo)
-        m_editor.controls().buttonUndo->setEnabled(editPending());
+    if (m_controls.buttonUndo)
+        m_controls.buttonUndo->setEnabled(editPending());
     // The menu's Undo abandons the edit too, or takes back the last change.
-    m_editor.history().updateCommands();
+    m_history.updateCommands();
 }
 
 void EditCycle::paneFilled()
 {
     SetEditMode(EditMode::Filling);
-    if (ToolHooks *tool = m_editor.tool())
+    if (ToolHooks *tool = m_tool.tool())
         tool->ShowObject();
     SetEditMode(EditMode::New);
 }
 
 void EditCycle::UpdateEnterEnabled()
 {
-    if (m_editor.controls().buttonEnter)
-        m_editor.controls().buttonEnter->setEnabled(!m_document.isReadOnly());
+    if (m_controls.buttonEnter)
+        m_controls.buttonEnter->setEnabled(!m_document.isReadOnly());
 }
 
 void EditCycle::FieldChanged(QWidget *control)
 {
-    if (m_mode == EditMode::New && m_editor.selection().selectedCount() > 0)
+    if (m_mode == EditMode::New && m_selection.selectedCount() > 0)
         SetEditMode(EditMode::Change);
     if (!control || m_mode == EditMode::Filling)
         return;
@@ -108,34 +112,34 @@ void EditCycle::NameChanged()
     case EditMode::New:
     case EditMode::Change: break;
     }
-    const int selected = m_editor.selection().selectedCount();
+    const int selected = m_selection.selectedCount();
     if (selected == 0) {
         SetEditMode(EditMode::Add);
         m_nameTyped = true;
     } else if (selected == 1) {
         SetEditMode(EditMode::Rename);
     } else {
-        MsgNotice(QStringLiteral("Exactly one ") + m_editor.descriptor().kindSingular
+        MsgNotice(QStringLiteral("Exactly one ") + m_descriptor.kindSingular
                   + QStringLiteral(" must be selected."));
     }
 }
 
 void EditCycle::RenameCommand()
 {
-    FocusSelectAll(m_editor.controls().attrName);
+    FocusSelectAll(m_controls.attrName);
     NameChanged();
 }
 
 void EditCycle::UndoCommand()
 {
     if (m_mode != EditMode::New)
-        m_editor.selection().ShowSelection();
+        m_selection.ShowSelection();
 }
 
 int EditCycle::CheckSelectionCount(SelectionCheck check)
 {
-    const QString &name = m_editor.descriptor().kindSingular;
-    const int selectedCount = m_editor.selection().selectedCount();
+    const QString &name = m_descriptor.kindSingular;
+    const int selectedCount = m_selection.selectedCount();
     if (check == SelectionCheck::OneOrMore && selectedCount == 0)
         MsgNotice(QStringLiteral("One or more ") + name + QStringLiteral("s")
                   + QStringLiteral(" must be selected."));

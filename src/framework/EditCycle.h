@@ -4,14 +4,20 @@
 // show it, the pane's change notifications that start an edit, the confirmation
 // of an edit, and the question that protects a pending one.
 
+#include "DocumentState.h"
 #include "EditMode.h"
 #include "ObjectSelection.h"
+#include "UndoHistory.h"
 
 #include <QString>
 #include <QStringList>
 
-class ObjectEditor;
+class ObjectOperations;
 class QWidget;
+class ToolLink;
+struct EditorOptions;
+struct FrameworkControls;
+struct ToolDescriptor;
 
 // What CheckSelectionCount requires of the selection.
 enum class SelectionCheck {
@@ -19,21 +25,30 @@ enum class SelectionCheck {
     ExactlyOne = 2,
 };
 
-// The document's state as the edit cycle reads it (the document answers).
-class DocumentState {
+class EditCycle : public SelectionListener, public PendingEdit {
 public:
-    virtual ~DocumentState() = default;
-    virtual bool isReadOnly() const = 0;
-};
-
-class EditCycle : public SelectionListener {
-public:
-    EditCycle(ObjectEditor &editor, const DocumentState &document)
-        : m_editor(editor), m_document(document) { }
+    // Edits `objects` through `pane` and `objectOps`, the selection's objects in
+    // `selection`; each confirmed edit is a step of `history`.
+    EditCycle(const ObjectList &objects, PaneRecord &pane, ObjectSelection &selection,
+              ObjectOperations &objectOps, UndoHistory &history, const DocumentState &document,
+              const ToolLink &tool, const ToolDescriptor &descriptor, const EditorOptions &options,
+              const FrameworkControls &controls)
+        : m_objects(objects),
+          m_pane(pane),
+          m_selection(selection),
+          m_objectOps(objectOps),
+          m_history(history),
+          m_document(document),
+          m_tool(tool),
+          m_descriptor(descriptor),
+          m_options(options),
+          m_controls(controls)
+    {
+    }
 
     EditMode mode() const { return m_mode; }
     // An edit waits for Enter or Undo: Change, Rename or Add.
-    bool editPending() const
+    bool editPending() const override
     {
         return m_mode == EditMode::Change || m_mode == EditMode::Rename || m_mode == EditMode::Add;
     }
@@ -49,7 +64,7 @@ public:
     void RenameCommand();
     // Confirms the edit of the current mode.
     void EnterCommand();
-    void UndoCommand();
+    void UndoCommand() override;
     // Asks whether an edit in progress is to be kept before the selection or the
     // document changes. True: the caller must not go on.
     bool ResolvePendingEdit();
@@ -71,8 +86,16 @@ private:
     bool applyToSelected();
     void finishStored(int row);
 
-    ObjectEditor &m_editor;
+    const ObjectList &m_objects;
+    PaneRecord &m_pane;
+    ObjectSelection &m_selection;
+    ObjectOperations &m_objectOps;
+    UndoHistory &m_history;
     const DocumentState &m_document;
+    const ToolLink &m_tool;
+    const ToolDescriptor &m_descriptor;
+    const EditorOptions &m_options;
+    const FrameworkControls &m_controls;
     EditMode m_mode = EditMode::New;
     bool m_nameTyped = false;
     QString m_enterCaption;

@@ -2,9 +2,13 @@
 // pending edit.
 #include "EditCycle.h"
 
+#include "EditorOptions.h"
 #include "FocusHelpers.h"
+#include "FrameworkControls.h"
 #include "MessageBoxes.h"
-#include "ObjectEditor.h"
+#include "ObjectOperations.h"
+#include "ToolDescriptor.h"
+#include "ToolLink.h"
 
 #include <QLineEdit>
 
@@ -12,22 +16,21 @@
 // where the pane shows the mixed-value marker.
 bool EditCycle::applyToSelected()
 {
-    ObjectEditor &e = m_editor;
-    ObjectSelection &selection = e.selection();
-    ToolHooks *tool = e.tool();
-    const PaneRecord edited = e.pane();
-    for (int i = 1; i <= e.objects().count; ++i) {
+    ObjectSelection &selection = m_selection;
+    ToolHooks *tool = m_tool.tool();
+    const PaneRecord edited = m_pane;
+    for (int i = 1; i <= m_objects.count; ++i) {
         if (!selection.isSelected(i))
             continue;
         // The tool reads the pane back and resolves the marker for object i; it
         // starts from the pane as edited, not as completed for the object before.
-        e.pane() = edited;
+        m_pane = edited;
         if (tool && !tool->ApplyPane(i))
             return false;
-        if (e.toolEvent(ToolEventCode::Change) == ToolEventResult::No)
+        if (m_tool.event(ToolEventCode::Change) == ToolEventResult::No)
             return false;
-        e.objectOps().StoreObject(i);
-        selection.setListRow(i, e.listText(i));
+        m_objectOps.StoreObject(i);
+        selection.setListRow(i, m_tool.listText(i));
         selection.SelectRow(i);
     }
     return true;
@@ -36,22 +39,21 @@ bool EditCycle::applyToSelected()
 // The end of a rename or an add: the row selected and shown, the list drawn again.
 void EditCycle::finishStored(int row)
 {
-    ObjectSelection &selection = m_editor.selection();
+    ObjectSelection &selection = m_selection;
     selection.SelectRow(row);
-    m_editor.toolEvent(ToolEventCode::ObjectsChanged);
+    m_tool.event(ToolEventCode::ObjectsChanged);
     selection.ShowSelection();
     selection.setListDrawing(true);
 }
 
 void EditCycle::EnterCommand()
 {
-    ObjectEditor &e = m_editor;
-    ObjectSelection &selection = e.selection();
-    ObjectOperations &ops = e.objectOps();
-    ToolHooks *tool = e.tool();
+    ObjectSelection &selection = m_selection;
+    ObjectOperations &ops = m_objectOps;
+    ToolHooks *tool = m_tool.tool();
     // An edit confirmed is a step of its own, also when confirmed on the way into
     // another command.
-    UndoHistory::Step step(e.history(), enterCaption(m_mode), UndoHistory::Step::Nesting::Own);
+    UndoHistory::Step step(m_history, enterCaption(m_mode), UndoHistory::Step::Nesting::Own);
     switch (m_mode) {
     case EditMode::New: {
         if (selection.selectedCount() != 1) {
@@ -59,7 +61,7 @@ void EditCycle::EnterCommand()
             selection.SelectRow(qMax(selection.focusRow(), 0));
             selection.ShowSelection();
         }
-        FocusSelectAll(e.controls().attrName);
+        FocusSelectAll(m_controls.attrName);
         SetEditMode(EditMode::Add);
         return;
     }
@@ -71,10 +73,10 @@ void EditCycle::EnterCommand()
         selection.setListDrawing(true);
         if (!ok)
             return;
-        if (e.toolEvent(ToolEventCode::ObjectsChanged) == ToolEventResult::No)
+        if (m_tool.event(ToolEventCode::ObjectsChanged) == ToolEventResult::No)
             return;
         SetEditMode(EditMode::New);
-        if (selection.listSelectedCount() == 1 && e.options().optionChangeSelNext)
+        if (selection.listSelectedCount() == 1 && m_options.optionChangeSelNext)
             selection.SelectNextCommand();
         else
             selection.ShowSelection();
@@ -84,32 +86,31 @@ void EditCycle::EnterCommand()
         if (CheckSelectionCount(SelectionCheck::ExactlyOne) != 1)
             return;
         int i = 1;
-        while (i <= e.objects().count && !selection.isSelected(i))
+        while (i <= m_objects.count && !selection.isSelected(i))
             ++i;
-        if (i > e.objects().count)
+        if (i > m_objects.count)
             return;
         if (tool && !tool->ApplyPane(i))
             return;
-        QString oldName = e.objects()[i][ObjectRecord::Name];
-        if (oldName.compare(e.pane()[ObjectRecord::Name], Qt::CaseInsensitive) != 0
-            && ops.NewObjectName() < 1)
+        QString oldName = m_objects[i][ObjectRecord::Name];
+        if (oldName.compare(m_pane[ObjectRecord::Name], Qt::CaseInsensitive) != 0 && ops.NewObjectName() < 1)
             return;
         const int p = i;   // the object keeps its place in the list
-        if (e.toolEvent(ToolEventCode::Rename, oldName) == ToolEventResult::No)
+        if (m_tool.event(ToolEventCode::Rename, oldName) == ToolEventResult::No)
             return;
         selection.setListDrawing(false);
         ops.RemoveObject(i);
         i = i + 1;
         ops.InsertObject(p);
-        finishStored(e.options().optionChangeSelNext ? qMin(i, e.objects().count) : p);
+        finishStored(m_options.optionChangeSelNext ? qMin(i, m_objects.count) : p);
         return;
     }
     case EditMode::Add: {
-        if (e.descriptor().proposeDefaultNames >= 1 && !m_nameTyped) {
+        if (m_descriptor.proposeDefaultNames >= 1 && !m_nameTyped) {
             SetEditMode(EditMode::Filling);
-            e.toolEvent(ToolEventCode::ProposeName);
-            if (e.controls().attrName)
-                e.controls().attrName->setText(e.pane()[ObjectRecord::Name]);
+            m_tool.event(ToolEventCode::ProposeName);
+            if (m_controls.attrName)
+                m_controls.attrName->setText(m_pane[ObjectRecord::Name]);
             SetEditMode(EditMode::Add);
             m_nameTyped = true;
         }
@@ -118,7 +119,7 @@ void EditCycle::EnterCommand()
         const int p = ops.NewObjectName();
         if (p == 0)
             return;
-        if (e.toolEvent(ToolEventCode::Add) == ToolEventResult::No)
+        if (m_tool.event(ToolEventCode::Add) == ToolEventResult::No)
             return;
         selection.setListDrawing(false);
         ops.InsertObject(p);
@@ -132,8 +133,7 @@ void EditCycle::EnterCommand()
 
 bool EditCycle::ResolvePendingEdit()
 {
-    ObjectEditor &e = m_editor;
-    ObjectSelection &selection = e.selection();
+    ObjectSelection &selection = m_selection;
     if (m_mode == EditMode::New || m_document.isReadOnly())
         return false;
     const MessageButton answer = MsgYesNoCancel(QStringLiteral("Do you wish to keep the ongoing ")
@@ -144,7 +144,7 @@ bool EditCycle::ResolvePendingEdit()
         const EditMode mode = m_mode;
         const int focus = selection.focusRow();
         std::array<bool, ObjectList::Capacity + 1> shown{};
-        const int rows = e.objects().count;
+        const int rows = m_objects.count;
         for (int row = 0; row <= rows; ++row) {
             shown.at(size_t(row)) = selection.listRowSelected(row);
             selection.setListRowSelected(row, selection.isSelected(row));
@@ -163,7 +163,7 @@ bool EditCycle::ResolvePendingEdit()
         UndoCommand();
         return false;
     }
-    for (int row = 0; row <= e.objects().count; ++row)
+    for (int row = 0; row <= m_objects.count; ++row)
         selection.setListRowSelected(row, selection.isSelected(row));
     return true;
 }

@@ -101,7 +101,7 @@ void EditorLifecycle::EndProgram()
     if (m_ended)
         return;
     m_ended = true;
-    m_editor.toolEvent(ToolEventCode::Unload);
+    m_editor.toolLink().event(ToolEventCode::Unload);
     // A size still settling is saved now; the window goes.
     m_editor.windowLayout().saveSettledSize();
     m_editor.helpCommands().recordHelpDate();

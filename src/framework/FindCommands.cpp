@@ -1,23 +1,27 @@
 // Find, Find Next and the selection by name.
 #include "FindCommands.h"
 
+#include "EditCycle.h"
+#include "FrameworkControls.h"
 #include "MessageBoxes.h"
 #include "NamePattern.h"
-#include "ObjectEditor.h"
+#include "ObjectList.h"
+#include "ObjectSelection.h"
 #include "TextPrompt.h"
+#include "ToolDescriptor.h"
 
 #include <QLineEdit>
 
 void FindCommands::FindCommand()
 {
-    const EditMode mode = m_editor.editCycle().mode();
+    const EditMode mode = m_editCycle.mode();
     if (mode != EditMode::New && mode != EditMode::Change) {
         selectByName();
         return;
     }
     // A cancelled prompt answers the empty text: the next Find Next asks again.
     m_findText = PromptText(QStringLiteral("Enter the text to find ."), QStringLiteral("Find"), m_findText,
-                            m_editor.controls().mainWindow);
+                            m_controls.mainWindow);
     if (!m_findText.isEmpty())
         FindNextCommand();
 }
@@ -28,7 +32,7 @@ void FindCommands::FindNextCommand()
         FindCommand();
         return;
     }
-    ObjectSelection &selection = m_editor.selection();
+    ObjectSelection &selection = m_selection;
     // After the focused object; from the first one when the focus is on the empty
     // line or nowhere. The empty line is no object and is never found.
     const int start = std::max(selection.focusRow() + 1, 1);
@@ -53,7 +57,7 @@ void FindCommands::FindNextCommand()
 
 int FindCommands::firstMatch(int first, const QString &pattern) const
 {
-    const ObjectList &objects = m_editor.objects();
+    const ObjectList &objects = m_objects;
     for (int i = first; i <= objects.count; ++i) {
         for (int f = ObjectRecord::Name; f < ObjectRecord::FieldCount; ++f) {
             if (matchesNamePattern(objects[i][f], pattern))
@@ -65,11 +69,11 @@ int FindCommands::firstMatch(int first, const QString &pattern) const
 
 void FindCommands::selectByName()
 {
-    const QLineEdit *nameField = m_editor.controls().attrName;
-    m_findText = nameField ? nameField->text() : m_editor.pane()[ObjectRecord::Name];
+    const QLineEdit *nameField = m_controls.attrName;
+    m_findText = nameField ? nameField->text() : m_pane[ObjectRecord::Name];
 
-    ObjectSelection &selection = m_editor.selection();
-    const ObjectList &objects = m_editor.objects();
+    ObjectSelection &selection = m_selection;
+    const ObjectList &objects = m_objects;
     bool matched = false;
     selection.setListDrawing(false);
     for (int i = 1; i <= objects.count; ++i) {
@@ -84,6 +88,6 @@ void FindCommands::selectByName()
     // Ends the edit in progress: the pane shows the selection again in mode New.
     selection.ShowSelection();
     if (!matched)
-        MsgNotice(QStringLiteral("No ") + m_editor.descriptor().kindSingular + QStringLiteral(" matching '")
+        MsgNotice(QStringLiteral("No ") + m_descriptor.kindSingular + QStringLiteral(" matching '")
                   + m_findText + QStringLiteral("' can be found."));
 }

@@ -2,13 +2,15 @@
 
 #include "AboutTexts.h"
 #include "EditorLifecycle.h"
+#include "FrameworkControls.h"
 #include "HelpViewer.h"
 #include "LogicalPaths.h"
 #include "MessageBoxes.h"
 #include "NumberReading.h"
-#include "ObjectEditor.h"
 #include "ProductSettings.h"
 #include "SharedTexts.h"
+#include "ToolDescriptor.h"
+#include "ToolLink.h"
 #include "WaitCursor.h"
 
 #include <QCoreApplication>
@@ -25,7 +27,9 @@ constexpr quint32 HelpFilePathFlags = 0x80000000;
 
 }   // namespace
 
-HelpCommands::HelpCommands(ObjectEditor &editor) : m_editor(editor)
+HelpCommands::HelpCommands(const ToolDescriptor &descriptor, const FrameworkControls &controls,
+                           const ToolLink &tool)
+    : m_descriptor(descriptor), m_controls(controls), m_tool(tool)
 {
 }
 
@@ -35,7 +39,7 @@ QString HelpCommands::helpFile()
 {
     // Resolved once; the start-up's automatic help is the first to ask.
     if (!m_helpFileResolved) {
-        const QString logical = m_editor.descriptor().helpFile;
+        const QString logical = m_descriptor.helpFile;
         m_helpFile = logical.isEmpty() ? QString() : PhysicalPath(logical, HelpFilePathFlags);
         m_helpFileResolved = true;
     }
@@ -47,7 +51,7 @@ bool HelpCommands::CreateHelpObject()
     if (!m_helpObject) {
         m_helpObject = std::make_unique<HelpViewer>();
         // The viewer belongs to the program and carries its icon.
-        if (const QWidget *window = m_editor.controls().mainWindow)
+        if (const QWidget *window = m_controls.mainWindow)
             m_helpObject->setWindowIcon(window->windowIcon());
     }
     return true;
@@ -75,7 +79,7 @@ void HelpCommands::AboutCommand()
     QString caption, text;
     {
         WaitCursor hourglass;
-        const QString title = m_editor.descriptor().toolTitle;
+        const QString title = m_descriptor.toolTitle;
         text = aboutText(title, ProgramVersion::current());
         caption = QStringLiteral("About ") + title;
     }
@@ -91,8 +95,8 @@ void HelpCommands::RevisionsCommand()
         LibraryRevisionRecord record;
         const bool known = LibraryRevision(libraryText, record);
         QString libraryPart = libraryRevisionPart(known, record);
-        m_editor.toolEvent(ToolEventCode::Revisions, libraryPart);
-        const QString title = m_editor.descriptor().toolTitle;
+        m_tool.event(ToolEventCode::Revisions, libraryPart);
+        const QString title = m_descriptor.toolTitle;
         const QString revision = ProgramRevision(ProgramVersion::current(),
                                                  executableDate(QCoreApplication::applicationFilePath()));
         text = revisionsText(title, revision, libraryPart);
@@ -103,13 +107,13 @@ void HelpCommands::RevisionsCommand()
 
 void HelpCommands::ShowInfoBox(const QString &caption, const QString &text)
 {
-    QWidget *owner = m_editor.controls().mainWindow;
+    QWidget *owner = m_controls.mainWindow;
     showInformation(caption, text, owner ? owner->windowIcon() : QIcon(), owner);
 }
 
 bool HelpCommands::helpDue() const
 {
-    if (m_editor.descriptor().helpFile.isEmpty())
+    if (m_descriptor.helpFile.isEmpty())
         return false;
     const double helpDate = readLeadingNumber(ReadToolSetting(HelpDateKey, QStringLiteral("0")));
     return EditorLifecycle::dayNumber(QDateTime::currentDateTime()) > helpDate;
@@ -128,7 +132,7 @@ void HelpCommands::showAutomaticHelp()
 
 void HelpCommands::recordHelpDate()
 {
-    if (!m_editor.descriptor().helpFile.isEmpty()) {
+    if (!m_descriptor.helpFile.isEmpty()) {
         const bool again = m_helpObject && m_helpObject->autoShow();
         const WriteResult written =
             WriteToolSetting(HelpDateKey, again ? QStringLiteral("0")

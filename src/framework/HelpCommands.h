@@ -8,11 +8,15 @@
 #include <memory>
 
 class HelpViewer;
-class ObjectEditor;
+class ToolLink;
+struct FrameworkControls;
+struct ToolDescriptor;
 
 class HelpCommands {
 public:
-    explicit HelpCommands(ObjectEditor &editor);
+    // The help file and the titles are the descriptor's; the Revisions box asks
+    // the tool for its part of the text.
+    HelpCommands(const ToolDescriptor &descriptor, const FrameworkControls &controls, const ToolLink &tool);
     ~HelpCommands();
     HelpCommands(const HelpCommands &) = delete;
     HelpCommands &operator=(const HelpCommands &) = delete;
@@ -44,7 +48,9 @@ public:
 private:
     void ShowInfoBox(const QString &caption, const QString &text);
 
-    ObjectEditor &m_editor;
+    const ToolDescriptor &m_descriptor;
+    const FrameworkControls &m_controls;
+    const ToolLink &m_tool;
     std::unique_ptr<HelpViewer> m_helpObject;
     QString m_helpFile;
     bool m_helpFileResolved = false;

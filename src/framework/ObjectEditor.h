@@ -96,13 +96,6 @@ public:
     PrintCommands &printing() { return m_printing; }
     const PrintCommands &printing() const { return m_printing; }
 
-    // Raises ToolEvent when a tool is plugged in; Yes otherwise, so that the
-    // framework goes on without one.
-    ToolEventResult toolEvent(ToolEventCode code, QString &text);
-    ToolEventResult toolEvent(ToolEventCode code);
-    // The tool's list text of an object; its name while no tool is plugged in.
-    QString listText(int index) const;
-
 signals:
     // Another instance took over the document (OpenDocument): the window ends.
     void exitRequested();
@@ -116,17 +109,26 @@ private:
     FrameworkControls m_controls;
     EditorOptions m_options;
     ToolLink m_toolLink{m_objects};
+    // Each concern holds the records and the other concerns it uses; those that
+    // hear back from another are given it as a listener after construction.
     ObjectSelection m_selection{m_objects, m_pane, m_controls};
-    ObjectOperations m_objectOps{*this};
-    UndoHistory m_history{*this};
-    EditCycle m_editCycle{*this, m_document};
-    Document m_document{*this};
-    StatusLine m_status{*this};
-    ClipboardCommands m_clipboardCommands{*this};
-    DeleteCommands m_deleteCommands{*this};
-    FindCommands m_find{*this};
-    OptionsCommands m_optionsCommands{*this};
-    HelpCommands m_helpCommands{*this};
-    WindowLayout m_windowLayout{*this};
-    PrintCommands m_printing{*this};
+    ObjectOperations m_objectOps{m_objects,  m_pane,       m_selection, m_history,
+                                 m_toolLink, m_descriptor, m_controls};
+    UndoHistory m_history{m_objects, m_settings, m_selection, m_document, m_toolLink, m_controls};
+    EditCycle m_editCycle{m_objects,  m_pane,     m_selection,  m_objectOps, m_history,
+                          m_document, m_toolLink, m_descriptor, m_options,   m_controls};
+    Document m_document{m_selection, m_history,    m_editCycle, m_status,
+                        m_toolLink,  m_descriptor, m_controls,  [this] { emit exitRequested(); }};
+    StatusLine m_status{m_controls};
+    ClipboardCommands m_clipboardCommands{m_objects,    m_pane,      m_selection, m_objectOps,
+                                          m_editCycle,  m_history,   m_status,    m_toolLink,
+                                          m_descriptor, m_catalogue, m_controls};
+    DeleteCommands m_deleteCommands{m_objects,           m_selection, m_objectOps,  m_editCycle, m_history,
+                                    m_clipboardCommands, m_toolLink,  m_descriptor, m_options,   m_controls};
+    FindCommands m_find{m_objects, m_pane, m_selection, m_editCycle, m_descriptor, m_controls};
+    OptionsCommands m_optionsCommands{m_options, m_controls};
+    HelpCommands m_helpCommands{m_descriptor, m_controls, m_toolLink};
+    WindowLayout m_windowLayout{m_controls, m_options, m_helpCommands};
+    PrintCommands m_printing{m_objects,  m_pane,       m_document, m_editCycle, m_status,
+                             m_toolLink, m_descriptor, m_options,  m_controls};
 };

@@ -2,9 +2,16 @@
 // Finding, naming, storing, inserting and removing objects, keeping list rows,
 // selection flags and ObjectList slots at the same indexes.
 
+#include "ObjectList.h"
+#include "ObjectRecord.h"
+
 #include <QString>
 
-class ObjectEditor;
+class ObjectSelection;
+class ToolLink;
+class UndoHistory;
+struct FrameworkControls;
+struct ToolDescriptor;
 
 // What FindName found: the object that has the name, or, when none has it, the
 // position where a new object goes.
@@ -16,7 +23,20 @@ struct NameLookup {
 
 class ObjectOperations {
 public:
-    explicit ObjectOperations(ObjectEditor &editor) : m_editor(editor) { }
+    // Works on `objects` and their rows in `selection` through `pane`; a change
+    // becomes a change of the document in `history`.
+    ObjectOperations(ObjectList &objects, PaneRecord &pane, ObjectSelection &selection, UndoHistory &history,
+                     const ToolLink &tool, const ToolDescriptor &descriptor,
+                     const FrameworkControls &controls)
+        : m_objects(objects),
+          m_pane(pane),
+          m_selection(selection),
+          m_history(history),
+          m_tool(tool),
+          m_descriptor(descriptor),
+          m_controls(controls)
+    {
+    }
 
     // The object with that name (letter case ignored), or where a new one goes.
     NameLookup FindName(const QString &name) const;
@@ -34,5 +54,11 @@ public:
     int NewObjectName();
 
 private:
-    ObjectEditor &m_editor;
+    ObjectList &m_objects;
+    PaneRecord &m_pane;
+    ObjectSelection &m_selection;
+    UndoHistory &m_history;
+    const ToolLink &m_tool;
+    const ToolDescriptor &m_descriptor;
+    const FrameworkControls &m_controls;
 };

@@ -2,11 +2,11 @@
 
 #include "DialogPlacement.h"
 #include "FormOptions.h"
-#include "ObjectEditor.h"
+#include "FrameworkControls.h"
 
 void OptionsCommands::OptionsCommand()
 {
-    QWidget *mainWindow = m_editor.controls().mainWindow;
-    FormOptions dialog(m_editor.options(), mainWindow);
+    QWidget *mainWindow = m_controls.mainWindow;
+    FormOptions dialog(m_options, mainWindow);
     ShowModalBeside(dialog, mainWindow);
 }

@@ -3,14 +3,20 @@
 // window. The options take effect at once: every command that depends on one
 // reads it when it acts.
 
-class ObjectEditor;
+struct EditorOptions;
+struct FrameworkControls;
 
 class OptionsCommands {
 public:
-    explicit OptionsCommands(ObjectEditor &editor) : m_editor(editor) { }
+    // The dialog edits `options`, beside the controls' main window.
+    OptionsCommands(EditorOptions &options, const FrameworkControls &controls)
+        : m_options(options), m_controls(controls)
+    {
+    }
 
     void OptionsCommand();
 
 private:
-    ObjectEditor &m_editor;
+    EditorOptions &m_options;
+    const FrameworkControls &m_controls;
 };

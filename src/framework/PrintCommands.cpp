@@ -2,7 +2,13 @@
 // and the labelled lines the tool prints through.
 #include "PrintCommands.h"
 
-#include "ObjectEditor.h"
+#include "Document.h"
+#include "EditCycle.h"
+#include "EditorOptions.h"
+#include "FrameworkControls.h"
+#include "StatusLine.h"
+#include "ToolDescriptor.h"
+#include "ToolLink.h"
 
 #include "MessageBoxes.h"
 #include "PathParts.h"
@@ -62,11 +68,11 @@ QString PrintCommands::question(const QString &printer) const
 // The configuration's name without folder and extension: VEZuzi for Win:\VEZuzi.Ini.
 QString PrintCommands::documentBaseName() const
 {
-    QString path = m_editor.document().path();
+    QString path = m_document.path();
     if (path.isEmpty() || path == QLatin1String("..."))
-        path = m_editor.descriptor().documentFile;
+        path = m_descriptor.documentFile;
     const QString name = QFileInfo(FileNamePart(path)).completeBaseName();
-    return name.isEmpty() ? m_editor.descriptor().toolTitle : name;
+    return name.isEmpty() ? m_descriptor.toolTitle : name;
 }
 
 void PrintCommands::PrintCommand()
@@ -74,11 +80,11 @@ void PrintCommands::PrintCommand()
     if (m_printingActive) {
         // "&Stop Printing": the run notices before its next object.
         m_printingActive = false;
-        if (QAction *item = m_editor.controls().menuPrint)
+        if (QAction *item = m_controls.menuPrint)
             item->setEnabled(false);
         return;
     }
-    if (m_editor.editCycle().ResolvePendingEdit())
+    if (m_editCycle.ResolvePendingEdit())
         return;
 
     SetPageFont(ReadSetting(FontSection, QStringLiteral("FontName"), QStringLiteral("Arial"),
@@ -105,7 +111,7 @@ void PrintCommands::PrintCommand()
         MsgNotice(QStringLiteral("Printing was stopped. The file ") + QDir::toNativeSeparators(pdfPath)
                   + QStringLiteral(" holds what was printed before the stop: ")
                   + QString::number(m_objectsPrinted) + QStringLiteral(" of ")
-                  + QString::number(m_editor.objects().count) + QStringLiteral(" entries."));
+                  + QString::number(m_objects.count) + QStringLiteral(" entries."));
     else if (toPdf && finished)
         MsgNotice(QStringLiteral("The configuration was printed into the file ")
                   + QDir::toNativeSeparators(pdfPath) + QLatin1Char('.'));
@@ -117,11 +123,11 @@ void PrintCommands::PrintCommand()
 bool PrintCommands::run(PrinterOutput &output, QString &pdfPath)
 {
     WaitCursor hourglass;
-    StatusLine &status = m_editor.status();
+    StatusLine &status = m_status;
     status.StatusShow();
     status.StatusText(QStringLiteral("Printing."));
     m_printingActive = true;
-    QAction *item = m_editor.controls().menuPrint;
+    QAction *item = m_controls.menuPrint;
     const QString caption = item ? item->text() : QString();
     if (item)
         item->setText(StopCaption);
@@ -129,8 +135,8 @@ bool PrintCommands::run(PrinterOutput &output, QString &pdfPath)
 
     // A printer that cannot be started is not reported: the run goes through
     // every object all the same and prints nothing.
-    const bool begun = pdfPath.isEmpty() ? output.beginOnDefaultPrinter(m_editor.descriptor().toolTitle)
-                                         : beginPdf(output, pdfPath);
+    const bool begun =
+        pdfPath.isEmpty() ? output.beginOnDefaultPrinter(m_descriptor.toolTitle) : beginPdf(output, pdfPath);
     m_layout.setOutput(&output);
     const bool completed = printAll();
     m_stopped = !completed;
@@ -150,29 +156,29 @@ bool PrintCommands::run(PrinterOutput &output, QString &pdfPath)
 
 bool PrintCommands::beginPdf(PrinterOutput &output, QString &path) const
 {
-    if (output.beginPdf(path, m_editor.descriptor().toolTitle))
+    if (output.beginPdf(path, m_descriptor.toolTitle))
         return true;
     // Another program took the name after the question: the next free one.
     if (!QFileInfo::exists(path))
         return false;
     path = freePdfPrintoutPath(QFileInfo(path).path(), documentBaseName(), QDateTime::currentDateTime());
-    return output.beginPdf(path, m_editor.descriptor().toolTitle);
+    return output.beginPdf(path, m_descriptor.toolTitle);
 }
 
 bool PrintCommands::printAll()
 {
     m_layout.PrintSetUp();
-    m_layout.printUncounted(QStringLiteral("Configuration of ") + m_editor.descriptor().kindPlural, true);
+    m_layout.printUncounted(QStringLiteral("Configuration of ") + m_descriptor.kindPlural, true);
     m_layout.BlankLines(2);
-    PrintField(QStringLiteral("Tool:"), m_editor.descriptor().toolTitle);
+    PrintField(QStringLiteral("Tool:"), m_descriptor.toolTitle);
     PrintField(QStringLiteral("Printed:"), printedAt(QDateTime::currentDateTime()));
     m_layout.BlankLines(2);
     m_objectsPrinted = 0;
 
-    for (int i = 1; i <= m_editor.objects().count; ++i) {
-        const int done = (i - 1) * 100 / m_editor.objects().count;
-        const bool goOn = m_editor.status().StatusText(QStringLiteral("Printing: ") + QString::number(done)
-                                                       + QStringLiteral("% done."));
+    for (int i = 1; i <= m_objects.count; ++i) {
+        const int done = (i - 1) * 100 / m_objects.count;
+        const bool goOn = m_status.StatusText(QStringLiteral("Printing: ") + QString::number(done)
+                                              + QStringLiteral("% done."));
         if (!m_printingActive || !goOn)
             return false;
         printObject(i);
@@ -185,21 +191,21 @@ bool PrintCommands::printAll()
 
 void PrintCommands::printObject(int index)
 {
-    m_editor.objectOps().LoadPaneFrom(index);
-    if (m_editor.descriptor().toolPrintsObjects) {
-        m_editor.toolLink().objectEvent(ToolEventCode::PrintObject, index);
+    m_pane = m_objects[index];
+    if (m_descriptor.toolPrintsObjects) {
+        m_tool.objectEvent(ToolEventCode::PrintObject, index);
         return;
     }
     // A tool that leaves printing to the framework: the fields under the column titles.
     for (int field = 1; field < ObjectRecord::FieldCount; ++field)
-        PrintField(m_editor.descriptor().columnTitle[size_t(field)], m_editor.pane()[field]);
+        PrintField(m_descriptor.columnTitle[size_t(field)], m_pane[field]);
 }
 
 void PrintCommands::PrintField(const QString &label, const QString &value)
 {
     if (label == QLatin1String("-"))
         return;
-    if (value.isEmpty() && !m_editor.options().optionPrintDefault)
+    if (value.isEmpty() && !m_options.optionPrintDefault)
         return;
     m_layout.PrintLabelled(label, value);
 }

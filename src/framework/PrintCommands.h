@@ -12,14 +12,38 @@
 
 #include "PrintLayout.h"
 
+#include "ObjectList.h"
+#include "ObjectRecord.h"
+
 #include <QString>
 
-class ObjectEditor;
+class Document;
+class EditCycle;
 class PrinterOutput;
+class StatusLine;
+class ToolLink;
+struct EditorOptions;
+struct FrameworkControls;
+struct ToolDescriptor;
 
 class PrintCommands {
 public:
-    explicit PrintCommands(ObjectEditor &editor) : m_editor(editor) { }
+    // Prints `objects` of `document`, each through `pane`; a pending edit in
+    // `editCycle` is settled first, `status` shows the progress.
+    PrintCommands(const ObjectList &objects, PaneRecord &pane, const Document &document, EditCycle &editCycle,
+                  StatusLine &status, const ToolLink &tool, const ToolDescriptor &descriptor,
+                  const EditorOptions &options, const FrameworkControls &controls)
+        : m_objects(objects),
+          m_pane(pane),
+          m_document(document),
+          m_editCycle(editCycle),
+          m_status(status),
+          m_tool(tool),
+          m_descriptor(descriptor),
+          m_options(options),
+          m_controls(controls)
+    {
+    }
 
     // Prints the configuration, or asks the running print to stop.
     void PrintCommand();
@@ -49,7 +73,15 @@ private:
     bool printAll();
     void printObject(int index);
 
-    ObjectEditor &m_editor;
+    const ObjectList &m_objects;
+    PaneRecord &m_pane;
+    const Document &m_document;
+    EditCycle &m_editCycle;
+    StatusLine &m_status;
+    const ToolLink &m_tool;
+    const ToolDescriptor &m_descriptor;
+    const EditorOptions &m_options;
+    const FrameworkControls &m_controls;
     PrintLayout m_layout;
     bool m_printingActive = false;
     QString m_pdfFile;

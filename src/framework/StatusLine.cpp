@@ -3,7 +3,8 @@
 // command while one runs.
 #include "StatusLine.h"
 
-#include "ObjectEditor.h"
+#include "FrameworkControls.h"
+#include "ToolHooks.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -108,6 +109,11 @@ QString restingStatusText(const QString &location, ReadOnlyCause cause, bool mod
     return text;
 }
 
+StatusLine::StatusLine(const FrameworkControls &controls)
+    : m_controls(controls), m_cause(ReadOnlyCause::Editable)
+{
+}
+
 StatusLine::~StatusLine()
 {
     if (m_busy)
@@ -118,17 +124,17 @@ void StatusLine::StatusShow()
 {
     m_abortRequested = false;
     m_showingProgress = true;
-    if (m_editor.controls().statusLine) {
-        m_editor.controls().statusLine->setText(QString());
-        m_editor.controls().statusLine->setVisible(true);
+    if (m_controls.statusLine) {
+        m_controls.statusLine->setText(QString());
+        m_controls.statusLine->setVisible(true);
     }
     setBusy(true);
 }
 
 bool StatusLine::StatusText(const QString &text)
 {
-    if (m_editor.controls().statusLine)
-        m_editor.controls().statusLine->setText(text);
+    if (m_controls.statusLine)
+        m_controls.statusLine->setText(text);
     QCoreApplication::processEvents();
     return !m_abortRequested;
 }
@@ -141,16 +147,20 @@ void StatusLine::StatusHide()
     showRestingText();
 }
 
+void StatusLine::showRestingText(const QString &location, ReadOnlyCause cause, bool modified)
+{
+    m_location = location;
+    m_cause = cause;
+    m_modified = modified;
+    showRestingText();
+}
+
 void StatusLine::showRestingText()
 {
-    QAction *line = m_editor.controls().statusLine;
+    QAction *line = m_controls.statusLine;
     if (!line || m_showingProgress)
         return;
-    const Document &document = m_editor.document();
-    QString location;
-    if (document.path() != MixedValue)
-        location = m_editor.tool() ? m_editor.tool()->documentLocation(document.path()) : document.path();
-    const QString text = restingStatusText(location, document.readOnlyCause(), document.isModified());
+    const QString text = restingStatusText(m_location, m_cause, m_modified);
     // A menu bar item's text takes "&" as an access key: a path's own is doubled.
     // The whole text stays at hand as the item's tool tip when it had to be
     // shortened.
@@ -159,7 +169,7 @@ void StatusLine::showRestingText()
         m_bar = bar;
         bar->installEventFilter(this);
     }
-    const QString shown = fittedText(bar, line, location, text);
+    const QString shown = fittedText(bar, line, m_location, text);
     line->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
     line->setToolTip(text);
     line->setVisible(!text.isEmpty());
@@ -219,7 +229,7 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const auto inMainWindow = [this](const QObject *object) {
         auto widget = qobject_cast<const QWidget *>(object);
-        return widget && m_editor.controls().mainWindow && widget->window() == m_editor.controls().mainWindow;
+        return widget && m_controls.mainWindow && widget->window() == m_controls.mainWindow;
     };
     bool ours = inMainWindow(watched);
     if (auto action = qobject_cast<QAction *>(watched)) {

@@ -11,7 +11,7 @@
 class QAction;
 class QMenuBar;
 
-class ObjectEditor;
+struct FrameworkControls;
 enum class ReadOnlyCause;
 
 // The status line's text while no long operation runs: the location of the open
@@ -22,7 +22,9 @@ QString restingStatusText(const QString &location, ReadOnlyCause cause, bool mod
 class StatusLine : public QObject {
     Q_OBJECT
 public:
-    explicit StatusLine(ObjectEditor &editor) : m_editor(editor) { }
+    // The status line is the controls' statusLine item; the main window the
+    // operations keep busy is their mainWindow.
+    explicit StatusLine(const FrameworkControls &controls);
     ~StatusLine() override;
 
     // True while a long operation runs (between StatusShow and StatusHide): the
@@ -36,11 +38,11 @@ public:
     bool StatusText(const QString &text);
     // Ends the progress; the resting text comes back.
     void StatusHide();
-    // Shows the resting text of the document's present state, unless progress is
-    // shown: StatusHide brings it back then. The text is fitted to the room the
-    // menu bar has beside its menus (again after each resize of the window); the
-    // item's tool tip holds it whole.
-    void showRestingText();
+    // Shows the resting text of the document's present state (restingStatusText),
+    // unless progress is shown: StatusHide brings it back then. The text is fitted
+    // to the room the menu bar has beside its menus (again after each resize of
+    // the window); the item's tool tip holds it whole.
+    void showRestingText(const QString &location, ReadOnlyCause cause, bool modified);
     // Asks a running long operation to stop (Esc while the status line shows).
     void requestAbort();
     // The menu item that stops the running operation ("&Stop Printing"), or null.
@@ -69,8 +71,14 @@ protected:
 
 private:
     void setBusy(bool busy);
+    // Shows the resting text last given.
+    void showRestingText();
 
-    ObjectEditor &m_editor;
+    const FrameworkControls &m_controls;
+    // The document's state as last given, for its resting text.
+    QString m_location;
+    ReadOnlyCause m_cause;
+    bool m_modified = false;
     bool m_busy = false;
     bool m_showingProgress = false;
     bool m_abortRequested = false;

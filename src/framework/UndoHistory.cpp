@@ -2,7 +2,8 @@
 // saved state that decides whether the document is modified.
 #include "UndoHistory.h"
 
-#include "ObjectEditor.h"
+#include "FrameworkControls.h"
+#include "ToolLink.h"
 
 #include <QAction>
 #include <QUndoCommand>
@@ -40,7 +41,7 @@ private:
 }   // namespace
 
 UndoHistory::Step::Step(UndoHistory &history, const QString &text, Nesting nesting)
-    : m_history(history), m_text(text), m_nesting(nesting), m_selection(history.m_editor.selection().marks())
+    : m_history(history), m_text(text), m_nesting(nesting), m_selection(history.m_selection.marks())
 {
     ++m_history.m_depth;
 }
@@ -52,7 +53,15 @@ UndoHistory::Step::~Step()
         m_history.record(m_text, m_selection);
 }
 
-UndoHistory::UndoHistory(ObjectEditor &editor) : m_editor(editor)
+UndoHistory::UndoHistory(ObjectList &objects, DriverSettings &settings, ObjectSelection &selection,
+                         const DocumentState &document, const ToolLink &tool,
+                         const FrameworkControls &controls)
+    : m_objects(objects),
+      m_settings(settings),
+      m_selection(selection),
+      m_document(document),
+      m_tool(tool),
+      m_controls(controls)
 {
     m_stack.setUndoLimit(Limit);
     connect(&m_stack, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
@@ -74,8 +83,8 @@ void UndoHistory::restart()
     const bool wasModified = isModified();
     m_stack.clear();
     m_stack.setClean();
-    m_objects = m_editor.objects();
-    m_settings = m_editor.settings();
+    m_lastObjects = m_objects;
+    m_lastSettings = m_settings;
     // clear() tells of the clean state only when it had moved away from it.
     if (wasModified)
         emit modifiedChanged(false);
@@ -91,24 +100,24 @@ void UndoHistory::setSaved()
 void UndoHistory::changedOutsideStep()
 {
     if (m_depth == 0)
-        record(QStringLiteral("Change"), m_editor.selection().marks(), true);
+        record(QStringLiteral("Change"), m_selection.marks(), true);
 }
 
 void UndoHistory::record(const QString &text, const ObjectSelection::Marks &before, bool always)
 {
-    const ObjectList &objects = m_editor.objects();
-    const DriverSettings &settings = m_editor.settings();
-    if (!always && objects == m_objects && sameSettings(settings, m_settings))
+    const ObjectList &objects = m_objects;
+    const DriverSettings &settings = m_settings;
+    if (!always && objects == m_lastObjects && sameSettings(settings, m_lastSettings))
         return;
-    State was{m_objects, m_settings, before};
-    m_objects = objects;
-    m_settings = settings;
+    State was{m_lastObjects, m_lastSettings, before};
+    m_lastObjects = objects;
+    m_lastSettings = settings;
     m_stack.push(new ChangeStep(*this, text, std::move(was), capture()));
 }
 
 UndoHistory::State UndoHistory::capture() const
 {
-    return State{m_editor.objects(), m_editor.settings(), m_editor.selection().marks()};
+    return State{m_objects, m_settings, m_selection.marks()};
 }
 
 void UndoHistory::undo()
@@ -123,31 +132,31 @@ void UndoHistory::redo()
 
 void UndoHistory::undoCommand()
 {
-    if (m_editor.editCycle().editPending()) {
-        m_editor.editCycle().UndoCommand();
+    if (editPending()) {
+        m_edit->UndoCommand();
         return;
     }
-    if (!m_editor.document().isReadOnly() && canUndo())
+    if (!m_document.isReadOnly() && canUndo())
         undo();
 }
 
 void UndoHistory::redoCommand()
 {
-    if (!m_editor.editCycle().editPending() && !m_editor.document().isReadOnly() && canRedo())
+    if (!editPending() && !m_document.isReadOnly() && canRedo())
         redo();
 }
 
 void UndoHistory::updateCommands()
 {
-    const bool pending = m_editor.editCycle().editPending();
-    const bool writable = !m_editor.document().isReadOnly();
+    const bool pending = editPending();
+    const bool writable = !m_document.isReadOnly();
     const bool undoStep = !pending && writable && canUndo();
     const bool redoStep = !pending && writable && canRedo();
-    if (QAction *item = m_editor.controls().menuUndo) {
+    if (QAction *item = m_controls.menuUndo) {
         item->setEnabled(pending || undoStep);
         item->setText(undoStep ? QStringLiteral("&Undo ") + undoText() : QStringLiteral("&Undo"));
     }
-    if (QAction *item = m_editor.controls().menuRedo) {
+    if (QAction *item = m_controls.menuRedo) {
         item->setEnabled(redoStep);
         item->setText(redoStep ? QStringLiteral("&Redo ") + redoText() : QStringLiteral("&Redo"));
     }
@@ -155,17 +164,17 @@ void UndoHistory::updateCommands()
 
 void UndoHistory::apply(const State &state)
 {
-    ObjectSelection &selection = m_editor.selection();
+    ObjectSelection &selection = m_selection;
     selection.setListDrawing(false);
     selection.ClearObjectList();
-    m_editor.objects() = state.objects;
-    m_editor.settings() = state.settings;
     m_objects = state.objects;
     m_settings = state.settings;
+    m_lastObjects = state.objects;
+    m_lastSettings = state.settings;
     for (int i = 1; i <= state.objects.count; ++i)
-        selection.addListRow(m_editor.listText(i));
+        selection.addListRow(m_tool.listText(i));
     selection.setMarks(state.selection);
-    m_editor.toolEvent(ToolEventCode::Restored);
+    m_tool.event(ToolEventCode::Restored);
     selection.setListDrawing(true);
     selection.ShowSelection();
 }

@@ -6,6 +6,7 @@
 // also tells whether the document is modified: it is when the history stands
 // anywhere but at the step last saved.
 
+#include "DocumentState.h"
 #include "DriverSettings.h"
 #include "ObjectList.h"
 #include "ObjectSelection.h"
@@ -14,7 +15,18 @@
 #include <QString>
 #include <QUndoStack>
 
-class ObjectEditor;
+class ToolLink;
+struct FrameworkControls;
+
+// The edit in progress as the history sees it (the edit cycle answers): the Edit
+// menu's Undo abandons it rather than take back a step, and Redo waits for it.
+class PendingEdit {
+public:
+    virtual ~PendingEdit() = default;
+    virtual bool editPending() const = 0;
+    // Abandons the edit.
+    virtual void UndoCommand() = 0;
+};
 
 class UndoHistory : public QObject {
     Q_OBJECT
@@ -49,7 +61,12 @@ public:
 
     static constexpr int Limit = 100;
 
-    explicit UndoHistory(ObjectEditor &editor);
+    // Keeps the steps of `objects`, `settings` and the marks of `selection`; Undo
+    // and Redo leave a document that is read-only as it is.
+    UndoHistory(ObjectList &objects, DriverSettings &settings, ObjectSelection &selection,
+                const DocumentState &document, const ToolLink &tool, const FrameworkControls &controls);
+    // The edit in progress, if any, that the Edit menu's Undo and Redo respect.
+    void setPendingEdit(PendingEdit *edit) { m_edit = edit; }
     ~UndoHistory() override;
     UndoHistory(const UndoHistory &) = delete;
     UndoHistory &operator=(const UndoHistory &) = delete;
@@ -93,13 +110,20 @@ signals:
     void stepsChanged();
 
 private:
+    bool editPending() const { return m_edit && m_edit->editPending(); }
     void record(const QString &text, const ObjectSelection::Marks &before, bool always = false);
 
-    ObjectEditor &m_editor;
+    ObjectList &m_objects;
+    DriverSettings &m_settings;
+    ObjectSelection &m_selection;
+    const DocumentState &m_document;
+    const ToolLink &m_tool;
+    const FrameworkControls &m_controls;
+    PendingEdit *m_edit = nullptr;
     QUndoStack m_stack;
     // The objects and settings as the last step left them.
-    ObjectList m_objects;
-    DriverSettings m_settings;
+    ObjectList m_lastObjects;
+    DriverSettings m_lastSettings;
     // Steps open: the commands running one inside another.
     int m_depth = 0;
 };

@@ -1,9 +1,11 @@
 #include "WindowLayout.h"
 
 #include "AttributeGrid.h"
+#include "EditorOptions.h"
+#include "FrameworkControls.h"
+#include "HelpCommands.h"
 #include "MessageBoxes.h"
 #include "NumberReading.h"
-#include "ObjectEditor.h"
 #include "ProductSettings.h"
 #include "Twips.h"
 
@@ -49,7 +51,8 @@ int savedSize(const QString &key, int design, int screenTwips)
 
 }   // namespace
 
-WindowLayout::WindowLayout(ObjectEditor &editor) : m_editor(editor)
+WindowLayout::WindowLayout(const FrameworkControls &controls, EditorOptions &options, HelpCommands &help)
+    : m_controls(controls), m_options(options), m_help(help)
 {
     m_sizeTimer.setSingleShot(true);
     m_sizeTimer.setInterval(SizeSettleMs);
@@ -58,7 +61,7 @@ WindowLayout::WindowLayout(ObjectEditor &editor) : m_editor(editor)
 
 QWidget *WindowLayout::window() const
 {
-    return m_editor.controls().mainWindow;
+    return m_controls.mainWindow;
 }
 
 QWidget *WindowLayout::clientArea() const
@@ -99,7 +102,7 @@ void WindowLayout::recordDesignSize()
     // The window is never made smaller than it was designed: smaller, the pane
     // would be cut off and the grid would vanish.
     w->setMinimumSize(w->size());
-    const AttributeGrid *grid = m_editor.controls().attrSpread;
+    const AttributeGrid *grid = m_controls.attrSpread;
     if (const QWidget *client = clientArea(); client && grid) {
         m_gridBottomMargin = client->height() - grid->y() - grid->height();
         m_designClientHeight = client->height();
@@ -108,7 +111,7 @@ void WindowLayout::recordDesignSize()
             m_helpGap = area->y() - grid->y() - grid->height();
         }
     }
-    if (const QListWidget *list = m_editor.controls().objList)
+    if (const QListWidget *list = m_controls.objList)
         m_designListWidth = list->width();
     m_paneWideners.clear();
     if (QWidget *pane = attributePane()) {
@@ -124,7 +127,7 @@ void WindowLayout::recordDesignSize()
 // The width the list needs to show its longest name whole, with some room.
 int WindowLayout::listWidthWanted() const
 {
-    const QListWidget *list = m_editor.controls().objList;
+    const QListWidget *list = m_controls.objList;
     if (!list)
         return 0;
     const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
@@ -152,7 +155,7 @@ void WindowLayout::RestoreWindowAndOptions()
         // only when the window's size comes to differ from it.
         m_savedSize = sizeToSave();
     }
-    m_editor.options() = EditorOptions::read();
+    m_options = EditorOptions::read();
 }
 
 void WindowLayout::LayoutWindow()
@@ -160,7 +163,7 @@ void WindowLayout::LayoutWindow()
     QWidget *w = window();
     if (!w)
         return;
-    HelpCommands &help = m_editor.helpCommands();
+    HelpCommands &help = m_help;
     // A minimised window hides the help; nothing is saved or laid out. So it is
     // too while the design size is not known or the window has a fixed size,
     // once the help exists.
@@ -178,7 +181,7 @@ void WindowLayout::LayoutWindow()
     const int innerWidth = client->width();
     const int minimumHeight = twipsToPixels(MinimumHeight);
 
-    QListWidget *list = m_editor.controls().objList;
+    QListWidget *list = m_controls.objList;
     if (list)
         list->resize(list->width(), std::max(innerHeight - list->y(), minimumHeight));
     if (QWidget *pane = attributePane()) {
@@ -199,7 +202,7 @@ void WindowLayout::LayoutWindow()
         if (list)
             list->resize(left - twipsToPixels(ListPaneGap), list->height());
     }
-    if (AttributeGrid *grid = m_editor.controls().attrSpread) {
+    if (AttributeGrid *grid = m_controls.attrSpread) {
         QWidget *area = descriptionArea();
         const int helpGrowth = area ? std::max(0, innerHeight - m_designClientHeight) / HelpShareDivisor : 0;
         grid->resize(grid->width(),

@@ -24,15 +24,19 @@
 #include <QSize>
 #include <QTimer>
 
-class ObjectEditor;
+class HelpCommands;
 class QWidget;
+struct EditorOptions;
+struct FrameworkControls;
 
 class WindowLayout {
 public:
     // How long the window's size has to stay the same before it is saved.
     static constexpr int SizeSettleMs = 500;
 
-    explicit WindowLayout(ObjectEditor &editor);
+    // Lays out the controls' window; reads the options into `options`; hides the
+    // help of `help` while the window is minimised.
+    WindowLayout(const FrameworkControls &controls, EditorOptions &options, HelpCommands &help);
 
     // Records the design size and the grid's bottom margin; once per run, before
     // the saved size is applied.
@@ -64,7 +68,9 @@ private:
     QSize sizeToSave() const;
     void saveSize();
 
-    ObjectEditor &m_editor;
+    const FrameworkControls &m_controls;
+    EditorOptions &m_options;
+    HelpCommands &m_help;
     int m_designWidth = 0;
     int m_designHeight = 0;
     // Pixels between the grid's bottom and the client area's bottom at design
