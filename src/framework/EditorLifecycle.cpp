@@ -4,13 +4,19 @@
 #include "EditorLifecycle.h"
 
 #include "ApplicationRegistration.h"
+#include "Document.h"
+#include "EditorOptions.h"
+#include "FrameworkControls.h"
+#include "HelpCommands.h"
 #include "LogicalPaths.h"
-#include "ObjectEditor.h"
 #include "ProductSettings.h"
 #include "ProgramStart.h"
 #include "ScreenPlacement.h"
+#include "ToolDescriptor.h"
+#include "ToolLink.h"
 #include "WaitCursor.h"
 #include "WindowActivation.h"
+#include "WindowLayout.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,7 +36,7 @@ void EditorLifecycle::startUp(const QString &commandLine)
 {
     WaitCursor hourglass;
     InitFramework(commandLine);
-    if (ToolHooks *tool = m_editor.tool())
+    if (ToolHooks *tool = m_tool.tool())
         tool->InitTool();
     if (m_designLayout)
         m_designLayout();
@@ -46,18 +52,18 @@ void EditorLifecycle::InitFramework(const QString &commandLine)
 
 void EditorLifecycle::StartEditor()
 {
-    Document &document = m_editor.document();
-    setToolSettingsLocation(m_editor.descriptor().settingsFile, m_editor.descriptor().toolTitle);
-    m_editor.windowLayout().recordDesignSize();
-    m_editor.windowLayout().RestoreWindowAndOptions();
+    Document &document = m_document;
+    setToolSettingsLocation(m_descriptor.settingsFile, m_descriptor.toolTitle);
+    m_windowLayout.recordDesignSize();
+    m_windowLayout.RestoreWindowAndOptions();
     placeAtRandom(m_window);
     FitOnScreen(m_window);
     keepFrameOnScreen(m_window);
-    if (m_editor.controls().statusLine)
-        m_editor.controls().statusLine->setVisible(false);
-    m_editor.editCycle().SetEditMode(EditMode::New);
+    if (m_controls.statusLine)
+        m_controls.statusLine->setVisible(false);
+    m_editCycle.SetEditMode(EditMode::New);
 
-    document.setPath(m_editor.descriptor().documentFile);
+    document.setPath(m_descriptor.documentFile);
     // An empty value names no document at all; it is taken as if the option
     // were not given rather than opening the file under an empty name.
     if (const auto option = m_commandLine.entry(DocumentOption); option && !option->isEmpty())
@@ -76,14 +82,14 @@ void EditorLifecycle::StartEditor()
         return;
 
     // The help opens by itself while the help date has passed.
-    m_helpDueAtStart = m_editor.helpCommands().helpDue();
+    m_helpDueAtStart = m_help.helpDue();
     if (m_helpDueAtStart)
-        m_editor.helpCommands().showAutomaticHelp();
+        m_help.showAutomaticHelp();
 }
 
 bool EditorLifecycle::CloseQuery()
 {
-    Document &document = m_editor.document();
+    Document &document = m_document;
     if (document.AskToSave() == SaveAnswer::Stop)
         return true;
     document.setModified(false);
@@ -101,10 +107,10 @@ void EditorLifecycle::EndProgram()
     if (m_ended)
         return;
     m_ended = true;
-    m_editor.toolLink().event(ToolEventCode::Unload);
+    m_tool.event(ToolEventCode::Unload);
     // A size still settling is saved now; the window goes.
-    m_editor.windowLayout().saveSettledSize();
-    m_editor.helpCommands().recordHelpDate();
+    m_windowLayout.saveSettledSize();
+    m_help.recordHelpDate();
     raiseCallingWindow();
     prepareApplicationShutdown();
     m_commandLine = CommandLine();
@@ -114,13 +120,13 @@ void EditorLifecycle::EndProgram()
 
 bool EditorLifecycle::StartCompanion(const QString &program, const QString &arguments)
 {
-    if (m_editor.document().AskToSave() == SaveAnswer::Stop)
+    if (m_document.AskToSave() == SaveAnswer::Stop)
         return false;
     const QString windowId = m_window ? QString::number(m_window->winId()) : QString();
     const QString commandLine = arguments + QStringLiteral(" /W=\"") + windowId + QLatin1Char('"');
     WaitCursor hourglass;
     // The window steps aside only for a program that did start.
-    if (StartProgram(program, commandLine) && m_window && m_editor.options().optionMinimizeOnUse)
+    if (StartProgram(program, commandLine) && m_window && m_options.optionMinimizeOnUse)
         m_window->showMinimized();
     return true;
 }

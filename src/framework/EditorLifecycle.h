@@ -10,12 +10,35 @@
 #include <QString>
 #include <functional>
 
+class Document;
+class EditCycle;
+class HelpCommands;
 class QWidget;
-class ObjectEditor;
+class ToolLink;
+class WindowLayout;
+struct EditorOptions;
+struct FrameworkControls;
+struct ToolDescriptor;
 
 class EditorLifecycle {
 public:
-    EditorLifecycle(ObjectEditor &editor, QWidget *mainWindow) : m_editor(editor), m_window(mainWindow) { }
+    // Brings up and ends the editor of `mainWindow`: the tool's start, the window's
+    // layout and the help at start-up and at the end, the document opened first
+    // and asked about before a close.
+    EditorLifecycle(Document &document, EditCycle &editCycle, WindowLayout &windowLayout, HelpCommands &help,
+                    const ToolLink &tool, const ToolDescriptor &descriptor, const EditorOptions &options,
+                    const FrameworkControls &controls, QWidget *mainWindow)
+        : m_document(document),
+          m_editCycle(editCycle),
+          m_windowLayout(windowLayout),
+          m_help(help),
+          m_tool(tool),
+          m_descriptor(descriptor),
+          m_options(options),
+          m_controls(controls),
+          m_window(mainWindow)
+    {
+    }
 
     // The load of the main window: hourglass, InitFramework, the tool's InitTool,
     // StartEditor, default pointer.
@@ -56,7 +79,14 @@ private:
     void placeAtRandom(QWidget *window);
     void raiseCallingWindow();
 
-    ObjectEditor &m_editor;
+    Document &m_document;
+    EditCycle &m_editCycle;
+    WindowLayout &m_windowLayout;
+    HelpCommands &m_help;
+    const ToolLink &m_tool;
+    const ToolDescriptor &m_descriptor;
+    const EditorOptions &m_options;
+    const FrameworkControls &m_controls;
     QWidget *m_window;
     CommandLine m_commandLine;
     std::function<void()> m_designLayout;

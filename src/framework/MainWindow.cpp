@@ -17,7 +17,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_lifecycle(m_editor, this)
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent),
+      m_lifecycle(m_editor.document(), m_editor.editCycle(), m_editor.windowLayout(), m_editor.helpCommands(),
+                  m_editor.toolLink(), m_editor.descriptor(), m_editor.options(), m_editor.controls(), this)
 {
     setObjectName(QStringLiteral("FormMain"));
     QIcon icon;
