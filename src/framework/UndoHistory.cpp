@@ -162,8 +162,11 @@ void UndoHistory::apply(const State &state)
     m_editor.settings() = state.settings;
     m_objects = state.objects;
     m_settings = state.settings;
+    QStringList rows;
+    rows.reserve(state.objects.count);
     for (int i = 1; i <= state.objects.count; ++i)
-        selection.addListRow(m_editor.listText(i));
+        rows << m_editor.listText(i);
+    selection.addListRows(rows);
     selection.setMarks(state.selection);
     m_editor.toolEvent(ToolEventCode::Restored);
     selection.setListDrawing(true);
