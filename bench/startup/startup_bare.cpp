@@ -1,10 +1,11 @@
-// A bare main window of the editor's shape, with Qt Widgets alone, started the
-// way the editor starts: the same menus with as many items, separators and keys,
-// a list of `rows` names with its label, the button row and its check box, the
-// name line, the type choice, the description, a two-row table whose value cells
-// are line editors, the text under the table, and the signal of its first
-// painted window (StartupSignal.h). What the editor's start costs beyond this is
-// its own.
+// A bare main window of the editor's shape and state at start, with Qt Widgets
+// alone, started the way the editor starts: the same menus with as many items,
+// separators and keys, a list of an empty line and `rows` names with its label,
+// the button row and its check box, the empty name line, the type choice with
+// nothing chosen, the empty description, the two-column table without rows (no
+// object is selected at start), the text under the table, a window of the
+// editor's size, and the signal of its first painted window (StartupSignal.h).
+// What the editor's start costs beyond this is its own.
 #include "StartupSignal.h"
 
 #include <QApplication>
@@ -104,30 +105,27 @@ int main(int argc, char *argv[])
     at(new QLabel(QStringLiteral("&Names:"), client), 7, 38, 65, 17)->setBuddy(list);
     at(list, 0, 27, 97, 253);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->addItem(QString());
     for (int i = 1; i <= rows; ++i)
         list->addItem(QStringLiteral("Channel%1").arg(i));
     list->setCurrentRow(0);
     list->raise();
 
     auto *pane = at(new QWidget(client), 99, 27, 256, 253);
-    auto *name = at(new QLineEdit(QStringLiteral("Channel1"), pane), 81, 3, 167, 21);
+    auto *name = at(new QLineEdit(pane), 81, 3, 167, 21);
     at(new QLabel(QStringLiteral("&Name:"), pane), 6, 6, 72, 16)->setBuddy(name);
     auto *type = at(new QComboBox(pane), 81, 27, 167, 21);
-    type->addItems({QStringLiteral("Serial port"), QStringLiteral("Network"), QStringLiteral("Direct port")});
-    type->setCurrentIndex(1);
+    type->addItems({QStringLiteral("Serial port"), QStringLiteral("Network")});
+    type->setCurrentIndex(-1);
+    type->setEnabled(false);
     at(new QLabel(QStringLiteral("T&ype:"), pane), 6, 30, 72, 16)->setBuddy(type);
-    auto *description = at(new QPlainTextEdit(QStringLiteral("Line 1"), pane), 81, 51, 167, 45);
+    auto *description = at(new QPlainTextEdit(pane), 81, 51, 167, 45);
     description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     at(new QLabel(QStringLiteral("&Description:"), pane), 6, 54, 72, 18)->setBuddy(description);
-    auto *table = at(new QTableWidget(2, 2, pane), 5, 102, 242, 91);
+    auto *table = at(new QTableWidget(0, 2, pane), 5, 102, 242, 91);
     table->verticalHeader()->hide();
-    table->setHorizontalHeaderLabels({QStringLiteral("Setting"), QStringLiteral("Value")});
-    const char *const titles[] = {"Host", "Port"};
-    const char *const values[] = {"host1.plant", "2001"};
-    for (int r = 0; r < 2; ++r) {
-        table->setItem(r, 0, new QTableWidgetItem(QString::fromLatin1(titles[r])));
-        table->setCellWidget(r, 1, new QLineEdit(QString::fromLatin1(values[r])));
-    }
+    table->horizontalHeader()->hide();
+    table->setEnabled(false);
     auto *help = at(new QPlainTextEdit(pane), 5, 196, 242, 48);
     help->setReadOnly(true);
 
@@ -135,11 +133,13 @@ int main(int argc, char *argv[])
     const int left[] = {0, 54, 99, 183};
     const int width[] = {51, 39, 74, 84};
     for (int i = 0; i < 4; ++i)
-        at(new QPushButton(QString::fromLatin1(buttons[i]), client), left[i], 3, width[i], 22);
+        at(new QPushButton(QString::fromLatin1(buttons[i]), client), left[i], 3, width[i], 22)
+            ->setEnabled(i != 1);
     at(new QCheckBox(QStringLiteral("&Server"), client), 273, 6, 85, 19);
 
     window.setCentralWidget(client);
-    window.resize(356, 281 + bar->sizeHint().height());
+    // The editor's window with the default font of the offscreen platform.
+    window.resize(420, 281 + bar->sizeHint().height());
     ShownSignal shown(&window);
     window.show();
     return app.exec();
