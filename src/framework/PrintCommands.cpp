@@ -6,6 +6,7 @@
 
 #include "MessageBoxes.h"
 #include "PathParts.h"
+#include "PrintSupport.h"
 #include "PrinterInfo.h"
 #include "PrinterOutput.h"
 #include "ProductSettings.h"
@@ -80,6 +81,12 @@ void PrintCommands::PrintCommand()
     }
     if (m_editor.editCycle().ResolvePendingEdit())
         return;
+    // Printers and PDF files are made by the printing module, loaded now.
+    QString unavailable;
+    if (!printSupport(&unavailable)) {
+        MsgNotice(QStringLiteral("Printing is not available: ") + unavailable);
+        return;
+    }
 
     SetPageFont(ReadSetting(FontSection, QStringLiteral("FontName"), QStringLiteral("Arial"),
                             SharedSettingsFile),
