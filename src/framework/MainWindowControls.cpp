@@ -7,6 +7,7 @@
 
 #include "ListOnlyKeyFilter.h"
 #include "PlaceholderKeyFilter.h"
+#include "RememberedRowSizes.h"
 #include "Twips.h"
 
 #include <QAbstractItemView>
@@ -74,6 +75,7 @@ void MainWindow::createControls()
     place(CtrlObjList, "CtrlObjList", 0, 405, 1455, 3795);
     CtrlObjList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CtrlObjList->setSortingEnabled(false);
+    CtrlObjList->setItemDelegate(new RememberedRowSizes(CtrlObjList));
     CtrlObjList->raise();
 
     CtrlAttrPane = place(new QWidget(client), "CtrlAttrPane", 1485, 405, 3840, 3795);
