@@ -2,11 +2,11 @@
 #include "SingleInstance.h"
 
 #include "LogicalPaths.h"
+#include "PosixCalls.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QThread>
@@ -31,20 +31,12 @@ constexpr int ReplyMs = 5000;
 // The longest line either side reads.
 constexpr int LineLimit = 64;
 
-// Retries a system call that a signal interrupted.
-template <typename Call> auto noEintr(Call call)
-{
-    decltype(call()) result;
-    do {
-        result = call();
-    } while (result == -1 && errno == EINTR);
-    return result;
-}
+using PosixCalls::noEintr;
 
 // The socket file of a name, in the temporary folder.
 QByteArray socketPath(const QString &name)
 {
-    return QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + name);
+    return PosixCalls::nativePath(QDir::tempPath() + QLatin1Char('/') + name);
 }
 
 // The address of a socket file; false when the path does not fit.
