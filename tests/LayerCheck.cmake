@@ -17,8 +17,10 @@
 cmake_minimum_required(VERSION 3.25)
 set(_layers core model config desktop attributegrid framework channels app)
 # Layers beside the order, each with the layers it may include (and its own).
-set(_beside cli)
+set(_beside cli printing)
 set(_beside_cli core model config)
+# The printing module, loaded by desktop on the first print, uses its interface.
+set(_beside_printing desktop)
 set(_core_only core model config cli)
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -184,7 +185,16 @@ int AttributeGrid::valueCellChrome(bool list) const
 
 int AttributeGrid::requiredWidth() const
 {
+    // The types share many texts (port names, bit rates, default placeholders):
+    // each distinct text is measured once.
     const QFontMetrics metrics = fontMetrics();
+    QHash<QString, int> measured;
+    const auto textWidth = [&](const QString &text) {
+        auto found = measured.constFind(text);
+        if (found == measured.constEnd())
+            found = measured.insert(text, metrics.horizontalAdvance(text));
+        return *found;
+    };
     int widestTitle = 0;
     int widestValue = 0;
     const int listChrome = valueCellChrome(true);
@@ -195,13 +205,13 @@ int AttributeGrid::requiredWidth() const
             continue;
         for (int slot = 1; slot <= std::min(type->attributeCount, TypeDef::MaxAttributes); ++slot) {
             const AttrDef &attr = type->attr[size_t(slot)];
-            widestTitle = std::max(widestTitle, metrics.horizontalAdvance(attr.shownTitle()));
+            widestTitle = std::max(widestTitle, textWidth(attr.shownTitle()));
             QStringList texts = attr.choiceList.split(Tab, Qt::SkipEmptyParts);
             if (!attr.defaultValue.isEmpty())
                 texts << defaultPlaceholder(attr.defaultValue);
             const int chrome = attr.choiceList.isEmpty() ? lineChrome : listChrome;
             for (const QString &text : std::as_const(texts))
-                widestValue = std::max(widestValue, metrics.horizontalAdvance(text) + chrome);
+                widestValue = std::max(widestValue, textWidth(text) + chrome);
         }
     }
     const int margin = twipsToPixels(ColumnMarginTwips);

@@ -41,10 +41,11 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
         const DriverSettings &settings = m_editor.settings();
         showServerState(settingValue(settings, DriverSetting::Server));
         m_loadedLogMode = settingValue(settings, DriverSetting::LogMode);
-        m_editor.selection().setListDrawing(false);
+        QStringList rows;
+        rows.reserve(m_editor.objects().count);
         for (int n = 1; n <= m_editor.objects().count; ++n)
-            m_editor.selection().addListRow(ObjectListText(n));
-        m_editor.selection().setListDrawing(true);
+            rows << ObjectListText(n);
+        m_editor.selection().addListRows(rows);
     }
     // A file that cannot be opened, one of another kind or hidden behind a second
     // byte-order mark, one with more channels than the list holds: each is said.

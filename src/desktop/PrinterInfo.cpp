@@ -8,21 +8,34 @@
 // as "(nul)". Both texts are empty when there is no default printer.
 #include "PrinterInfo.h"
 
-#include <QPrinterInfo>
+#include "PrintSupport.h"
+
+namespace {
+
+// False when there is no default printer, or no printing module to ask.
+bool defaultPrinter(QString &name, QString &location)
+{
+    const PrintSupportFunctions *printing = printSupport();
+    return printing && printing->defaultPrinter(name, location);
+}
+
+}   // namespace
 
 QString defaultPrinterName()
 {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    return printer.isNull() ? QString() : printer.printerName();
+    QString name;
+    QString location;
+    return defaultPrinter(name, location) ? name : QString();
 }
 
 QString defaultPrinterPort()
 {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (printer.isNull())
+    QString name;
+    QString location;
+    if (!defaultPrinter(name, location))
         return {};
-    const QString location = printer.location().trimmed();
-    return location.isEmpty() ? printer.printerName() : location;
+    location = location.trimmed();
+    return location.isEmpty() ? name : location;
 }
 
 // Texts reach the printer as Unicode through Qt; nothing needs converting.

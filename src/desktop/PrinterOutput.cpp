@@ -1,7 +1,9 @@
-// The printer object of the printing module, on Qt's printing: a QPrinter for the
-// default printer or a PDF file, painted by one QPainter from the top left of the
-// printable area downwards.
+// The printer object of the printing module, on Qt's printing: a printer of the
+// printing module (PrintSupport.h) for the default printer or a PDF file, painted
+// by one QPainter from the top left of the printable area downwards.
 #include "PrinterOutput.h"
+
+#include "PrintSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,8 +13,7 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 #include <QStandardPaths>
 
 namespace {
@@ -31,17 +32,28 @@ PrinterOutput::~PrinterOutput()
 
 bool PrinterOutput::hasDefaultPrinter()
 {
-    return !QPrinterInfo::defaultPrinter().isNull();
+    QString name;
+    QString location;
+    const PrintSupportFunctions *printing = printSupport();
+    return printing && printing->defaultPrinter(name, location);
+}
+
+bool PrinterOutput::loadPrinting()
+{
+    m_printing = printSupport(&m_error);
+    return m_printing != nullptr;
 }
 
 bool PrinterOutput::beginOnDefaultPrinter(const QString &documentName)
 {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    m_printer = std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
-    m_printer->setDocName(documentName);
+    if (!loadPrinting())
+        return false;
+    QString name;
+    QString location;
+    m_printing->defaultPrinter(name, location);
+    m_printer.reset(m_printing->newDefaultPrinter(documentName));
     if (!m_painter.begin(m_printer.get())) {
-        m_error = QCoreApplication::translate("PrinterOutput", "The printer %1 cannot be used.")
-                      .arg(printer.printerName());
+        m_error = QCoreApplication::translate("PrinterOutput", "The printer %1 cannot be used.").arg(name);
         return false;
     }
     m_font = m_painter.font();
@@ -52,6 +64,8 @@ bool PrinterOutput::beginPdf(const QString &path, const QString &documentName)
 {
     // The file is made here, and only when it is new, so that an existing file is
     // never written over, even by another program choosing the same name meanwhile.
+    if (!loadPrinting())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         m_error = file.errorString();
@@ -59,16 +73,14 @@ bool PrinterOutput::beginPdf(const QString &path, const QString &documentName)
     }
     file.close();
 
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(path);
-    m_printer->setDocName(documentName);
-    m_printer->setCreator(QCoreApplication::applicationName());
     const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
     const qreal margin = PdfMarginInches * 72.0;
-    m_printer->setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
-                                         QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
-                                         QPageLayout::Point));
+    m_printer.reset(
+        m_printing->newPdfPrinter(path, documentName, QCoreApplication::applicationName(),
+                                  QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
+                                              QPageLayout::Portrait,
+                                              QMarginsF(margin, margin, margin, margin),
+                                              QPageLayout::Point)));
     if (!m_painter.begin(m_printer.get())) {
         m_error = QCoreApplication::translate("PrinterOutput", "The file cannot be written.");
         QFile::remove(path);
@@ -190,7 +202,7 @@ bool PrinterOutput::endDoc()
         return false;
     if (m_sheetUsed)
         printPageNumber();
-    if (!m_painter.end() || m_printer->printerState() == QPrinter::Error) {
+    if (!m_painter.end() || m_printing->failed(*m_printer)) {
         m_error = QCoreApplication::translate("PrinterOutput", "The printout could not be finished.");
         return false;
     }
@@ -199,12 +211,13 @@ bool PrinterOutput::endDoc()
 
 double PrinterOutput::toDevice(double twips) const
 {
-    return m_printer ? twips * m_printer->resolution() / TwipsPerInch : 0;
+    return m_printer ? twips * m_printing->resolution(*m_printer) / TwipsPerInch : 0;
 }
 
 double PrinterOutput::toTwips(double device) const
 {
-    return m_printer && m_printer->resolution() > 0 ? device * TwipsPerInch / m_printer->resolution() : 0;
+    const int resolution = m_printer ? m_printing->resolution(*m_printer) : 0;
+    return resolution > 0 ? device * TwipsPerInch / resolution : 0;
 }
 
 QString pdfPrintoutFolder()

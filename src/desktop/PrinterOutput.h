@@ -13,7 +13,8 @@
 #include <memory>
 
 class QDateTime;
-class QPrinter;
+class QPagedPaintDevice;
+struct PrintSupportFunctions;
 
 class PrinterOutput {
 public:
@@ -30,7 +31,7 @@ public:
     static bool hasDefaultPrinter();
     // Starts the document on the default printer, or in a new PDF file at `path`;
     // an existing file is never replaced. False, with errorString(), when it
-    // cannot be started.
+    // cannot be started, the printing module's absence included.
     bool beginOnDefaultPrinter(const QString &documentName);
     bool beginPdf(const QString &path, const QString &documentName);
     bool isActive() const { return m_painter.isActive(); }
@@ -60,13 +61,16 @@ public:
     bool endDoc();
 
 private:
+    // The printing module's functions, loaded on the first document.
+    bool loadPrinting();
     double toDevice(double twips) const;
     double toTwips(double device) const;
     void applyFont();
     // The sheet's number at its foot, when sheets are numbered.
     void printPageNumber();
 
-    std::unique_ptr<QPrinter> m_printer;
+    const PrintSupportFunctions *m_printing = nullptr;
+    std::unique_ptr<QPagedPaintDevice> m_printer;
     QPainter m_painter;
     QFont m_font;
     double m_x = 0;   // device units

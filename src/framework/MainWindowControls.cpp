@@ -7,6 +7,7 @@
 
 #include "ListOnlyKeyFilter.h"
 #include "PlaceholderKeyFilter.h"
+#include "RememberedRowSizes.h"
 #include "Twips.h"
 
 #include <QAbstractItemView>
@@ -61,9 +62,6 @@ void MainWindow::createControls()
     // The controls show the desktop's font, as the dialogs and boxes do; where a
     // text needs more room than the design gives it, the fit to the texts widens
     // its control.
-    // Captions fill their buttons: the narrow buttons of the layout leave little
-    // room around a caption.
-    client->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 3px; }"));
     setCentralWidget(client);
 
     Frame1 = place(new QFrame(client), "Frame1", -45, -20, 10000, 45);
@@ -77,6 +75,7 @@ void MainWindow::createControls()
     place(CtrlObjList, "CtrlObjList", 0, 405, 1455, 3795);
     CtrlObjList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CtrlObjList->setSortingEnabled(false);
+    CtrlObjList->setItemDelegate(new RememberedRowSizes(CtrlObjList));
     CtrlObjList->raise();
 
     CtrlAttrPane = place(new QWidget(client), "CtrlAttrPane", 1485, 405, 3840, 3795);
@@ -121,8 +120,15 @@ void MainWindow::createControls()
     ButtonRoutingTool = place(new QPushButton(client), "ButtonRoutingTool", 2745, 45, 1260, 330);
     CtrlParaServer = place(new QCheckBox(client), "CtrlParaServer", 4095, 90, 1275, 285);
 
-    for (QPushButton *button : {ButtonEnter, ButtonUndo, ButtonSetAsDefault, ButtonRoutingTool})
+    // Captions fill their buttons: the narrow buttons of the layout leave little
+    // room around a caption. The rule is given to the buttons themselves: on the
+    // client area it would put every control of the window under the style sheet
+    // machinery, which costs the start more than all the editor's own work.
+    const QString narrowPadding = QStringLiteral("QPushButton { padding: 1px 3px; }");
+    for (QPushButton *button : {ButtonEnter, ButtonUndo, ButtonSetAsDefault, ButtonRoutingTool}) {
         button->setAutoDefault(false);
+        button->setStyleSheet(narrowPadding);
+    }
 
     setTabOrder();
 }

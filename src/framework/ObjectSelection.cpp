@@ -29,6 +29,12 @@ void ObjectSelection::addListRow(const QString &text)
         list->addItem(text);
 }
 
+void ObjectSelection::addListRows(const QStringList &texts)
+{
+    if (QListWidget *list = m_controls.objList)
+        list->addItems(texts);
+}
+
 void ObjectSelection::setListRow(int row, const QString &text)
 {
     if (QListWidget *list = m_controls.objList) {

@@ -9,6 +9,7 @@
 #include "ObjectRecord.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 struct FrameworkControls;
@@ -43,6 +44,9 @@ public:
     void ClearObjectList();
     // Appends a row at the end of the list.
     void addListRow(const QString &text);
+    // Appends rows at the end of the list in one step: the list lays itself out
+    // once instead of once a row.
+    void addListRows(const QStringList &texts);
     // Rewrites the text of row `row`.
     void setListRow(int row, const QString &text);
     // A row for the object just inserted at `position` (the ObjectList counts it

@@ -12,6 +12,7 @@
 
 #include "MessageBoxes.h"
 #include "PathParts.h"
+#include "PrintSupport.h"
 #include "PrinterInfo.h"
 #include "PrinterOutput.h"
 #include "ProductSettings.h"
@@ -86,6 +87,12 @@ void PrintCommands::PrintCommand()
     }
     if (m_editCycle.ResolvePendingEdit())
         return;
+    // Printers and PDF files are made by the printing module, loaded now.
+    QString unavailable;
+    if (!printSupport(&unavailable)) {
+        MsgNotice(QStringLiteral("Printing is not available: ") + unavailable);
+        return;
+    }
 
     SetPageFont(ReadSetting(FontSection, QStringLiteral("FontName"), QStringLiteral("Arial"),
                             SharedSettingsFile),

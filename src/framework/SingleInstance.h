@@ -2,12 +2,16 @@
 // How one running editor hears from another: each editor with an open document
 // answers on a local socket named after its window caption, for the same user
 // only. A second editor asks it to come to the front and then ends.
+//
+// The socket is a Unix stream socket in the temporary folder, spoken to with
+// the system's calls directly: the editor needs no network library to start.
 
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+#include <memory>
+
+class QSocketNotifier;
 
 // The socket name for a window caption: a hash of the caption and of the Win:
 // folder in use, by its canonical path (editors of different folders edit
@@ -28,7 +32,7 @@ public:
     void stop();
     // The caption this editor answers under; empty while it does not take part.
     QString caption() const { return m_caption; }
-    bool isListening() const;
+    bool isListening() const { return m_socket >= 0; }
 
 signals:
     // Another editor asked this one to come to the front.
@@ -36,9 +40,10 @@ signals:
 
 private:
     void accept();
-    void answer(QLocalSocket *socket);
 
-    QLocalServer *m_server = nullptr;
+    int m_socket = -1;
+    QByteArray m_path;   // the socket file, removed again by stop()
+    std::unique_ptr<QSocketNotifier> m_notifier;
     QString m_caption;
 };
 

@@ -171,8 +171,11 @@ void UndoHistory::apply(const State &state)
     m_settings = state.settings;
     m_lastObjects = state.objects;
     m_lastSettings = state.settings;
+    QStringList rows;
+    rows.reserve(state.objects.count);
     for (int i = 1; i <= state.objects.count; ++i)
-        selection.addListRow(m_tool.listText(i));
+        rows << m_tool.listText(i);
+    selection.addListRows(rows);
     selection.setMarks(state.selection);
     m_tool.event(ToolEventCode::Restored);
     selection.setListDrawing(true);
