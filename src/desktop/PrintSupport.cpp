@@ -1,5 +1,5 @@
 // Finding and loading the printing module: where an installed editor keeps it
-// (beside the program, in its library folder), else where the build made it.
+// (beside the program, in its library folder), and for a program of the build tree where the build made it.
 #include "PrintSupport.h"
 
 #include <QCoreApplication>
@@ -14,13 +14,21 @@ struct Loaded {
     QString error;
 };
 
+// Where the module may be: in the installed editor's library folder, found from
+// the program's own folder; and, for a program run from the build tree (the
+// editor, its tests and benchmarks), where the build made it. An installed
+// program never looks into a build folder, which might not exist on this
+// machine and could then be made by anyone.
 QStringList candidates()
 {
-    QStringList paths;
-    if (QCoreApplication::instance())
-        paths << QDir(QCoreApplication::applicationDirPath())
-                     .filePath(QStringLiteral(ZEZ_PRINT_MODULE_INSTALLED));
-    paths << QStringLiteral(ZEZ_PRINT_MODULE_BUILT);
+    if (!QCoreApplication::instance())
+        return {};
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList paths{QDir(programFolder).filePath(QStringLiteral(ZEZ_PRINT_MODULE_INSTALLED))};
+    const QString buildFolder = QFileInfo(QStringLiteral(ZEZ_BUILD_FOLDER)).canonicalFilePath();
+    if (!buildFolder.isEmpty()
+        && (programFolder == buildFolder || programFolder.startsWith(buildFolder + QLatin1Char('/'))))
+        paths << QStringLiteral(ZEZ_PRINT_MODULE_BUILT);
     return paths;
 }
 
@@ -48,7 +56,8 @@ Loaded load()
         return loaded;
     }
     loaded.error = QCoreApplication::translate("PrintSupport", "The printing module %1 is missing.")
-                       .arg(QDir::toNativeSeparators(paths.constFirst()));
+                       .arg(paths.isEmpty() ? QStringLiteral(ZEZ_PRINT_MODULE_INSTALLED)
+                                            : QDir::toNativeSeparators(paths.constFirst()));
     return loaded;
 }
 
