@@ -40,7 +40,8 @@ Loaded load()
         if (!QFileInfo::exists(path))
             continue;
         // Kept loaded for the rest of the run: the printers it makes are its code.
-        auto *library = new QLibrary(path);
+        // The application owns the handle; giving it up does not unload the module.
+        auto *library = new QLibrary(path, QCoreApplication::instance());
         using Entry = const PrintSupportTable *(*)();
         const auto entry = reinterpret_cast<Entry>(library->resolve(PrintSupportEntry));
         const PrintSupportTable *table = entry ? entry() : nullptr;
