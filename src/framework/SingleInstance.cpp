@@ -86,7 +86,9 @@ bool waitFor(int socket, short events, const QDeadlineTimer &deadline)
     }
 }
 
-// A socket connected to the name, or -1 when nobody answers on it in time.
+// A socket connected to the name, or -1 when nobody answers on it in time or
+// the one who answers is another user: the temporary folder is open to every
+// user, and a socket planted at the name must not pass for a running editor.
 int connectTo(const QString &name, int timeoutMs)
 {
     sockaddr_un address;
@@ -96,10 +98,16 @@ int connectTo(const QString &name, int timeoutMs)
     if (socket < 0)
         return -1;
     const QDeadlineTimer deadline(timeoutMs);
+    const auto connected = [socket] {
+        if (peerIsSameUser(socket))
+            return socket;
+        ::close(socket);
+        return -1;
+    };
     for (;;) {
         if (noEintr([&] { return ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address); })
             == 0)
-            return socket;
+            return connected();
         // A full queue of an editor still busy: it may take the call shortly.
         if (errno == EAGAIN && !deadline.hasExpired()) {
             QThread::msleep(10);
@@ -109,7 +117,7 @@ int connectTo(const QString &name, int timeoutMs)
             int error = 0;
             socklen_t size = sizeof error;
             if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
-                return socket;
+                return connected();
         }
         ::close(socket);
         return -1;

@@ -11,8 +11,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +81,70 @@ bool leaveStaleSocket(const QString &path)
     ::close(fd);
     return bound;
 }
+
+// A process of another user that listens on a socket file and answers every
+// caller as a running editor would. Needs root to become that user; the
+// listener ends with the test.
+class ForeignListener {
+public:
+    explicit ForeignListener(const QString &path)
+    {
+        // The child only makes system calls: nothing of it allocates.
+        const QByteArray file = QFile::encodeName(path);
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            listenAs(NobodyId, file, ready[1]);
+        }
+        ::close(ready[1]);
+        char state = 0;
+        m_listening = m_pid > 0 && ::read(ready[0], &state, 1) == 1 && state == 'L';
+        ::close(ready[0]);
+    }
+    ~ForeignListener()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    bool listening() const { return m_listening; }
+
+private:
+    static constexpr uid_t NobodyId = 65534;
+
+    [[noreturn]] static void listenAs(uid_t user, const QByteArray &path, int ready)
+    {
+        ::alarm(60);   // never outlives a test that hangs
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0 || ::setgid(user) != 0 || ::setuid(user) != 0
+            || size_t(path.size()) >= sizeof address.sun_path)
+            ::_exit(1);
+        std::copy(path.begin(), path.end(), address.sun_path);
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)
+            ::_exit(1);
+        if (::write(ready, "L", 1) != 1)
+            ::_exit(1);
+        static const char Reply[] = "activated\n";
+        for (;;) {
+            const int caller = ::accept(fd, nullptr, nullptr);
+            if (caller < 0)
+                continue;
+            char request[64];
+            if (::read(caller, request, sizeof request) > 0 && ::write(caller, Reply, sizeof Reply - 1) < 0)
+                ::_exit(1);
+            ::close(caller);
+        }
+    }
+
+    pid_t m_pid = -1;
+    bool m_listening = false;
+};
 
 }   // namespace
 
@@ -171,6 +237,22 @@ private slots:
         QCOMPARE(ask(Title), 0);
         f.editor.document().CloseDocument();
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // Another user may make a socket at the name in the shared temporary folder
+    // and answer as an editor would: no editor takes it for a running one, so
+    // none hands over to it and ends.
+    void socketOfAnotherUserIsNoRunningEditor()
+    {
+        if (::getuid() != 0)
+            QSKIP("acting as another user needs root");
+        const QString path = QDir::tempPath() + QLatin1Char('/') + instanceServerName(Title);
+        QFile::remove(path);
+        ForeignListener foreign(path);
+        if (!foreign.listening())
+            QSKIP("another user cannot make a socket in the temporary folder");
+        QCOMPARE(ask(Title), 1);
+        QFile::remove(path);
     }
 };
 
