@@ -61,7 +61,6 @@ ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const Ty
     m_handle = std::move(opened.handle);
 
     if (const std::optional<QByteArray> bytes = m_handle.readAll()) {
-        remember(bytes);
         const ConfigurationRead text = readConfigurationText(*bytes, catalogue, settings, objects);
         m_encoding = text.encoding;
         // A file of another kind is shown as it reads, and never written.
@@ -100,6 +99,11 @@ ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const Ty
                                            + QStringLiteral(" were not read. The file is opened read-only so "
                                                             "that saving cannot remove them."));
         }
+        // What a save compares the file with. A file read read-only is never
+        // written from this reading (it is read anew before it becomes editable),
+        // so its digest, the longest step of reading a large file, is not taken.
+        if (!result.readOnly)
+            remember(bytes);
         result.ok = true;
     }
     if (result.readOnly)

@@ -86,7 +86,8 @@ private:
 
     QString m_path;
     FileHandle m_handle;
-    // What the file held when it was last read or written.
+    // What the file held when it was last read to be edited, or written; none
+    // after a read-only read.
     std::optional<QByteArray> m_digest;
     ProfileEncoding m_encoding = ProfileEncoding::Windows1252;
     int m_unreadChannels = 0;

@@ -295,10 +295,22 @@ private slots:
     }
 
     // Another program wrote the file (the lock is advisory): the save asks; what
-    // we wrote ourselves is not taken for a change.
+    // we wrote ourselves is not taken for a change. A file first read read-only
+    // and then read to be edited (Read Only turned off) is compared with the
+    // second reading.
+    void aChangeBehindTheLocksBackIsFound_data()
+    {
+        QTest::addColumn<bool>("readOnlyFirst");
+        QTest::newRow("read to be edited") << false;
+        QTest::newRow("read read-only, then to be edited") << true;
+    }
+
     void aChangeBehindTheLocksBackIsFound()
     {
+        QFETCH(bool, readOnlyFirst);
         Configuration c("VEZuzi-full.ini");
+        if (readOnlyFirst)
+            QVERIFY(c.read(true).readOnly);
         QVERIFY(c.read().ok);
         QCOMPARE(said(c.file.write(c.composed())), QString());
         QCOMPARE(said(c.file.checkBeforeWrite()), QString());
