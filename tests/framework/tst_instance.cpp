@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -66,18 +67,35 @@ int ask(const QString &title, const QProcessEnvironment &env = QProcessEnvironme
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+// The socket file an editor answers on under a caption.
+QString socketFile(const QString &caption)
+{
+    return QDir::tempPath() + QLatin1Char('/') + instanceServerName(caption);
+}
+
+// The address of a socket file; none when the path does not fit.
+std::optional<sockaddr_un> socketAddress(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    if (size_t(bytes.size()) >= sizeof address.sun_path)
+        return std::nullopt;
+    std::copy(bytes.begin(), bytes.end(), address.sun_path);
+    return address;
+}
+
 // A socket file such as an editor that was killed leaves behind: bound, never
 // listened on, not removed.
 bool leaveStaleSocket(const QString &path)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray bytes = QFile::encodeName(path);
-    if (fd < 0 || size_t(bytes.size()) >= sizeof address.sun_path)
+    const std::optional<sockaddr_un> address = socketAddress(path);
+    if (!address)
         return false;
-    std::copy(bytes.begin(), bytes.end(), address.sun_path);
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0;
     ::close(fd);
     return bound;
 }
@@ -90,14 +108,14 @@ public:
     explicit ForeignListener(const QString &path)
     {
         // The child only makes system calls: nothing of it allocates.
-        const QByteArray file = QFile::encodeName(path);
+        const std::optional<sockaddr_un> address = socketAddress(path);
         int ready[2];
-        if (::pipe(ready) != 0)
+        if (!address || ::pipe(ready) != 0)
             return;
         m_pid = ::fork();
         if (m_pid == 0) {
             ::close(ready[0]);
-            listenAs(NobodyId, file, ready[1]);
+            listenAs(NobodyId, *address, ready[1]);
         }
         ::close(ready[1]);
         char state = 0;
@@ -116,17 +134,13 @@ public:
 private:
     static constexpr uid_t NobodyId = 65534;
 
-    [[noreturn]] static void listenAs(uid_t user, const QByteArray &path, int ready)
+    [[noreturn]] static void listenAs(uid_t user, const sockaddr_un &address, int ready)
     {
         ::alarm(60);   // never outlives a test that hangs
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         if (fd < 0 || ::setgid(user) != 0 || ::setuid(user) != 0
-            || size_t(path.size()) >= sizeof address.sun_path)
-            ::_exit(1);
-        std::copy(path.begin(), path.end(), address.sun_path);
-        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)
+            || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+            || ::listen(fd, 8) != 0)
             ::_exit(1);
         if (::write(ready, "L", 1) != 1)
             ::_exit(1);
@@ -227,7 +241,7 @@ private slots:
     void socketLeftByAKilledEditorIsTakenOver()
     {
         FrameworkFixture f(FrameworkFixture::named({"A"}), false);
-        const QString path = QDir::tempPath() + QLatin1Char('/') + instanceServerName(Title);
+        const QString path = socketFile(Title);
         QFile::remove(path);
         QVERIFY(leaveStaleSocket(path));
         QVERIFY(QFileInfo::exists(path));
@@ -246,7 +260,7 @@ private slots:
     {
         if (::getuid() != 0)
             QSKIP("acting as another user needs root");
-        const QString path = QDir::tempPath() + QLatin1Char('/') + instanceServerName(Title);
+        const QString path = socketFile(Title);
         QFile::remove(path);
         ForeignListener foreign(path);
         if (!foreign.listening())
