@@ -11,9 +11,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 QString winDefault()
 {
@@ -96,16 +107,18 @@ QString PhysicalPath(const QString &logicalPath, quint32 flags)
     QString path = logicalPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 
-    static const QRegularExpression aliasPattern(QStringLiteral("^([A-Za-z][A-Za-z0-9_]+):(.*)$"),
-                                                 QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = aliasPattern.match(path);
-    if (!m.hasMatch())
+    // An alias is a letter and one or more letters, digits or underscores before
+    // the first colon; one letter is a drive.
+    const qsizetype colon = path.indexOf(QLatin1Char(':'));
+    const auto isAliasCharacter = [](QChar c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == u'_'; };
+    if (colon < 2 || !isAsciiLetter(path.front())
+        || !std::all_of(path.cbegin(), path.cbegin() + colon, isAliasCharacter))
         return path;
-    const QString folder = aliasFolder(m.captured(1));
+    const QString folder = aliasFolder(path.left(colon));
     if (folder.isEmpty())
         return path;
 
-    const QString rest = m.captured(2);
+    const QString rest = path.mid(colon + 1);
     QString resolved = QDir::cleanPath(matchCase(QDir::cleanPath(folder), rest));
     if (rest.endsWith(QLatin1Char('/')) && !resolved.endsWith(QLatin1Char('/')))
         resolved += QLatin1Char('/');

@@ -72,6 +72,8 @@ private slots:
                                                   << "C:/Data/x.ini";
         QTest::newRow("alias without folder") << "Nothing:\\x.ini"
                                               << "Nothing:/x.ini";
+        QTest::newRow("colon in the rest") << "Win:\\a:b.ini"
+                                           << "<win>/a:b.ini";
     }
     void resolvesAliasesAndLetterCase()
     {
