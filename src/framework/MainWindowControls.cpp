@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 
 #include "ListOnlyKeyFilter.h"
+#include "NarrowButtonStyle.h"
 #include "PlaceholderKeyFilter.h"
 #include "RememberedRowSizes.h"
 #include "Twips.h"
@@ -121,13 +122,11 @@ void MainWindow::createControls()
     CtrlParaServer = place(new QCheckBox(client), "CtrlParaServer", 4095, 90, 1275, 285);
 
     // Captions fill their buttons: the narrow buttons of the layout leave little
-    // room around a caption. The rule is given to the buttons themselves: on the
-    // client area it would put every control of the window under the style sheet
-    // machinery, which costs the start more than all the editor's own work.
-    const QString narrowPadding = QStringLiteral("QPushButton { padding: 1px 3px; }");
+    // room around a caption.
+    auto *narrow = new NarrowButtonStyle(client);
     for (QPushButton *button : {ButtonEnter, ButtonUndo, ButtonSetAsDefault, ButtonRoutingTool}) {
         button->setAutoDefault(false);
-        button->setStyleSheet(narrowPadding);
+        button->setStyle(narrow);
     }
 
     setTabOrder();

@@ -5,6 +5,7 @@
 #include "GuiEditor.h"
 #include "PaneFieldText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -114,6 +115,23 @@ private slots:
         for (QWidget *field :
              std::initializer_list<QWidget *>{editor->control<QLineEdit>("CtrlAttrName"), types})
             QVERIFY2(field->height() >= field->minimumSizeHint().height(), qPrintable(field->objectName()));
+    }
+
+    // The narrow buttons keep less room around a caption than the style's own:
+    // 3 pixels at either side and 1 at the top and bottom.
+    void buttonsLeaveNarrowRoomAroundTheirCaptions()
+    {
+        Editor editor(QStringLiteral("GuiPresentation.Ini"));
+        QVERIFY(editor.startShown());
+        for (const char *name : {"ButtonEnter", "ButtonUndo", "ButtonSetAsDefault", "ButtonRoutingTool"}) {
+            auto *button = editor->control<QPushButton>(name);
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect own =
+                QApplication::style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QCOMPARE(captionRoom(button), own.adjusted(3, 1, -3, -1));
+        }
     }
 
     // Controls side by side keep a gap, and each lies inside its parent.
