@@ -5,6 +5,7 @@
 #include "KeyCodes.h"
 #include "SharedTexts.h"
 #include "Twips.h"
+#include "WidestText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -186,17 +187,10 @@ int AttributeGrid::valueCellChrome(bool list) const
 int AttributeGrid::requiredWidth() const
 {
     // The types share many texts (port names, bit rates, default placeholders):
-    // each distinct text is measured once.
-    const QFontMetrics metrics = fontMetrics();
-    QHash<QString, int> measured;
-    const auto textWidth = [&](const QString &text) {
-        auto found = measured.constFind(text);
-        if (found == measured.constEnd())
-            found = measured.insert(text, metrics.horizontalAdvance(text));
-        return *found;
-    };
-    int widestTitle = 0;
-    int widestValue = 0;
+    // each distinct text counts once, a value with the wider of its cells'
+    // room around it.
+    QHash<QString, int> titles;
+    QHash<QString, int> values;
     const int listChrome = valueCellChrome(true);
     const int lineChrome = valueCellChrome(false);
     for (int t = 1; t <= TypeCatalogue::Count; ++t) {
@@ -205,15 +199,28 @@ int AttributeGrid::requiredWidth() const
             continue;
         for (int slot = 1; slot <= std::min(type->attributeCount, TypeDef::MaxAttributes); ++slot) {
             const AttrDef &attr = type->attr[size_t(slot)];
-            widestTitle = std::max(widestTitle, textWidth(attr.shownTitle()));
+            titles.insert(attr.shownTitle(), 0);
             QStringList texts = attr.choiceList.split(Tab, Qt::SkipEmptyParts);
             if (!attr.defaultValue.isEmpty())
                 texts << defaultPlaceholder(attr.defaultValue);
             const int chrome = attr.choiceList.isEmpty() ? lineChrome : listChrome;
-            for (const QString &text : std::as_const(texts))
-                widestValue = std::max(widestValue, textWidth(text) + chrome);
+            for (const QString &text : std::as_const(texts)) {
+                int &room = values[text];
+                room = std::max(room, chrome);
+            }
         }
     }
+    const auto entries = [](const QHash<QString, int> &texts) {
+        std::vector<WidestText::Entry> list;
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            list.push_back({it.key(), it.value()});
+        return list;
+    };
+    const QFontMetrics metrics = fontMetrics();
+    const auto measure = [&metrics](const QString &text) { return metrics.horizontalAdvance(text); };
+    WidestText widest(font());
+    const int widestTitle = std::max(0, widest.widest(entries(titles), measure));
+    int widestValue = std::max(0, widest.widest(entries(values), measure));
     const int margin = twipsToPixels(ColumnMarginTwips);
     const int titleColumn = widestTitle + titleTextMargins() + margin;
     // A cell lies within its column's grid line; and text drawn at another device

@@ -6,6 +6,7 @@
 
 #include "DropDownAccessible.h"
 #include "KeyCodes.h"
+#include "SizedIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,11 +24,9 @@ MainWindow::MainWindow(QWidget *parent)
                   m_editor.toolLink(), m_editor.descriptor(), m_editor.options(), m_editor.controls(), this)
 {
     setObjectName(QStringLiteral("FormMain"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/FormMain16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/FormMain32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/FormMain48.png"), QSize(48, 48));
-    setWindowIcon(icon);
+    setWindowIcon(sizedIcon({{QStringLiteral(":/icons/FormMain16.png"), QSize(16, 16)},
+                             {QStringLiteral(":/icons/FormMain32.png"), QSize(32, 32)},
+                             {QStringLiteral(":/icons/FormMain48.png"), QSize(48, 48)}}));
     // A labelled drop-down list keeps its label's name once it shows an entry.
     DropDownAccessible::install();
     createControls();

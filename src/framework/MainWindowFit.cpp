@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 
 #include "Twips.h"
+#include "WidestText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,16 +67,30 @@ QRect textRoom(const QWidget *control)
 // negative where it has room to spare.
 QSize shortfall(const QWidget *control, const QStringList &texts)
 {
+    if (texts.isEmpty())
+        return QSize();
     const QRect room = textRoom(control);
     const QFontMetrics metrics = control->fontMetrics();
-    int width = std::numeric_limits<int>::min();
+    QHash<QString, QSize> measured;
+    const auto size = [&](const QString &text) {
+        auto found = measured.constFind(text);
+        if (found == measured.constEnd())
+            found = measured.insert(text, metrics.size(Qt::TextShowMnemonic, text));
+        return *found;
+    };
+    std::vector<WidestText::Entry> entries;
+    for (const QString &text : texts)
+        entries.push_back({text, TextSlack});
+    const int width =
+        WidestText(control->font()).widest(entries, [&](const QString &text) { return size(text).width(); });
+    // Every text left unmeasured is a plain line, as high as any other.
+    const auto plain = std::find_if(texts.cbegin(), texts.cend(), WidestText::isPlainLine);
+    if (plain != texts.cend())
+        size(*plain);
     int height = std::numeric_limits<int>::min();
-    for (const QString &text : texts) {
-        const QSize size = metrics.size(Qt::TextShowMnemonic, text);
-        width = std::max(width, size.width() + TextSlack - room.width());
-        height = std::max(height, size.height() - room.height());
-    }
-    return texts.isEmpty() ? QSize() : QSize(width, height);
+    for (const QSize &text : std::as_const(measured))
+        height = std::max(height, text.height());
+    return QSize(width - room.width(), height - room.height());
 }
 
 }   // namespace
