@@ -35,6 +35,14 @@ MainWindow::MainWindow(QWidget *parent)
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
     bindFrameworkControls();
     connectCommands();
+    // A name that more than one object bears (the parts of Qt's own widgets) is
+    // left to a search, which finds the same one as before.
+    for (QObject *object : findChildren<QObject *>()) {
+        if (object->objectName().isEmpty())
+            continue;
+        const QString name = object->objectName();
+        m_builtControls.insert(name, m_builtControls.contains(name) ? nullptr : object);
+    }
     m_lifecycle.setDesignLayout([this] { fitDesignLayout(); });
 
     // The window sees every key before the focused control.

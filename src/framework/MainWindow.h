@@ -17,7 +17,9 @@
 #include "ObjectEditor.h"
 #include "ObjectListBox.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class QAbstractButton;
@@ -87,7 +89,10 @@ public:
     // the caller and ends the program with a message that names it.
     template <typename T> T *control(const char *name) const
     {
-        T *found = findChild<T *>(QString::fromLatin1(name));
+        const QString objectName = QString::fromLatin1(name);
+        T *found = qobject_cast<T *>(m_builtControls.value(objectName).data());
+        if (!found)
+            found = findChild<T *>(objectName);   // added after the window was built
         if (!found)
             qFatal("The main window has no %s named %s", T::staticMetaObject.className(), name);
         return found;
@@ -177,6 +182,10 @@ private:
 
     ObjectEditor m_editor;
     EditorLifecycle m_lifecycle;
+    // The named controls, menus and menu items of the built window, by name: the
+    // tool asks for dozens of them at the start, and a search of the window's
+    // objects for each costs more than one walk through them.
+    QHash<QString, QPointer<QObject>> m_builtControls;
     QList<QAction *> m_commandItems;
     // A mouse press began in the object list.
     bool m_listMousePressed = false;
