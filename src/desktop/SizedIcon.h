@@ -2,8 +2,8 @@
 // An icon drawn from image files of fixed sizes, each read when an image of
 // its size is first asked for. A window's icon is asked for only by a platform
 // that shows it (the X11 window manager is sent every size when the window is
-// created); elsewhere (Wayland, which takes the icon from the desktop entry)
-// the start of the program reads none of the files.
+// created); elsewhere (offscreen, or a Wayland session, where the desktop entry
+// names the icon) the start of the program reads none of the files.
 
 #include <QIcon>
 #include <QList>

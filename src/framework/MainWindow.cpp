@@ -36,12 +36,11 @@ MainWindow::MainWindow(QWidget *parent)
     bindFrameworkControls();
     connectCommands();
     // A name that more than one object bears (the parts of Qt's own widgets) is
-    // left to a search, which finds the same one as before.
+    // left to the search.
     for (QObject *object : findChildren<QObject *>()) {
-        if (object->objectName().isEmpty())
-            continue;
         const QString name = object->objectName();
-        m_builtControls.insert(name, m_builtControls.contains(name) ? nullptr : object);
+        if (!name.isEmpty())
+            m_builtControls.insert(name, m_builtControls.contains(name) ? nullptr : object);
     }
     m_lifecycle.setDesignLayout([this] { fitDesignLayout(); });
 
