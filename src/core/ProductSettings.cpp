@@ -36,6 +36,19 @@ QString ReadToolSetting(const QString &key, const QString &defaultValue)
     return TAVintpGetProfileString(at.fileName, at.section, key, defaultValue);
 }
 
+std::vector<QString> readToolSettings(const std::vector<ProfileParam> &keysAndDefaults)
+{
+    const ToolSettingsLocation &at = toolLocation();
+    if (at.fileName.isEmpty()) {
+        std::vector<QString> defaults;
+        defaults.reserve(keysAndDefaults.size());
+        for (const ProfileParam &key : keysAndDefaults)
+            defaults.push_back(key.value);
+        return defaults;
+    }
+    return getProfileStrings(at.fileName, at.section, keysAndDefaults);
+}
+
 WriteResult WriteToolSetting(const QString &key, const QString &value)
 {
     return writeToolSettings({ProfileParam{key, value}});

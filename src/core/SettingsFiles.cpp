@@ -24,7 +24,9 @@ QString settingsPath(const QString &fileName)
     return PhysicalPath(QStringLiteral("Win:\\") + fileName);
 }
 
-std::optional<QString> lookUp(const QString &fileName, const QString &section, const QString &key)
+// The first section of that name in the file; nothing when the file cannot be
+// read or has no such section.
+std::optional<ProfileSection> readSection(const QString &fileName, const QString &section)
 {
     const FileOpenResult opened = TAVfileOpenReadOnly(settingsPath(fileName));
     if (!opened.ok())
@@ -41,6 +43,12 @@ std::optional<QString> lookUp(const QString &fileName, const QString &section, c
     if (!tree)
         return std::nullopt;
     const ProfileSection *s = tree->findSection(section);
+    return s ? std::optional<ProfileSection>(*s) : std::nullopt;
+}
+
+std::optional<QString> lookUp(const QString &fileName, const QString &section, const QString &key)
+{
+    const std::optional<ProfileSection> s = readSection(fileName, section);
     return s ? s->value(key) : std::nullopt;
 }
 
@@ -59,6 +67,17 @@ int TAVintpGetProfileInt(const QString &fileName, const QString &section, const 
     if (!text)
         return defaultValue;
     return readLeadingInteger(*text).value_or(defaultValue);
+}
+
+std::vector<QString> getProfileStrings(const QString &fileName, const QString &section,
+                                       const std::vector<ProfileParam> &keysAndDefaults)
+{
+    const std::optional<ProfileSection> s = readSection(fileName, section);
+    std::vector<QString> values;
+    values.reserve(keysAndDefaults.size());
+    for (const ProfileParam &key : keysAndDefaults)
+        values.push_back((s ? s->value(key.name) : std::nullopt).value_or(key.value));
+    return values;
 }
 
 WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,

@@ -18,6 +18,10 @@ QString TAVintpGetProfileString(const QString &fileName, const QString &section,
 // the default when the key is missing or its value does not begin with a number.
 int TAVintpGetProfileInt(const QString &fileName, const QString &section, const QString &key,
                          int defaultValue);
+// Several keys of one section in one read of the file: their values in the order
+// of the keys, each one's default (the value given with it) when it is missing.
+std::vector<QString> getProfileStrings(const QString &fileName, const QString &section,
+                                       const std::vector<ProfileParam> &keysAndDefaults);
 [[nodiscard]] WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section,
                                                   const QString &key, const QString &value);
 // Several keys of one section in one rewrite of the file (values that the file

@@ -13,9 +13,12 @@ const QString MinimizeOnUseKey = QStringLiteral("OptionMinimizeOnUse");
 EditorOptions EditorOptions::read()
 {
     EditorOptions options;
-    options.optionDelete = optionIsOn(ReadToolSetting(DeleteKey, QStringLiteral("1")));
-    options.optionPrintDefault = optionIsOn(ReadToolSetting(PrintDefaultKey, QStringLiteral("0")));
-    options.optionChangeSelNext = optionIsOn(ReadToolSetting(ChangeSelNextKey, QStringLiteral("0")));
+    const std::vector<QString> own = readToolSettings({{DeleteKey, QStringLiteral("1")},
+                                                       {PrintDefaultKey, QStringLiteral("0")},
+                                                       {ChangeSelNextKey, QStringLiteral("0")}});
+    options.optionDelete = optionIsOn(own[0]);
+    options.optionPrintDefault = optionIsOn(own[1]);
+    options.optionChangeSelNext = optionIsOn(own[2]);
     options.optionMinimizeOnUse = optionIsOn(ReadSharedSetting(MinimizeOnUseKey, QStringLiteral("1")));
     return options;
 }

@@ -39,11 +39,11 @@ QString sizeText(int twips)
     return QStringLiteral(" ") + QString::number(twips);
 }
 
-// A saved size in twips, held to what can be a window: at least 0, at most the
-// available area of the screen.
-int savedSize(const QString &key, int design, int screenTwips)
+// The size in twips that a setting's text holds, held to what can be a window:
+// at least 0, at most the available area of the screen.
+int savedSize(const QString &text, int screenTwips)
 {
-    const double value = readLeadingNumber(ReadToolSetting(key, QString::number(design)));
+    const double value = readLeadingNumber(text);
     if (!(value > 0))
         return 0;
     return int(std::lround(std::min(value, double(screenTwips))));
@@ -143,10 +143,12 @@ void WindowLayout::RestoreWindowAndOptions()
         if (const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
             room = screen->availableGeometry().size();
         QSize size = w->size();
-        const int height = savedSize(HeightKey, m_designHeight, pixelsToTwips(room.height()));
+        const std::vector<QString> saved = readToolSettings(
+            {{HeightKey, QString::number(m_designHeight)}, {WidthKey, QString::number(m_designWidth)}});
+        const int height = savedSize(saved[0], pixelsToTwips(room.height()));
         if (height > pixelsToTwips(size.height()))
             size.setHeight(twipsToPixels(height));
-        const int width = savedSize(WidthKey, m_designWidth, pixelsToTwips(room.width()));
+        const int width = savedSize(saved[1], pixelsToTwips(room.width()));
         if (width > pixelsToTwips(size.width()))
             size.setWidth(twipsToPixels(width));
         w->resize(size);
