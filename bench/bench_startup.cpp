@@ -150,7 +150,7 @@ int main(int argc, char *argv[])
 
     std::printf("Start-up to the first painted window, median of %d runs each:\n", runs);
     for (const Case &c : cases) {
-        std::vector<double> em, bm, er, br;
+        std::vector<double> em, bm, er, br, paired;
         for (const Run &r : c.editor) {
             em.push_back(r.ms);
             er.push_back(r.peakMb);
@@ -159,10 +159,16 @@ int main(int argc, char *argv[])
             bm.push_back(r.ms);
             br.push_back(r.peakMb);
         }
-        std::printf("  %3d channels: editor %6.1f ms, bare window %6.1f ms, ratio %.3f x; "
+        // The two start in turns, so each round's ratio compares starts made at
+        // nearly the same moment: a machine whose speed drifts in the run moves
+        // the medians of the times, but hardly the median of these ratios.
+        for (size_t i = 0; i < em.size(); ++i)
+            paired.push_back(em[i] / bm[i]);
+        std::printf("  %3d channels: editor %6.1f ms, bare window %6.1f ms, ratio %.3f x "
+                    "(median of the rounds' ratios %.3f x); "
                     "peak memory %.1f MB against %.1f MB, ratio %.3f x\n",
-                    c.channels, median(em), median(bm), median(em) / median(bm), median(er), median(br),
-                    median(er) / median(br));
+                    c.channels, median(em), median(bm), median(em) / median(bm), median(paired), median(er),
+                    median(br), median(er) / median(br));
     }
     return 0;
 }
