@@ -169,7 +169,9 @@ void StatusLine::showRestingText()
         m_bar = bar;
         bar->installEventFilter(this);
     }
-    const QString shown = fittedText(bar, line, m_location, text);
+    // A menu bar that is not shown has no width of its own yet: the text is
+    // fitted once it is shown.
+    const QString shown = bar && !bar->isVisible() ? text : fittedText(bar, line, m_location, text);
     line->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
     line->setToolTip(text);
     line->setVisible(!text.isEmpty());
@@ -221,9 +223,10 @@ QAction *StatusLine::stopItem() const
 // the mouse, so that the item can be chosen; the other items do not start.
 bool StatusLine::eventFilter(QObject *watched, QEvent *event)
 {
-    // The menu bar was laid out anew (shown, or the window resized): the resting
-    // text is fitted to its width again.
-    if (event->type() == QEvent::Resize && watched == m_bar)
+    // The menu bar was shown, or laid out anew while shown (the window resized):
+    // the resting text is fitted to its width again.
+    if (watched == m_bar
+        && (event->type() == QEvent::Show || (event->type() == QEvent::Resize && m_bar->isVisible())))
         showRestingText();
     if (!m_busy || !isUserInput(event->type()))
         return QObject::eventFilter(watched, event);
