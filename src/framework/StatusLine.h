@@ -40,8 +40,8 @@ public:
     void StatusHide();
     // Shows the resting text of the document's present state (restingStatusText),
     // unless progress is shown: StatusHide brings it back then. The text is fitted
-    // to the room the menu bar has beside its menus (again after each resize of
-    // the window); the item's tool tip holds it whole.
+    // to the room the menu bar has beside its menus (once the bar is shown, and
+    // again after each resize of the window); the item's tool tip holds it whole.
     void showRestingText(const QString &location, ReadOnlyCause cause, bool modified);
     // Asks a running long operation to stop (Esc while the status line shows).
     void requestAbort();
