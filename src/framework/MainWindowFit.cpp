@@ -137,6 +137,7 @@ void MainWindow::fitDesignLayout()
         QLabel *label;
         QWidget *field;
         QStringList texts;   // what the field must show whole
+        QSize labelLack;   // what the label lacks to show its caption whole
     };
     QStringList typeTexts;
     for (int i = 0; i < CtrlAttrType->count(); ++i)
@@ -144,21 +145,20 @@ void MainWindow::fitDesignLayout()
     for (int t = 1; t <= TypeCatalogue::Count; ++t)
         typeTexts << m_editor.catalogue()[t].displayName;
     typeTexts.removeAll(QString());
-    const QList<PaneRow> paneRows{{LabelAttr, CtrlAttrName, {}},
-                                  {LabelAttrType, CtrlAttrType, typeTexts},
-                                  {Label1, CtrlAttrDescription, {}}};
+    QList<PaneRow> paneRows{{LabelAttr, CtrlAttrName, {}, {}},
+                            {LabelAttrType, CtrlAttrType, typeTexts, {}},
+                            {Label1, CtrlAttrDescription, {}, {}}};
 
     int labelWidth = 0;
     int fieldWidth = 0;
     int fieldLeft = 0;
-    for (const PaneRow &item : paneRows) {
+    for (PaneRow &item : paneRows) {
         const QRect label = designRect(item.label);
         const QRect field = designRect(item.field);
         item.label->setGeometry(label);
         item.field->setGeometry(field);
-        labelWidth =
-            std::max(labelWidth,
-                     label.width() + std::max(0, shortfall(item.label, {item.label->text()}).width()));
+        item.labelLack = shortfall(item.label, {item.label->text()});
+        labelWidth = std::max(labelWidth, label.width() + std::max(0, item.labelLack.width()));
         const int lack = item.texts.isEmpty() ? 0 : std::max(0, shortfall(item.field, item.texts).width());
         fieldWidth = std::max(fieldWidth, field.width() + lack);
         fieldLeft = std::max(fieldLeft, field.left());
@@ -171,7 +171,7 @@ void MainWindow::fitDesignLayout()
     for (const PaneRow &item : paneRows) {
         const QRect label = designRect(item.label);
         const QRect field = designRect(item.field);
-        const int labelLack = std::max(0, shortfall(item.label, {item.label->text()}).height());
+        const int labelLack = std::max(0, item.labelLack.height());
         // A one-line field at least as high as its text with the field's margins.
         const int fieldHeight = qobject_cast<QPlainTextEdit *>(item.field)
                                     ? field.height()
