@@ -30,10 +30,7 @@ void setToolSettingsLocation(const QString &settingsFileName, const QString &too
 
 QString ReadToolSetting(const QString &key, const QString &defaultValue)
 {
-    const ToolSettingsLocation &at = toolLocation();
-    if (at.fileName.isEmpty())
-        return defaultValue;
-    return TAVintpGetProfileString(at.fileName, at.section, key, defaultValue);
+    return readToolSettings({{key, defaultValue}}).front();
 }
 
 std::vector<QString> readToolSettings(const std::vector<ProfileParam> &keysAndDefaults)
