@@ -170,6 +170,13 @@ struct JournalAtName {
     bool fileWhole = false;
 };
 
+// Something stands at the name, or whether anything does cannot be told.
+bool nameTaken(const QString &path)
+{
+    struct stat info { };
+    return ::lstat(nativePath(path).constData(), &info) == 0 || errno != ENOENT;
+}
+
 // True when the journal records `content` at the offset with the length.
 bool records(int fd, qint64 journalSize, qint64 offset, quint64 length, const QByteArray &content)
 {
@@ -363,12 +370,18 @@ struct FileRewriter {
         FileFindings found;
         if (!file.isLocked() || !file.isWritable())
             return found;
-        const std::optional<QByteArray> now = file.readAll();
-        if (!now)
-            return found;
         const QString journal = RewriteJournal::pathFor(file.path());
         const QString damaged = RewriteJournal::damagedPathFor(file.path());
-        const JournalAtName at = examineJournal(journal, *now);
+        // Nearly always no journal stands beside the file: the file's content,
+        // which may be large, is read only to settle one.
+        std::optional<QByteArray> now = QByteArray();
+        JournalAtName at;
+        if (nameTaken(journal)) {
+            now = file.readAll();
+            if (!now)
+                return found;
+            at = examineJournal(journal, *now);
+        }
         // The journal has served, or was broken off before the file was touched.
         const auto drop = [&] {
             if (const int error = removeJournal(file, journal))
