@@ -33,17 +33,27 @@ QString ReadToolSetting(const QString &key, const QString &defaultValue)
     return readToolSettings({{key, defaultValue}}).front();
 }
 
-std::vector<QString> readToolSettings(const std::vector<ProfileParam> &keysAndDefaults)
+QString ToolSettings::value(const QString &key, const QString &defaultValue) const
+{
+    return (m_section ? m_section->value(key) : std::nullopt).value_or(defaultValue);
+}
+
+ToolSettings readAllToolSettings()
 {
     const ToolSettingsLocation &at = toolLocation();
-    if (at.fileName.isEmpty()) {
-        std::vector<QString> defaults;
-        defaults.reserve(keysAndDefaults.size());
-        for (const ProfileParam &key : keysAndDefaults)
-            defaults.push_back(key.value);
-        return defaults;
-    }
-    return getProfileStrings(at.fileName, at.section, keysAndDefaults);
+    if (at.fileName.isEmpty())
+        return {};
+    return ToolSettings(readProfileSection(at.fileName, at.section));
+}
+
+std::vector<QString> readToolSettings(const std::vector<ProfileParam> &keysAndDefaults)
+{
+    const ToolSettings saved = readAllToolSettings();
+    std::vector<QString> values;
+    values.reserve(keysAndDefaults.size());
+    for (const ProfileParam &key : keysAndDefaults)
+        values.push_back(saved.value(key.name, key.value));
+    return values;
 }
 
 WriteResult WriteToolSetting(const QString &key, const QString &value)

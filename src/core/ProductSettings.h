@@ -9,9 +9,28 @@
 #include "ProfileFile.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 void setToolSettingsLocation(const QString &settingsFileName, const QString &toolTitle);
+
+// The tool's settings as one read of the file found them, for readers that each
+// want some of them at the same moment (the start-up: the window's size, the
+// options, the help date).
+class ToolSettings {
+public:
+    ToolSettings() = default;
+    explicit ToolSettings(std::optional<ProfileSection> section) : m_section(std::move(section)) { }
+    // The key's value; the default when the file, the section or the key is missing.
+    QString value(const QString &key, const QString &defaultValue) const;
+
+private:
+    std::optional<ProfileSection> m_section;
+};
+// All of the tool's settings in one read of the file; none before the tool's
+// settings location is set.
+ToolSettings readAllToolSettings();
+
 QString ReadToolSetting(const QString &key, const QString &defaultValue);
 // Several of the tool's settings in one read of the file: their values in the
 // order of the keys, each one's default (the value given with it) when missing.

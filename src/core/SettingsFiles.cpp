@@ -24,9 +24,15 @@ QString settingsPath(const QString &fileName)
     return PhysicalPath(QStringLiteral("Win:\\") + fileName);
 }
 
-// The first section of that name in the file; nothing when the file cannot be
-// read or has no such section.
-std::optional<ProfileSection> readSection(const QString &fileName, const QString &section)
+std::optional<QString> lookUp(const QString &fileName, const QString &section, const QString &key)
+{
+    const std::optional<ProfileSection> s = readProfileSection(fileName, section);
+    return s ? s->value(key) : std::nullopt;
+}
+
+}   // namespace
+
+std::optional<ProfileSection> readProfileSection(const QString &fileName, const QString &section)
 {
     const FileOpenResult opened = TAVfileOpenReadOnly(settingsPath(fileName));
     if (!opened.ok())
@@ -46,14 +52,6 @@ std::optional<ProfileSection> readSection(const QString &fileName, const QString
     return s ? std::optional<ProfileSection>(*s) : std::nullopt;
 }
 
-std::optional<QString> lookUp(const QString &fileName, const QString &section, const QString &key)
-{
-    const std::optional<ProfileSection> s = readSection(fileName, section);
-    return s ? s->value(key) : std::nullopt;
-}
-
-}   // namespace
-
 QString TAVintpGetProfileString(const QString &fileName, const QString &section, const QString &key,
                                 const QString &defaultValue)
 {
@@ -67,17 +65,6 @@ int TAVintpGetProfileInt(const QString &fileName, const QString &section, const 
     if (!text)
         return defaultValue;
     return readLeadingInteger(*text).value_or(defaultValue);
-}
-
-std::vector<QString> getProfileStrings(const QString &fileName, const QString &section,
-                                       const std::vector<ProfileParam> &keysAndDefaults)
-{
-    const std::optional<ProfileSection> s = readSection(fileName, section);
-    std::vector<QString> values;
-    values.reserve(keysAndDefaults.size());
-    for (const ProfileParam &key : keysAndDefaults)
-        values.push_back((s ? s->value(key.name) : std::nullopt).value_or(key.value));
-    return values;
 }
 
 WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section, const QString &key,

@@ -10,6 +10,7 @@
 #include "ProfileFile.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 QString TAVintpGetProfileString(const QString &fileName, const QString &section, const QString &key,
@@ -18,10 +19,10 @@ QString TAVintpGetProfileString(const QString &fileName, const QString &section,
 // the default when the key is missing or its value does not begin with a number.
 int TAVintpGetProfileInt(const QString &fileName, const QString &section, const QString &key,
                          int defaultValue);
-// Several keys of one section in one read of the file: their values in the order
-// of the keys, each one's default (the value given with it) when it is missing.
-std::vector<QString> getProfileStrings(const QString &fileName, const QString &section,
-                                       const std::vector<ProfileParam> &keysAndDefaults);
+// The first section of that name (letter case ignored) in one read of the file,
+// for several keys at once; nothing when the file cannot be read or has no such
+// section.
+std::optional<ProfileSection> readProfileSection(const QString &fileName, const QString &section);
 [[nodiscard]] WriteResult TAVintpSetProfileString(const QString &fileName, const QString &section,
                                                   const QString &key, const QString &value);
 // Several keys of one section in one rewrite of the file (values that the file

@@ -54,8 +54,10 @@ void EditorLifecycle::StartEditor()
 {
     Document &document = m_document;
     setToolSettingsLocation(m_descriptor.settingsFile, m_descriptor.toolTitle);
+    // The window's size, the options and the help date, in one read of the file.
+    const ToolSettings saved = readAllToolSettings();
     m_windowLayout.recordDesignSize();
-    m_windowLayout.RestoreWindowAndOptions();
+    m_windowLayout.RestoreWindowAndOptions(saved);
     placeAtRandom(m_window);
     FitOnScreen(m_window);
     keepFrameOnScreen(m_window);
@@ -82,7 +84,7 @@ void EditorLifecycle::StartEditor()
         return;
 
     // The help opens by itself while the help date has passed.
-    m_helpDueAtStart = m_help.helpDue();
+    m_helpDueAtStart = m_help.helpDue(saved);
     if (m_helpDueAtStart)
         m_help.showAutomaticHelp();
 }

@@ -12,13 +12,15 @@ const QString MinimizeOnUseKey = QStringLiteral("OptionMinimizeOnUse");
 
 EditorOptions EditorOptions::read()
 {
+    return read(readAllToolSettings());
+}
+
+EditorOptions EditorOptions::read(const ToolSettings &own)
+{
     EditorOptions options;
-    const std::vector<QString> own = readToolSettings({{DeleteKey, QStringLiteral("1")},
-                                                       {PrintDefaultKey, QStringLiteral("0")},
-                                                       {ChangeSelNextKey, QStringLiteral("0")}});
-    options.optionDelete = optionIsOn(own[0]);
-    options.optionPrintDefault = optionIsOn(own[1]);
-    options.optionChangeSelNext = optionIsOn(own[2]);
+    options.optionDelete = optionIsOn(own.value(DeleteKey, QStringLiteral("1")));
+    options.optionPrintDefault = optionIsOn(own.value(PrintDefaultKey, QStringLiteral("0")));
+    options.optionChangeSelNext = optionIsOn(own.value(ChangeSelNextKey, QStringLiteral("0")));
     options.optionMinimizeOnUse = optionIsOn(ReadSharedSetting(MinimizeOnUseKey, QStringLiteral("1")));
     return options;
 }

@@ -111,11 +111,11 @@ void HelpCommands::ShowInfoBox(const QString &caption, const QString &text)
     showInformation(caption, text, owner ? owner->windowIcon() : QIcon(), owner);
 }
 
-bool HelpCommands::helpDue() const
+bool HelpCommands::helpDue(const ToolSettings &saved) const
 {
     if (m_descriptor.helpFile.isEmpty())
         return false;
-    const double helpDate = readLeadingNumber(ReadToolSetting(HelpDateKey, QStringLiteral("0")));
+    const double helpDate = readLeadingNumber(saved.value(HelpDateKey, QStringLiteral("0")));
     return EditorLifecycle::dayNumber(QDateTime::currentDateTime()) > helpDate;
 }
 

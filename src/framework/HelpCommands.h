@@ -8,6 +8,7 @@
 #include <memory>
 
 class HelpViewer;
+class ToolSettings;
 class ToolLink;
 struct FrameworkControls;
 struct ToolDescriptor;
@@ -29,8 +30,9 @@ public:
     void AboutCommand();
     void RevisionsCommand();
 
-    // "HelpDate" has passed: the help is due to open by itself at this start.
-    bool helpDue() const;
+    // "HelpDate" in `saved`, the tool's settings as read at start-up, has passed:
+    // the help is due to open by itself at this start.
+    bool helpDue(const ToolSettings &saved) const;
     // The automatic help at start-up: the viewer is created with autoShow on and
     // shows the help file. Nothing happens when the help file is not there.
     void showAutomaticHelp();

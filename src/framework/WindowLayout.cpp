@@ -134,7 +134,7 @@ int WindowLayout::listWidthWanted() const
     return list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar + twipsToPixels(ListRoom);
 }
 
-void WindowLayout::RestoreWindowAndOptions()
+void WindowLayout::RestoreWindowAndOptions(const ToolSettings &saved)
 {
     QWidget *w = window();
     if (w && sizable()) {
@@ -143,12 +143,12 @@ void WindowLayout::RestoreWindowAndOptions()
         if (const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
             room = screen->availableGeometry().size();
         QSize size = w->size();
-        const std::vector<QString> saved = readToolSettings(
-            {{HeightKey, QString::number(m_designHeight)}, {WidthKey, QString::number(m_designWidth)}});
-        const int height = savedSize(saved[0], pixelsToTwips(room.height()));
+        const int height =
+            savedSize(saved.value(HeightKey, QString::number(m_designHeight)), pixelsToTwips(room.height()));
         if (height > pixelsToTwips(size.height()))
             size.setHeight(twipsToPixels(height));
-        const int width = savedSize(saved[1], pixelsToTwips(room.width()));
+        const int width =
+            savedSize(saved.value(WidthKey, QString::number(m_designWidth)), pixelsToTwips(room.width()));
         if (width > pixelsToTwips(size.width()))
             size.setWidth(twipsToPixels(width));
         w->resize(size);
@@ -157,7 +157,7 @@ void WindowLayout::RestoreWindowAndOptions()
         // only when the window's size comes to differ from it.
         m_savedSize = sizeToSave();
     }
-    m_options = EditorOptions::read();
+    m_options = EditorOptions::read(saved);
 }
 
 void WindowLayout::LayoutWindow()

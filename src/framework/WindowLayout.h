@@ -26,6 +26,7 @@
 
 class HelpCommands;
 class QWidget;
+class ToolSettings;
 struct EditorOptions;
 struct FrameworkControls;
 
@@ -41,9 +42,10 @@ public:
     // Records the design size and the grid's bottom margin; once per run, before
     // the saved size is applied.
     void recordDesignSize();
-    // A saved size larger than the design enlarges the window (up to the
-    // screen's available area); then the four options are read.
-    void RestoreWindowAndOptions();
+    // A saved size in `saved`, the tool's settings as read at start-up, larger
+    // than the design enlarges the window (up to the screen's available area);
+    // then the four options are read, the first three from `saved`.
+    void RestoreWindowAndOptions(const ToolSettings &saved);
     // On every resize and state change of the main window: a minimised window
     // hides the help and stops; otherwise the size is due to be saved (never
     // below the design) once it settles, and the list, pane and grid are

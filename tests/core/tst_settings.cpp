@@ -67,17 +67,20 @@ private slots:
         QCOMPARE(TAVintpGetProfileString(file, section, key, "<default>"), expected);
     }
 
-    // The values of several keys in the order asked for, from the first section of
-    // that name, each key's default where it is missing.
-    void readsSeveralKeysAtOnce()
+    // One read of a section serves several keys: the first section of that name,
+    // letter case ignored; nothing for a missing section or file.
+    void readsOneSectionForSeveralKeys()
     {
         TestSupport::Folders folders;
         QVERIFY(TestSupport::writeFile(folders.win() + "/TAVsys.Ini",
                                        "[Other]\r\nA=x\r\n[Tool]\r\nB=2\r\nA=1\r\n[Tool]\r\nC=3\r\n"));
-        const std::vector<ProfileParam> keys{{"a", "-"}, {"C", "-"}, {"b", "-"}};
-        QCOMPARE(getProfileStrings("TAVsys.Ini", "tool", keys), (std::vector<QString>{"1", "-", "2"}));
-        QCOMPARE(getProfileStrings("TAVsys.Ini", "Nothing", keys), (std::vector<QString>{"-", "-", "-"}));
-        QCOMPARE(getProfileStrings("Missing.Ini", "Tool", keys), (std::vector<QString>{"-", "-", "-"}));
+        const std::optional<ProfileSection> tool = readProfileSection("TAVsys.Ini", "tool");
+        QVERIFY(tool);
+        QCOMPARE(tool->value("a"), std::optional<QString>("1"));
+        QCOMPARE(tool->value("B"), std::optional<QString>("2"));
+        QCOMPARE(tool->value("C"), std::optional<QString>());   // in the second [Tool] only
+        QVERIFY(!readProfileSection("TAVsys.Ini", "Nothing"));
+        QVERIFY(!readProfileSection("Missing.Ini", "Tool"));
     }
 
     void readsNumbers_data()
@@ -206,6 +209,7 @@ private slots:
         TestSupport::Folders folders;
         QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("1"));
         QCOMPARE(readToolSettings({{"OptionDelete", "1"}, {"Width", "2"}}), (std::vector<QString>{"1", "2"}));
+        QCOMPARE(readAllToolSettings().value("OptionDelete", "1"), QString("1"));
         QVERIFY(WriteToolSetting("OptionDelete", " 0"));   // no location yet: nothing written
         QVERIFY(!QFileInfo::exists(folders.win() + "/TAVsys.Ini"));
 
@@ -215,6 +219,9 @@ private slots:
         QVERIFY(WriteSharedSetting("OptionMinimizeOnUse", optionText(true)));
         QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("0"));
         QCOMPARE(readToolSettings({{"Width", "2"}, {"OptionDelete", "1"}}), (std::vector<QString>{"2", "0"}));
+        const ToolSettings saved = readAllToolSettings();
+        QCOMPARE(saved.value("Width", "2"), QString("2"));
+        QCOMPARE(saved.value("optiondelete", "1"), QString("0"));
         QCOMPARE(ReadSharedSetting("OptionMinimizeOnUse", "0"), QString("1"));
         QCOMPARE(ReadSharedSetting("Missing", "dflt"), QString("dflt"));
         QCOMPARE(ReadSetting("Zaderadododar Ezaz", "OptionDelete", "x", "TAVsys.Ini"), QString("0"));
