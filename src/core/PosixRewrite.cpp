@@ -374,7 +374,7 @@ struct FileRewriter {
         const QString damaged = RewriteJournal::damagedPathFor(file.path());
         // Nearly always no journal stands beside the file: the file's content,
         // which may be large, is read only to settle one.
-        std::optional<QByteArray> now = QByteArray();
+        std::optional<QByteArray> now;
         JournalAtName at;
         if (nameTaken(journal)) {
             now = file.readAll();
