@@ -28,11 +28,6 @@ void setToolSettingsLocation(const QString &settingsFileName, const QString &too
     toolLocation() = ToolSettingsLocation{settingsFileName, toolTitle};
 }
 
-QString ReadToolSetting(const QString &key, const QString &defaultValue)
-{
-    return readToolSettings({{key, defaultValue}}).front();
-}
-
 QString ToolSettings::value(const QString &key, const QString &defaultValue) const
 {
     return (m_section ? m_section->value(key) : std::nullopt).value_or(defaultValue);
@@ -46,14 +41,9 @@ ToolSettings readAllToolSettings()
     return ToolSettings(readProfileSection(at.fileName, at.section));
 }
 
-std::vector<QString> readToolSettings(const std::vector<ProfileParam> &keysAndDefaults)
+QString ReadToolSetting(const QString &key, const QString &defaultValue)
 {
-    const ToolSettings saved = readAllToolSettings();
-    std::vector<QString> values;
-    values.reserve(keysAndDefaults.size());
-    for (const ProfileParam &key : keysAndDefaults)
-        values.push_back(saved.value(key.name, key.value));
-    return values;
+    return readAllToolSettings().value(key, defaultValue);
 }
 
 WriteResult WriteToolSetting(const QString &key, const QString &value)

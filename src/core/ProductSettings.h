@@ -32,9 +32,6 @@ private:
 ToolSettings readAllToolSettings();
 
 QString ReadToolSetting(const QString &key, const QString &defaultValue);
-// Several of the tool's settings in one read of the file: their values in the
-// order of the keys, each one's default (the value given with it) when missing.
-std::vector<QString> readToolSettings(const std::vector<ProfileParam> &keysAndDefaults);
 [[nodiscard]] WriteResult WriteToolSetting(const QString &key, const QString &value);
 // Several of the tool's settings in one write of the file.
 [[nodiscard]] WriteResult writeToolSettings(const std::vector<ProfileParam> &values);

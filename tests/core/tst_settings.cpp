@@ -208,7 +208,6 @@ private slots:
     {
         TestSupport::Folders folders;
         QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("1"));
-        QCOMPARE(readToolSettings({{"OptionDelete", "1"}, {"Width", "2"}}), (std::vector<QString>{"1", "2"}));
         QCOMPARE(readAllToolSettings().value("OptionDelete", "1"), QString("1"));
         QVERIFY(WriteToolSetting("OptionDelete", " 0"));   // no location yet: nothing written
         QVERIFY(!QFileInfo::exists(folders.win() + "/TAVsys.Ini"));
@@ -218,7 +217,6 @@ private slots:
         QVERIFY(WriteToolSetting("OptionDelete", optionText(false)));
         QVERIFY(WriteSharedSetting("OptionMinimizeOnUse", optionText(true)));
         QCOMPARE(ReadToolSetting("OptionDelete", "1"), QString("0"));
-        QCOMPARE(readToolSettings({{"Width", "2"}, {"OptionDelete", "1"}}), (std::vector<QString>{"2", "0"}));
         const ToolSettings saved = readAllToolSettings();
         QCOMPARE(saved.value("Width", "2"), QString("2"));
         QCOMPARE(saved.value("optiondelete", "1"), QString("0"));
