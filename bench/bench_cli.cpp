@@ -5,6 +5,7 @@
 // Run: build/bench/bench_cli
 #include "ObjectList.h"
 #include "support/FileSupport.h"
+#include "support/TestPaths.h"
 
 #include <QProcess>
 #include <QTest>

@@ -6,6 +6,8 @@
 //
 // Run by hand, offscreen or on a display:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs]
+#include "BenchPrograms.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>

@@ -46,7 +46,10 @@ foreach(_layer IN LISTS _layers _beside)
         continue()
     endif()
     list(APPEND _present ${_layer})
-    file(GLOB _headers RELATIVE "${SOURCE_DIR}/${_layer}" "${SOURCE_DIR}/${_layer}/*.h")
+    # A header that the build writes from a template (X.h.in) belongs to the
+    # layer of its template.
+    file(GLOB _headers RELATIVE "${SOURCE_DIR}/${_layer}" "${SOURCE_DIR}/${_layer}/*.h" "${SOURCE_DIR}/${_layer}/*.h.in")
+    list(TRANSFORM _headers REPLACE "\\.in$" "")
     foreach(_header IN LISTS _headers)
         if(DEFINED _owner_${_header})
             list(APPEND _faults "${_header} stands in both ${_owner_${_header}} and ${_layer}")

@@ -15,7 +15,8 @@ file(WRITE "${_base}/core/Text.cpp" "#include \"Text.h\"\n#include <QtCore>\n#in
 file(WRITE "${_base}/model/Record.h" "#pragma once\n#include <Text.h>\n#include <array>\n")
 file(WRITE "${_base}/desktop/Screen.h" "#pragma once\n#include \"Record.h\"\n#include <QColor>\n#include <QtWidgets/QWidget>\n")
 file(WRITE "${_base}/desktop/Screen.cpp" "#include \"Screen.h\"\n#include <QPrinter>\n#include <QLocalSocket>\n")
-file(WRITE "${_base}/app/main.cpp" "#include \"Screen.h\"\n#include \"Text.h\"\n")
+file(WRITE "${_base}/desktop/Place.h.in" "#pragma once\n#define PLACE \"@PLACE@\"\n")
+file(WRITE "${_base}/app/main.cpp" "#include \"Screen.h\"\n#include \"Text.h\"\n#include \"Place.h\"\n")
 
 set(_failures "")
 set(_count 0)
@@ -59,6 +60,7 @@ zez_layer_case(upper_angle      core/Text.cpp      "#include <Record.h>"        
 zez_layer_case(config_up        config/Rule.h      "#include <Screen.h>"           "config/Rule.h (config) includes <Screen.h> of desktop")
 zez_layer_case(folder_quoted    desktop/Screen.cpp "#include \"../core/Text.h\""   "desktop/Screen.cpp includes \"../core/Text.h\" through a folder")
 zez_layer_case(folder_angle     app/main.cpp       "#include <core/Text.h>"        "app/main.cpp includes <core/Text.h> through a folder")
+zez_layer_case(generated_up    core/Text.cpp      "#include \"Place.h\""          "core/Text.cpp (core) includes \"Place.h\" of desktop")
 zez_layer_case(unknown          core/Text.cpp      "#include \"Nowhere.h\""        "core/Text.cpp includes \"Nowhere.h\", which no layer holds")
 zez_layer_case(twice            desktop/Text.h     "#pragma once"                  "Text.h stands in both core and desktop")
 zez_layer_case(gui_class        core/Text.cpp      "#include <QColor>"             "core/Text.cpp (core, Qt Core only) includes <QColor> of QtGui")

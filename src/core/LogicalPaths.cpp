@@ -8,6 +8,8 @@
 // case, since the names come from a platform that ignores it.
 #include "LogicalPaths.h"
 
+#include "BuildTree.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

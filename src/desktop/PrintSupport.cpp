@@ -2,6 +2,8 @@
 // (beside the program, in its library folder), and for a program of the build tree where the build made it.
 #include "PrintSupport.h"
 
+#include "BuildTree.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,8 @@
 // The script tool run as a script runs it: a process of its own, without a
 // display, on a configuration in a temporary folder.
 
+#include "support/TestPaths.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QProcess>

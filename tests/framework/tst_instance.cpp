@@ -4,6 +4,7 @@
 
 #include "Document.h"
 #include "SingleInstance.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

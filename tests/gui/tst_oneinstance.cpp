@@ -3,6 +3,7 @@
 // without a document takes no part.
 #include "FileHandle.h"
 #include "SingleInstance.h"
+#include "support/TestPaths.h"
 #include "support/TestSupport.h"
 
 #include <QLocalSocket>

@@ -1,4 +1,5 @@
 #include "support/FileSupport.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
