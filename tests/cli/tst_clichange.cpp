@@ -7,8 +7,8 @@
 #include "CliProcess.h"
 #include "RewriteJournal.h"
 #include "support/FileSupport.h"
+#include "support/FolderWatch.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -312,10 +312,15 @@ private slots:
         const auto isOneOfThem = [&](const QByteArray &bytes) {
             return bytes == contents[0] || bytes == contents[1];
         };
-        // Watches as closely as the file system allows; no time is waited.
-        const auto watchUntil = [](const std::function<bool()> &condition, QProcess &process) {
-            const QDeadlineTimer bound(10000);
-            while (!condition() && process.state() != QProcess::NotRunning && !bound.hasExpired()) { }
+        // Wakes at each change in the folder, so that the kill comes within
+        // moments of the journal's appearing or filling; gives up when the
+        // writer has ended.
+        TestSupport::FolderWatch folder(folders.win());
+        QVERIFY(folder.isValid());
+        const auto watchUntil = [&folder](const std::function<bool()> &condition, QProcess &process) {
+            folder.waitUntil(condition, 10000, [&process] {
+                return process.state() == QProcess::NotRunning || process.waitForFinished(0);
+            });
         };
         int journalsLeft = 0;
         for (int round = 0; round < 30; ++round) {
@@ -328,8 +333,9 @@ private slots:
                 watchUntil([&] { return QFile::exists(journal); }, writer);
             else if (round % 3 == 2)
                 watchUntil([&] { return QFileInfo(journal).size() == completeJournal; }, writer);
+            // A writer that ended before the kill has been seen to end.
             writer.kill();
-            QVERIFY(writer.waitForFinished(10000));
+            QVERIFY(writer.state() == QProcess::NotRunning || writer.waitForFinished(10000));
 
             const bool journalLeft = QFile::exists(journal);
             journalsLeft += journalLeft ? 1 : 0;

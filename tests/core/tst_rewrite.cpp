@@ -3,9 +3,10 @@
 // lock, and kill -9 of a process in the middle of its rewrites.
 #include "FileHandle.h"
 #include "RewriteJournal.h"
+#include "support/FolderWatch.h"
+#include "support/TestPaths.h"
 #include "support/TestSupport.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -246,11 +247,12 @@ private slots:
         const auto isOneOfThem = [&contents](const QByteArray &bytes) {
             return bytes == contents[0] || bytes == contents[1];
         };
-        // Watches the journal as closely as the file system allows; no time is waited.
-        const auto watchUntil = [](const std::function<bool()> &condition) {
-            const QDeadlineTimer bound(10000);
-            while (!condition() && !bound.hasExpired()) { }
-            return condition();
+        // Wakes at each change in the folder, so that the kill comes within
+        // moments of the journal's appearing or filling.
+        TestSupport::FolderWatch folder(m_dir.path());
+        QVERIFY(folder.isValid());
+        const auto watchUntil = [&folder](const std::function<bool()> &condition) {
+            return folder.waitUntil(condition, 10000);
         };
         int journalsLeft = 0;
         for (int round = 0; round < 30; ++round) {
