@@ -36,7 +36,8 @@ bool FolderWatch::waitUntil(const std::function<bool()> &condition, int timeoutM
             return true;
         if ((stop && stop()) || deadline.hasExpired() || !isValid())
             return false;
-        int slice = static_cast<int>(std::min<qint64>(deadline.remainingTime(), stop ? stopEveryMs : timeoutMs));
+        const int slice =
+            static_cast<int>(std::min<qint64>(deadline.remainingTime(), stop ? stopEveryMs : timeoutMs));
         pollfd watched{m_fd, POLLIN, 0};
         if (::poll(&watched, 1, std::max(slice, 0)) < 0 && errno != EINTR)
             return condition();
