@@ -1,6 +1,6 @@
 // apply: the configuration made to hold a desired state given as JSON, under
-// one take of the lock and in one journalled write, or no write at all when it
-// holds it already.
+// one take of the lock and in one journalled write, or with no write at all, and
+// no lock, when it holds it already.
 #include "ChannelFields.h"
 #include "ConfigSession.h"
 #include "Console.h"
@@ -61,6 +61,53 @@ QJsonObject result(const ConfigSession &session, const QStringList &changes, con
     };
 }
 
+bool json(const ToolArguments &args)
+{
+    return args.has(QStringLiteral("json"));
+}
+
+bool diff(const ToolArguments &args)
+{
+    return args.has(QStringLiteral("diff")) && !json(args);
+}
+
+// Brings the records read into the session to the state, the file's bytes as
+// they stand kept in `before` for the change to be shown.
+ExitStatus bring(ConfigSession &session, const DesiredState &state, const ToolArguments &args,
+                 StateOutcome &outcome, QByteArray &before)
+{
+    if (json(args) || diff(args)) {
+        const std::optional<QByteArray> bytes = session.bytesOnDisk();
+        if (!bytes) {
+            Console::err(fileNotOpenedText(session.path(), QStringLiteral("it cannot be read")));
+            return ExitStatus::FileError;
+        }
+        before = *bytes;
+    }
+    outcome = bringToState(session, state, args.has(QStringLiteral("force")));
+    if (outcome.status == ExitStatus::Usage)
+        return usageError(args, outcome.usage);
+    return outcome.status;
+}
+
+// Prints the change: its lines, the file's diff, or the JSON.
+ExitStatus report(const ConfigSession &session, const StateOutcome &outcome, const QByteArray &before,
+                  const ToolArguments &args)
+{
+    if (!json(args) && !diff(args)) {
+        for (const QString &change : outcome.changes)
+            Console::out(change);
+        return ExitStatus::Done;
+    }
+    const QByteArray after = outcome.changes.isEmpty() ? before : session.composed();
+    if (json(args))
+        Console::outJson(result(session, outcome.changes, before, after));
+    else
+        Console::outRaw(
+            fileDiff(before, after, session.path(), session.path() + QStringLiteral(" (applied)")).toUtf8());
+    return ExitStatus::Done;
+}
+
 }   // namespace
 
 ExitStatus applyCommand(const ToolArguments &args)
@@ -75,43 +122,31 @@ ExitStatus applyCommand(const ToolArguments &args)
     if (!desired.state)
         return usageError(args, desired.error);
 
-    const bool dryRun = args.has(QStringLiteral("dry-run"));
-    const bool json = args.has(QStringLiteral("json"));
-    const bool diff = args.has(QStringLiteral("diff")) && !json;
-    ConfigSession session(args);
-    if (const ExitStatus status = dryRun ? session.readToPreview() : session.readToChange(args.waitMs);
+    // First the file is read as a reading command reads it, without the lock: a
+    // state it holds already, or a dry run, ends there, nothing written and no
+    // lock taken.
+    StateOutcome outcome;
+    QByteArray before;
+    ConfigSession preview(args);
+    if (const ExitStatus status = preview.readToPreview(); status != ExitStatus::Done)
+        return status;
+    if (const ExitStatus status = bring(preview, *desired.state, args, outcome, before);
         status != ExitStatus::Done)
         return status;
-    // The file as it stands, for the change shown: read beside the lock held.
-    QByteArray before;
-    if (json || diff) {
-        const std::optional<QByteArray> bytes = session.bytesOnDisk();
-        if (!bytes) {
-            Console::err(fileNotOpenedText(session.path(), QStringLiteral("it cannot be read")));
-            return ExitStatus::FileError;
-        }
-        before = *bytes;
-    }
+    if (outcome.changes.isEmpty() || args.has(QStringLiteral("dry-run")))
+        return report(preview, outcome, before, args);
 
-    const StateOutcome outcome = bringToState(session, *desired.state, args.has(QStringLiteral("force")));
-    if (outcome.status == ExitStatus::Usage)
-        return usageError(args, outcome.usage);
-    if (outcome.status != ExitStatus::Done)
-        return outcome.status;
-    const bool changed = !outcome.changes.isEmpty();
-    if (changed && !dryRun) {
+    // Then it is read anew under its lock, so that what another program wrote
+    // meanwhile counts, changed and written once.
+    ConfigSession session(args);
+    if (const ExitStatus status = session.readToChange(args.waitMs); status != ExitStatus::Done)
+        return status;
+    if (const ExitStatus status = bring(session, *desired.state, args, outcome, before);
+        status != ExitStatus::Done)
+        return status;
+    if (!outcome.changes.isEmpty()) {
         if (const ExitStatus status = session.save(); status != ExitStatus::Done)
             return status;
     }
-
-    const QByteArray after = changed && (json || diff) ? session.composed() : before;
-    if (json)
-        Console::outJson(result(session, outcome.changes, before, after));
-    else if (diff)
-        Console::outRaw(
-            fileDiff(before, after, session.path(), session.path() + QStringLiteral(" (applied)")).toUtf8());
-    else
-        for (const QString &change : outcome.changes)
-            Console::out(change);
-    return ExitStatus::Done;
+    return report(session, outcome, before, args);
 }

@@ -61,9 +61,9 @@ const CommandHelp Commands[] = {
      "not run."},
     {"apply", "apply [FILE|-] [--dry-run] [--diff] [--json] [--force]",
      "Makes the file hold the desired state that FILE (or standard input) gives as\n"
-     "JSON, in one take of the lock and one write, or no write at all when the file\n"
-     "holds it already. The JSON is what 'export --json' prints, a list of channels,\n"
-     "or an object:\n"
+     "JSON, in one take of the lock and one write; a file that holds it already is\n"
+     "neither locked nor written. The JSON is what 'export --json' prints, a list of\n"
+     "channels, or an object:\n"
      "  {\"channels\": [...], \"default\": NAME, \"server\": \"on\"|\"off\",\n"
      "   \"log\": \"off\"|\"fails\"|\"on\"}\n"
      "A channel is an object of the file's keys (Name, which finds it, Type,\n"

@@ -278,8 +278,8 @@ private slots:
         QVERIFY(fileState(file) == written);
     }
 
-    // --dry-run writes nothing and needs no lock; --diff shows the change as a
-    // unified diff; --json gives the change, the text before and after, and the
+    // --dry-run writes nothing and needs no lock, nor does a state held already;
+    // --diff shows the change as a unified diff; --json gives the change, the text before and after, and the
     // configuration after.
     void dryRunDiffAndJson()
     {
@@ -313,6 +313,13 @@ private slots:
                          "The file " + file
                          + " is locked by another program (the editor, or a script holding its lock): "
                            "nothing was changed."});
+            QVERIFY(fileState(file) == before);
+
+            // A state the file holds already needs no lock.
+            const Cli::Result held =
+                Cli::run({QStringLiteral("apply")}, folders.win(), R"([{"Name": "line", "Port": "com2"}])");
+            QCOMPARE(held.err, QString());
+            QCOMPARE(held.status, 0);
             QVERIFY(fileState(file) == before);
         }
         const Cli::Result applied =

@@ -20,8 +20,8 @@ description:
     written at all, so a second run changes nothing.
   - Values are compared as the editor writes them, C(com5) as C(Com5) and the
     number C(9600) as C(9600).
-  - A file locked by the editor or a script fails the task on that host alone,
-    with a message that says so.
+  - A file locked by the editor or a script fails the task on that host alone
+    when the channel needs a change, with a message that says so.
 options:
   name:
     description:

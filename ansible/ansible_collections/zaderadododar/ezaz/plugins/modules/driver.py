@@ -18,8 +18,8 @@ description:
   - The change is made by C(vezuzi apply) on the managed host, by the editor's
     rules, under one take of the file's lock and in one journalled write, or not
     written at all when the file holds the settings already.
-  - A file locked by the editor or a script fails the task on that host alone,
-    with a message that says so.
+  - A file locked by the editor or a script fails the task on that host alone
+    when the settings need a change, with a message that says so.
 options:
   server:
     description:
