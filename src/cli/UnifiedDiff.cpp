@@ -33,10 +33,12 @@ std::vector<Edit> editScript(const QStringList &a, const QStringList &b)
     while (i < n || j < m) {
         if (i < n && j < m && a.at(qsizetype(i)) == b.at(qsizetype(j))) {
             script.push_back({Op::Same, int(i++), int(j++)});
-        } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
-            script.push_back({Op::Added, int(i), int(j++)});
-        } else {
+        } else if (i < n && (j == m || lcs[i + 1][j] >= lcs[i][j + 1])) {
+            // A line that goes comes before the line that takes its place, as
+            // diff -u shows a change.
             script.push_back({Op::Removed, int(i++), int(j)});
+        } else {
+            script.push_back({Op::Added, int(i), int(j++)});
         }
     }
     return script;
