@@ -287,6 +287,7 @@ private slots:
         const QString file = folders.seedWin(QStringLiteral("GuiEdit.Ini"));
         const FileState before = fileState(file);
         const QByteArray json = R"({"channels": [{"Name": "Line", "Port": "com4"}], "server": "on"})";
+        QString diffText;
         {
             Cli::LockHolder holder(file);
             QVERIFY(holder.isHeld());
@@ -299,11 +300,8 @@ private slots:
                          folders.win(), json);
             QCOMPARE(diff.status, 0);
             QCOMPARE(outLines(diff).mid(0, 2), (QStringList{"--- " + file, "+++ " + file + " (applied)"}));
-            QVERIFY(outLines(diff).contains(QStringLiteral("-IncomingTCPIP=No")));
-            QVERIFY(outLines(diff).contains(QStringLiteral("+IncomingTCPIP=Yes")));
-            QVERIFY(outLines(diff).contains(QStringLiteral("-Port=Com2")));
-            QVERIFY(outLines(diff).contains(QStringLiteral("+Port=Com4")));
             QVERIFY(fileState(file) == before);
+            diffText = diff.out;
 
             // The real apply meets the lock.
             const Cli::Result locked = Cli::run({QStringLiteral("apply")}, folders.win(), json);
@@ -334,6 +332,18 @@ private slots:
         };
         QCOMPARE(result["diff"]["before"].toString(), text(before.bytes));
         QCOMPARE(result["diff"]["after"].toString(), text(TestSupport::readFile(file)));
+        // The diff of the dry run, applied to the text before, gives the text after.
+        const QString old = folders.win() + QStringLiteral("/old.txt");
+        const QString patched = folders.win() + QStringLiteral("/patched.txt");
+        QVERIFY(TestSupport::writeFile(old, text(before.bytes).toUtf8()));
+        QProcess patch;
+        patch.start(QStringLiteral("patch"), {QStringLiteral("-s"), QStringLiteral("-o"), patched, old});
+        QVERIFY(patch.waitForStarted(10000));
+        patch.write(diffText.toUtf8());
+        patch.closeWriteChannel();
+        QVERIFY(patch.waitForFinished(10000));
+        QCOMPARE(patch.readAllStandardError(), QByteArray());
+        QCOMPARE(QString::fromUtf8(TestSupport::readFile(patched)), text(TestSupport::readFile(file)));
         QCOMPARE(result["path"].toString(), file);
         QCOMPARE(
             result["channels"].toArray(),
