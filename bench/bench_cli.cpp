@@ -1,6 +1,8 @@
 // Time of one run of the script tool on a 100-channel file, process start
 // included: list (a read without the lock) and set (a read under the lock, the
-// checks and the journalled rewrite in place).
+// checks and the journalled rewrite in place); apply of the same one-attribute
+// change as set, its desired state read from standard input, and apply of a state
+// the file holds already, which takes the lock and writes nothing.
 //
 // Run: build/bench/bench_cli
 #include "ObjectList.h"
@@ -23,7 +25,7 @@ QByteArray hundredChannels()
     return text;
 }
 
-int run(const TestSupport::Folders &folders, const QStringList &args)
+int run(const TestSupport::Folders &folders, const QStringList &args, const QByteArray &input = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -33,6 +35,8 @@ int run(const TestSupport::Folders &folders, const QStringList &args)
     env.insert(QStringLiteral("VELMORA_WIN"), folders.win());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(ZEZ_CLI_BINARY), args);
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(60000);
     return process.exitCode();
 }
@@ -64,6 +68,33 @@ private slots:
                                    QStringLiteral("BitRate=") + QString::number(++round % 2 ? 4800 : 19200)});
         }
         QCOMPARE(status, 0);
+    }
+
+    void apply()
+    {
+        TestSupport::Folders folders;
+        QVERIFY(TestSupport::writeFile(folders.win() + QStringLiteral("/VEZuzi.Ini"), hundredChannels()));
+        int status = -1;
+        int round = 0;
+        QBENCHMARK {
+            status = run(folders, {QStringLiteral("apply")},
+                         R"([{"Name": "Channel50", "BitRate": )"
+                             + QByteArray::number(++round % 2 ? 4800 : 19200) + "}]");
+        }
+        QCOMPARE(status, 0);
+    }
+
+    void applyHeld()
+    {
+        TestSupport::Folders folders;
+        const QString file = folders.win() + QStringLiteral("/VEZuzi.Ini");
+        QVERIFY(TestSupport::writeFile(file, hundredChannels()));
+        int status = -1;
+        QBENCHMARK {
+            status = run(folders, {QStringLiteral("apply")}, R"([{"Name": "channel50", "BitRate": 9600}])");
+        }
+        QCOMPARE(status, 0);
+        QCOMPARE(TestSupport::readFile(file), hundredChannels());
     }
 };
 

@@ -68,11 +68,17 @@ _vezuzi()
     done
 
     if [[ "$cur" == -* ]]; then
-        _vezuzi_match "$cur" --win --file --wait --json --force --copy-files --dry-run --no-default --help
+        _vezuzi_match "$cur" --win --file --wait --json --force --copy-files --dry-run --diff --no-default --help
         return
     fi
     if [[ -z "$command" ]]; then
-        _vezuzi_match "$cur" list show get set add rename delete default server log check repair export import
+        _vezuzi_match "$cur" list show get set add rename delete default server log check repair export import apply
+        return
+    fi
+
+    # apply reads a file of JSON, or standard input.
+    if [[ "$command" == apply ]]; then
+        [[ ${#operands[@]} -eq 0 ]] && mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
     fi
 

@@ -64,6 +64,16 @@ QString keyOf(const TypeCatalogue &catalogue, const ObjectRecord &channel, int f
     }
 }
 
+QJsonObject setFields(const TypeCatalogue &catalogue, const ObjectRecord &channel)
+{
+    QJsonObject object;
+    for (int field = ObjectRecord::Name; field < ObjectRecord::FieldCount; ++field) {
+        if (!channel[field].isEmpty())
+            object.insert(keyOf(catalogue, channel, field), channel[field]);
+    }
+    return object;
+}
+
 QStringList choicesOf(const AttrDef &attribute)
 {
     QStringList entries = attribute.choiceList.split(Tab, Qt::SkipEmptyParts);

@@ -7,6 +7,7 @@
 #include "ObjectRecord.h"
 #include "TypeCatalogue.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,9 @@ const AttrDef &attributeOf(const TypeCatalogue &catalogue, const ObjectRecord &c
 QString defaultOf(const TypeCatalogue &catalogue, const ObjectRecord &channel, int slot);
 // The key under which a field is named.
 QString keyOf(const TypeCatalogue &catalogue, const ObjectRecord &channel, int field);
+// The keys of the channel that are set, each with its value, as export --json
+// writes a channel.
+QJsonObject setFields(const TypeCatalogue &catalogue, const ObjectRecord &channel);
 // The entries of an attribute's choice list, without the "(Default: ...)" entry.
 QStringList choicesOf(const AttrDef &attribute);
 

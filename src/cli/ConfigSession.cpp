@@ -4,6 +4,7 @@
 #include "ChannelCatalogue.h"
 #include "ConfigurationText.h"
 #include "Console.h"
+#include "FileHandle.h"
 #include "LogicalPaths.h"
 #include "SharedTexts.h"
 
@@ -34,17 +35,29 @@ ConfigSession::ConfigSession(const ToolArguments &args)
     fillDriverSettingKeys(m_settings);
 }
 
-ExitStatus ConfigSession::readToLook()
+ConfigurationFile::ReadResult ConfigSession::readUnlocked()
 {
     // A journal beside the file tells of a save broken off: whoever takes the
     // lock finishes it, and the file is read as finished when the lock is free.
     const bool finishSave = QFileInfo::exists(m_path + QStringLiteral(".journal"));
-    const ConfigurationFile::ReadResult read = m_file.read(!finishSave, m_catalogue, m_settings, m_objects);
+    ConfigurationFile::ReadResult read = m_file.read(!finishSave, m_catalogue, m_settings, m_objects);
     m_file.release();
     tell(read.fileFindings);
     for (const ConfigFileFinding &finding : read.findings)
         Console::errLines(finding.message);
-    return read.ok ? ExitStatus::Done : ExitStatus::FileError;
+    return read;
+}
+
+ExitStatus ConfigSession::readToLook()
+{
+    return readUnlocked().ok ? ExitStatus::Done : ExitStatus::FileError;
+}
+
+ExitStatus ConfigSession::readToPreview()
+{
+    // Every finding of a read keeps the file from being written.
+    const ConfigurationFile::ReadResult read = readUnlocked();
+    return read.ok && read.findings.isEmpty() ? ExitStatus::Done : ExitStatus::FileError;
 }
 
 ExitStatus ConfigSession::readToChange(int waitMs)
@@ -90,6 +103,12 @@ QByteArray ConfigSession::composed() const
     return composeConfigurationText(m_settings, m_objects, m_catalogue, m_file.encoding());
 }
 
+std::optional<QByteArray> ConfigSession::bytesOnDisk() const
+{
+    const FileOpenResult opened = TAVfileOpenReadOnly(m_path);
+    return opened.ok() ? opened.handle.readAll() : std::nullopt;
+}
+
 ExitStatus ConfigSession::save()
 {
     FileFindings found;
@@ -119,4 +138,31 @@ int ConfigSession::channelIndex(const QString &name) const
         Console::err(QStringLiteral("The ") + Channels::KindSingular + QStringLiteral(" ") + name
                      + QStringLiteral(" does not exist."));
     return index;
+}
+
+bool ConfigSession::isDefaultChannel(int index) const
+{
+    return m_objects[index][ObjectRecord::Name].compare(settingValue(m_settings,
+                                                                     DriverSetting::DefaultChannel),
+                                                        Qt::CaseInsensitive)
+           == 0;
+}
+
+int ConfigSession::defaultChannelIndex() const
+{
+    DriverSettings saved = m_settings;
+    (void)fixUpDefaultChannel(saved, m_objects);
+    return findChannel(settingValue(saved, DriverSetting::DefaultChannel));
+}
+
+void ConfigSession::makeDefault(int index)
+{
+    settingValue(m_settings, DriverSetting::DefaultChannel) = m_objects[index][ObjectRecord::Name];
+}
+
+void ConfigSession::removeChannel(int index)
+{
+    if (isDefaultChannel(index))
+        settingValue(m_settings, DriverSetting::DefaultChannel).clear();
+    m_objects.remove(index);
 }

@@ -10,7 +10,9 @@
 #include "ToolArguments.h"
 #include "TypeCatalogue.h"
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 class ConfigSession {
 public:
@@ -19,7 +21,9 @@ public:
     const QString &path() const { return m_path; }
     const TypeCatalogue &catalogue() const { return m_catalogue; }
     DriverSettings &settings() { return m_settings; }
+    const DriverSettings &settings() const { return m_settings; }
     ObjectList &objects() { return m_objects; }
+    const ObjectList &objects() const { return m_objects; }
     ProfileEncoding encoding() const { return m_file.encoding(); }
 
     // Reads the file without taking its lock (unless a journal beside it asks for
@@ -30,19 +34,38 @@ public:
     // Locked when it is still held, FileError when it cannot be read or must not
     // be written (a file of another kind, too many channels, a damaged journal).
     [[nodiscard]] ExitStatus readToChange(int waitMs);
+    // Reads the file without taking its lock, as readToLook, to show what a
+    // change would do: FileError also when the file must not be written (a file
+    // of another kind, too many channels), as readToChange finds it.
+    [[nodiscard]] ExitStatus readToPreview();
     // Writes the records back as the editor saves them: Done or FileError.
     [[nodiscard]] ExitStatus save();
     // The message of a lock held by another program, after a wait or at once.
     QString lockedText(bool waited) const;
     // The bytes a save would write.
     QByteArray composed() const;
+    // The bytes the file holds now, read without the lock; nothing when it cannot
+    // be read.
+    std::optional<QByteArray> bytesOnDisk() const;
 
     // The channel of that name (letter case ignored): its index, or 0 after
     // saying that there is none.
     int channelIndex(const QString &name) const;
     int findChannel(const QString &name) const;
+    // True when the file names the channel as the default channel.
+    bool isDefaultChannel(int index) const;
+    // The channel a save names as the default channel: the one the file names, or
+    // the first when it names none that exists; 0 without channels.
+    int defaultChannelIndex() const;
+    // Makes the channel the default channel.
+    void makeDefault(int index);
+    // Removes the channel; when it was the default channel, a save names the
+    // first channel instead.
+    void removeChannel(int index);
 
 private:
+    [[nodiscard]] ConfigurationFile::ReadResult readUnlocked();
+
     QString m_path;
     TypeCatalogue m_catalogue;
     DriverSettings m_settings;

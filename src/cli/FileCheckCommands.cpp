@@ -7,16 +7,13 @@
 #include "ConfigFileRepair.h"
 #include "ConfigSession.h"
 #include "Console.h"
-#include "FileHandle.h"
 #include "ProfileText.h"
 #include "SharedTexts.h"
 #include "ToolCommands.h"
 #include "UnifiedDiff.h"
-#include "Windows1252.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QStringDecoder>
 
 namespace {
 
@@ -25,26 +22,6 @@ struct Problem {
     QString channel;
     QString message;
 };
-
-// The file's text, decoded as the profile reader decodes it, in lines.
-QStringList textLines(const QByteArray &bytes)
-{
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        text = QString::fromUtf8(bytes.mid(3));
-    else if (bytes.startsWith("\xFF\xFE"))
-        text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
-    else if (bytes.startsWith("\xFE\xFF"))
-        text = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
-    else
-        text = Windows1252::decode(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 // The line of a section's parameter, or of its header when it has none of the key.
 int lineOf(const ProfileSection &section, const QString &key)
@@ -135,12 +112,6 @@ QString problemLine(const Problem &problem)
            + problem.message;
 }
 
-std::optional<QByteArray> readBytes(const ConfigSession &session)
-{
-    const FileOpenResult opened = TAVfileOpenReadOnly(session.path());
-    return opened.ok() ? opened.handle.readAll() : std::nullopt;
-}
-
 }   // namespace
 
 ExitStatus checkCommand(const ToolArguments &args)
@@ -153,7 +124,7 @@ ExitStatus checkCommand(const ToolArguments &args)
     QList<Problem> problems;
     if (const ExitStatus status = session.readToLook(); status != ExitStatus::Done)
         return status;
-    const std::optional<QByteArray> bytes = readBytes(session);
+    const std::optional<QByteArray> bytes = session.bytesOnDisk();
     if (!bytes) {
         Console::err(fileNotOpenedText(session.path(), QStringLiteral("it cannot be read")));
         return ExitStatus::FileError;
@@ -210,16 +181,16 @@ ExitStatus repairCommand(const ToolArguments &args)
         return usageError(args, QStringLiteral("repair takes no operands"));
     ConfigSession session(args);
     if (args.has(QStringLiteral("dry-run"))) {
-        const std::optional<QByteArray> bytes = readBytes(session);
+        const std::optional<QByteArray> bytes = session.bytesOnDisk();
         if (!bytes) {
             Console::err(fileNotOpenedText(session.path(), QStringLiteral("it cannot be read")));
             return ExitStatus::FileError;
         }
         RepairResult repair;
         if (const std::optional<QByteArray> repaired = repairedText(*bytes, repair))
-            Console::outRaw(unifiedDiff(textLines(*bytes), textLines(*repaired), session.path(),
-                                        session.path() + QStringLiteral(" (repaired)"))
-                                .toUtf8());
+            Console::outRaw(
+                fileDiff(*bytes, *repaired, session.path(), session.path() + QStringLiteral(" (repaired)"))
+                    .toUtf8());
         else
             Console::err(QStringLiteral("The start-up repair would leave the file as it is."));
         return ExitStatus::Done;

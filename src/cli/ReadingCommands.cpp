@@ -3,20 +3,13 @@
 #include "ChannelFields.h"
 #include "ConfigSession.h"
 #include "Console.h"
+#include "DriverSettingChoices.h"
 #include "ToolCommands.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
-
-bool isDefaultChannel(ConfigSession &session, int index)
-{
-    return session.objects()[index][ObjectRecord::Name].compare(settingValue(session.settings(),
-                                                                             DriverSetting::DefaultChannel),
-                                                                Qt::CaseInsensitive)
-           == 0;
-}
 
 // The value an attribute shows: its own, or its default.
 struct ShownValue {
@@ -31,22 +24,6 @@ ShownValue shownValue(const ConfigSession &session, const ObjectRecord &channel,
     if (!own.isEmpty() || slot == 0)
         return {own, false};
     return {ChannelFields::defaultOf(session.catalogue(), channel, slot), true};
-}
-
-// The server box: checked for "Yes", grey for a file that holds "...".
-QString serverState(const QString &value)
-{
-    if (value.compare(QStringLiteral("Yes"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("on");
-    return value == MixedValue ? MixedValue : QStringLiteral("off");
-}
-
-// The log modes, as the log dialog lists them and stores them.
-const QStringList LogModes = {QStringLiteral("Off"), QStringLiteral("Fails"), QStringLiteral("On")};
-
-QString logState(const QString &value)
-{
-    return value.isEmpty() ? LogModes.first() : value;
 }
 
 // Reads the file and finds the channel named: Done with its index, or what
@@ -72,7 +49,7 @@ ExitStatus listCommand(const ToolArguments &args)
     QJsonArray array;
     for (int i = 1; i <= objects.count; ++i) {
         const ObjectRecord &channel = objects[i];
-        const bool isDefault = isDefaultChannel(session, i);
+        const bool isDefault = session.isDefaultChannel(i);
         if (args.has(QStringLiteral("json")))
             array.append(QJsonObject{{QStringLiteral("name"), channel[ObjectRecord::Name]},
                                      {QStringLiteral("type"), channel[ObjectRecord::Type]},
@@ -114,7 +91,7 @@ ExitStatus showCommand(const ToolArguments &args)
                                      {QStringLiteral("type"), channel[ObjectRecord::Type]},
                                      {QStringLiteral("typeName"), type.displayName},
                                      {QStringLiteral("description"), channel[ObjectRecord::Description]},
-                                     {QStringLiteral("default"), isDefaultChannel(session, index)},
+                                     {QStringLiteral("default"), session.isDefaultChannel(index)},
                                      {QStringLiteral("attributes"), attributes}});
         return ExitStatus::Done;
     }
@@ -123,7 +100,7 @@ ExitStatus showCommand(const ToolArguments &args)
     };
     line(Channels::NameKey,
          channel[ObjectRecord::Name]
-             + (isDefaultChannel(session, index) ? QStringLiteral(" (default channel)") : QString()));
+             + (session.isDefaultChannel(index) ? QStringLiteral(" (default channel)") : QString()));
     line(Channels::TypeKey,
          channel[ObjectRecord::Type]
              + (type.displayName.isEmpty() ? QString()
@@ -169,30 +146,29 @@ ExitStatus getCommand(const ToolArguments &args)
 namespace {
 
 // Shows a driver-wide setting, or sets it to the stored form of the operand.
-ExitStatus settingCommand(const ToolArguments &args, DriverSetting slot, const QStringList &operands,
-                          const QStringList &stored, const std::function<QString(const QString &)> &shown)
+ExitStatus settingCommand(const ToolArguments &args, const DriverSettingChoices &choices)
 {
     if (args.operands.size() > 1)
         return usageError(args, args.command + QStringLiteral(" takes at most one of ")
-                                    + operands.join(QStringLiteral(", ")));
+                                    + choices.words.join(QStringLiteral(", ")));
     ConfigSession session(args);
     if (args.operands.isEmpty()) {
         if (const ExitStatus status = session.readToLook(); status != ExitStatus::Done)
             return status;
-        const QString value = shown(settingValue(session.settings(), slot));
+        const QString value = choices.shown(settingValue(session.settings(), choices.slot));
         if (args.has(QStringLiteral("json")))
             Console::outJson(QJsonObject{{args.command, value}});
         else
             Console::out(value);
         return ExitStatus::Done;
     }
-    const int choice = int(operands.indexOf(args.operands.first().toLower()));
-    if (choice < 0)
+    const std::optional<QString> stored = choices.storedFor(args.operands.first());
+    if (!stored)
         return usageError(args, args.command + QStringLiteral(" takes one of ")
-                                    + operands.join(QStringLiteral(", ")));
+                                    + choices.words.join(QStringLiteral(", ")));
     if (const ExitStatus status = session.readToChange(args.waitMs); status != ExitStatus::Done)
         return status;
-    settingValue(session.settings(), slot) = stored.at(choice);
+    settingValue(session.settings(), choices.slot) = *stored;
     return session.save();
 }
 
@@ -200,13 +176,10 @@ ExitStatus settingCommand(const ToolArguments &args, DriverSetting slot, const Q
 
 ExitStatus serverCommand(const ToolArguments &args)
 {
-    return settingCommand(args, DriverSetting::Server, {QStringLiteral("on"), QStringLiteral("off")},
-                          {QStringLiteral("Yes"), QStringLiteral("No")}, serverState);
+    return settingCommand(args, DriverSettingChoices::server());
 }
 
 ExitStatus logCommand(const ToolArguments &args)
 {
-    return settingCommand(args, DriverSetting::LogMode,
-                          {QStringLiteral("off"), QStringLiteral("fails"), QStringLiteral("on")}, LogModes,
-                          logState);
+    return settingCommand(args, DriverSettingChoices::log());
 }

@@ -12,7 +12,7 @@ const QStringList ValueOptions = {QStringLiteral("win"), QStringLiteral("file"),
 const QStringList FlagOptions = {QStringLiteral("json"),       QStringLiteral("help"),
                                  QStringLiteral("force"),      QStringLiteral("dry-run"),
                                  QStringLiteral("no-default"), QStringLiteral("version"),
-                                 QStringLiteral("copy-files")};
+                                 QStringLiteral("copy-files"), QStringLiteral("diff")};
 
 bool setValue(ToolArguments &args, const QString &option, const QString &value)
 {

@@ -23,5 +23,7 @@ ExitStatus repairCommand(const ToolArguments &args);
 ExitStatus exportCommand(const ToolArguments &args);
 ExitStatus importCommand(const ToolArguments &args);
 
+ExitStatus applyCommand(const ToolArguments &args);
+
 // Says what is wrong with the command line of a subcommand, and where its help is.
 ExitStatus usageError(const ToolArguments &args, const QString &what);

@@ -55,14 +55,8 @@ ExitStatus exportCommand(const ToolArguments &args)
         return ExitStatus::Done;
     }
     QJsonArray array;
-    for (const ObjectRecord &record : records) {
-        QJsonObject object;
-        for (int field = ObjectRecord::Name; field < ObjectRecord::FieldCount; ++field) {
-            if (!record[field].isEmpty())
-                object.insert(ChannelFields::keyOf(session.catalogue(), record, field), record[field]);
-        }
-        array.append(object);
-    }
+    for (const ObjectRecord &record : records)
+        array.append(ChannelFields::setFields(session.catalogue(), record));
     Console::outJson(array);
     return ExitStatus::Done;
 }

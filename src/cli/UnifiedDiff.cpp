@@ -1,6 +1,10 @@
 // The unified diff of two lists of lines.
 #include "UnifiedDiff.h"
 
+#include "Windows1252.h"
+
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <vector>
 
@@ -29,10 +33,12 @@ std::vector<Edit> editScript(const QStringList &a, const QStringList &b)
     while (i < n || j < m) {
         if (i < n && j < m && a.at(qsizetype(i)) == b.at(qsizetype(j))) {
             script.push_back({Op::Same, int(i++), int(j++)});
-        } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
-            script.push_back({Op::Added, int(i), int(j++)});
-        } else {
+        } else if (i < n && (j == m || lcs[i + 1][j] >= lcs[i][j + 1])) {
+            // A line that goes comes before the line that takes its place, as
+            // diff -u shows a change.
             script.push_back({Op::Removed, int(i++), int(j)});
+        } else {
+            script.push_back({Op::Added, int(i), int(j++)});
         }
     }
     return script;
@@ -101,4 +107,32 @@ QString unifiedDiff(const QStringList &oldLines, const QStringList &newLines, co
         k = end;
     }
     return out;
+}
+
+QString fileText(const QByteArray &bytes)
+{
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+    else if (bytes.startsWith("\xFE\xFF"))
+        text = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
+    else
+        text = Windows1252::decode(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QString fileDiff(const QByteArray &oldBytes, const QByteArray &newBytes, const QString &oldName,
+                 const QString &newName)
+{
+    const auto lines = [](const QByteArray &bytes) {
+        QStringList list = fileText(bytes).split(QLatin1Char('\n'));
+        if (!list.isEmpty() && list.last().isEmpty())
+            list.removeLast();
+        return list;
+    };
+    return unifiedDiff(lines(oldBytes), lines(newBytes), oldName, newName);
 }

@@ -59,6 +59,25 @@ const CommandHelp Commands[] = {
      "the import there, and the channels added before it are written. The exit\n"
      "status is then 4 when a file could not be copied, 1 when a section could\n"
      "not run."},
+    {"apply", "apply [FILE|-] [--dry-run] [--diff] [--json] [--force]",
+     "Makes the file hold the desired state that FILE (or standard input) gives as\n"
+     "JSON, in one take of the lock and one write; a file that holds it already is\n"
+     "neither locked nor written. The JSON is what 'export --json' prints, a list of\n"
+     "channels, or an object:\n"
+     "  {\"channels\": [...], \"default\": NAME, \"server\": \"on\"|\"off\",\n"
+     "   \"log\": \"off\"|\"fails\"|\"on\"}\n"
+     "A channel is an object of the file's keys (Name, which finds it, Type,\n"
+     "Description, the attribute keys of its type) with text, a whole number or null,\n"
+     "and \"State\": \"absent\" to delete it, \"Default\": true or false. A key left\n"
+     "out stays as it is; null returns it to its default. A channel that does not\n"
+     "exist is added at the top of the list (its Type is needed); a channel's type\n"
+     "is not changed. Values are compared as the editor writes them (com5 is Com5),\n"
+     "and every change is checked as set, add, delete, default, server and log check\n"
+     "it: one refusal writes nothing. The changes are printed a line each.\n"
+     "  --dry-run  writes nothing; prints what would change\n"
+     "  --diff     prints the change as a unified diff of the file instead\n"
+     "  --json     prints {\"changed\": ..., \"changes\": [...], \"diff\": {\"before\": ...,\n"
+     "             \"after\": ...}, \"channels\": [...], \"default\", \"server\", \"log\"}"},
 };
 
 const char *const Common =

@@ -39,6 +39,8 @@ QList<Command> commands()
         {QStringLiteral("repair"), repairCommand, {wait, QStringLiteral("dry-run")}},
         {QStringLiteral("export"), exportCommand, {json}},
         {QStringLiteral("import"), importCommand, Changing + QStringList{QStringLiteral("copy-files")}},
+        {QStringLiteral("apply"), applyCommand,
+         Changing + QStringList{json, QStringLiteral("dry-run"), QStringLiteral("diff")}},
     };
 }
 

@@ -5,10 +5,13 @@
 #include "support/TestPaths.h"
 
 #include <QByteArray>
+#include <QDebug>
+#include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace Cli {
 
@@ -57,6 +60,27 @@ inline Result run(const QStringList &args, const QString &win, const QByteArray 
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+// The file that running the commands one after the other leaves from `start`, in
+// a folder of its own; empty when one of them fails (which is told).
+inline QByteArray afterCommands(const QByteArray &start, const QList<QStringList> &commands)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("VEZuzi.Ini"));
+    QFile seed(file);
+    if (!seed.open(QIODevice::WriteOnly) || seed.write(start) != start.size())
+        return {};
+    seed.close();
+    for (const QStringList &command : commands) {
+        const Result result = run(command, folder.path());
+        if (result.status != 0) {
+            qWarning() << command << result.err;
+            return {};
+        }
+    }
+    QFile written(file);
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
 }
 
 // Another program holding the file's lock as flock(1) takes it, until it is let

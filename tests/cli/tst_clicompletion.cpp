@@ -17,6 +17,8 @@ private slots:
         QTest::newRow("command") << QStringList{"vezuzi", "re"} << QStringList{"rename", "repair"};
         QTest::newRow("option") << QStringList{"vezuzi", "list", "--j"} << QStringList{"--json"};
         QTest::newRow("copy option") << QStringList{"vezuzi", "import", "--c"} << QStringList{"--copy-files"};
+        QTest::newRow("apply") << QStringList{"vezuzi", "ap"} << QStringList{"apply"};
+        QTest::newRow("diff option") << QStringList{"vezuzi", "apply", "--di"} << QStringList{"--diff"};
         QTest::newRow("channel") << QStringList{"vezuzi", "show", ""}
                                  << QStringList{"Main", "Net", "Local", "Odd", "Bare"};
         QTest::newRow("channel begun")

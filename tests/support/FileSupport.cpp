@@ -79,6 +79,15 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.write(bytes) == bytes.size();
 }
 
+FileState fileState(const QString &path)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return FileState{readFile(path), quint64(info.st_ino),
+                     qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 QByteArray profileOf(char letter, int lines)
 {
     QByteArray bytes = "[Device]\r\n";

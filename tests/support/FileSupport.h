@@ -38,6 +38,20 @@ private:
 
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
+
+// What a write of a file changes: its bytes, its inode and its modification time.
+// Equal states tell that the file was left untouched.
+struct FileState {
+    QByteArray bytes;
+    quint64 inode = 0;
+    qint64 modifiedNs = 0;
+
+    bool operator==(const FileState &other) const
+    {
+        return bytes == other.bytes && inode == other.inode && modifiedNs == other.modifiedNs;
+    }
+};
+FileState fileState(const QString &path);
 // Content that is told apart from another by every byte: a profile of `lines`
 // lines holding the letter.
 QByteArray profileOf(char letter, int lines);
