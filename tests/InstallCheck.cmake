@@ -2,10 +2,12 @@
 # program there: the program runs, the desktop entry passes desktop-file-validate
 # and starts a program that was installed, the icon it names is in the hicolor
 # theme at 16, 32 and 48 pixels (each image of its size) and as a scalable image,
-# the help page lies where the program's Prod: folder is, and the script tool
-# runs, beside its manual page and bash completion.
+# the help page lies where the program's Prod: folder is, the editor's manual
+# page and AppStream file are there, and the script tool runs, beside its manual
+# page and bash completion.
 #
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DVALIDATE=<desktop-file-validate> -P InstallCheck.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DVALIDATE=<desktop-file-validate> -DAPPSTREAMCLI=<appstreamcli>
+#         -P InstallCheck.cmake
 
 set(_failures "")
 macro(fail message)
@@ -58,6 +60,48 @@ else()
     execute_process(COMMAND bash -n "${_completion}" RESULT_VARIABLE _rc ERROR_VARIABLE _err)
     if(NOT _rc EQUAL 0)
         fail("the bash completion is no bash script: ${_err}")
+    endif()
+endif()
+
+# The editor's manual page, and what software centres read of it: its AppStream
+# file, which passes appstreamcli and launches the installed desktop entry.
+set(_manual "${PREFIX}/share/man/man1/zaderadododar-ezaz.1")
+if(NOT EXISTS "${_manual}")
+    fail("the editor's manual page is not in share/man/man1")
+else()
+    file(READ "${_manual}" _text)
+    foreach(_part "^\\.TH ZADERADODODAR-EZAZ 1" "\\.SH FILES" "\\.SH ENVIRONMENT" "\\.SH EXIT STATUS"
+                  "\\.BR vezuzi \\(1\\)")
+        if(NOT _text MATCHES "${_part}")
+            fail("the editor's manual page lacks ${_part}")
+        endif()
+    endforeach()
+endif()
+file(GLOB _metainfo "${PREFIX}/share/metainfo/*.metainfo.xml")
+list(LENGTH _metainfo _count)
+if(NOT _count EQUAL 1)
+    fail("share/metainfo holds ${_count} AppStream files instead of one: ${_metainfo}")
+else()
+    get_filename_component(_name "${_metainfo}" NAME)
+    file(READ "${_metainfo}" _text)
+    string(REGEX MATCH "<id>([^<]*)</id>" _id "${_text}")
+    set(_id "${CMAKE_MATCH_1}")
+    if(NOT "${_id}.metainfo.xml" STREQUAL _name)
+        fail("the AppStream file ${_name} is not named after its id '${_id}'")
+    endif()
+    string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]*)</launchable>" _launchable "${_text}")
+    set(_launchable "${CMAKE_MATCH_1}")
+    if(_launchable STREQUAL "" OR NOT EXISTS "${PREFIX}/share/applications/${_launchable}")
+        fail("the AppStream file launches '${_launchable}', which is not in share/applications")
+    endif()
+    if(NOT APPSTREAMCLI)
+        fail("appstreamcli was not found (Debian package appstream)")
+    else()
+        execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${_metainfo}"
+                        RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+        if(NOT _rc EQUAL 0)
+            fail("appstreamcli validate: ${_out}${_err}")
+        endif()
     endif()
 endif()
 
@@ -120,4 +164,4 @@ if(_failures)
     message(FATAL_ERROR "The installation is incomplete:\n  ${_text}")
 endif()
 message(STATUS "Installed into ${PREFIX}: program, desktop entry, icon (16, 32, 48, scalable), help page, "
-               "script tool with manual page and bash completion")
+               "manual page, AppStream file, script tool with manual page and bash completion")
