@@ -56,6 +56,14 @@ QRect fitRectOnScreen(const QRect &rect)
     return QRect(x, y, width, height);
 }
 
+void FitOnScreen(QWidget *window)
+{
+    if (!window)
+        return;
+    const QRect placed = fitRectOnScreen(windowFrameRect(window));
+    window->move(placed.topLeft());
+}
+
 QMargins windowFrameMargins(const QWidget *window)
 {
     if (!window)

@@ -1,7 +1,7 @@
 #include "DialogPlacement.h"
 
-#include "EditorLifecycle.h"
 #include "MessageSeam.h"
+#include "ScreenPlacement.h"
 #include "Twips.h"
 #include "WaitCursor.h"
 
@@ -32,6 +32,6 @@ int ShowModalBeside(QDialog &dialog, QWidget *mainWindow)
         }
         dialog.move(left, top);
     }
-    EditorLifecycle::FitOnScreen(&dialog);
+    FitOnScreen(&dialog);
     return MessageSeam::execDialog(dialog);
 }

@@ -133,15 +133,6 @@ bool EditorLifecycle::StartCompanion(const QString &program, const QString &argu
     return true;
 }
 
-void EditorLifecycle::FitOnScreen(QWidget *window)
-{
-    if (!window)
-        return;
-    // The whole frame, title bar included, lies on the screen's available area.
-    const QRect placed = fitRectOnScreen(windowFrameRect(window));
-    window->move(placed.topLeft());
-}
-
 void EditorLifecycle::placeAtRandom(QWidget *window)
 {
     if (!window)
@@ -153,18 +144,6 @@ void EditorLifecycle::placeAtRandom(QWidget *window)
     const double rx = random->generateDouble();
     const double ry = random->generateDouble();
     window->move(randomFramePosition(screen->availableGeometry(), windowFrameRect(window).size(), rx, ry));
-}
-
-double EditorLifecycle::dayNumber(const QDateTime &time)
-{
-    static const QDate dayZero(1899, 12, 30);
-    const QTime clock = time.time();
-    return double(dayZero.daysTo(time.date())) + clock.msecsSinceStartOfDay() / 86400000.0;
-}
-
-QString EditorLifecycle::dayNumberText(const QDateTime &time)
-{
-    return QString::number(dayNumber(time), 'f', 6);
 }
 
 void EditorLifecycle::raiseCallingWindow()

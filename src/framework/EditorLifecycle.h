@@ -5,7 +5,6 @@
 
 #include "CommandLine.h"
 
-#include <QDateTime>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -61,19 +60,12 @@ public:
     // question; the argument text gets " /W=" and the main window's id in
     // quotation marks. False when the save question was cancelled.
     bool StartCompanion(const QString &program, const QString &arguments);
-    // Moves a window so that it lies wholly on the screen, keeping its size.
-    static void FitOnScreen(QWidget *window);
 
     const CommandLine &commandLine() const { return m_commandLine; }
     // True once EndProgram has run: the main window is gone.
     bool ended() const { return m_ended; }
     // The help date had passed at start-up: the help is due to open by itself.
     bool helpDueAtStart() const { return m_helpDueAtStart; }
-
-    // "HelpDate" as the settings hold it: days since 30 December 1899, the
-    // fraction being the time of day.
-    static double dayNumber(const QDateTime &time);
-    static QString dayNumberText(const QDateTime &time);
 
 private:
     void placeAtRandom(QWidget *window);
