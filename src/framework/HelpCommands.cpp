@@ -1,8 +1,8 @@
 #include "HelpCommands.h"
 
 #include "AboutTexts.h"
-#include "EditorLifecycle.h"
 #include "FrameworkControls.h"
+#include "HelpDate.h"
 #include "HelpViewer.h"
 #include "LogicalPaths.h"
 #include "MessageBoxes.h"
@@ -116,7 +116,7 @@ bool HelpCommands::helpDue(const ToolSettings &saved) const
     if (m_descriptor.helpFile.isEmpty())
         return false;
     const double helpDate = readLeadingNumber(saved.value(HelpDateKey, QStringLiteral("0")));
-    return EditorLifecycle::dayNumber(QDateTime::currentDateTime()) > helpDate;
+    return HelpDate::dayNumber(QDateTime::currentDateTime()) > helpDate;
 }
 
 void HelpCommands::showAutomaticHelp()
@@ -136,7 +136,7 @@ void HelpCommands::recordHelpDate()
         const bool again = m_helpObject && m_helpObject->autoShow();
         const WriteResult written =
             WriteToolSetting(HelpDateKey, again ? QStringLiteral("0")
-                                                : EditorLifecycle::dayNumberText(
+                                                : HelpDate::dayNumberText(
                                                     QDateTime::currentDateTime().addDays(HelpInterval)));
         // A settings file that cannot be written (a full disk) is left as it was, and
         // said so, as is what the write found beside it.

@@ -6,6 +6,7 @@
 #include "ChannelWindowBinding.h"
 #include "FileHandle.h"
 #include "GuiEditor.h"
+#include "HelpDate.h"
 #include "KeyCodes.h"
 #include "MessageBoxes.h"
 #include "MessageSeam.h"
@@ -533,7 +534,7 @@ private slots:
         Editor editor;
         editor.start();
         editor->show();
-        const double now = EditorLifecycle::dayNumber(QDateTime::currentDateTime());
+        const double now = HelpDate::dayNumber(QDateTime::currentDateTime());
         editor->control<QAction>("MenuExit")->trigger();
         QVERIFY(MessageSeam::shown().isEmpty());
         QVERIFY(editor->lifecycle().ended());
@@ -553,7 +554,7 @@ private slots:
     {
         QFETCH(QDateTime, time);
         QFETCH(double, dayNumber);
-        QCOMPARE(EditorLifecycle::dayNumber(time), dayNumber);
+        QCOMPARE(HelpDate::dayNumber(time), dayNumber);
     }
 
     void helpIsDueUntilItsDateHasCome_data()
@@ -563,9 +564,8 @@ private slots:
         QTest::newRow("never shown") << "" << true;
         QTest::newRow("zero") << "0" << true;
         QTest::newRow("in the future")
-            << EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(3)) << false;
-        QTest::newRow("passed") << EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(-1))
-                                << true;
+            << HelpDate::dayNumberText(QDateTime::currentDateTime().addDays(3)) << false;
+        QTest::newRow("passed") << HelpDate::dayNumberText(QDateTime::currentDateTime().addDays(-1)) << true;
     }
     void helpIsDueUntilItsDateHasCome()
     {
