@@ -2,10 +2,10 @@
 #
 #   cmake -DSOURCE_DIR=<repo>/src -DQT_INCLUDE_DIR=<Qt's include folder> -P LayerCheck.cmake
 #
-# The layers in order; each may include headers of its own folder and of the
-# folders before it, by bare name, whether in quotes or in angle brackets. A header
-# name must be unique across layers, and a project header is never included through
-# a folder path. A layer whose folder does not exist (yet) is skipped.
+# The layers in order; each may include headers of its own folder, its subfolders
+# included, and of the folders before it, by bare name, whether in quotes or in
+# angle brackets. A header name must be unique across layers, and a project header
+# is never included through a folder path. A layer whose folder does not exist (yet) is skipped.
 #
 # The script tool (cli) stands beside the order: it may include core, model and
 # config alone.
@@ -46,8 +46,9 @@ foreach(_layer IN LISTS _layers _beside)
         continue()
     endif()
     list(APPEND _present ${_layer})
-    file(GLOB _headers RELATIVE "${SOURCE_DIR}/${_layer}" "${SOURCE_DIR}/${_layer}/*.h")
-    foreach(_header IN LISTS _headers)
+    file(GLOB_RECURSE _headers "${SOURCE_DIR}/${_layer}/*.h")
+    foreach(_path IN LISTS _headers)
+        get_filename_component(_header "${_path}" NAME)
         if(DEFINED _owner_${_header})
             list(APPEND _faults "${_header} stands in both ${_owner_${_header}} and ${_layer}")
         endif()
@@ -82,7 +83,7 @@ foreach(_layer IN LISTS _present)
         list(APPEND _ordered ${_layer})
         set(_allowed ${_ordered})
     endif()
-    file(GLOB _files "${SOURCE_DIR}/${_layer}/*.h" "${SOURCE_DIR}/${_layer}/*.cpp")
+    file(GLOB_RECURSE _files "${SOURCE_DIR}/${_layer}/*.h" "${SOURCE_DIR}/${_layer}/*.cpp")
     foreach(_file IN LISTS _files)
         file(RELATIVE_PATH _where "${SOURCE_DIR}" "${_file}")
         file(STRINGS "${_file}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
