@@ -3,7 +3,7 @@
 // checks and the journalled rewrite in place).
 //
 // Run: build/bench/bench_cli
-#include "ObjectList.h"
+#include "model/ObjectList.h"
 #include "support/FileSupport.h"
 
 #include <QProcess>

@@ -15,15 +15,15 @@
 //   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
 // The driver-wide settings' commands are a class of their own, DriverSettingsCommands.
 
-#include "ChannelControls.h"
-#include "ConfigurationFile.h"
-#include "DriverSettingsCommands.h"
-#include "ToolHooks.h"
+#include "channels/ChannelControls.h"
+#include "channels/DriverSettingsCommands.h"
+#include "config/ConfigurationFile.h"
+#include "framework/editing/ToolHooks.h"
 
-#include "DriverSettings.h"
-#include "ObjectRecord.h"
-#include "ToolDescriptor.h"
-#include "TypeCatalogue.h"
+#include "model/DriverSettings.h"
+#include "model/ObjectRecord.h"
+#include "model/ToolDescriptor.h"
+#include "model/TypeCatalogue.h"
 
 #include <QSet>
 #include <QString>

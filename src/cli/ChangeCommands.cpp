@@ -1,13 +1,13 @@
 // set, add, rename, delete and default: a change checked by the editor's rules,
 // refused with the editor's words, and written as the editor saves it.
-#include "ChannelCatalogue.h"
-#include "ChannelCharacterCheck.h"
-#include "ChannelFields.h"
-#include "ChannelValidation.h"
-#include "ConfigSession.h"
-#include "Console.h"
-#include "NameCounting.h"
-#include "ToolCommands.h"
+#include "cli/ChannelFields.h"
+#include "cli/ConfigSession.h"
+#include "cli/Console.h"
+#include "cli/ToolCommands.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ChannelCharacterCheck.h"
+#include "config/ChannelValidation.h"
+#include "config/NameCounting.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 // The unified diff of two lists of lines.
-#include "UnifiedDiff.h"
+#include "cli/UnifiedDiff.h"
 
 #include <algorithm>
 #include <vector>

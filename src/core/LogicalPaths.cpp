@@ -6,7 +6,7 @@
 // install prefix, else the build tree's Prod folder. Other aliases have no default.
 // Below the alias folder every name that exists is found whatever its letter
 // case, since the names come from a platform that ignores it.
-#include "LogicalPaths.h"
+#include "core/LogicalPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "DialogPlacement.h"
+#include "desktop/DialogPlacement.h"
 
-#include "MessageSeam.h"
-#include "ScreenPlacement.h"
-#include "Twips.h"
-#include "WaitCursor.h"
+#include "desktop/ScreenPlacement.h"
+#include "desktop/Twips.h"
+#include "desktop/WaitCursor.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // Window placement: keeps a window's rectangle on the screen it mostly lies on.
-#include "ScreenPlacement.h"
+#include "desktop/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // The one-instance rule over a local socket with user-only access.
-#include "SingleInstance.h"
+#include "desktop/SingleInstance.h"
 
-#include "LogicalPaths.h"
-#include "PosixCalls.h"
+#include "core/LogicalPaths.h"
+#include "core/PosixCalls.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

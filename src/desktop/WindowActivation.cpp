@@ -6,7 +6,7 @@
 // does not link it. A library the program links comes early in the order in
 // which every symbol any library looks up at load time is searched for, and
 // that search is a good part of the time the program takes to start.
-#include "WindowActivation.h"
+#include "desktop/WindowActivation.h"
 
 #include <QGuiApplication>
 

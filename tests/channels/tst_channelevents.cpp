@@ -1,12 +1,12 @@
 // The event hook, the object list's line texts and the control binding.
-#include "AttributeGrid.h"
-#include "ChannelCatalogue.h"
-#include "ChannelTool.h"
-#include "KeyCodes.h"
-#include "ObjectEditor.h"
-#include "ObjectList.h"
-#include "ObjectRecord.h"
-#include "ToolHooks.h"
+#include "attributegrid/AttributeGrid.h"
+#include "channels/ChannelTool.h"
+#include "config/ChannelCatalogue.h"
+#include "desktop/KeyCodes.h"
+#include "framework/editing/ToolHooks.h"
+#include "framework/window/ObjectEditor.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QAction>

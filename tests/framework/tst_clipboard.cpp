@@ -4,7 +4,7 @@
 // texts that hold no objects.
 #include "FrameworkFixture.h"
 
-#include "ClipboardCommands.h"
+#include "framework/commands/ClipboardCommands.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

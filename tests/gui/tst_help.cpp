@@ -2,12 +2,12 @@
 // by itself at start-up, the help date written at the end, the help hidden with
 // the minimised window, and the About and Revisions boxes.
 #include "GuiEditor.h"
-#include "HelpDate.h"
-#include "HelpViewer.h"
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "SettingsFiles.h"
-#include "SharedTexts.h"
+#include "core/SettingsFiles.h"
+#include "core/SharedTexts.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/help/HelpDate.h"
+#include "framework/help/HelpViewer.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>

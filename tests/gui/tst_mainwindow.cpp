@@ -1,18 +1,18 @@
 // The real main window with the channel layer, started on a temporary Win: folder:
 // its controls and menus, the document states, the keyboard rules, the save
 // question at close and the start of the routing tool.
-#include "ApplicationRegistration.h"
-#include "ChannelTool.h"
-#include "ChannelWindowBinding.h"
-#include "FileHandle.h"
 #include "GuiEditor.h"
-#include "HelpDate.h"
-#include "KeyCodes.h"
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "ObjectRecord.h"
-#include "SettingsFiles.h"
-#include "Twips.h"
+#include "channels/ChannelTool.h"
+#include "channels/ChannelWindowBinding.h"
+#include "core/FileHandle.h"
+#include "core/SettingsFiles.h"
+#include "desktop/ApplicationRegistration.h"
+#include "desktop/KeyCodes.h"
+#include "desktop/Twips.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/help/HelpDate.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QAction>

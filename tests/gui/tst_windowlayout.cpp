@@ -4,9 +4,9 @@
 // object list, attribute pane and grid stretched to the window with their
 // minimums.
 #include "GuiEditor.h"
-#include "MessageSeam.h"
-#include "SettingsFiles.h"
-#include "Twips.h"
+#include "core/SettingsFiles.h"
+#include "desktop/Twips.h"
+#include "desktop/messages/MessageSeam.h"
 #include "support/TestSupport.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // File copy problems told in message boxes.
-#include "CopyMessages.h"
+#include "desktop/messages/CopyMessages.h"
 
-#include "MessageBoxes.h"
+#include "desktop/messages/MessageBoxes.h"
 
 const CopyReporter &messageBoxReporter()
 {

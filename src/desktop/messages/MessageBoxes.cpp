@@ -1,9 +1,9 @@
 // Message boxes and the information box, with the desktop's standard icon of
 // their kind; the application's title is the caption of every box.
-#include "MessageBoxes.h"
+#include "desktop/messages/MessageBoxes.h"
 
-#include "ApplicationRegistration.h"
-#include "MessageSeam.h"
+#include "desktop/ApplicationRegistration.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,7 +4,7 @@
 // application's title and goes through MessageSeam, so that tests can script the
 // answers.
 
-#include "MessageButton.h"
+#include "desktop/messages/MessageButton.h"
 
 #include <QString>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "MessageSeam.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QDialog>
 #include <deque>

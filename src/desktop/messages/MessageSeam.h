@@ -10,7 +10,7 @@
 // shown. A box for which no answer is queued reports the failure through the
 // handler (a test's failure with the box's text) and takes the cautious answer.
 
-#include "MessageButton.h"
+#include "desktop/messages/MessageButton.h"
 
 #include <QString>
 #include <QStringList>

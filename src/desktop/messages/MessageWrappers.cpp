@@ -1,10 +1,10 @@
 // Message wrappers: each fixes its button set, default button and the meaning of
 // the answer, so that a call reads as a plain question or notice.
-#include "MessageBoxes.h"
+#include "desktop/messages/MessageBoxes.h"
 
-#include "FileFindings.h"
-#include "ProfileFile.h"
-#include "SharedTexts.h"
+#include "core/FileFindings.h"
+#include "core/ProfileFile.h"
+#include "core/SharedTexts.h"
 
 #include <QStringList>
 

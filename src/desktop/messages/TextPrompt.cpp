@@ -1,8 +1,8 @@
 // The single-line input box.
-#include "TextPrompt.h"
+#include "desktop/messages/TextPrompt.h"
 
-#include "MessageSeam.h"
-#include "Twips.h"
+#include "desktop/Twips.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,6 +1,6 @@
 // Finding and loading the printing module: where an installed editor keeps it
 // (beside the program, in its library folder), and for a program of the build tree where the build made it.
-#include "PrintSupport.h"
+#include "desktop/printing/PrintSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The printing module: Qt Print Support's printers behind the table of
 // functions that the editor loads on its first print (PrintSupport.h).
-#include "PrintSupport.h"
+#include "desktop/printing/PrintSupport.h"
 
 #include <QPageLayout>
 #include <QPrinter>

@@ -6,9 +6,9 @@
 // port reported is the printer's location as the system describes it, or, when no
 // location is set, its queue name, so that a working default printer never reads
 // as "(nul)". Both texts are empty when there is no default printer.
-#include "PrinterInfo.h"
+#include "desktop/printing/PrinterInfo.h"
 
-#include "PrintSupport.h"
+#include "desktop/printing/PrintSupport.h"
 
 namespace {
 

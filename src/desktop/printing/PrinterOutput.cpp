@@ -1,9 +1,9 @@
 // The printer object of the printing module, on Qt's printing: a printer of the
 // printing module (PrintSupport.h) for the default printer or a PDF file, painted
 // by one QPainter from the top left of the printable area downwards.
-#include "PrinterOutput.h"
+#include "desktop/printing/PrinterOutput.h"
 
-#include "PrintSupport.h"
+#include "desktop/printing/PrintSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -14,8 +14,8 @@
 // program can put text on the clipboard, the paste lists every file copy first
 // and copies files only when the user agrees.
 
-#include "ObjectList.h"
-#include "ObjectRecord.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
 
 #include <QString>
 

@@ -1,17 +1,17 @@
 // Delete and Cut, on the focused field's text or on the selected objects.
-#include "DeleteCommands.h"
+#include "framework/commands/DeleteCommands.h"
 
-#include "ClipboardCommands.h"
-#include "EditCycle.h"
-#include "EditorOptions.h"
-#include "FocusHelpers.h"
-#include "FrameworkControls.h"
-#include "MessageBoxes.h"
-#include "ObjectOperations.h"
-#include "ToolDescriptor.h"
-#include "ToolLink.h"
-#include "UndoHistory.h"
-#include "WaitCursor.h"
+#include "desktop/FocusHelpers.h"
+#include "desktop/WaitCursor.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "framework/commands/ClipboardCommands.h"
+#include "framework/editing/EditCycle.h"
+#include "framework/editing/EditorOptions.h"
+#include "framework/editing/FrameworkControls.h"
+#include "framework/editing/ObjectOperations.h"
+#include "framework/editing/ToolLink.h"
+#include "framework/editing/UndoHistory.h"
+#include "model/ToolDescriptor.h"
 
 #include <QAction>
 #include <QApplication>

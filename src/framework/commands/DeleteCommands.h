@@ -6,7 +6,7 @@
 // removal is announced to the tool, which may refuse it; the walk goes from the
 // last object to the first, so that a removal moves only objects already visited.
 
-#include "ToolHooks.h"
+#include "framework/editing/ToolHooks.h"
 
 class ClipboardCommands;
 class EditCycle;

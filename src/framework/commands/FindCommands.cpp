@@ -1,14 +1,14 @@
 // Find, Find Next and the selection by name.
-#include "FindCommands.h"
+#include "framework/commands/FindCommands.h"
 
-#include "EditCycle.h"
-#include "FrameworkControls.h"
-#include "MessageBoxes.h"
-#include "NamePattern.h"
-#include "ObjectList.h"
-#include "ObjectSelection.h"
-#include "TextPrompt.h"
-#include "ToolDescriptor.h"
+#include "core/NamePattern.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/TextPrompt.h"
+#include "framework/editing/EditCycle.h"
+#include "framework/editing/FrameworkControls.h"
+#include "framework/editing/ObjectSelection.h"
+#include "model/ObjectList.h"
+#include "model/ToolDescriptor.h"
 
 #include <QLineEdit>
 

@@ -5,7 +5,7 @@
 // name is being typed (Rename, Add), Find instead selects every object whose name
 // matches the typed name as a pattern. A search changes only the selection.
 
-#include "ObjectRecord.h"
+#include "model/ObjectRecord.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "FormOptions.h"
+#include "framework/commands/FormOptions.h"
 
-#include "EditorOptions.h"
-#include "Twips.h"
+#include "desktop/Twips.h"
+#include "framework/editing/EditorOptions.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "OptionsCommands.h"
+#include "framework/commands/OptionsCommands.h"
 
-#include "DialogPlacement.h"
-#include "FormOptions.h"
-#include "FrameworkControls.h"
+#include "desktop/DialogPlacement.h"
+#include "framework/commands/FormOptions.h"
+#include "framework/editing/FrameworkControls.h"
 
 void OptionsCommands::OptionsCommand()
 {

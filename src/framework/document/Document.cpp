@@ -1,15 +1,15 @@
 // The document: opening, closing, saving, the read-only switch, the save
 // question, and the enable rules and caption of each document state.
-#include "Document.h"
+#include "framework/document/Document.h"
 
-#include "ApplicationRegistration.h"
-#include "FrameworkControls.h"
-#include "MessageBoxes.h"
-#include "StatusLine.h"
-#include "ToolDescriptor.h"
-#include "ToolLink.h"
-#include "UndoHistory.h"
-#include "WaitCursor.h"
+#include "desktop/ApplicationRegistration.h"
+#include "desktop/WaitCursor.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "framework/document/StatusLine.h"
+#include "framework/editing/FrameworkControls.h"
+#include "framework/editing/ToolLink.h"
+#include "framework/editing/UndoHistory.h"
+#include "model/ToolDescriptor.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,9 +3,9 @@
 // and the enable rules and caption of each document state. The tool reads and
 // writes the file; the document decides when.
 
-#include "EditCycle.h"
-#include "SingleInstance.h"
-#include "ToolHooks.h"
+#include "desktop/SingleInstance.h"
+#include "framework/editing/EditCycle.h"
+#include "framework/editing/ToolHooks.h"
 
 #include <QString>
 #include <functional>

@@ -1,10 +1,10 @@
 // The status line: the document's resting text, and the progress of long
 // operations with pending events let run, a stop request by Esc, and no second
 // command while one runs.
-#include "StatusLine.h"
+#include "framework/document/StatusLine.h"
 
-#include "FrameworkControls.h"
-#include "ToolHooks.h"
+#include "framework/editing/FrameworkControls.h"
+#include "framework/editing/ToolHooks.h"
 
 #include <QAction>
 #include <QCoreApplication>

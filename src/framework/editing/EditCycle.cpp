@@ -1,14 +1,14 @@
 // The edit cycle's state: the mode, the Enter and Undo controls that show it, and
 // the pane's change notifications that start an edit.
-#include "EditCycle.h"
+#include "framework/editing/EditCycle.h"
 
-#include "EditorOptions.h"
-#include "FocusHelpers.h"
-#include "FrameworkControls.h"
-#include "MessageBoxes.h"
-#include "ObjectOperations.h"
-#include "ToolDescriptor.h"
-#include "ToolLink.h"
+#include "desktop/FocusHelpers.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "framework/editing/EditorOptions.h"
+#include "framework/editing/FrameworkControls.h"
+#include "framework/editing/ObjectOperations.h"
+#include "framework/editing/ToolLink.h"
+#include "model/ToolDescriptor.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,10 +4,10 @@
 // show it, the pane's change notifications that start an edit, the confirmation
 // of an edit, and the question that protects a pending one.
 
-#include "DocumentState.h"
-#include "EditMode.h"
-#include "ObjectSelection.h"
-#include "UndoHistory.h"
+#include "framework/editing/DocumentState.h"
+#include "framework/editing/EditMode.h"
+#include "framework/editing/ObjectSelection.h"
+#include "framework/editing/UndoHistory.h"
 
 #include <QString>
 #include <QStringList>

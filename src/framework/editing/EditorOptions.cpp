@@ -1,7 +1,7 @@
-#include "EditorOptions.h"
+#include "framework/editing/EditorOptions.h"
 
-#include "MessageBoxes.h"
-#include "ProductSettings.h"
+#include "core/ProductSettings.h"
+#include "desktop/messages/MessageBoxes.h"
 
 namespace {
 const QString DeleteKey = QStringLiteral("OptionDelete");

@@ -1,15 +1,15 @@
 // Finding, naming, storing, inserting and removing objects.
-#include "ObjectOperations.h"
+#include "framework/editing/ObjectOperations.h"
 
-#include "FrameworkControls.h"
-#include "MessageBoxes.h"
-#include "NameCounting.h"
-#include "ObjectSelection.h"
-#include "SharedTexts.h"
-#include "TextPrompt.h"
-#include "ToolDescriptor.h"
-#include "ToolLink.h"
-#include "UndoHistory.h"
+#include "config/NameCounting.h"
+#include "core/SharedTexts.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/TextPrompt.h"
+#include "framework/editing/FrameworkControls.h"
+#include "framework/editing/ObjectSelection.h"
+#include "framework/editing/ToolLink.h"
+#include "framework/editing/UndoHistory.h"
+#include "model/ToolDescriptor.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 // Finding, naming, storing, inserting and removing objects, keeping list rows,
 // selection flags and ObjectList slots at the same indexes.
 
-#include "ObjectList.h"
-#include "ObjectRecord.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // The object list control, the selection flags and the pane merged from the
 // selected objects.
-#include "ObjectSelection.h"
+#include "framework/editing/ObjectSelection.h"
 
-#include "FrameworkControls.h"
-#include "WaitCursor.h"
+#include "desktop/WaitCursor.h"
+#include "framework/editing/FrameworkControls.h"
 
 #include <QListWidget>
 

@@ -5,8 +5,8 @@
 // selection of its own, which ReadListSelection takes over. The selected objects
 // are merged into the pane, fields that differ becoming "...".
 
-#include "ObjectList.h"
-#include "ObjectRecord.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The contract between the framework and a tool: the framework calls these at
 // fixed moments and knows nothing else about the objects it edits.
 
-#include "ObjectRecord.h"
+#include "model/ObjectRecord.h"
 
 #include <QList>
 #include <QString>

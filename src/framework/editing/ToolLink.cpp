@@ -1,6 +1,6 @@
-#include "ToolLink.h"
+#include "framework/editing/ToolLink.h"
 
-#include "ObjectList.h"
+#include "model/ObjectList.h"
 
 ToolEventResult ToolLink::event(ToolEventCode code, QString &text) const
 {

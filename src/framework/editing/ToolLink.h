@@ -3,7 +3,7 @@
 // framework's own answer while no tool is plugged in, so that the editor goes on
 // without one.
 
-#include "ToolHooks.h"
+#include "framework/editing/ToolHooks.h"
 
 #include <QString>
 

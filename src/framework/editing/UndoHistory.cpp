@@ -1,9 +1,9 @@
 // The history of changes: steps left by the commands, Undo and Redo, and the
 // saved state that decides whether the document is modified.
-#include "UndoHistory.h"
+#include "framework/editing/UndoHistory.h"
 
-#include "FrameworkControls.h"
-#include "ToolLink.h"
+#include "framework/editing/FrameworkControls.h"
+#include "framework/editing/ToolLink.h"
 
 #include <QAction>
 #include <QUndoCommand>

@@ -6,10 +6,10 @@
 // also tells whether the document is modified: it is when the history stands
 // anywhere but at the step last saved.
 
-#include "DocumentState.h"
-#include "DriverSettings.h"
-#include "ObjectList.h"
-#include "ObjectSelection.h"
+#include "framework/editing/DocumentState.h"
+#include "framework/editing/ObjectSelection.h"
+#include "model/DriverSettings.h"
+#include "model/ObjectList.h"
 
 #include <QObject>
 #include <QString>

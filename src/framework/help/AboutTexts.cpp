@@ -1,6 +1,6 @@
-#include "AboutTexts.h"
+#include "framework/help/AboutTexts.h"
 
-#include "SharedTexts.h"
+#include "core/SharedTexts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

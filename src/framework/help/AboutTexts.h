@@ -2,7 +2,7 @@
 // The texts of the About and Revisions boxes: the program's version, its
 // revision line with the date of the executable, and the library's revision line.
 
-#include "ApplicationRegistration.h"
+#include "desktop/ApplicationRegistration.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "HelpDate.h"
+#include "framework/help/HelpDate.h"
 
 namespace HelpDate {
 

@@ -1,7 +1,7 @@
-#include "HelpViewer.h"
+#include "framework/help/HelpViewer.h"
 
-#include "MessageBoxes.h"
-#include "Twips.h"
+#include "desktop/Twips.h"
+#include "desktop/messages/MessageBoxes.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

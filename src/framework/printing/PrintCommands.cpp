@@ -1,24 +1,24 @@
 // The Print command: the question, the run with its progress and stop request,
 // and the labelled lines the tool prints through.
-#include "PrintCommands.h"
+#include "framework/printing/PrintCommands.h"
 
-#include "Document.h"
-#include "EditCycle.h"
-#include "EditorOptions.h"
-#include "FrameworkControls.h"
-#include "StatusLine.h"
-#include "ToolDescriptor.h"
-#include "ToolLink.h"
+#include "framework/document/Document.h"
+#include "framework/document/StatusLine.h"
+#include "framework/editing/EditCycle.h"
+#include "framework/editing/EditorOptions.h"
+#include "framework/editing/FrameworkControls.h"
+#include "framework/editing/ToolLink.h"
+#include "model/ToolDescriptor.h"
 
-#include "MessageBoxes.h"
-#include "PathParts.h"
-#include "PrintSupport.h"
-#include "PrinterInfo.h"
-#include "PrinterOutput.h"
-#include "ProductSettings.h"
-#include "SettingsFiles.h"
-#include "SharedTexts.h"
-#include "WaitCursor.h"
+#include "core/PathParts.h"
+#include "core/ProductSettings.h"
+#include "core/SettingsFiles.h"
+#include "core/SharedTexts.h"
+#include "desktop/WaitCursor.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/printing/PrintSupport.h"
+#include "desktop/printing/PrinterInfo.h"
+#include "desktop/printing/PrinterOutput.h"
 
 #include <QAction>
 #include <QDateTime>

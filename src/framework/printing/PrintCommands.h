@@ -10,10 +10,10 @@
 // Without a default printer the printout goes into a PDF file in the user's
 // documents folder instead, and a notice names the file afterwards.
 
-#include "PrintLayout.h"
+#include "framework/printing/PrintLayout.h"
 
-#include "ObjectList.h"
-#include "ObjectRecord.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // The page layout of a printout: line counting, page breaks and wrapping.
-#include "PrintLayout.h"
+#include "framework/printing/PrintLayout.h"
 
-#include "PrinterInfo.h"
-#include "PrinterOutput.h"
-#include "SharedTexts.h"
+#include "core/SharedTexts.h"
+#include "desktop/printing/PrinterInfo.h"
+#include "desktop/printing/PrinterOutput.h"
 
 #include <algorithm>
 #include <cmath>

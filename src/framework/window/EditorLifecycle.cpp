@@ -1,22 +1,22 @@
 // Start-up and shutdown: the load of the main window, the placement and the first
 // document, the save question at a close request, the program's end, and the
 // start of companion programs.
-#include "EditorLifecycle.h"
+#include "framework/window/EditorLifecycle.h"
 
-#include "ApplicationRegistration.h"
-#include "Document.h"
-#include "EditorOptions.h"
-#include "FrameworkControls.h"
-#include "HelpCommands.h"
-#include "LogicalPaths.h"
-#include "ProductSettings.h"
-#include "ProgramStart.h"
-#include "ScreenPlacement.h"
-#include "ToolDescriptor.h"
-#include "ToolLink.h"
-#include "WaitCursor.h"
-#include "WindowActivation.h"
-#include "WindowLayout.h"
+#include "core/LogicalPaths.h"
+#include "core/ProductSettings.h"
+#include "desktop/ApplicationRegistration.h"
+#include "desktop/ProgramStart.h"
+#include "desktop/ScreenPlacement.h"
+#include "desktop/WaitCursor.h"
+#include "desktop/WindowActivation.h"
+#include "framework/document/Document.h"
+#include "framework/editing/EditorOptions.h"
+#include "framework/editing/FrameworkControls.h"
+#include "framework/editing/ToolLink.h"
+#include "framework/help/HelpCommands.h"
+#include "framework/window/WindowLayout.h"
+#include "model/ToolDescriptor.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // window is placed and the document opened, the save question at a close request,
 // the last steps before the process ends, and the start of companion programs.
 
-#include "CommandLine.h"
+#include "core/CommandLine.h"
 
 #include <QRect>
 #include <QString>

@@ -2,11 +2,11 @@
 // The tool's own controls (the Enter step, Set as default, the routing tool, the
 // server setting, the type field, the log items of the Tools menu) are connected
 // by the tool when it binds them.
-#include "MainWindow.h"
+#include "framework/window/MainWindow.h"
 
-#include "DropDownAccessible.h"
-#include "KeyCodes.h"
-#include "SizedIcon.h"
+#include "desktop/DropDownAccessible.h"
+#include "desktop/KeyCodes.h"
+#include "desktop/SizedIcon.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,11 +11,11 @@
 //   MainWindow.cpp          the dispatch table: control and menu events to operations
 //   MainWindowKeys.cpp      the key preview, the list's keys and mouse, the pop-up menu
 
-#include "AttributeGrid.h"
-#include "EditorLifecycle.h"
-#include "KeyCodes.h"
-#include "ObjectEditor.h"
-#include "ObjectListBox.h"
+#include "attributegrid/AttributeGrid.h"
+#include "desktop/KeyCodes.h"
+#include "framework/window/EditorLifecycle.h"
+#include "framework/window/ObjectEditor.h"
+#include "framework/window/ObjectListBox.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -3,13 +3,13 @@
 // logical DPI; pane children are placed relative to the pane. The texts that name
 // what the tool edits (tool tips of the pane labels, the tool's buttons) are set by
 // the tool when it dresses the window.
-#include "MainWindow.h"
+#include "framework/window/MainWindow.h"
 
-#include "ListOnlyKeyFilter.h"
-#include "NarrowButtonStyle.h"
-#include "PlaceholderKeyFilter.h"
-#include "RememberedRowSizes.h"
-#include "Twips.h"
+#include "attributegrid/ListOnlyKeyFilter.h"
+#include "attributegrid/PlaceholderKeyFilter.h"
+#include "desktop/Twips.h"
+#include "framework/window/NarrowButtonStyle.h"
+#include "framework/window/RememberedRowSizes.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -5,10 +5,10 @@
 // grows with them. No control is made smaller than its design rectangle, except a
 // check box, which takes the width of its caption; no two controls come closer
 // than the narrowest gap of the planned layout.
-#include "MainWindow.h"
+#include "framework/window/MainWindow.h"
 
-#include "Twips.h"
-#include "WidestText.h"
+#include "desktop/Twips.h"
+#include "desktop/WidestText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

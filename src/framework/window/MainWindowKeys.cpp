@@ -1,11 +1,11 @@
 // The window's keyboard and mouse handling: the key preview (MainKeyDown), the
 // default and cancel buttons, the precedence of menu shortcuts, the object list's
 // key and mouse rules and the Edit menu as its pop-up menu.
-#include "MainWindow.h"
+#include "framework/window/MainWindow.h"
 
-#include "FocusHelpers.h"
-#include "KeyCodes.h"
-#include "Twips.h"
+#include "desktop/FocusHelpers.h"
+#include "desktop/KeyCodes.h"
+#include "desktop/Twips.h"
 
 #include <QAction>
 #include <QApplication>

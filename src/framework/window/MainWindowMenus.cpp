@@ -1,6 +1,6 @@
 // The menu bar: Project, Edit, Tools and Help with their items, captions,
 // shortcuts and separators, and the status line as the bar's last item.
-#include "MainWindow.h"
+#include "framework/window/MainWindow.h"
 
 #include <QAction>
 #include <QMenu>

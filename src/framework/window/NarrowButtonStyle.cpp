@@ -1,4 +1,4 @@
-#include "NarrowButtonStyle.h"
+#include "framework/window/NarrowButtonStyle.h"
 
 #include <QApplication>
 

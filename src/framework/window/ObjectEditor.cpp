@@ -1,4 +1,4 @@
-#include "ObjectEditor.h"
+#include "framework/window/ObjectEditor.h"
 
 ObjectEditor::ObjectEditor(QObject *parent) : QObject(parent)
 {

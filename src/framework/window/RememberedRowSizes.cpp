@@ -1,7 +1,7 @@
 // A row that shows a text alone, unwrapped, is as large as its text in the
 // list's font and style make it, wherever it lies; any other row is measured
 // each time.
-#include "RememberedRowSizes.h"
+#include "framework/window/RememberedRowSizes.h"
 
 #include <QWidget>
 

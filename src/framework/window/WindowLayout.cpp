@@ -1,13 +1,13 @@
-#include "WindowLayout.h"
+#include "framework/window/WindowLayout.h"
 
-#include "AttributeGrid.h"
-#include "EditorOptions.h"
-#include "FrameworkControls.h"
-#include "HelpCommands.h"
-#include "MessageBoxes.h"
-#include "NumberReading.h"
-#include "ProductSettings.h"
-#include "Twips.h"
+#include "attributegrid/AttributeGrid.h"
+#include "core/NumberReading.h"
+#include "core/ProductSettings.h"
+#include "desktop/Twips.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "framework/editing/EditorOptions.h"
+#include "framework/editing/FrameworkControls.h"
+#include "framework/help/HelpCommands.h"
 
 #include <QGuiApplication>
 #include <QLayout>
