@@ -130,7 +130,7 @@ void UndoHistory::redo()
     m_stack.redo();
 }
 
-void UndoHistory::undoCommand()
+void UndoHistory::undoFromMenu()
 {
     if (editPending()) {
         m_edit->UndoCommand();
@@ -140,7 +140,7 @@ void UndoHistory::undoCommand()
         undo();
 }
 
-void UndoHistory::redoCommand()
+void UndoHistory::redoFromMenu()
 {
     if (!editPending() && !m_document.isReadOnly() && canRedo())
         redo();

@@ -89,11 +89,11 @@ public:
     // Takes back the last step, or does the next one again.
     void undo();
     void redo();
-    // The Edit menu's Undo: abandons an edit in progress, or else takes back the
-    // last step; its Redo does the next step again. Neither changes a read-only
-    // document.
-    void undoCommand();
-    void redoCommand();
+    // The Edit menu's Undo: abandons an edit in progress (the Undo button's
+    // EditCycle::UndoCommand), or else takes back the last step; its Redo does
+    // the next step again. Neither changes a read-only document.
+    void undoFromMenu();
+    void redoFromMenu();
     // Enables Undo and Redo and names the step they act on ("Undo Delete").
     void updateCommands();
 

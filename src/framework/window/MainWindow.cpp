@@ -82,8 +82,8 @@ void MainWindow::connectCommands()
     connectCommand(MenuSave, [this] { m_editor.document().SaveCommand(); });
     connectCommand(MenuReadOnly, [this] { m_editor.document().ReadOnlyCommand(); });
     connectCommand(MenuExit, [this] { m_lifecycle.ExitCommand(); });
-    connectCommand(MenuUndo, [this] { m_editor.history().undoCommand(); });
-    connectCommand(MenuRedo, [this] { m_editor.history().redoCommand(); });
+    connectCommand(MenuUndo, [this] { m_editor.history().undoFromMenu(); });
+    connectCommand(MenuRedo, [this] { m_editor.history().redoFromMenu(); });
     connectCommand(MenuSelectAll, [this] { m_editor.selection().SelectAllCommand(); });
     connectCommand(MenuSelectPrevious, [this] { m_editor.selection().SelectPreviousCommand(); });
     connectCommand(MenuSelectNext, [this] { m_editor.selection().SelectNextCommand(); });
