@@ -50,7 +50,7 @@ public:
     // The window's controls; set before InitTool (BindControls hands them on).
     void setControls(const ChannelControls &controls) { m_controls = controls; }
     const ChannelControls &controls() const { return m_controls; }
-    // Where event 11 and the grid print their lines: the framework's PrintField
+    // Where PrintObject and the grid print their lines: the framework's PrintField
     // unless set otherwise.
     void setLabelledLine(LabelledLine print) { m_print = std::move(print); }
 

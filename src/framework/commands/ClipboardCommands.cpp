@@ -29,7 +29,7 @@ namespace {
 constexpr int ProgressAbove = 40;
 constexpr int ProgressEvery = 6;
 
-// The handle of a section as events 18 and 19 pass it: it names the section for
+// The handle of a section as CopyStart and PasteStart pass it: it names the section for
 // the time of the event.
 QString handleText(const ProfileSection &section)
 {

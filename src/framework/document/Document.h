@@ -75,7 +75,7 @@ private:
     void raiseMainWindow();
     // The status line's resting text for the document as it stands.
     void showRestingText();
-    // ToolEvent 7 with the window held busy; true when the tool wrote the document.
+    // ToolEvent Write with the window held busy; true when the tool wrote the document.
     bool writeDocument();
 
     ObjectSelection &m_selection;
