@@ -61,7 +61,7 @@ void MainWindow::createControls()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("FormMainClient"));
     // The controls show the desktop's font, as the dialogs and boxes do; where a
-    // text needs more room than the design gives it, the fit to the texts widens
+    // text needs more room than its design rectangle gives it, the fit to the texts widens
     // its control.
     setCentralWidget(client);
 

@@ -28,7 +28,7 @@ constexpr int MinimumHeight = 100;
 constexpr int MinimumPaneLeft = 800;
 constexpr int ListPaneGap = 30;
 // The description area under the grid grows by this share of the height the
-// window has beyond its design; the grid takes the rest.
+// window has beyond its design size; the grid takes the rest.
 constexpr int HelpShareDivisor = 4;
 // Room beyond its longest name that a widened list gets, in twips.
 constexpr int ListRoom = 300;
@@ -173,7 +173,7 @@ void WindowLayout::LayoutWindow()
         help.hideHelp();
         return;
     }
-    // The size is saved once it has settled, and only once the design is known
+    // The size is saved once it has settled, and only once the design size is known
     // (before that the window has not been fitted to its texts yet).
     if (!m_restoringSize && m_designWidth != 0)
         m_sizeTimer.start();
@@ -187,7 +187,7 @@ void WindowLayout::LayoutWindow()
     if (list)
         list->resize(list->width(), std::max(innerHeight - list->y(), minimumHeight));
     if (QWidget *pane = attributePane()) {
-        // Width beyond the design goes to the list as far as its longest name
+        // Width beyond the design size goes to the list as far as its longest name
         // needs it, the rest to the pane.
         int paneWidth = m_designPaneWidth > 0 ? m_designPaneWidth : pane->width();
         if (list && m_designListWidth > 0) {

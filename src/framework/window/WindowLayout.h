@@ -3,11 +3,11 @@
 // recorded at start-up, the window kept at least at its design size, the saved
 // size restored (it only ever enlarges the window), and on every resize the
 // object list, the attribute pane and the grid stretched to the window. Width
-// beyond the design goes to the list up to what its longest name needs, the rest
+// beyond the design size goes to the list up to what its longest name needs, the rest
 // to the pane, whose fields and grid reach to its right side. Nothing else
 // moves: the list keeps its left edge and top, the pane its top; the description
 // area under the grid follows it, growing by a share of the height the window
-// has beyond its design.
+// has beyond its design size.
 //
 // The size is saved once the window has stopped changing size (SizeSettleMs
 // after the last resize, so a drag of the window's edge writes once, not at each
@@ -43,12 +43,12 @@ public:
     // the saved size is applied.
     void recordDesignSize();
     // A saved size in `saved`, the tool's settings as read at start-up, larger
-    // than the design enlarges the window (up to the screen's available area);
+    // than the design size enlarges the window (up to the screen's available area);
     // then the four options are read, the first three from `saved`.
     void RestoreWindowAndOptions(const ToolSettings &saved);
     // On every resize and state change of the main window: a minimised window
     // hides the help and stops; otherwise the size is due to be saved (never
-    // below the design) once it settles, and the list, pane and grid are
+    // below the design size) once it settles, and the list, pane and grid are
     // stretched to the window.
     void LayoutWindow();
     // Saves a size that is still waiting to settle; at the program's end.
@@ -66,7 +66,7 @@ private:
     QWidget *descriptionArea() const;
     bool sizable() const;
     int listWidthWanted() const;
-    // The size to save, in twips: the window's, never below the design.
+    // The size to save, in twips: the window's, never below the design size.
     QSize sizeToSave() const;
     void saveSize();
 
