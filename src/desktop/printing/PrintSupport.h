@@ -2,8 +2,9 @@
 // The part of printing that needs Qt Print Support (the printer objects and the
 // list of printers) lives in a module of its own, loaded on the first print, so
 // that the editor's start does not load the printing libraries. The module
-// (src/printing) hands out one table of functions; printer objects come back as
-// paged paint devices, which a QPainter paints like any other device.
+// (PrintSupportModule.cpp, beside this header) hands out one table of functions;
+// printer objects come back as paged paint devices, which a QPainter paints like
+// any other device.
 
 #include <QString>
 
