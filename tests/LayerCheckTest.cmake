@@ -32,7 +32,8 @@ zez_base_file(framework/editing/Edit.h "#pragma once" "#include \"desktop/Screen
 zez_base_file(framework/document/Doc.h "#pragma once" "#include \"framework/editing/Edit.h\"")
 zez_base_file(framework/window/Window.h "#pragma once" "#include \"framework/document/Doc.h\""
               "#include \"framework/editing/Edit.h\"" "#include \"desktop/printing/PrintSupport.h\"")
-zez_base_file(app/main.cpp "#include \"framework/window/Window.h\"" "#include \"core/Text.h\"")
+zez_base_file(channels/Tool.h "#pragma once" "#include \"framework/window/Window.h\"")
+zez_base_file(app/main.cpp "#include \"channels/Tool.h\"" "#include \"core/Text.h\"")
 
 set(_failures "")
 set(_count 0)
@@ -76,6 +77,7 @@ zez_layer_case(upper_quoted     model/Record.h               "#include \"desktop
 zez_layer_case(upper_angle      core/Text.cpp                "#include <model/Record.h>"           "core/Text.cpp (core) includes <model/Record.h> of model")
 zez_layer_case(config_up        config/Rule.h                "#include <desktop/Screen.h>"         "config/Rule.h (config) includes <desktop/Screen.h> of desktop")
 zez_layer_case(subfolder_up     desktop/printing/Printer.cpp "#include \"framework/editing/Edit.h\"" "desktop/printing/Printer.cpp (desktop) includes \"framework/editing/Edit.h\" of framework/editing")
+zez_layer_case(room_up          framework/window/Window.cpp  "#include \"channels/Tool.h\""       "framework/window/Window.cpp (framework/window) includes \"channels/Tool.h\" of channels")
 zez_layer_case(deep_up          config/rules/deep/Rule.cpp   "#include \"desktop/Screen.h\""       "config/rules/deep/Rule.cpp (config) includes \"desktop/Screen.h\" of desktop")
 zez_layer_case(stray_folder     widgets/Widget.cpp           "#include \"core/Text.h\""            "widgets/Widget.cpp stands in no layer")
 # A project header by its path from the source folder, never by its bare name or
