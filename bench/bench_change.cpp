@@ -2,9 +2,9 @@
 // bound list widget and the generic test tool.
 #include "framework/FrameworkFixture.h"
 
-#include "EditMode.h"
-#include "ObjectList.h"
-#include "ObjectRecord.h"
+#include "framework/editing/EditMode.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 // the file holds already, which takes the lock and writes nothing.
 //
 // Run: build/bench/bench_cli
-#include "ObjectList.h"
+#include "model/ObjectList.h"
 #include "support/FileSupport.h"
 #include "support/TestPaths.h"
 

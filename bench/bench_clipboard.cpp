@@ -5,12 +5,12 @@
 // refilled from records, no file read) is part of the time and small beside it.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_clipboard
-#include "ChannelTool.h"
-#include "ChannelWindowBinding.h"
-#include "ClipboardCommands.h"
-#include "MainWindow.h"
-#include "ObjectList.h"
-#include "ObjectRecord.h"
+#include "channels/ChannelTool.h"
+#include "channels/ChannelWindowBinding.h"
+#include "framework/commands/ClipboardCommands.h"
+#include "framework/window/MainWindow.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QClipboard>

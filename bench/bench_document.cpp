@@ -5,15 +5,15 @@
 // them into a PDF file (no printer is reachable from the benchmark).
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_document
-#include "ChannelTool.h"
-#include "ChannelWindowBinding.h"
-#include "EditMode.h"
-#include "MainWindow.h"
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "ObjectList.h"
-#include "ObjectRecord.h"
-#include "ToolHooks.h"
+#include "channels/ChannelTool.h"
+#include "channels/ChannelWindowBinding.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/editing/EditMode.h"
+#include "framework/editing/ToolHooks.h"
+#include "framework/window/MainWindow.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
 #include "support/Printout.h"
 #include "support/TestSupport.h"
 

@@ -5,10 +5,10 @@
 // the file's size.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_largefile
-#include "ChannelTool.h"
-#include "ChannelWindowBinding.h"
-#include "MainWindow.h"
-#include "MessageSeam.h"
+#include "channels/ChannelTool.h"
+#include "channels/ChannelWindowBinding.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/window/MainWindow.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>

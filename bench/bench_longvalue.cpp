@@ -6,12 +6,12 @@
 // into a list that holds the short one alone.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_longvalue
-#include "ChannelTool.h"
-#include "ChannelWindowBinding.h"
-#include "ClipboardCommands.h"
-#include "MainWindow.h"
-#include "ObjectRecord.h"
-#include "PaneFieldText.h"
+#include "attributegrid/PaneFieldText.h"
+#include "channels/ChannelTool.h"
+#include "channels/ChannelWindowBinding.h"
+#include "framework/commands/ClipboardCommands.h"
+#include "framework/window/MainWindow.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QClipboard>

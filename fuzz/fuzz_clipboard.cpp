@@ -2,8 +2,8 @@
 // checks what it gives: the objects it read, composed again, read back as the same
 // objects; and the text written out again reads back as the same sections, file
 // copies and foreign sections included.
-#include "ChannelCatalogue.h"
-#include "ClipboardText.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ClipboardText.h"
 
 #include <cstdio>
 #include <cstdlib>

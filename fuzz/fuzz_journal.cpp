@@ -2,7 +2,7 @@
 // it accepts is exactly the one its entry composes; and the bytes taken as an
 // entry (split at their first byte's value) compose to a journal that reads back
 // as that entry.
-#include "RewriteJournal.h"
+#include "core/RewriteJournal.h"
 
 #include <cstdio>
 #include <cstdlib>

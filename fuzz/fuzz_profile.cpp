@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the profile parser and checks the round trip: the tree
 // written and read back has the same sections, parameters and kept lines in the
 // same order, in the same encoding, and writing it again gives the same bytes.
-#include "ProfileSection.h"
-#include "ProfileText.h"
-#include "ProfileTree.h"
+#include "core/ProfileSection.h"
+#include "core/ProfileText.h"
+#include "core/ProfileTree.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // The editor started as the program starts it (src/app/main.cpp), with the
 // signal of its first painted window (StartupSignal.h).
-#include "ChannelTool.h"
-#include "ChannelWindowBinding.h"
-#include "CommandLine.h"
-#include "MainWindow.h"
 #include "StartupSignal.h"
+#include "channels/ChannelTool.h"
+#include "channels/ChannelWindowBinding.h"
+#include "core/CommandLine.h"
+#include "framework/window/MainWindow.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // The editor's entry point: the options every desktop program answers, then the
 // application object, the main window and the event loop.
-#include "ChannelTool.h"
-#include "ChannelWindowBinding.h"
-#include "CommandLine.h"
-#include "MainWindow.h"
+#include "channels/ChannelTool.h"
+#include "channels/ChannelWindowBinding.h"
+#include "core/CommandLine.h"
+#include "framework/window/MainWindow.h"
 
 #include <QApplication>
 #include <cstdio>

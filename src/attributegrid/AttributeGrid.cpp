@@ -1,8 +1,8 @@
 // The attribute grid's set-up and the operations that move values between the
 // grid, the pane record and the object list.
-#include "AttributeGrid.h"
-#include "AttributeGridAccessible.h"
-#include "FocusHelpers.h"
+#include "attributegrid/AttributeGrid.h"
+#include "attributegrid/AttributeGridAccessible.h"
+#include "desktop/FocusHelpers.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

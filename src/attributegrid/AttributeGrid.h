@@ -19,12 +19,12 @@
 // grid itself (meaning its active value cell), one of its value cells, or a
 // text field of the pane (see PaneFieldText.h).
 
-#include "ListOnlyKeyFilter.h"
-#include "ObjectList.h"
-#include "ObjectRecord.h"
-#include "PaneFieldText.h"
-#include "PlaceholderKeyFilter.h"
-#include "TypeCatalogue.h"
+#include "attributegrid/ListOnlyKeyFilter.h"
+#include "attributegrid/PaneFieldText.h"
+#include "attributegrid/PlaceholderKeyFilter.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
+#include "model/TypeCatalogue.h"
 
 #include <QModelIndex>
 #include <QPersistentModelIndex>

@@ -1,9 +1,9 @@
 // The attribute grid as assistive technology reads it: a table of attribute
 // titles and values (see AttributeGridAccessible.h).
-#include "AttributeGridAccessible.h"
+#include "attributegrid/AttributeGridAccessible.h"
 
-#include "AttributeGrid.h"
-#include "PaneFieldText.h"
+#include "attributegrid/AttributeGrid.h"
+#include "attributegrid/PaneFieldText.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

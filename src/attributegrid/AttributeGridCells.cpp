@@ -1,11 +1,11 @@
 // The grid's rows and value cells: building them for a type, column widths,
 // the active cell and focus, and the keys of a value cell.
-#include "AttributeGrid.h"
-#include "FocusHelpers.h"
-#include "KeyCodes.h"
-#include "SharedTexts.h"
-#include "Twips.h"
-#include "WidestText.h"
+#include "attributegrid/AttributeGrid.h"
+#include "core/SharedTexts.h"
+#include "desktop/FocusHelpers.h"
+#include "desktop/KeyCodes.h"
+#include "desktop/Twips.h"
+#include "desktop/WidestText.h"
 
 #include <QApplication>
 #include <QComboBox>

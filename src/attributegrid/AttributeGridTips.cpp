@@ -1,6 +1,6 @@
 // Help texts as tips over the title cells, shown after a short pause beside the
 // mouse pointer.
-#include "AttributeGrid.h"
+#include "attributegrid/AttributeGrid.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // The list-only key rules and the event filter that applies them to a drop-down list.
-#include "ListOnlyKeyFilter.h"
+#include "attributegrid/ListOnlyKeyFilter.h"
 
-#include "KeyCodes.h"
+#include "desktop/KeyCodes.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // picked: the attribute grid's list-only cells, the type field, the log mode list.
 // Key codes and shift states are those of KeyCodes.h.
 
-#include "KeyCodes.h"
+#include "desktop/KeyCodes.h"
 
 #include <QObject>
 #include <optional>

@@ -1,6 +1,6 @@
 // A pane field's text and colour, for text fields, drop-down lists and the grid.
-#include "PaneFieldText.h"
-#include "AttributeGrid.h"
+#include "attributegrid/PaneFieldText.h"
+#include "attributegrid/AttributeGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The placeholder-clearing key rule and the event filter that applies it to a
 // text field.
-#include "PlaceholderKeyFilter.h"
+#include "attributegrid/PlaceholderKeyFilter.h"
 
-#include "KeyCodes.h"
-#include "PaneFieldText.h"
+#include "attributegrid/PaneFieldText.h"
+#include "desktop/KeyCodes.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // mixed-value marker "..."): the first key typed replaces the placeholder instead
 // of adding to it. Key codes and shift states are those of KeyCodes.h.
 
-#include "KeyCodes.h"
+#include "desktop/KeyCodes.h"
 
 #include <QObject>
 

@@ -1,12 +1,12 @@
 // Reading the driver's configuration file into the framework's records, writing
 // it back, and the read lock held on it while it is editable (ConfigurationFile):
 // what the file's rules find is told in the window's boxes.
-#include "ChannelTool.h"
+#include "channels/ChannelTool.h"
 
-#include "ChannelCatalogue.h"
-#include "ConfigurationText.h"
-#include "MessageBoxes.h"
-#include "ObjectEditor.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ConfigurationText.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "framework/window/ObjectEditor.h"
 
 #include <QCheckBox>
 

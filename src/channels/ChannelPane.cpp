@@ -1,13 +1,13 @@
 // How the selection is shown in the pane and collected back from it, the type
 // picked for a new channel, and the Set as default command. The grid does the
 // attribute rows; without a grid (no window) only the pane's records are used.
-#include "ChannelTool.h"
+#include "channels/ChannelTool.h"
 
-#include "AttributeGrid.h"
-#include "ChannelCatalogue.h"
-#include "FocusHelpers.h"
-#include "ObjectEditor.h"
-#include "PaneFieldText.h"
+#include "attributegrid/AttributeGrid.h"
+#include "attributegrid/PaneFieldText.h"
+#include "config/ChannelCatalogue.h"
+#include "desktop/FocusHelpers.h"
+#include "framework/window/ObjectEditor.h"
 
 #include <QComboBox>
 #include <QLineEdit>

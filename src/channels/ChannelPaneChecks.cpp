@@ -4,14 +4,14 @@
 // checks stop at the first refusal or declined question; the values checked
 // before it keep their canonical forms. A control character is refused before
 // anything is asked.
-#include "ChannelTool.h"
+#include "channels/ChannelTool.h"
 
-#include "ChannelCharacterCheck.h"
-#include "ChannelValidation.h"
-#include "FocusHelpers.h"
-#include "MessageBoxes.h"
-#include "ObjectEditor.h"
-#include "SharedTexts.h"
+#include "config/ChannelCharacterCheck.h"
+#include "config/ChannelValidation.h"
+#include "core/SharedTexts.h"
+#include "desktop/FocusHelpers.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "framework/window/ObjectEditor.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,12 +1,12 @@
 // The framework's hooks that are neither file, check nor presentation: the
 // start-up of the tool, the event hook, the object list's line text and the
 // binding of the window's controls.
-#include "ChannelTool.h"
+#include "channels/ChannelTool.h"
 
-#include "ChannelCatalogue.h"
-#include "LogicalPaths.h"
-#include "ObjectEditor.h"
-#include "StartupRepair.h"
+#include "channels/StartupRepair.h"
+#include "config/ChannelCatalogue.h"
+#include "core/LogicalPaths.h"
+#include "framework/window/ObjectEditor.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -15,15 +15,15 @@
 //   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
 // The driver-wide settings' commands are a class of their own, DriverSettingsCommands.
 
-#include "ChannelControls.h"
-#include "ConfigurationFile.h"
-#include "DriverSettingsCommands.h"
-#include "ToolHooks.h"
+#include "channels/ChannelControls.h"
+#include "channels/DriverSettingsCommands.h"
+#include "config/ConfigurationFile.h"
+#include "framework/editing/ToolHooks.h"
 
-#include "DriverSettings.h"
-#include "ObjectRecord.h"
-#include "ToolDescriptor.h"
-#include "TypeCatalogue.h"
+#include "model/DriverSettings.h"
+#include "model/ObjectRecord.h"
+#include "model/ToolDescriptor.h"
+#include "model/TypeCatalogue.h"
 
 #include <QSet>
 #include <QString>
@@ -50,7 +50,7 @@ public:
     // The window's controls; set before InitTool (BindControls hands them on).
     void setControls(const ChannelControls &controls) { m_controls = controls; }
     const ChannelControls &controls() const { return m_controls; }
-    // Where event 11 and the grid print their lines: the framework's PrintField
+    // Where PrintObject and the grid print their lines: the framework's PrintField
     // unless set otherwise.
     void setLabelledLine(LabelledLine print) { m_print = std::move(print); }
 

@@ -1,10 +1,10 @@
 // The binding of the main window to the channel layer: the control references the
 // tool hands to the framework, and the tool's own controls connected to its commands.
-#include "ChannelWindowBinding.h"
-#include "ChannelTool.h"
+#include "channels/ChannelWindowBinding.h"
+#include "channels/ChannelTool.h"
 
-#include "ApplicationRegistration.h"
-#include "MainWindow.h"
+#include "desktop/ApplicationRegistration.h"
+#include "framework/window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The texts of the main window that speak of communication channels and of the
 // tool's own controls.
-#include "ChannelWindowBinding.h"
+#include "channels/ChannelWindowBinding.h"
 
-#include "MainWindow.h"
+#include "framework/window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

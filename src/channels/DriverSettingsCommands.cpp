@@ -1,14 +1,14 @@
 // The server setting, the log dialog and the message viewer.
-#include "DriverSettingsCommands.h"
+#include "channels/DriverSettingsCommands.h"
 
-#include "ChannelCatalogue.h"
-#include "ChannelTool.h"
-#include "DialogPlacement.h"
-#include "LogModeDialog.h"
-#include "MessageBoxes.h"
-#include "ObjectEditor.h"
-#include "ProgramStart.h"
-#include "SharedTexts.h"
+#include "channels/ChannelTool.h"
+#include "channels/LogModeDialog.h"
+#include "config/ChannelCatalogue.h"
+#include "core/SharedTexts.h"
+#include "desktop/DialogPlacement.h"
+#include "desktop/ProgramStart.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "framework/window/ObjectEditor.h"
 
 #include <QCheckBox>
 

@@ -1,8 +1,8 @@
 // The log dialog's controls, its list of log modes and the values they stand for.
-#include "LogModeDialog.h"
+#include "channels/LogModeDialog.h"
 
-#include "ListOnlyKeyFilter.h"
-#include "MainWindow.h"
+#include "attributegrid/ListOnlyKeyFilter.h"
+#include "framework/window/MainWindow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 // The start-up repair, with the notice of a failure.
-#include "StartupRepair.h"
+#include "channels/StartupRepair.h"
 
-#include "ConfigFileRepair.h"
-#include "MessageBoxes.h"
-#include "SharedTexts.h"
+#include "config/ConfigFileRepair.h"
+#include "core/SharedTexts.h"
+#include "desktop/messages/MessageBoxes.h"
 
 bool startupRepair()
 {

@@ -1,15 +1,15 @@
 // apply: the configuration made to hold a desired state given as JSON, under
 // one take of the lock and in one journalled write, or with no write at all, and
 // no lock, when it holds it already.
-#include "ChannelFields.h"
-#include "ConfigSession.h"
-#include "Console.h"
-#include "DesiredState.h"
-#include "DriverSettingChoices.h"
-#include "SharedTexts.h"
-#include "StateApplication.h"
-#include "ToolCommands.h"
-#include "UnifiedDiff.h"
+#include "cli/ChannelFields.h"
+#include "cli/ConfigSession.h"
+#include "cli/Console.h"
+#include "cli/DesiredState.h"
+#include "cli/DriverSettingChoices.h"
+#include "cli/StateApplication.h"
+#include "cli/ToolCommands.h"
+#include "cli/UnifiedDiff.h"
+#include "core/SharedTexts.h"
 
 #include <QFile>
 #include <QJsonArray>

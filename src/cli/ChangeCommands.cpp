@@ -1,11 +1,11 @@
 // set, add, rename, delete and default: a change checked by the editor's rules,
 // refused with the editor's words, and written as the editor saves it.
-#include "ChannelCatalogue.h"
-#include "ChannelChangeRules.h"
-#include "ConfigSession.h"
-#include "Console.h"
-#include "NameCounting.h"
-#include "ToolCommands.h"
+#include "cli/ChannelChangeRules.h"
+#include "cli/ConfigSession.h"
+#include "cli/Console.h"
+#include "cli/ToolCommands.h"
+#include "config/ChannelCatalogue.h"
+#include "config/NameCounting.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 // The rules a change of a channel passes in the script tool.
-#include "ChannelChangeRules.h"
+#include "cli/ChannelChangeRules.h"
 
-#include "ChannelCatalogue.h"
-#include "ChannelCharacterCheck.h"
-#include "ChannelFields.h"
-#include "ChannelValidation.h"
-#include "Console.h"
+#include "cli/ChannelFields.h"
+#include "cli/Console.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ChannelCharacterCheck.h"
+#include "config/ChannelValidation.h"
 
 #include <algorithm>
 

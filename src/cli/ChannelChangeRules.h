@@ -4,9 +4,9 @@
 // runs before it stores a channel, and the framework's checks of a name about to
 // be taken. A refusal is said in the editor's words on standard error.
 
-#include "ConfigSession.h"
-#include "ObjectRecord.h"
-#include "TypeCatalogue.h"
+#include "cli/ConfigSession.h"
+#include "model/ObjectRecord.h"
+#include "model/TypeCatalogue.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // Naming a channel's fields by key.
-#include "ChannelFields.h"
+#include "cli/ChannelFields.h"
 
-#include "ChannelCatalogue.h"
-#include "SharedTexts.h"
+#include "config/ChannelCatalogue.h"
+#include "core/SharedTexts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // ignored), with the value the grid shows for each, its default when it is not
 // set.
 
-#include "ObjectRecord.h"
-#include "TypeCatalogue.h"
+#include "model/ObjectRecord.h"
+#include "model/TypeCatalogue.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,12 +1,12 @@
 // Finding, reading and writing the configuration file for the script tool.
-#include "ConfigSession.h"
+#include "cli/ConfigSession.h"
 
-#include "ChannelCatalogue.h"
-#include "ConfigurationText.h"
-#include "Console.h"
-#include "FileHandle.h"
-#include "LogicalPaths.h"
-#include "SharedTexts.h"
+#include "cli/Console.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ConfigurationText.h"
+#include "core/FileHandle.h"
+#include "core/LogicalPaths.h"
+#include "core/SharedTexts.h"
 
 #include <QFileInfo>
 

@@ -4,11 +4,11 @@
 // under the lock to be changed and written back in place, journalled, under the
 // same lock, as the editor saves it.
 
-#include "ConfigurationFile.h"
-#include "DriverSettings.h"
-#include "ObjectList.h"
-#include "ToolArguments.h"
-#include "TypeCatalogue.h"
+#include "cli/ToolArguments.h"
+#include "config/ConfigurationFile.h"
+#include "model/DriverSettings.h"
+#include "model/ObjectList.h"
+#include "model/TypeCatalogue.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 // Writing to standard output and standard error.
-#include "Console.h"
+#include "cli/Console.h"
 
 #include <QJsonDocument>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Reading the desired state from its JSON.
-#include "DesiredState.h"
+#include "cli/DesiredState.h"
 
-#include "DriverSettingChoices.h"
+#include "cli/DriverSettingChoices.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // The words of the server flag and the log mode.
-#include "DriverSettingChoices.h"
+#include "cli/DriverSettingChoices.h"
 
-#include "ObjectRecord.h"
+#include "model/ObjectRecord.h"
 
 std::optional<QString> DriverSettingChoices::storedFor(const QString &word) const
 {

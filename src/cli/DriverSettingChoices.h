@@ -3,7 +3,7 @@
 // mode: the words a script gives, the values the file stores for them, and the
 // word a stored value shows as.
 
-#include "ChannelCatalogue.h"
+#include "config/ChannelCatalogue.h"
 
 #include <QString>
 #include <QStringList>

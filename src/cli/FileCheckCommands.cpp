@@ -1,16 +1,16 @@
 // check and repair: every problem of the file with its line, and the editor's
 // start-up repair, run on request only, or shown as a diff.
-#include "ChannelCatalogue.h"
-#include "ChannelCharacterCheck.h"
-#include "ChannelFields.h"
-#include "ChannelValidation.h"
-#include "ConfigFileRepair.h"
-#include "ConfigSession.h"
-#include "Console.h"
-#include "ProfileText.h"
-#include "SharedTexts.h"
-#include "ToolCommands.h"
-#include "UnifiedDiff.h"
+#include "cli/ChannelFields.h"
+#include "cli/ConfigSession.h"
+#include "cli/Console.h"
+#include "cli/ToolCommands.h"
+#include "cli/UnifiedDiff.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ChannelCharacterCheck.h"
+#include "config/ChannelValidation.h"
+#include "config/ConfigFileRepair.h"
+#include "core/ProfileText.h"
+#include "core/SharedTexts.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

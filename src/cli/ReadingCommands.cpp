@@ -1,10 +1,10 @@
 // list, show, get, and the driver-wide settings read and set.
-#include "ChannelCatalogue.h"
-#include "ChannelFields.h"
-#include "ConfigSession.h"
-#include "Console.h"
-#include "DriverSettingChoices.h"
-#include "ToolCommands.h"
+#include "cli/ChannelFields.h"
+#include "cli/ConfigSession.h"
+#include "cli/Console.h"
+#include "cli/DriverSettingChoices.h"
+#include "cli/ToolCommands.h"
+#include "config/ChannelCatalogue.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

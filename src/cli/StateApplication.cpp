@@ -1,13 +1,13 @@
 // Bringing the records to the desired state.
-#include "StateApplication.h"
+#include "cli/StateApplication.h"
 
-#include "ChannelCatalogue.h"
-#include "ChannelChangeRules.h"
-#include "ChannelFields.h"
-#include "ChannelValidation.h"
-#include "ConfigurationText.h"
-#include "Console.h"
-#include "DriverSettingChoices.h"
+#include "cli/ChannelChangeRules.h"
+#include "cli/ChannelFields.h"
+#include "cli/Console.h"
+#include "cli/DriverSettingChoices.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ChannelValidation.h"
+#include "config/ConfigurationText.h"
 
 #include <QList>
 #include <algorithm>

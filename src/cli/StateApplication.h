@@ -7,9 +7,9 @@
 // hold them once written (the canonical forms of the checks, in the file's
 // encoding), so that a channel already as desired is left alone, unchecked.
 
-#include "ConfigSession.h"
-#include "DesiredState.h"
-#include "ToolArguments.h"
+#include "cli/ConfigSession.h"
+#include "cli/DesiredState.h"
+#include "cli/ToolArguments.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // Reading the script tool's command line.
-#include "ToolArguments.h"
+#include "cli/ToolArguments.h"
 
 #include <cmath>
 #include <optional>

@@ -3,7 +3,7 @@
 // needs from the command line, says what it has to say and returns its exit
 // status.
 
-#include "ToolArguments.h"
+#include "cli/ToolArguments.h"
 
 ExitStatus listCommand(const ToolArguments &args);
 ExitStatus showCommand(const ToolArguments &args);

@@ -1,16 +1,16 @@
 // export and import: channels in the clipboard text that Copy makes and Paste
 // reads, so that they travel between configurations and through scripts.
-#include "ChannelCatalogue.h"
-#include "ChannelCharacterCheck.h"
-#include "ChannelFields.h"
-#include "ChannelValidation.h"
-#include "ClipboardText.h"
-#include "ConfigSession.h"
-#include "Console.h"
-#include "NameCounting.h"
-#include "PastedFileCopy.h"
-#include "SharedTexts.h"
-#include "ToolCommands.h"
+#include "cli/ChannelFields.h"
+#include "cli/ConfigSession.h"
+#include "cli/Console.h"
+#include "cli/ToolCommands.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ChannelCharacterCheck.h"
+#include "config/ChannelValidation.h"
+#include "config/ClipboardText.h"
+#include "config/NameCounting.h"
+#include "config/PastedFileCopy.h"
+#include "core/SharedTexts.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // The unified diff of two lists of lines.
-#include "UnifiedDiff.h"
+#include "cli/UnifiedDiff.h"
 
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QStringDecoder>
 

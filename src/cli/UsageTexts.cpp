@@ -1,5 +1,5 @@
 // The help texts of the script tool.
-#include "UsageTexts.h"
+#include "cli/UsageTexts.h"
 
 #include <QStringList>
 

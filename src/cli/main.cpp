@@ -1,9 +1,9 @@
 // vezuzi: the driver's configuration for scripts, by the editor's rules, without
 // a window.
-#include "Console.h"
-#include "ToolArguments.h"
-#include "ToolCommands.h"
-#include "UsageTexts.h"
+#include "cli/Console.h"
+#include "cli/ToolArguments.h"
+#include "cli/ToolCommands.h"
+#include "cli/UsageTexts.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,8 +1,8 @@
 // The channel types, the driver-wide settings' keys and labels, and the channel
 // values of the descriptor.
-#include "ChannelCatalogue.h"
+#include "config/ChannelCatalogue.h"
 
-#include "SharedTexts.h"
+#include "core/SharedTexts.h"
 
 #include <QStringList>
 

@@ -5,11 +5,11 @@
 // travel on the clipboard. One source for each of these values: the window, the
 // rules and a script all read them from here.
 
-#include "ClipboardText.h"
-#include "DriverSettings.h"
-#include "ObjectRecord.h"
-#include "ToolDescriptor.h"
-#include "TypeCatalogue.h"
+#include "config/ClipboardText.h"
+#include "model/DriverSettings.h"
+#include "model/ObjectRecord.h"
+#include "model/ToolDescriptor.h"
+#include "model/TypeCatalogue.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // Which fields of a channel hold characters the configuration file cannot hold,
 // and which hold control characters no file may hold.
-#include "ChannelCharacterCheck.h"
+#include "config/ChannelCharacterCheck.h"
 
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QStringList>
 #include <algorithm>

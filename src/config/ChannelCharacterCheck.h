@@ -5,10 +5,10 @@
 // every character). Control characters other than tab no file holds: a value
 // with one is refused, however it came into the channel (typed, pasted).
 
-#include "ChannelFinding.h"
-#include "ObjectRecord.h"
-#include "ProfileTree.h"
-#include "TypeCatalogue.h"
+#include "config/ChannelFinding.h"
+#include "core/ProfileTree.h"
+#include "model/ObjectRecord.h"
+#include "model/TypeCatalogue.h"
 
 #include <QList>
 

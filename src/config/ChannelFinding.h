@@ -4,7 +4,7 @@
 // it, the channel and the field it concerns. A check reports findings; whoever
 // runs it decides how to tell them (the window asks in a box, a script prints).
 
-#include "ObjectRecord.h"
+#include "model/ObjectRecord.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The checks of a channel's name and values, and their canonical forms.
-#include "ChannelValidation.h"
+#include "config/ChannelValidation.h"
 
-#include "ChannelCatalogue.h"
-#include "NumberReading.h"
+#include "config/ChannelCatalogue.h"
+#include "core/NumberReading.h"
 
 #include <QStringList>
 #include <algorithm>

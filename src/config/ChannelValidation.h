@@ -19,9 +19,9 @@
 // (NumberReading.h), and is rewritten in plain decimal digits. A value refused or
 // questioned stays as typed.
 
-#include "ChannelFinding.h"
-#include "ObjectRecord.h"
-#include "TypeCatalogue.h"
+#include "config/ChannelFinding.h"
+#include "model/ObjectRecord.h"
+#include "model/TypeCatalogue.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 // The clipboard text of objects: composed, parsed, and its sections told apart.
-#include "ClipboardText.h"
+#include "config/ClipboardText.h"
 
-#include "ProfileSection.h"
-#include "ProfileText.h"
+#include "core/ProfileSection.h"
+#include "core/ProfileText.h"
 
 namespace {
 

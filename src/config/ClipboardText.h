@@ -14,10 +14,10 @@
 // in between; compose and parse put the same pieces together for a caller without
 // a tool (a script, the fuzzer).
 
-#include "FileCopyMode.h"
-#include "ObjectRecord.h"
-#include "ProfileTree.h"
-#include "TypeCatalogue.h"
+#include "core/FileCopyMode.h"
+#include "core/ProfileTree.h"
+#include "model/ObjectRecord.h"
+#include "model/TypeCatalogue.h"
 
 #include <QList>
 #include <QString>

@@ -1,15 +1,15 @@
 // The start-up repair of the driver's configuration file.
-#include "ConfigFileRepair.h"
+#include "config/ConfigFileRepair.h"
 
-#include "ChannelCatalogue.h"
-#include "ConfigurationText.h"
-#include "FileHandle.h"
-#include "LogicalPaths.h"
-#include "NumberReading.h"
-#include "ProfileFile.h"
-#include "ProfileText.h"
-#include "SettingsFiles.h"
-#include "SharedTexts.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ConfigurationText.h"
+#include "core/FileHandle.h"
+#include "core/LogicalPaths.h"
+#include "core/NumberReading.h"
+#include "core/ProfileFile.h"
+#include "core/ProfileText.h"
+#include "core/SettingsFiles.h"
+#include "core/SharedTexts.h"
 
 #include <QFileInfo>
 

@@ -12,8 +12,8 @@
 // free "VEZuzi.Ini.bak2", "VEZuzi.Ini.bak3", ...: an older backup is never
 // replaced.
 
-#include "FileFindings.h"
-#include "ObjectRecord.h"
+#include "core/FileFindings.h"
+#include "model/ObjectRecord.h"
 
 #include <QByteArray>
 #include <QList>

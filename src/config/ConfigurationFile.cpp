@@ -1,8 +1,8 @@
 // The configuration file held locked: read, checked before a save, written.
-#include "ConfigurationFile.h"
+#include "config/ConfigurationFile.h"
 
-#include "ProfileText.h"
-#include "SharedTexts.h"
+#include "core/ProfileText.h"
+#include "core/SharedTexts.h"
 
 #include <QCryptographicHash>
 #include <QFile>

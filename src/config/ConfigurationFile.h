@@ -8,11 +8,11 @@
 // file, or one with more channels than the object list holds, is read but opened
 // read-only, so that no save can drop what was not read.
 
-#include "ConfigurationText.h"
-#include "DriverSettings.h"
-#include "FileHandle.h"
-#include "ObjectList.h"
-#include "TypeCatalogue.h"
+#include "config/ConfigurationText.h"
+#include "core/FileHandle.h"
+#include "model/DriverSettings.h"
+#include "model/ObjectList.h"
+#include "model/TypeCatalogue.h"
 
 #include <QByteArray>
 #include <QList>

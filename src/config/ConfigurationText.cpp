@@ -1,8 +1,8 @@
 // The configuration file's bytes read into the records, and composed from them.
-#include "ConfigurationText.h"
+#include "config/ConfigurationText.h"
 
-#include "ChannelCatalogue.h"
-#include "ProfileText.h"
+#include "config/ChannelCatalogue.h"
+#include "core/ProfileText.h"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@
 // read. Composing writes the records in that fixed order, a key only when its
 // value is not empty, in the encoding the file was read in.
 
-#include "DriverSettings.h"
-#include "ObjectList.h"
-#include "ProfileTree.h"
-#include "TypeCatalogue.h"
+#include "core/ProfileTree.h"
+#include "model/DriverSettings.h"
+#include "model/ObjectList.h"
+#include "model/TypeCatalogue.h"
 
 #include <QByteArray>
 

@@ -1,5 +1,5 @@
 // Counting a name's number part up until the name is free.
-#include "NameCounting.h"
+#include "config/NameCounting.h"
 
 #include <QtGlobal>
 

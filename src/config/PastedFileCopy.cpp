@@ -1,9 +1,9 @@
 // The file copies of a pasted "CopyFile" section.
-#include "PastedFileCopy.h"
+#include "config/PastedFileCopy.h"
 
-#include "FileOperations.h"
-#include "LogicalPaths.h"
-#include "PathParts.h"
+#include "core/FileOperations.h"
+#include "core/LogicalPaths.h"
+#include "core/PathParts.h"
 
 #include <QDir>
 #include <QRegularExpression>

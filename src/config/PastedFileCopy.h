@@ -8,8 +8,8 @@
 // socket or device as a source is named as skipped and never opened. The problems
 // of a copy go to the CopyReporter the caller hands.
 
-#include "ClipboardText.h"
-#include "FileCopy.h"
+#include "config/ClipboardText.h"
+#include "core/FileCopy.h"
 
 #include <QString>
 #include <QStringList>

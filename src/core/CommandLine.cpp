@@ -1,6 +1,6 @@
 // The program's command line: "/Name=value" options, values in quotation marks
 // allowed.
-#include "CommandLine.h"
+#include "core/CommandLine.h"
 
 // Splits at blanks outside quotation marks; the marks themselves are dropped.
 // An argument given as "" is an empty argument.

@@ -1,10 +1,10 @@
 // Copying one file with an overwrite policy, the two opens of a copy and deleting
 // a file that is to be replaced. A write-protected file lets whoever copies free
 // it and retry; every other failure is reported once, where it happens.
-#include "FileCopy.h"
+#include "core/FileCopy.h"
 
-#include "FileOperations.h"
-#include "SharedTexts.h"
+#include "core/FileOperations.h"
+#include "core/SharedTexts.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 // problem is told (a message box, a line on standard error) is the caller's: it
 // hands a CopyReporter.
 
-#include "FileCopyMode.h"
+#include "core/FileCopyMode.h"
 
 #include <QString>
 #include <functional>

@@ -19,7 +19,7 @@
 // written, waited for or read whole, but set aside and reported as a finding
 // (FileFindings.h).
 
-#include "FileFindings.h"
+#include "core/FileFindings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,9 +6,9 @@
 // install prefix, else the build tree's Prod folder. Other aliases have no default.
 // Below the alias folder every name that exists is found whatever its letter
 // case, since the names come from a platform that ignores it.
-#include "LogicalPaths.h"
+#include "core/LogicalPaths.h"
 
-#include "BuildTree.h"
+#include "core/BuildTree.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -15,7 +15,7 @@
 //   - a range written backwards ([z-a]) is read as [a-z].
 // Matching backtracks only to the last '*', so a long text or pattern costs at
 // most text length times pattern length.
-#include "NamePattern.h"
+#include "core/NamePattern.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
 // The number readers over one scanner of the number at the front of a text.
-#include "NumberReading.h"
+#include "core/NumberReading.h"
 
 #include <QLocale>
 #include <algorithm>

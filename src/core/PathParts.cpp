@@ -1,5 +1,5 @@
 // Folder and file-name parts of a path, for paths of either platform's spelling.
-#include "PathParts.h"
+#include "core/PathParts.h"
 
 #include <algorithm>
 

@@ -6,12 +6,12 @@
 // description, so it conflicts with a second open() in the same process, is not
 // dropped when another descriptor of the same file is closed, and is the lock the
 // flock(1) command takes.
-#include "FileHandle.h"
-#include "FileOperations.h"
+#include "core/FileHandle.h"
+#include "core/FileOperations.h"
 
-#include "PosixCalls.h"
-#include "RewriteJournal.h"
-#include "SharedTexts.h"
+#include "core/PosixCalls.h"
+#include "core/RewriteJournal.h"
+#include "core/SharedTexts.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -17,9 +17,9 @@
 // through a link, and what stands at the name when the lock is taken is looked at
 // (lstat) before it is opened without following links or waiting, and read only
 // as far as its header when that does not fit.
-#include "FileHandle.h"
-#include "PosixCalls.h"
-#include "RewriteJournal.h"
+#include "core/FileHandle.h"
+#include "core/PosixCalls.h"
+#include "core/RewriteJournal.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 // The tool's and the family's settings and the reading of option values.
-#include "ProductSettings.h"
+#include "core/ProductSettings.h"
 
-#include "NumberReading.h"
-#include "SettingsFiles.h"
+#include "core/NumberReading.h"
+#include "core/SettingsFiles.h"
 
 namespace {
 

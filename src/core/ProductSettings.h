@@ -6,7 +6,7 @@
 // the tool's settings read as their defaults and are not written. A write tells
 // whether it failed, and why (SettingsFiles.h).
 
-#include "ProfileFile.h"
+#include "core/ProfileFile.h"
 
 #include <QString>
 #include <optional>

@@ -1,8 +1,8 @@
 // Writing a profile to disk, in place under the file's lock (FileHandle.h).
-#include "ProfileFile.h"
+#include "core/ProfileFile.h"
 
-#include "FileHandle.h"
-#include "ProfileText.h"
+#include "core/FileHandle.h"
+#include "core/ProfileText.h"
 
 #include <QDir>
 #include <QFile>

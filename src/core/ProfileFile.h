@@ -3,9 +3,9 @@
 // the file's lock, journalled, so that a crash or a full disk leaves the old
 // content whole (FileHandle.h).
 
-#include "FileFindings.h"
-#include "ProfileText.h"
-#include "ProfileTree.h"
+#include "core/FileFindings.h"
+#include "core/ProfileText.h"
+#include "core/ProfileTree.h"
 
 #include <QString>
 #include <functional>

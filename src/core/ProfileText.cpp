@@ -1,8 +1,8 @@
 // Profile text: parsing lines into a tree and writing a tree back to lines, and
 // the byte form on disk (Windows-1252, or UTF-8 or UTF-16 after a byte-order mark).
-#include "ProfileText.h"
+#include "core/ProfileText.h"
 
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QStringDecoder>
 #include <QtEndian>

@@ -31,7 +31,7 @@
 // produced does: a tree written and read back has the same sections, parameters
 // and comment lines in the same order, and writing it again gives the same bytes.
 
-#include "ProfileTree.h"
+#include "core/ProfileTree.h"
 
 #include <QByteArray>
 #include <QString>

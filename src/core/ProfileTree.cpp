@@ -1,6 +1,6 @@
 // The profile tree in memory: sections, parameters, kept comment lines and the
 // search position of the lookup by section name.
-#include "ProfileTree.h"
+#include "core/ProfileTree.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // driver and the product's settings files use them. The text form is read and
 // written by ProfileText.h, files by ProfileFile.h.
 
-#include "ProfileSection.h"
+#include "core/ProfileSection.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The journal of a rewrite in place: its file name, its byte form and the test
 // whether a file is a rewrite broken off.
-#include "RewriteJournal.h"
+#include "core/RewriteJournal.h"
 
 #include <QCryptographicHash>
 #include <QtEndian>

@@ -1,12 +1,12 @@
 // Settings by file name: one value per file, section and key, read with a default
 // and written by a read, change and write of the whole file under its lock.
-#include "SettingsFiles.h"
+#include "core/SettingsFiles.h"
 
-#include "FileHandle.h"
-#include "LogicalPaths.h"
-#include "NumberReading.h"
-#include "ProfileFile.h"
-#include "ProfileText.h"
+#include "core/FileHandle.h"
+#include "core/LogicalPaths.h"
+#include "core/NumberReading.h"
+#include "core/ProfileFile.h"
+#include "core/ProfileText.h"
 
 #include <QDir>
 #include <QFileInfo>

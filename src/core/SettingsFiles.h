@@ -7,7 +7,7 @@
 // file under its lock (ProfileFile.h); it fails, and changes nothing, when the
 // file cannot be read, locked or written.
 
-#include "ProfileFile.h"
+#include "core/ProfileFile.h"
 
 #include <QString>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "SharedTexts.h"
+#include "core/SharedTexts.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Text constants shared by every part of the editor.
 
-#include "FileFindings.h"
+#include "core/FileFindings.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // Windows-1252 <-> Unicode. Bytes 0x00-0x7F are ASCII and 0xA0-0xFF are the
 // Latin-1 characters of the same number; only 0x80-0x9F need a table.
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <array>
 

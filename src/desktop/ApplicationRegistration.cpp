@@ -1,6 +1,6 @@
 // The application's registration with the library: title, revision and
 // the two shutdown steps.
-#include "ApplicationRegistration.h"
+#include "desktop/ApplicationRegistration.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "DropDownAccessible.h"
+#include "desktop/DropDownAccessible.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

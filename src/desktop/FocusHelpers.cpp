@@ -1,5 +1,5 @@
 // The focus and text selection of a pane field, whatever control it is.
-#include "FocusHelpers.h"
+#include "desktop/FocusHelpers.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "KeyCodes.h"
+#include "desktop/KeyCodes.h"
 
 int designKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
 {

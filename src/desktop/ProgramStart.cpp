@@ -1,13 +1,13 @@
 // Starting another program from a command text. The program gets its arguments as
 // a list; no shell ever reads the command, so blanks, quotes and shell characters
 // in it can do no harm.
-#include "ProgramStart.h"
+#include "desktop/ProgramStart.h"
 
-#include "CommandLine.h"
-#include "FileOperations.h"
-#include "LogicalPaths.h"
-#include "MessageBoxes.h"
-#include "WaitCursor.h"
+#include "core/CommandLine.h"
+#include "core/FileOperations.h"
+#include "core/LogicalPaths.h"
+#include "desktop/WaitCursor.h"
+#include "desktop/messages/MessageBoxes.h"
 
 #include <QDir>
 #include <QFileInfo>

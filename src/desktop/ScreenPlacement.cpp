@@ -1,5 +1,5 @@
 // Window placement: keeps a window's rectangle on the screen it mostly lies on.
-#include "ScreenPlacement.h"
+#include "desktop/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -54,6 +54,14 @@ QRect fitRectOnScreen(const QRect &rect)
     fitSpan(x, width, room.x(), room.width());
     fitSpan(y, height, room.y(), room.height());
     return QRect(x, y, width, height);
+}
+
+void FitOnScreen(QWidget *window)
+{
+    if (!window)
+        return;
+    const QRect placed = fitRectOnScreen(windowFrameRect(window));
+    window->move(placed.topLeft());
 }
 
 QMargins windowFrameMargins(const QWidget *window)

@@ -12,6 +12,9 @@ class QWidget;
 // is (mostly) on, shrinking it when it is larger. FitOnScreen places windows
 // with it.
 QRect fitRectOnScreen(const QRect &rect);
+// Moves a window so that its whole frame, title bar included, lies on the
+// screen's available area, keeping its size.
+void FitOnScreen(QWidget *window);
 
 // The frame the window manager puts around a top-level window: the frame it has
 // once it is on the screen; before that, an allowance for a title bar and borders.

@@ -1,4 +1,4 @@
-#include "SizedIcon.h"
+#include "desktop/SizedIcon.h"
 
 #include <QIconEngine>
 #include <QImageReader>

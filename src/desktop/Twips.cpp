@@ -1,5 +1,5 @@
 // Twips (1/1440 inch) to device-independent pixels at the screen's logical DPI.
-#include "Twips.h"
+#include "desktop/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "WidestText.h"
+#include "desktop/WidestText.h"
 
 #include <algorithm>
 #include <cmath>

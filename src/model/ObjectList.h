@@ -1,7 +1,7 @@
 #pragma once
 // The objects of the open document, in file order.
 
-#include "ObjectRecord.h"
+#include "model/ObjectRecord.h"
 
 #include <algorithm>
 #include <array>

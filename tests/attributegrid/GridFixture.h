@@ -4,11 +4,11 @@
 // attribute, a type with plain attributes, and a type whose attribute has no
 // default. The window's tab chain: description, grid, object list.
 
-#include "AttributeGrid.h"
-#include "ObjectList.h"
-#include "ObjectRecord.h"
-#include "PaneFieldText.h"
-#include "TypeCatalogue.h"
+#include "attributegrid/AttributeGrid.h"
+#include "attributegrid/PaneFieldText.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
+#include "model/TypeCatalogue.h"
 
 #include <QComboBox>
 #include <QLineEdit>

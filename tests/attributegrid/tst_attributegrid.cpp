@@ -1,10 +1,10 @@
 // The attribute grid's rows, values, column widths, printing and mixed values.
-#include "AttributeGrid.h"
 #include "GridFixture.h"
-#include "MessageSeam.h"
-#include "ObjectRecord.h"
-#include "PaneFieldText.h"
-#include "Twips.h"
+#include "attributegrid/AttributeGrid.h"
+#include "attributegrid/PaneFieldText.h"
+#include "desktop/Twips.h"
+#include "desktop/messages/MessageSeam.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QHeaderView>

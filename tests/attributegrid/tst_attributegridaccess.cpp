@@ -1,7 +1,7 @@
 // What assistive technology reads in the attribute grid, through Qt's
 // accessibility interface on the real grid, and what a change announces.
 #include "GridFixture.h"
-#include "MessageSeam.h"
+#include "desktop/messages/MessageSeam.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>

@@ -2,11 +2,11 @@
 // placeholders cleared by typing, change reports, Tab out of the grid, the active
 // cell, and help tips.
 #include "GridFixture.h"
-#include "KeyCodes.h"
-#include "ListOnlyKeyFilter.h"
-#include "MessageSeam.h"
-#include "PaneFieldText.h"
-#include "PlaceholderKeyFilter.h"
+#include "attributegrid/ListOnlyKeyFilter.h"
+#include "attributegrid/PaneFieldText.h"
+#include "attributegrid/PlaceholderKeyFilter.h"
+#include "desktop/KeyCodes.h"
+#include "desktop/messages/MessageSeam.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // documented to have. The expected texts are written out here, not computed by
 // the code under test. The catalogue itself is tested with the configuration
 // rules (tests/config).
-#include "ChannelTool.h"
-#include "ObjectEditor.h"
-#include "ToolDescriptor.h"
+#include "channels/ChannelTool.h"
+#include "framework/window/ObjectEditor.h"
+#include "model/ToolDescriptor.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>

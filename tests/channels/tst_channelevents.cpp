@@ -1,12 +1,12 @@
 // The event hook, the object list's line texts and the control binding.
-#include "AttributeGrid.h"
-#include "ChannelCatalogue.h"
-#include "ChannelTool.h"
-#include "KeyCodes.h"
-#include "ObjectEditor.h"
-#include "ObjectList.h"
-#include "ObjectRecord.h"
-#include "ToolHooks.h"
+#include "attributegrid/AttributeGrid.h"
+#include "channels/ChannelTool.h"
+#include "config/ChannelCatalogue.h"
+#include "desktop/KeyCodes.h"
+#include "framework/editing/ToolHooks.h"
+#include "framework/window/ObjectEditor.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(e.editor.pane()[ObjectRecord::Name], proposed);
     }
 
-    // Event 11 hands name, type, description and, through the grid, the attributes
+    // PrintObject hands name, type, description and, through the grid, the attributes
     // of the object's type, labelled, to the print routine; an unknown type prints
     // no attributes.
     void printingAnObjectGivesItsLabelledLines_data()
@@ -172,7 +172,7 @@ private slots:
         QString text = "[Communication Device]\r\nName=Main\r\n";
         const QString textBefore = text;
         QCOMPARE(e.tool.ToolEvent(ToolEventCode(code), text), ToolEventResult::Yes);
-        QCOMPARE(text, textBefore);   // event 13 leaves the clipboard text alone
+        QCOMPARE(text, textBefore);   // Copied leaves the clipboard text alone
         QCOMPARE(settingValue(e.editor.settings(), DriverSetting::DefaultChannel), QString("Main"));
         QCOMPARE(e.editor.objects()[1], before[1]);
     }

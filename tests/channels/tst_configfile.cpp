@@ -1,11 +1,11 @@
 // Reading and writing the driver's configuration file, the read lock against
 // other processes, and the protections around a save.
-#include "ChannelCatalogue.h"
-#include "ChannelTool.h"
-#include "MessageSeam.h"
-#include "ObjectEditor.h"
-#include "ObjectRecord.h"
-#include "ToolHooks.h"
+#include "channels/ChannelTool.h"
+#include "config/ChannelCatalogue.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/editing/ToolHooks.h"
+#include "framework/window/ObjectEditor.h"
+#include "model/ObjectRecord.h"
 #include "support/ProfileContent.h"
 #include "support/TestSupport.h"
 

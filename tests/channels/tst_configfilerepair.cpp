@@ -1,10 +1,10 @@
 // The start-up repair of the configuration file as the window runs it: a backup or
 // a write that fails is told in a notice. What the repair does to the file is
 // tested with the configuration rules (tests/config).
-#include "StartupRepair.h"
+#include "channels/StartupRepair.h"
 #include "support/TestSupport.h"
 
-#include "MessageSeam.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QDir>
 #include <QFile>

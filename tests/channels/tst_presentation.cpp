@@ -1,13 +1,13 @@
 // Channels shown in the pane and collected back from it, with the real attribute
 // grid and bare widgets in place of the main window.
-#include "AttributeGrid.h"
-#include "ChannelCatalogue.h"
-#include "ChannelTool.h"
-#include "EditMode.h"
-#include "MessageSeam.h"
-#include "ObjectEditor.h"
-#include "ObjectRecord.h"
-#include "PaneFieldText.h"
+#include "attributegrid/AttributeGrid.h"
+#include "attributegrid/PaneFieldText.h"
+#include "channels/ChannelTool.h"
+#include "config/ChannelCatalogue.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/editing/EditMode.h"
+#include "framework/window/ObjectEditor.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The checks a channel passes before it is stored: the messages asked, the answer
 // taken, the result, the fields rewritten and where the focus goes.
-#include "ChannelCatalogue.h"
-#include "ChannelTool.h"
-#include "MessageSeam.h"
-#include "NumberReading.h"
-#include "ObjectEditor.h"
-#include "ObjectRecord.h"
+#include "channels/ChannelTool.h"
+#include "config/ChannelCatalogue.h"
+#include "core/NumberReading.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/window/ObjectEditor.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

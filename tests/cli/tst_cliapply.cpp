@@ -4,7 +4,7 @@
 // untouched (its bytes, inode and time) when it holds the state already; a second
 // apply that changes nothing; the dry run, the diff and the JSON; the lock.
 #include "CliProcess.h"
-#include "RewriteJournal.h"
+#include "core/RewriteJournal.h"
 #include "support/FileSupport.h"
 
 #include <QJsonArray>

@@ -2,10 +2,10 @@
 // with the editor's words, the questions that --force answers, the file's lock
 // held by another program with and without --wait, and kill -9 in the middle of
 // a run of changes.
-#include "ChannelCatalogue.h"
-#include "ChannelCharacterCheck.h"
 #include "CliProcess.h"
-#include "RewriteJournal.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ChannelCharacterCheck.h"
+#include "core/RewriteJournal.h"
 #include "support/FileSupport.h"
 #include "support/FolderWatch.h"
 

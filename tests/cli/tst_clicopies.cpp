@@ -2,7 +2,7 @@
 // tool as Paste makes them: listed first, then run in the text's order among the
 // channels, a failure told on standard error and in the exit status.
 #include "CliProcess.h"
-#include "FileOperations.h"
+#include "core/FileOperations.h"
 #include "support/FileSupport.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The script tool beside the editor: a change made by the tool leaves the file
 // byte for byte as the editor leaves it after the same change made in its
 // window, and the two work on one folder, each in turn under the file's lock.
-#include "AttributeGrid.h"
 #include "CliProcess.h"
-#include "MessageSeam.h"
+#include "attributegrid/AttributeGrid.h"
+#include "desktop/messages/MessageSeam.h"
 #include "gui/GuiEditor.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // The driver-setting keys, the type catalogue and the channels' clipboard names,
 // checked against the values the configuration is documented to have. The
 // expected texts are written out here, not computed by the code under test.
-#include "ChannelCatalogue.h"
-#include "DriverSettings.h"
-#include "TypeCatalogue.h"
+#include "config/ChannelCatalogue.h"
+#include "model/DriverSettings.h"
+#include "model/TypeCatalogue.h"
 
 #include <QTest>
 

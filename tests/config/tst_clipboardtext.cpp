@@ -2,8 +2,8 @@
 // "CopyFile" sections read (not run), foreign sections told apart, and texts that
 // hold no objects. Copy and Paste through the window are tested with the framework
 // and the GUI (tests/framework, tests/gui).
-#include "ChannelCatalogue.h"
-#include "ClipboardText.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ClipboardText.h"
 #include "support/FileSupport.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // what it removes and adds, what it leaves alone, and the copy it keeps of the
 // file as it was. The notices of a repair that fails are tested with the channel
 // layer (tests/channels).
-#include "ConfigFileRepair.h"
+#include "config/ConfigFileRepair.h"
 #include "support/FileSupport.h"
 #include "support/ProfileContent.h"
 

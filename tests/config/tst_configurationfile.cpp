@@ -2,9 +2,9 @@
 // back in the fixed order, the file held locked while its configuration is edited,
 // and what a read or a save finds, as values. The window's boxes for the same
 // findings are tested with the channel layer (tests/channels).
-#include "ChannelCatalogue.h"
-#include "ConfigurationFile.h"
-#include "ConfigurationText.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ConfigurationFile.h"
+#include "config/ConfigurationText.h"
 #include "support/FileSupport.h"
 #include "support/ProfileContent.h"
 

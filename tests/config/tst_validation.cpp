@@ -1,9 +1,9 @@
 // The checks of a channel on the rules alone, without a window or a box: the
 // canonical forms of the values accepted, and the code, field and message of each
 // finding, all of them, in order. The window (tests/channels) stops at the first.
-#include "ChannelCatalogue.h"
-#include "ChannelCharacterCheck.h"
-#include "ChannelValidation.h"
+#include "config/ChannelCatalogue.h"
+#include "config/ChannelCharacterCheck.h"
+#include "config/ChannelValidation.h"
 
 #include <QTest>
 

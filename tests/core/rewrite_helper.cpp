@@ -3,7 +3,7 @@
 // done on its output, until it is killed.
 //
 //   rewrite_helper <file> <first content file> <second content file>
-#include "FileHandle.h"
+#include "core/FileHandle.h"
 
 #include <QCoreApplication>
 #include <QFile>

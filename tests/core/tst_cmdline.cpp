@@ -1,5 +1,5 @@
 // The command line: options /D and /W, quoting, and the text built from argv.
-#include "CommandLine.h"
+#include "core/CommandLine.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The read lock: against a second open in this process, against another process
 // (the flock command), and across the closing of other descriptors of the file.
-#include "FileHandle.h"
+#include "core/FileHandle.h"
 #include "support/TestSupport.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
 // Whole numbers typed with the decimal comma of a user whose locale writes
 // 1.234,5; the plain decimal point keeps working.
-#include "NumberReading.h"
+#include "core/NumberReading.h"
 
 #include <QCoreApplication>
 #include <QLocale>

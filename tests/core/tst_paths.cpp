@@ -1,5 +1,5 @@
 // Logical paths: aliases, their defaults and the letter case of existing names.
-#include "LogicalPaths.h"
+#include "core/LogicalPaths.h"
 #include "support/TestPaths.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,5 @@
 // The name-pattern match used by Find.
-#include "NamePattern.h"
+#include "core/NamePattern.h"
 
 #include <QTest>
 

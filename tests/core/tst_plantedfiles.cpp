@@ -3,10 +3,10 @@
 // damaged journal beside a torn file, and a folder in which no journal can be
 // made. Nothing outside the folder is written, no open waits, and each finding
 // is reported with the files it concerns.
-#include "FileHandle.h"
-#include "RewriteJournal.h"
-#include "SettingsFiles.h"
-#include "SharedTexts.h"
+#include "core/FileHandle.h"
+#include "core/RewriteJournal.h"
+#include "core/SettingsFiles.h"
+#include "core/SharedTexts.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

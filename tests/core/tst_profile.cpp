@@ -1,10 +1,10 @@
 // Profile files: parsing, lookups, encodings, round trips and the atomic write.
-#include "FileHandle.h"
-#include "ProfileFile.h"
-#include "ProfileSection.h"
-#include "ProfileText.h"
-#include "ProfileTree.h"
-#include "Windows1252.h"
+#include "core/FileHandle.h"
+#include "core/ProfileFile.h"
+#include "core/ProfileSection.h"
+#include "core/ProfileText.h"
+#include "core/ProfileTree.h"
+#include "core/Windows1252.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // Rewriting a locked file in place: the journal, finishing a rewrite that a crash
 // broke off, the file's inode and mode, a full disk, a program that waits for the
 // lock, and kill -9 of a process in the middle of its rewrites.
-#include "FileHandle.h"
-#include "RewriteJournal.h"
+#include "core/FileHandle.h"
+#include "core/RewriteJournal.h"
 #include "support/FolderWatch.h"
 #include "support/TestPaths.h"
 #include "support/TestSupport.h"

@@ -1,9 +1,9 @@
 // Settings by file name in the Win: folder, the tool's and the shared settings,
 // option values and the copyright line.
-#include "NumberReading.h"
-#include "ProductSettings.h"
-#include "SettingsFiles.h"
-#include "SharedTexts.h"
+#include "core/NumberReading.h"
+#include "core/ProductSettings.h"
+#include "core/SettingsFiles.h"
+#include "core/SharedTexts.h"
 #include "support/TestSupport.h"
 
 #include <QDate>

@@ -1,12 +1,12 @@
 // Copying one file with its overwrite policy, the opens of a copy, deleting with
 // retry, file times and path parts. Write protection is provoked with paths the
 // platform refuses even to root (a folder where a file should be).
-#include "CopyMessages.h"
-#include "FileCopy.h"
-#include "FileOperations.h"
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "PathParts.h"
+#include "core/FileCopy.h"
+#include "core/FileOperations.h"
+#include "core/PathParts.h"
+#include "desktop/messages/CopyMessages.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The message wrappers' answers per button code, the prompt, and the test seam.
-#include "FocusHelpers.h"
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "TextPrompt.h"
-#include "Twips.h"
+#include "desktop/FocusHelpers.h"
+#include "desktop/Twips.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "desktop/messages/TextPrompt.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Where a printout without a printer goes: the PDF file's folder and name, and
 // that an existing file is never written over.
-#include "PrinterOutput.h"
+#include "desktop/printing/PrinterOutput.h"
 
 #include "support/TestSupport.h"
 

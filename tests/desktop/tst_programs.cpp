@@ -1,10 +1,10 @@
 // StartProgram: how a command text becomes a program and its arguments, with a
 // real script that records what it got; and how an argument text is split.
-#include "CommandLine.h"
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "PathParts.h"
-#include "ProgramStart.h"
+#include "core/CommandLine.h"
+#include "core/PathParts.h"
+#include "desktop/ProgramStart.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Window placement on the screen, and the printer texts the print question shows.
-#include "PrinterInfo.h"
-#include "ScreenPlacement.h"
+#include "desktop/ScreenPlacement.h"
+#include "desktop/printing/PrinterInfo.h"
 
 #include <QGuiApplication>
 #include <QPrinterInfo>

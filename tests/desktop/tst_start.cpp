@@ -1,8 +1,8 @@
 // Starting a program detached: it runs in the given folder with the arguments as
 // they are, and a program that can not be started is reported once.
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "ProgramStart.h"
+#include "desktop/ProgramStart.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // Fitting controls to texts: the widest of many texts found exactly while
 // measuring few of them, and icons whose images are read when first asked for.
-#include "SizedIcon.h"
-#include "WidestText.h"
+#include "desktop/SizedIcon.h"
+#include "desktop/WidestText.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,14 +1,14 @@
 #pragma once
 // An editor bound to bare widgets, with the test tool and a document of objects.
 
-#include "ObjectEditor.h"
 #include "TestTool.h"
+#include "framework/window/ObjectEditor.h"
 
-#include "Document.h"
-#include "EditMode.h"
-#include "FrameworkControls.h"
-#include "MessageSeam.h"
-#include "ObjectRecord.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/document/Document.h"
+#include "framework/editing/EditMode.h"
+#include "framework/editing/FrameworkControls.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 // channels, and records every hook call so that a test can see what the framework
 // asked for and in which order.
 
-#include "ObjectEditor.h"
-#include "ObjectRecord.h"
-#include "ToolHooks.h"
+#include "framework/editing/ToolHooks.h"
+#include "framework/window/ObjectEditor.h"
+#include "model/ObjectRecord.h"
 
 #include <QList>
 #include <QMap>

@@ -7,7 +7,7 @@
 //                               ends when its standard input is closed
 //   instance_helper ask TITLE   exits with 0 when an editor answered under TITLE
 
-#include "ObjectEditor.h"
+#include "framework/window/ObjectEditor.h"
 
 #include <QApplication>
 #include <QEvent>

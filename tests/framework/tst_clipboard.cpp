@@ -4,7 +4,7 @@
 // texts that hold no objects.
 #include "FrameworkFixture.h"
 
-#include "ClipboardCommands.h"
+#include "framework/commands/ClipboardCommands.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -126,10 +126,10 @@ private slots:
         QTest::addColumn<ToolEventCode>("code");
         QTest::addColumn<ToolEventResult>("result");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("event 19 refused: fields stay empty, names proposed")
+        QTest::newRow("PasteStart refused: fields stay empty, names proposed")
             << ToolEventCode::PasteStart << ToolEventResult::No
             << QStringList{"", "Channel1", "Channel2", "Channel3"};
-        QTest::newRow("event 6 refused: the walk ends")
+        QTest::newRow("Paste refused: the walk ends")
             << ToolEventCode::Paste << ToolEventResult::No << QStringList{""};
     }
 

@@ -2,12 +2,12 @@
 // save command and the save question.
 #include "FrameworkFixture.h"
 
-#include "ApplicationRegistration.h"
-#include "Document.h"
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "ObjectRecord.h"
-#include "ToolHooks.h"
+#include "desktop/ApplicationRegistration.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/document/Document.h"
+#include "framework/editing/ToolHooks.h"
+#include "model/ObjectRecord.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,13 +2,13 @@
 // objects, the capacity, and the question that protects a pending edit.
 #include "FrameworkFixture.h"
 
-#include "Document.h"
-#include "EditMode.h"
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "ObjectList.h"
-#include "ObjectRecord.h"
-#include "ToolHooks.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/document/Document.h"
+#include "framework/editing/EditMode.h"
+#include "framework/editing/ToolHooks.h"
+#include "model/ObjectList.h"
+#include "model/ObjectRecord.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // text, and the selection by name while a name is being typed.
 #include "FrameworkFixture.h"
 
-#include "MessageBoxes.h"
+#include "desktop/messages/MessageBoxes.h"
 
 #include <QTest>
 

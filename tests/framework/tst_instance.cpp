@@ -2,8 +2,8 @@
 // window caption, brings it to the front and hands over.
 #include "FrameworkFixture.h"
 
-#include "Document.h"
-#include "SingleInstance.h"
+#include "desktop/SingleInstance.h"
+#include "framework/document/Document.h"
 #include "support/TestPaths.h"
 
 #include <QDir>

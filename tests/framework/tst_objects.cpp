@@ -1,7 +1,7 @@
 // Object operations of the framework: names found and made unique, objects
 // inserted and removed with list rows and slots kept in step.
-#include "ObjectEditor.h"
-#include "ObjectRecord.h"
+#include "framework/window/ObjectEditor.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QListWidget>

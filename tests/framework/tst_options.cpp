@@ -1,12 +1,12 @@
 // The four user options in the settings files and in the options dialog, and the
 // placement of the editor's dialogs beside the main window.
-#include "DialogPlacement.h"
-#include "EditorOptions.h"
-#include "FormOptions.h"
-#include "MessageSeam.h"
-#include "ObjectEditor.h"
-#include "ProductSettings.h"
-#include "Twips.h"
+#include "core/ProductSettings.h"
+#include "desktop/DialogPlacement.h"
+#include "desktop/Twips.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/commands/FormOptions.h"
+#include "framework/editing/EditorOptions.h"
+#include "framework/window/ObjectEditor.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>

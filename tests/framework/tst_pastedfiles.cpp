@@ -3,8 +3,8 @@
 // three overwrite modes decided by file times, and the failures that end a paste.
 #include "FrameworkFixture.h"
 
-#include "ClipboardCommands.h"
-#include "FileOperations.h"
+#include "core/FileOperations.h"
+#include "framework/commands/ClipboardCommands.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -3,8 +3,8 @@
 // framework, its fields are printed under the column titles.
 #include "FrameworkFixture.h"
 
-#include "MessageBoxes.h"
-#include "PrinterOutput.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/printing/PrinterOutput.h"
 #include "support/Printout.h"
 
 #include <QTest>

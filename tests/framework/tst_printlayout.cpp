@@ -1,6 +1,6 @@
 // Wrapping of one value line into the pieces a printout shows in its value
 // column, for a given value width.
-#include "PrintLayout.h"
+#include "framework/printing/PrintLayout.h"
 
 #include <QTest>
 

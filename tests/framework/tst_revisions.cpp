@@ -1,10 +1,10 @@
 // The texts of the About and Revisions boxes: the program's version and revision
 // number, the library's revision line, and the tool's say in the Revisions text.
-#include "AboutTexts.h"
 #include "FrameworkFixture.h"
-#include "HelpCommands.h"
-#include "MessageBoxes.h"
-#include "SharedTexts.h"
+#include "core/SharedTexts.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "framework/help/AboutTexts.h"
+#include "framework/help/HelpCommands.h"
 
 #include <QCoreApplication>
 #include <QTest>

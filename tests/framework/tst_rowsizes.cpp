@@ -1,7 +1,7 @@
 // The object list's remembered row sizes must always be the sizes the standard
 // delegate measures: after a rename, after a change of the list's font, and for
 // rows that show more than a plain text.
-#include "RememberedRowSizes.h"
+#include "framework/window/RememberedRowSizes.h"
 
 #include <QListWidget>
 #include <QPixmap>

@@ -2,10 +2,10 @@
 // The real main window with the channel layer, as the program builds it, on a
 // temporary Win: folder; and the clicks and keys the GUI tests drive it with.
 
-#include "ChannelTool.h"
-#include "ChannelWindowBinding.h"
-#include "KeyCodes.h"
-#include "MainWindow.h"
+#include "channels/ChannelTool.h"
+#include "channels/ChannelWindowBinding.h"
+#include "desktop/KeyCodes.h"
+#include "framework/window/MainWindow.h"
 #include "support/ProfileContent.h"
 #include "support/TestSupport.h"
 

@@ -3,8 +3,8 @@
 // channel's row says so, and the grid's columns are named.
 #include "GuiEditor.h"
 
-#include "AttributeGrid.h"
-#include "MessageSeam.h"
+#include "attributegrid/AttributeGrid.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QAccessible>
 #include <QComboBox>

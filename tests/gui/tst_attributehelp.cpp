@@ -5,8 +5,8 @@
 // value is set, and the key gone from the saved file.
 #include "GuiEditor.h"
 
-#include "MessageSeam.h"
-#include "PaneFieldText.h"
+#include "attributegrid/PaneFieldText.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QAccessible>
 #include <QAction>

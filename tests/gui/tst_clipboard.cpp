@@ -4,7 +4,7 @@
 // commands in read-only mode.
 #include "GuiEditor.h"
 
-#include "MessageSeam.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,8 +3,8 @@
 // field, where they act on its text only.
 #include "GuiEditor.h"
 
-#include "EditMode.h"
-#include "MessageSeam.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/editing/EditMode.h"
 
 #include <QAction>
 #include <QClipboard>

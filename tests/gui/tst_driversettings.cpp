@@ -3,13 +3,13 @@
 // programs, started as recording stand-ins in the test's Prod: folder.
 #include "GuiEditor.h"
 
-#include "ChannelCatalogue.h"
-#include "DriverSettingsCommands.h"
-#include "LogModeDialog.h"
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "ProgramStart.h"
-#include "SettingsFiles.h"
+#include "channels/DriverSettingsCommands.h"
+#include "channels/LogModeDialog.h"
+#include "config/ChannelCatalogue.h"
+#include "core/SettingsFiles.h"
+#include "desktop/ProgramStart.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QAction>
 #include <QCheckBox>

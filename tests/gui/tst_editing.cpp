@@ -3,11 +3,11 @@
 // keep question when the user moves on, and edits in read-only mode.
 #include "GuiEditor.h"
 
-#include "FileHandle.h"
-#include "KeyCodes.h"
-#include "MessageSeam.h"
-#include "ObjectRecord.h"
-#include "PaneFieldText.h"
+#include "attributegrid/PaneFieldText.h"
+#include "core/FileHandle.h"
+#include "desktop/KeyCodes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "model/ObjectRecord.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 // a drop-down cell's value.
 #include "GuiEditor.h"
 
-#include "AttributeGrid.h"
-#include "FocusHelpers.h"
-#include "MessageSeam.h"
-#include "PaneFieldText.h"
+#include "attributegrid/AttributeGrid.h"
+#include "attributegrid/PaneFieldText.h"
+#include "desktop/FocusHelpers.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 // damaged journal beside a torn file, and doubled byte-order marks.
 #include "GuiEditor.h"
 
-#include "MessageSeam.h"
-#include "ObjectRecord.h"
-#include "PaneFieldText.h"
-#include "RewriteJournal.h"
+#include "attributegrid/PaneFieldText.h"
+#include "core/RewriteJournal.h"
+#include "desktop/messages/MessageSeam.h"
+#include "model/ObjectRecord.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

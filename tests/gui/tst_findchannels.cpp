@@ -3,8 +3,8 @@
 // while a new channel's name is being typed.
 #include "GuiEditor.h"
 
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QLineEdit>
 

@@ -1,13 +1,13 @@
 // The Help menu on the real window: F1 and the help viewer, the help that opens
 // by itself at start-up, the help date written at the end, the help hidden with
 // the minimised window, and the About and Revisions boxes.
-#include "EditorLifecycle.h"
 #include "GuiEditor.h"
-#include "HelpViewer.h"
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "SettingsFiles.h"
-#include "SharedTexts.h"
+#include "core/SettingsFiles.h"
+#include "core/SharedTexts.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/help/HelpDate.h"
+#include "framework/help/HelpViewer.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>
@@ -45,7 +45,7 @@ void postponeHelp()
 {
     const WriteResult written =
         TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate",
-                                EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(10)));
+                                HelpDate::dayNumberText(QDateTime::currentDateTime().addDays(10)));
     QVERIFY(written);
 }
 
@@ -192,7 +192,7 @@ private slots:
         if (user.endsWith("tick"))
             QTest::mouseClick(autoShowBox(viewer), Qt::LeftButton);
 
-        const double now = EditorLifecycle::dayNumber(QDateTime::currentDateTime());
+        const double now = HelpDate::dayNumber(QDateTime::currentDateTime());
         editor->control<QAction>("MenuExit")->trigger();
         QVERIFY(editor->lifecycle().ended());
         QVERIFY(!editor.framework().helpCommands().helpObject());

@@ -1,17 +1,18 @@
 // The real main window with the channel layer, started on a temporary Win: folder:
 // its controls and menus, the document states, the keyboard rules, the save
 // question at close and the start of the routing tool.
-#include "ApplicationRegistration.h"
-#include "ChannelTool.h"
-#include "ChannelWindowBinding.h"
-#include "FileHandle.h"
 #include "GuiEditor.h"
-#include "KeyCodes.h"
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "ObjectRecord.h"
-#include "SettingsFiles.h"
-#include "Twips.h"
+#include "channels/ChannelTool.h"
+#include "channels/ChannelWindowBinding.h"
+#include "core/FileHandle.h"
+#include "core/SettingsFiles.h"
+#include "desktop/ApplicationRegistration.h"
+#include "desktop/KeyCodes.h"
+#include "desktop/Twips.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/help/HelpDate.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -533,7 +534,7 @@ private slots:
         Editor editor;
         editor.start();
         editor->show();
-        const double now = EditorLifecycle::dayNumber(QDateTime::currentDateTime());
+        const double now = HelpDate::dayNumber(QDateTime::currentDateTime());
         editor->control<QAction>("MenuExit")->trigger();
         QVERIFY(MessageSeam::shown().isEmpty());
         QVERIFY(editor->lifecycle().ended());
@@ -553,7 +554,7 @@ private slots:
     {
         QFETCH(QDateTime, time);
         QFETCH(double, dayNumber);
-        QCOMPARE(EditorLifecycle::dayNumber(time), dayNumber);
+        QCOMPARE(HelpDate::dayNumber(time), dayNumber);
     }
 
     void helpIsDueUntilItsDateHasCome_data()
@@ -563,9 +564,8 @@ private slots:
         QTest::newRow("never shown") << "" << true;
         QTest::newRow("zero") << "0" << true;
         QTest::newRow("in the future")
-            << EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(3)) << false;
-        QTest::newRow("passed") << EditorLifecycle::dayNumberText(QDateTime::currentDateTime().addDays(-1))
-                                << true;
+            << HelpDate::dayNumberText(QDateTime::currentDateTime().addDays(3)) << false;
+        QTest::newRow("passed") << HelpDate::dayNumberText(QDateTime::currentDateTime().addDays(-1)) << true;
     }
     void helpIsDueUntilItsDateHasCome()
     {

@@ -1,8 +1,8 @@
 // One editor per configuration, with the real program started twice: the second
 // start hands over to the running editor and ends by itself; a running editor
 // without a document takes no part.
-#include "FileHandle.h"
-#include "SingleInstance.h"
+#include "core/FileHandle.h"
+#include "desktop/SingleInstance.h"
 #include "support/TestPaths.h"
 #include "support/TestSupport.h"
 

@@ -2,13 +2,13 @@
 // the pane, the attribute grid's rows, placeholders and tips, the list-only keys,
 // Tab out of the grid, the selection commands' shortcuts, and typing into the grid
 // turning Enter into Change without losing what was typed.
-#include "ChannelTool.h"
-#include "ChannelWindowBinding.h"
-#include "KeyCodes.h"
-#include "MainWindow.h"
-#include "MessageSeam.h"
-#include "ObjectRecord.h"
-#include "PaneFieldText.h"
+#include "attributegrid/PaneFieldText.h"
+#include "channels/ChannelTool.h"
+#include "channels/ChannelWindowBinding.h"
+#include "desktop/KeyCodes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "framework/window/MainWindow.h"
+#include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>

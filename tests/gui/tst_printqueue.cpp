@@ -4,10 +4,10 @@
 // programs are not installed.
 #include "GuiEditor.h"
 
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
-#include "PrinterOutput.h"
-#include "SharedTexts.h"
+#include "core/SharedTexts.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "desktop/printing/PrinterOutput.h"
 #include "support/Printout.h"
 
 #include <QDir>

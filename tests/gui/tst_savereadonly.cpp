@@ -3,10 +3,10 @@
 // editable and read-only with the save question, and hands the file's lock on.
 #include "GuiEditor.h"
 
-#include "FileHandle.h"
-#include "KeyCodes.h"
-#include "MessageSeam.h"
-#include "ObjectRecord.h"
+#include "core/FileHandle.h"
+#include "desktop/KeyCodes.h"
+#include "desktop/messages/MessageSeam.h"
+#include "model/ObjectRecord.h"
 
 #include <QAction>
 #include <QCheckBox>

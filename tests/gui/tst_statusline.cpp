@@ -3,7 +3,7 @@
 // user's choice), and says "Modified" while changes are unsaved.
 #include "GuiEditor.h"
 
-#include "MessageSeam.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -3,8 +3,8 @@
 // follows the history; Undo while an edit is pending; read-only mode.
 #include "GuiEditor.h"
 
-#include "LogModeDialog.h"
-#include "MessageSeam.h"
+#include "channels/LogModeDialog.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QAction>
 #include <QCheckBox>

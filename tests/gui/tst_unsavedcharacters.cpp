@@ -6,9 +6,9 @@
 // are refused, typed or pasted.
 #include "GuiEditor.h"
 
-#include "AttributeGrid.h"
-#include "MessageSeam.h"
-#include "ObjectRecord.h"
+#include "attributegrid/AttributeGrid.h"
+#include "desktop/messages/MessageSeam.h"
+#include "model/ObjectRecord.h"
 
 #include <QAction>
 #include <QClipboard>

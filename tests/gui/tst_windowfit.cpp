@@ -1,9 +1,9 @@
 // The window at its design size shows every caption, type name, attribute title,
 // value and default placeholder whole in the fonts in use, and no two controls
 // touch. CTest runs these tests at scale 1 and once more at a scale factor of 2.
-#include "AttributeGrid.h"
 #include "GuiEditor.h"
-#include "PaneFieldText.h"
+#include "attributegrid/AttributeGrid.h"
+#include "attributegrid/PaneFieldText.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 // The main window's size and layout on the real window: the size saved once it
-// has settled and at the end, never below the design and never at start-up or
+// has settled and at the end, never below the design size and never at start-up or
 // at each step of a drag, the saved size restored at the next start, and the
 // object list, attribute pane and grid stretched to the window with their
 // minimums.
 #include "GuiEditor.h"
-#include "MessageSeam.h"
-#include "SettingsFiles.h"
-#include "Twips.h"
+#include "core/SettingsFiles.h"
+#include "desktop/Twips.h"
+#include "desktop/messages/MessageSeam.h"
 #include "support/TestSupport.h"
 
 #include <QGuiApplication>
@@ -25,7 +25,7 @@ namespace {
 const QString Title = Gui::Title;
 
 // The size, in twips, at which the settings as they are open the window next
-// time: a saved size larger than the design, else the design.
+// time: a saved size larger than the design size, else the design size.
 QSize sizeAtNextStart(const WindowLayout &layout)
 {
     const auto saved = [](const QString &key, int design) {
@@ -126,20 +126,20 @@ private slots:
     void init() { MessageSeam::clear(); }
     void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
 
-    void sizeIsSavedOnceSettledNeverBelowTheDesign_data()
+    void sizeIsSavedOnceSettledNeverBelowTheDesignSize_data()
     {
-        QTest::addColumn<int>("savedChange");   // twips beyond the design saved before the start; 0: none
+        QTest::addColumn<int>("savedChange");   // saved at start: twips beyond the design size; 0: none
         QTest::addColumn<int>("widthChange");   // twips added to the design size
         QTest::addColumn<int>("heightChange");
         QTest::newRow("larger") << 0 << 1500 << 900;
         QTest::newRow("larger than saved") << 600 << 1500 << 900;
         QTest::newRow("smaller than saved") << 1500 << -1500 << -900;
         QTest::newRow("wider and lower than saved") << 1500 << 1800 << -900;
-        // Nothing saved and a window below the design: the next start is at the
+        // Nothing saved and a window below the design size: the next start is at the
         // design size either way, so nothing needs writing.
         QTest::newRow("smaller, nothing saved") << 0 << -1500 << -900;
     }
-    void sizeIsSavedOnceSettledNeverBelowTheDesign()
+    void sizeIsSavedOnceSettledNeverBelowTheDesignSize()
     {
         QFETCH(int, savedChange);
         QFETCH(int, widthChange);
@@ -160,13 +160,13 @@ private slots:
         QCOMPARE(layout.designHeight(), designHeight);
         const QSize target(twipsToPixels(designWidth + widthChange),
                            twipsToPixels(designHeight + heightChange));
-        // The window goes no smaller than its design.
+        // The window goes no smaller than its design size.
         editor->resize(target);
         QTRY_COMPARE_WITH_TIMEOUT(editor->size(), target.expandedTo(editor->minimumSize()), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!layout.sizeSavePending(), 5000);
 
         // What the next start makes of the settings: the size shown, or the
-        // design where the window was smaller.
+        // design size where the window was smaller.
         const QSize next = sizeAtNextStart(layout);
         QCOMPARE(next.width(), std::max(pixelsToTwips(target.width()), designWidth));
         QCOMPARE(next.height(), std::max(pixelsToTwips(target.height()), designHeight));
@@ -267,7 +267,7 @@ private slots:
 
     void savedSizeOnlyEnlargesTheWindowAtStart_data()
     {
-        QTest::addColumn<QString>("savedWidth");   // "+n": n twips more than the design
+        QTest::addColumn<QString>("savedWidth");   // "+n": n twips more than the design size
         QTest::addColumn<QString>("savedHeight");
         QTest::addColumn<QString>("expectedWidth");   // "design", "+n" or "screen"
         QTest::addColumn<QString>("expectedHeight");
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(editor->height(), expected(expectedHeight, designHeight, room.height()));
     }
 
-    // Beyond the design, the list widens as far as its longest name needs and the
+    // Beyond the design size, the list widens as far as its longest name needs and the
     // pane takes the rest: its fields and the grid reach to its right side.
     void listPaneAndGridShareTheWindow_data()
     {
@@ -400,7 +400,7 @@ private slots:
             QVERIFY2(paneGain > twipsToPixels(1000), qPrintable(QString::number(paneGain)));
         // The grid keeps its place and widens with the pane; the description
         // area below it keeps its distance to the grid and to the bottom, and
-        // takes a quarter of the height beyond the design.
+        // takes a quarter of the height beyond the design size.
         const QRect help = editor->control<QPlainTextEdit>("CtrlAttrHelp")->geometry();
         const int helpGrowth = std::max(0, inner.height() - design.innerHeight) / 4;
         QCOMPARE(grid.topLeft(), design.grid.topLeft());
@@ -417,11 +417,11 @@ private slots:
                 > attributes->viewport()->width() - attributes->columnWidth(0) - twipsToPixels(200));
     }
 
-    // The window is never made smaller than its design: the pane and the grid
+    // The window is never made smaller than its design size: the pane and the grid
     // stay whole.
     void theWindowKeepsItsDesignSize_data()
     {
-        QTest::addColumn<QSize>("target");   // pixels; 0 keeps the design's
+        QTest::addColumn<QSize>("target");   // pixels; 0 keeps that side at the design size
         QTest::newRow("200 x 150") << QSize(200, 150);
         QTest::newRow("narrow") << QSize(200, 0);
         QTest::newRow("low") << QSize(0, 150);

@@ -3,7 +3,7 @@
 // no printer reachable, and a printout read back from its PDF file with pdftotext
 // and pdfinfo.
 
-#include "PrinterOutput.h"
+#include "desktop/printing/PrinterOutput.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

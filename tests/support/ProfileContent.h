@@ -1,9 +1,9 @@
 #pragma once
 // What a profile file holds, as the tests of the configuration file compare it.
 
-#include "ProfileSection.h"
-#include "ProfileText.h"
-#include "ProfileTree.h"
+#include "core/ProfileSection.h"
+#include "core/ProfileText.h"
+#include "core/ProfileTree.h"
 #include "support/FileSupport.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
-#include "MessageBoxes.h"
-#include "MessageSeam.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "desktop/messages/MessageSeam.h"
 
 #include <QTest>
 

@@ -1,0 +1,322 @@
+// The one-instance rule over a local socket with user-only access.
+#include "desktop/SingleInstance.h"
+
+#include "core/LogicalPaths.h"
+#include "core/PosixCalls.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <functional>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray Request = "activate\n";
+const QByteArray Reply = "activated\n";
+constexpr int ConnectMs = 1000;
+constexpr int ReplyMs = 5000;
+// The longest line either side reads.
+constexpr int LineLimit = 64;
+
+using PosixCalls::noEintr;
+
+// The socket file of a name, in the temporary folder.
+QByteArray socketPath(const QString &name)
+{
+    return PosixCalls::nativePath(QDir::tempPath() + QLatin1Char('/') + name);
+}
+
+// The address of a socket file; false when the path does not fit.
+bool socketAddress(const QByteArray &path, sockaddr_un &address)
+{
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+int newSocket()
+{
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
+
+// True when the peer of a connected socket runs as this user. The socket file
+// already admits this user only; this checks the other end as well.
+bool peerIsSameUser(int socket)
+{
+#if defined(Q_OS_LINUX)
+    struct ucred cred { };
+    socklen_t size = sizeof cred;
+    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0)
+        return false;
+    return cred.uid == ::getuid();
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    return ::getpeereid(socket, &uid, &gid) == 0 && uid == ::getuid();
+#endif
+}
+
+// Waits until the socket is ready for `events` or the deadline passes.
+bool waitFor(int socket, short events, const QDeadlineTimer &deadline)
+{
+    pollfd entry{socket, events, 0};
+    for (;;) {
+        const int left = int(std::max<qint64>(0, deadline.remainingTime()));
+        const int n = ::poll(&entry, 1, left);
+        if (n > 0)
+            return true;
+        if (n == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// A socket connected to the name, or -1 when nobody answers on it in time or
+// the one who answers is another user: the temporary folder is open to every
+// user, and a socket planted at the name must not pass for a running editor.
+int connectTo(const QString &name, int timeoutMs)
+{
+    sockaddr_un address;
+    if (!socketAddress(socketPath(name), address))
+        return -1;
+    const int socket = newSocket();
+    if (socket < 0)
+        return -1;
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto connected = [socket] {
+        if (peerIsSameUser(socket))
+            return socket;
+        ::close(socket);
+        return -1;
+    };
+    for (;;) {
+        if (noEintr([&] { return ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address); })
+            == 0)
+            return connected();
+        // A full queue of an editor still busy: it may take the call shortly.
+        if (errno == EAGAIN && !deadline.hasExpired()) {
+            QThread::msleep(10);
+            continue;
+        }
+        if (errno == EINPROGRESS && waitFor(socket, POLLOUT, deadline)) {
+            int error = 0;
+            socklen_t size = sizeof error;
+            if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
+                return connected();
+        }
+        ::close(socket);
+        return -1;
+    }
+}
+
+// True when an editor answers on the name (a live socket, not a stale file).
+bool someoneListens(const QString &name)
+{
+    const int socket = connectTo(name, ConnectMs);
+    if (socket < 0)
+        return false;
+    ::close(socket);
+    return true;
+}
+
+// A bound, listening socket on the path, or -1 with errno set.
+int listenOn(const QByteArray &path)
+{
+    sockaddr_un address;
+    if (!socketAddress(path, address)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    const int socket = newSocket();
+    if (socket < 0)
+        return -1;
+    if (::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ::close(socket);
+        errno = error;
+        return -1;
+    }
+    // Read and write access, which a connection needs, for this user alone.
+    if (::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket, SOMAXCONN) != 0) {
+        const int error = errno;
+        ::close(socket);
+        ::unlink(path.constData());
+        errno = error;
+        return -1;
+    }
+    return socket;
+}
+
+// One caller on an accepted connection: its request line is read as it comes;
+// the request answered, or anything else, ends the connection.
+class Caller : public QObject {
+public:
+    Caller(int socket, SingleInstance *instance, std::function<void()> activate)
+        : QObject(instance),
+          m_socket(socket),
+          m_notifier(socket, QSocketNotifier::Read),
+          m_activate(std::move(activate))
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
+    }
+    ~Caller() override { ::close(m_socket); }
+
+private:
+    void read()
+    {
+        char buffer[LineLimit];
+        const ssize_t n = noEintr([&] { return ::recv(m_socket, buffer, sizeof buffer, 0); });
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (n > 0)
+            m_line.append(buffer, n);
+        const qsizetype end = m_line.indexOf('\n');
+        if (n > 0 && end < 0 && m_line.size() < LineLimit)
+            return;
+        m_notifier.setEnabled(false);
+        if (end >= 0 && m_line.left(end + 1) == Request) {
+            m_activate();
+            noEintr([&] { return ::send(m_socket, Reply.constData(), size_t(Reply.size()), MSG_NOSIGNAL); });
+        }
+        deleteLater();
+    }
+
+    int m_socket;
+    QSocketNotifier m_notifier;
+    std::function<void()> m_activate;
+    QByteArray m_line;
+};
+
+// The Win: folder in one spelling for every way of naming it: a trailing "/", "."
+// and ".." parts and symbolic links make no other folder.
+QString canonicalWinFolder()
+{
+    const QString folder = aliasFolder(QStringLiteral("Win"));
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
+}   // namespace
+
+QString instanceServerName(const QString &caption)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(caption.toUtf8());
+    hash.addData(QByteArray(1, '\0'));
+    hash.addData(canonicalWinFolder().toUtf8());
+    return QStringLiteral("velmora-window-") + QString::number(::getuid()) + QLatin1Char('-')
+           + QString::fromLatin1(hash.result().toHex().left(32));
+}
+
+SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    stop();
+}
+
+void SingleInstance::listen(const QString &caption)
+{
+    if (caption == m_caption && isListening())
+        return;
+    stop();
+    m_caption = caption;
+    const QString name = instanceServerName(caption);
+    const QByteArray path = socketPath(name);
+    int socket = listenOn(path);
+    // A socket file left behind by an editor that ended abnormally is taken over;
+    // one that still answers belongs to a running editor and stays.
+    if (socket < 0 && errno == EADDRINUSE && !someoneListens(name)) {
+        ::unlink(path.constData());
+        socket = listenOn(path);
+    }
+    if (socket < 0) {
+        qWarning("Could not answer other instances under %s: %s", qPrintable(name), std::strerror(errno));
+        return;
+    }
+    m_socket = socket;
+    m_path = path;
+    m_notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &SingleInstance::accept);
+}
+
+void SingleInstance::stop()
+{
+    if (m_socket >= 0) {
+        m_notifier.reset();
+        ::close(m_socket);
+        ::unlink(m_path.constData());
+        m_socket = -1;
+        m_path.clear();
+    }
+    m_caption.clear();
+}
+
+void SingleInstance::accept()
+{
+    for (;;) {
+        const int socket =
+            noEintr([&] { return ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK); });
+        if (socket < 0)
+            return;
+        if (!peerIsSameUser(socket)) {
+            ::close(socket);
+            continue;
+        }
+        new Caller(socket, this, [this] { emit activationRequested(); });
+    }
+}
+
+bool ActivateWindowTitled(const QString &title)
+{
+    const int socket = connectTo(instanceServerName(title), ConnectMs);
+    if (socket < 0)
+        return false;
+    const QDeadlineTimer connected(ConnectMs);
+    qsizetype sent = 0;
+    while (sent < Request.size()) {
+        const ssize_t n = noEintr([&] {
+            return ::send(socket, Request.constData() + sent, size_t(Request.size() - sent), MSG_NOSIGNAL);
+        });
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EAGAIN && waitFor(socket, POLLOUT, connected))
+            continue;
+        ::close(socket);
+        return false;
+    }
+    const QDeadlineTimer answered(ReplyMs);
+    QByteArray line;
+    while (!line.contains('\n') && line.size() < LineLimit) {
+        char buffer[LineLimit];
+        const ssize_t n = noEintr([&] { return ::recv(socket, buffer, sizeof buffer, 0); });
+        if (n > 0) {
+            line.append(buffer, n);
+            continue;
+        }
+        if (n < 0 && errno == EAGAIN && waitFor(socket, POLLIN, answered))
+            continue;
+        break;
+    }
+    ::close(socket);
+    return line.left(line.indexOf('\n') + 1) == Reply;
+}

@@ -1,9 +1,0 @@
-#include "ObjectEditor.h"
-
-ObjectEditor::ObjectEditor(QObject *parent) : QObject(parent)
-{
-    m_selection.setListener(&m_editCycle);
-    m_history.setPendingEdit(&m_editCycle);
-}
-
-ObjectEditor::~ObjectEditor() = default;

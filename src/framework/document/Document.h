@@ -1,0 +1,94 @@
+#pragma once
+// The document: opening, closing, saving, the read-only switch, the save question,
+// and the enable rules and caption of each document state. The tool reads and
+// writes the file; the document decides when.
+
+#include "desktop/SingleInstance.h"
+#include "framework/editing/EditCycle.h"
+#include "framework/editing/ToolHooks.h"
+
+#include <QString>
+#include <functional>
+
+class StatusLine;
+class ToolLink;
+class UndoHistory;
+struct FrameworkControls;
+struct ToolDescriptor;
+
+// What the save question (AskToSave) came to.
+enum class SaveAnswer {
+    Stop = 0,   // an edit or the question was cancelled, or the write failed: go no further
+    NothingToSave = 1,   // the document was not modified
+    Saved = 2,   // the user said Yes and the document was written
+    NotSaved = 3,   // the user said No: the changes are left unsaved
+};
+
+class Document : public DocumentState {
+public:
+    // The tool reads and writes the objects shown in `selection`; `history` tells
+    // whether they changed since; a pending edit in `editCycle` is settled first;
+    // `status` shows the document's state at rest. `handedOverAction` runs when
+    // another instance took over the document.
+    Document(ObjectSelection &selection, UndoHistory &history, EditCycle &editCycle, StatusLine &status,
+             const ToolLink &tool, const ToolDescriptor &descriptor, const FrameworkControls &controls,
+             std::function<void()> handedOverAction);
+
+    // Modified: the history of changes stands elsewhere than where the document
+    // was read or saved.
+    bool isModified() const;
+    // True: a change made outside any command's step (it becomes a step of its
+    // own); false: the document as it is now counts as saved.
+    void setModified(bool modified);
+    // ReadOnlyMode: the document cannot be saved.
+    bool isReadOnly() const override { return m_readOnly; }
+    // Why the document is read-only; Editable while it is not.
+    ReadOnlyCause readOnlyCause() const { return m_readOnlyCause; }
+    // DocumentPath: the open document's name; "..." while none is open.
+    const QString &path() const { return m_path; }
+    void setPath(const QString &path) { m_path = path; }
+    // Set when OpenDocument found another instance showing the document and
+    // brought it to the front; this instance is to end (handedOverAction).
+    bool handedOver() const { return m_handedOver; }
+
+    // `readOnly` in: read-only access asked for; out: read-only access obtained.
+    bool OpenDocument(const QString &name, bool &readOnly);
+    void CloseDocument();
+    void SaveCommand();
+    void ReadOnlyCommand();
+    // `cause`: why a read-only document is so; the user's choice unless told.
+    void SetDocumentState(bool readOnly, const QString &name, ReadOnlyCause cause = ReadOnlyCause::Chosen);
+    void SetDocumentName(const QString &name);
+    QString DocumentCaption(const QString &name, bool readOnly) const;
+    [[nodiscard]] SaveAnswer AskToSave();
+
+    // The caption under which this editor answers another instance; empty while
+    // it does not take part (no document).
+    QString instanceCaption() const { return m_instance.caption(); }
+
+    // The document turned modified or unmodified, or its mode changed: the
+    // caption's mark of unsaved changes follows. Everything that shows the
+    // modified state is brought up to date from here.
+    void showModified();
+
+private:
+    void raiseMainWindow();
+    // The status line's resting text for the document as it stands.
+    void showRestingText();
+    // ToolEvent Write with the window held busy; true when the tool wrote the document.
+    bool writeDocument();
+
+    ObjectSelection &m_selection;
+    UndoHistory &m_history;
+    EditCycle &m_editCycle;
+    StatusLine &m_status;
+    const ToolLink &m_tool;
+    const ToolDescriptor &m_descriptor;
+    const FrameworkControls &m_controls;
+    std::function<void()> m_handedOverAction;
+    bool m_readOnly = false;
+    ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
+    QString m_path;
+    bool m_handedOver = false;
+    SingleInstance m_instance;
+};

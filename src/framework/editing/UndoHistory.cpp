@@ -1,0 +1,183 @@
+// The history of changes: steps left by the commands, Undo and Redo, and the
+// saved state that decides whether the document is modified.
+#include "framework/editing/UndoHistory.h"
+
+#include "framework/editing/FrameworkControls.h"
+#include "framework/editing/ToolLink.h"
+
+#include <QAction>
+#include <QUndoCommand>
+
+namespace {
+
+bool sameSettings(const DriverSettings &a, const DriverSettings &b)
+{
+    return a.key == b.key && a.label == b.label && a.value == b.value;
+}
+
+// One step: the document before and after a command. Pushing it does not apply
+// it again, the command has done that already.
+class ChangeStep : public QUndoCommand {
+public:
+    ChangeStep(UndoHistory &history, const QString &text, UndoHistory::State before, UndoHistory::State after)
+        : QUndoCommand(text), m_history(history), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+    void undo() override { m_history.apply(m_before); }
+    void redo() override
+    {
+        if (m_done)
+            m_history.apply(m_after);
+        m_done = true;
+    }
+
+private:
+    UndoHistory &m_history;
+    UndoHistory::State m_before;
+    UndoHistory::State m_after;
+    bool m_done = false;
+};
+
+}   // namespace
+
+UndoHistory::Step::Step(UndoHistory &history, const QString &text, Nesting nesting)
+    : m_history(history), m_text(text), m_nesting(nesting), m_selection(history.m_selection.marks())
+{
+    ++m_history.m_depth;
+}
+
+UndoHistory::Step::~Step()
+{
+    --m_history.m_depth;
+    if (m_history.m_depth == 0 || m_nesting == Nesting::Own)
+        m_history.record(m_text, m_selection);
+}
+
+UndoHistory::UndoHistory(ObjectList &objects, DriverSettings &settings, ObjectSelection &selection,
+                         const DocumentState &document, const ToolLink &tool,
+                         const FrameworkControls &controls)
+    : m_objects(objects),
+      m_settings(settings),
+      m_selection(selection),
+      m_document(document),
+      m_tool(tool),
+      m_controls(controls)
+{
+    m_stack.setUndoLimit(Limit);
+    connect(&m_stack, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+    connect(&m_stack, &QUndoStack::indexChanged, this, [this] {
+        updateCommands();
+        emit stepsChanged();
+    });
+}
+
+// The stack tells of its clearing while it is destroyed, when the editor's other
+// parts may be gone already: nobody hears of it.
+UndoHistory::~UndoHistory()
+{
+    QObject::disconnect(&m_stack, nullptr, this, nullptr);
+}
+
+void UndoHistory::restart()
+{
+    const bool wasModified = isModified();
+    m_stack.clear();
+    m_stack.setClean();
+    m_lastObjects = m_objects;
+    m_lastSettings = m_settings;
+    // clear() tells of the clean state only when it had moved away from it.
+    if (wasModified)
+        emit modifiedChanged(false);
+    updateCommands();
+    emit stepsChanged();
+}
+
+void UndoHistory::setSaved()
+{
+    m_stack.setClean();
+}
+
+void UndoHistory::changedOutsideStep()
+{
+    if (m_depth == 0)
+        record(QStringLiteral("Change"), m_selection.marks(), true);
+}
+
+void UndoHistory::record(const QString &text, const ObjectSelection::Marks &before, bool always)
+{
+    const ObjectList &objects = m_objects;
+    const DriverSettings &settings = m_settings;
+    if (!always && objects == m_lastObjects && sameSettings(settings, m_lastSettings))
+        return;
+    State was{m_lastObjects, m_lastSettings, before};
+    m_lastObjects = objects;
+    m_lastSettings = settings;
+    m_stack.push(new ChangeStep(*this, text, std::move(was), capture()));
+}
+
+UndoHistory::State UndoHistory::capture() const
+{
+    return State{m_objects, m_settings, m_selection.marks()};
+}
+
+void UndoHistory::undo()
+{
+    m_stack.undo();
+}
+
+void UndoHistory::redo()
+{
+    m_stack.redo();
+}
+
+void UndoHistory::undoFromMenu()
+{
+    if (editPending()) {
+        m_edit->UndoCommand();
+        return;
+    }
+    if (!m_document.isReadOnly() && canUndo())
+        undo();
+}
+
+void UndoHistory::redoFromMenu()
+{
+    if (!editPending() && !m_document.isReadOnly() && canRedo())
+        redo();
+}
+
+void UndoHistory::updateCommands()
+{
+    const bool pending = editPending();
+    const bool writable = !m_document.isReadOnly();
+    const bool undoStep = !pending && writable && canUndo();
+    const bool redoStep = !pending && writable && canRedo();
+    if (QAction *item = m_controls.menuUndo) {
+        item->setEnabled(pending || undoStep);
+        item->setText(undoStep ? QStringLiteral("&Undo ") + undoText() : QStringLiteral("&Undo"));
+    }
+    if (QAction *item = m_controls.menuRedo) {
+        item->setEnabled(redoStep);
+        item->setText(redoStep ? QStringLiteral("&Redo ") + redoText() : QStringLiteral("&Redo"));
+    }
+}
+
+void UndoHistory::apply(const State &state)
+{
+    ObjectSelection &selection = m_selection;
+    selection.setListDrawing(false);
+    selection.ClearObjectList();
+    m_objects = state.objects;
+    m_settings = state.settings;
+    m_lastObjects = state.objects;
+    m_lastSettings = state.settings;
+    QStringList rows;
+    rows.reserve(state.objects.count);
+    for (int i = 1; i <= state.objects.count; ++i)
+        rows << m_tool.listText(i);
+    selection.addListRows(rows);
+    selection.setMarks(state.selection);
+    m_tool.event(ToolEventCode::Restored);
+    selection.setListDrawing(true);
+    selection.ShowSelection();
+}

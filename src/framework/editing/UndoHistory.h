@@ -1,0 +1,129 @@
+#pragma once
+// The history of changes to the document: each command that changed the objects
+// or the document's own settings leaves one step, which Undo and Redo take back
+// and do again. A step holds the document as it was before and after: the
+// object list, the settings and the selection, a few kilobytes. The history
+// also tells whether the document is modified: it is when the history stands
+// anywhere but at the step last saved.
+
+#include "framework/editing/DocumentState.h"
+#include "framework/editing/ObjectSelection.h"
+#include "model/DriverSettings.h"
+#include "model/ObjectList.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+class ToolLink;
+struct FrameworkControls;
+
+// The edit in progress as the history sees it (the edit cycle answers): the Edit
+// menu's Undo abandons it rather than take back a step, and Redo waits for it.
+class PendingEdit {
+public:
+    virtual ~PendingEdit() = default;
+    virtual bool editPending() const = 0;
+    // Abandons the edit.
+    virtual void UndoCommand() = 0;
+};
+
+class UndoHistory : public QObject {
+    Q_OBJECT
+public:
+    // The document as a step keeps it.
+    struct State {
+        ObjectList objects;
+        DriverSettings settings;
+        ObjectSelection::Marks selection;
+    };
+
+    // Marks one command: from its start to its end, whatever it changes becomes
+    // one step named `text` ("Delete", "Paste"); a command that changes nothing
+    // leaves none. A command run inside another's (an edit confirmed before a
+    // delete) leaves a step of its own first.
+    class Step {
+    public:
+        // An own step ends as a step of its own also inside another command's:
+        // an edit confirmed on the way into a delete is taken back by itself.
+        enum class Nesting { Merge, Own };
+        Step(UndoHistory &history, const QString &text, Nesting nesting = Nesting::Merge);
+        ~Step();
+        Step(const Step &) = delete;
+        Step &operator=(const Step &) = delete;
+
+    private:
+        UndoHistory &m_history;
+        QString m_text;
+        Nesting m_nesting;
+        ObjectSelection::Marks m_selection;
+    };
+
+    static constexpr int Limit = 100;
+
+    // Keeps the steps of `objects`, `settings` and the marks of `selection`; Undo
+    // and Redo leave a document that is read-only as it is.
+    UndoHistory(ObjectList &objects, DriverSettings &settings, ObjectSelection &selection,
+                const DocumentState &document, const ToolLink &tool, const FrameworkControls &controls);
+    // The edit in progress, if any, that the Edit menu's Undo and Redo respect.
+    void setPendingEdit(PendingEdit *edit) { m_edit = edit; }
+    ~UndoHistory() override;
+    UndoHistory(const UndoHistory &) = delete;
+    UndoHistory &operator=(const UndoHistory &) = delete;
+
+    // A document was read or closed: the history starts again from what it holds,
+    // unmodified.
+    void restart();
+    // The document was written: the history's present state is the saved one.
+    void setSaved();
+    bool isModified() const { return !m_stack.isClean(); }
+    // Something changed the document outside any command's step (a tool's own
+    // operation): it becomes a step by itself, even when it left everything as it
+    // was, so that the document counts as modified.
+    void changedOutsideStep();
+
+    bool canUndo() const { return m_stack.canUndo(); }
+    bool canRedo() const { return m_stack.canRedo(); }
+    QString undoText() const { return m_stack.undoText(); }
+    QString redoText() const { return m_stack.redoText(); }
+    // Takes back the last step, or does the next one again.
+    void undo();
+    void redo();
+    // The Edit menu's Undo: abandons an edit in progress (the Undo button's
+    // EditCycle::UndoCommand), or else takes back the last step; its Redo does
+    // the next step again. Neither changes a read-only document.
+    void undoFromMenu();
+    void redoFromMenu();
+    // Enables Undo and Redo and names the step they act on ("Undo Delete").
+    void updateCommands();
+
+    // Puts a state back into the editor: the objects, the settings, the list
+    // rows and the selection; the pane is filled again.
+    void apply(const State &state);
+    // The editor's state as a step keeps it.
+    State capture() const;
+
+signals:
+    // The document turned modified or unmodified.
+    void modifiedChanged(bool modified);
+    // What Undo and Redo can do changed (a step left or taken back).
+    void stepsChanged();
+
+private:
+    bool editPending() const { return m_edit && m_edit->editPending(); }
+    void record(const QString &text, const ObjectSelection::Marks &before, bool always = false);
+
+    ObjectList &m_objects;
+    DriverSettings &m_settings;
+    ObjectSelection &m_selection;
+    const DocumentState &m_document;
+    const ToolLink &m_tool;
+    const FrameworkControls &m_controls;
+    PendingEdit *m_edit = nullptr;
+    QUndoStack m_stack;
+    // The objects and settings as the last step left them.
+    ObjectList m_lastObjects;
+    DriverSettings m_lastSettings;
+    // Steps open: the commands running one inside another.
+    int m_depth = 0;
+};
