@@ -97,6 +97,8 @@ private:
 
     bool sameType(const QString &a, const QString &b) const
     {
+        if (a.compare(b, Qt::CaseInsensitive) == 0)
+            return true;
         const QString first = checkedType(a);
         const QString second = checkedType(b);
         const ChannelType kind = channelTypeOf(catalogue(), first);
