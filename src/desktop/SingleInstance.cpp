@@ -11,12 +11,13 @@
 #include <QSocketNotifier>
 #include <QThread>
 
-#include <functional>
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -30,13 +31,28 @@ constexpr int ConnectMs = 1000;
 constexpr int ReplyMs = 5000;
 // The longest line either side reads.
 constexpr int LineLimit = 64;
+// How long a caller has to ask, how many callers an editor holds at once, how
+// many calls it takes before it lets other events run, and how long it waits
+// before it takes calls again while it is short of descriptors.
+constexpr int CallerMs = 1000;
+constexpr size_t MaxCallers = 16;
+constexpr int AcceptBatch = 64;
+constexpr int PauseMs = 250;
+// The descriptors below the process's limit that a call never takes: they are
+// kept for the editor's own work, a save above all.
+constexpr rlim_t ReserveDescriptors = 32;
 
 using PosixCalls::noEintr;
 
 // The socket file of a name, in the temporary folder.
+QString socketFile(const QString &name)
+{
+    return QDir::tempPath() + QLatin1Char('/') + name;
+}
+
 QByteArray socketPath(const QString &name)
 {
-    return PosixCalls::nativePath(QDir::tempPath() + QLatin1Char('/') + name);
+    return PosixCalls::nativePath(socketFile(name));
 }
 
 // The address of a socket file; false when the path does not fit.
@@ -70,6 +86,17 @@ bool peerIsSameUser(int socket)
     gid_t gid = 0;
     return ::getpeereid(socket, &uid, &gid) == 0 && uid == ::getuid();
 #endif
+}
+
+// True when the process is short of descriptors, judged by one it has just been
+// given: the system hands out the lowest free number, so every one below it is
+// taken.
+bool descriptorsShort(int descriptor)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return false;
+    return rlim_t(descriptor) + ReserveDescriptors >= limit.rlim_cur;
 }
 
 // Waits until the socket is ready for `events` or the deadline passes.
@@ -162,46 +189,6 @@ int listenOn(const QByteArray &path)
     return socket;
 }
 
-// One caller on an accepted connection: its request line is read as it comes;
-// the request answered, or anything else, ends the connection.
-class Caller : public QObject {
-public:
-    Caller(int socket, SingleInstance *instance, std::function<void()> activate)
-        : QObject(instance),
-          m_socket(socket),
-          m_notifier(socket, QSocketNotifier::Read),
-          m_activate(std::move(activate))
-    {
-        connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
-    }
-    ~Caller() override { ::close(m_socket); }
-
-private:
-    void read()
-    {
-        char buffer[LineLimit];
-        const ssize_t n = noEintr([&] { return ::recv(m_socket, buffer, sizeof buffer, 0); });
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (n > 0)
-            m_line.append(buffer, n);
-        const qsizetype end = m_line.indexOf('\n');
-        if (n > 0 && end < 0 && m_line.size() < LineLimit)
-            return;
-        m_notifier.setEnabled(false);
-        if (end >= 0 && m_line.left(end + 1) == Request) {
-            m_activate();
-            noEintr([&] { return ::send(m_socket, Reply.constData(), size_t(Reply.size()), MSG_NOSIGNAL); });
-        }
-        deleteLater();
-    }
-
-    int m_socket;
-    QSocketNotifier m_notifier;
-    std::function<void()> m_activate;
-    QByteArray m_line;
-};
-
 // The Win: folder in one spelling for every way of naming it: a trailing "/", "."
 // and ".." parts and symbolic links make no other folder.
 QString canonicalWinFolder()
@@ -213,6 +200,78 @@ QString canonicalWinFolder()
 
 }   // namespace
 
+// One caller on an accepted connection: its request line is read as it comes;
+// the request answered, anything else, or a second's silence ends the call.
+class SingleInstance::Caller : public QObject {
+public:
+    Caller(int socket, SingleInstance &instance)
+        : QObject(&instance),
+          m_instance(instance),
+          m_socket(socket),
+          m_notifier(socket, QSocketNotifier::Read)
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
+        connect(&m_deadline, &QTimer::timeout, this, [this] {
+            // What came in meanwhile still counts.
+            read();
+            end();
+        });
+        m_deadline.setSingleShot(true);
+        m_deadline.start(CallerMs);
+        // A caller usually asks at once: its request is there already.
+        read();
+    }
+    ~Caller() override { hangUp(); }
+    bool hasEnded() const { return m_socket < 0; }
+
+    // Closes the connection now; the object goes once control is back in the
+    // event loop.
+    void end()
+    {
+        if (hangUp())
+            deleteLater();
+    }
+
+private:
+    // False when the connection was closed already.
+    bool hangUp()
+    {
+        if (m_socket < 0)
+            return false;
+        m_notifier.setEnabled(false);
+        m_deadline.stop();
+        ::close(m_socket);
+        m_socket = -1;
+        return true;
+    }
+
+    void read()
+    {
+        if (m_socket < 0)
+            return;
+        char buffer[LineLimit];
+        const ssize_t n = noEintr([&] { return ::recv(m_socket, buffer, sizeof buffer, 0); });
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (n > 0)
+            m_line.append(buffer, n);
+        const qsizetype lineEnd = m_line.indexOf('\n');
+        if (n > 0 && lineEnd < 0 && m_line.size() < LineLimit)
+            return;
+        if (lineEnd >= 0 && m_line.left(lineEnd + 1) == Request) {
+            emit m_instance.activationRequested();
+            noEintr([&] { return ::send(m_socket, Reply.constData(), size_t(Reply.size()), MSG_NOSIGNAL); });
+        }
+        end();
+    }
+
+    SingleInstance &m_instance;
+    int m_socket;
+    QSocketNotifier m_notifier;
+    QTimer m_deadline;
+    QByteArray m_line;
+};
+
 QString instanceServerName(const QString &caption)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -223,8 +282,18 @@ QString instanceServerName(const QString &caption)
            + QString::fromLatin1(hash.result().toHex().left(32));
 }
 
+QString instanceSocketPath(const QString &caption)
+{
+    return socketFile(instanceServerName(caption));
+}
+
 SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
 {
+    m_resume.setSingleShot(true);
+    connect(&m_resume, &QTimer::timeout, this, [this] {
+        if (m_notifier)
+            m_notifier->setEnabled(true);
+    });
 }
 
 SingleInstance::~SingleInstance()
@@ -259,6 +328,13 @@ void SingleInstance::listen(const QString &caption)
 
 void SingleInstance::stop()
 {
+    // A call made to the caption this editor answered under is not answered any more.
+    for (const QPointer<Caller> &caller : m_callers) {
+        if (caller)
+            caller->end();
+    }
+    m_callers.clear();
+    m_resume.stop();
     if (m_socket >= 0) {
         m_notifier.reset();
         ::close(m_socket);
@@ -271,17 +347,57 @@ void SingleInstance::stop()
 
 void SingleInstance::accept()
 {
-    for (;;) {
+    // A few calls at a time: a stream of them does not hold up the window.
+    for (int taken = 0; taken < AcceptBatch; ++taken) {
         const int socket =
             noEintr([&] { return ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK); });
-        if (socket < 0)
+        if (socket < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return;
+            // A caller that gave up before it was taken.
+            if (errno == ECONNABORTED)
+                continue;
+            // Out of descriptors (EMFILE, ENFILE) or memory: the call stays
+            // queued and the socket readable, so trying again at once would only
+            // spin.
+            pauseAccepting();
             return;
+        }
         if (!peerIsSameUser(socket)) {
             ::close(socket);
             continue;
         }
-        new Caller(socket, this, [this] { emit activationRequested(); });
+        // The editor needs its last descriptors more than a caller does, who may
+        // ask again.
+        if (descriptorsShort(socket)) {
+            ::close(socket);
+            pauseAccepting();
+            return;
+        }
+        admit(socket);
     }
+}
+
+void SingleInstance::admit(int socket)
+{
+    auto *caller = new Caller(socket, *this);
+    if (caller->hasEnded())
+        return;
+    m_callers.emplace_back(caller);
+    const auto gone = [](const QPointer<Caller> &c) { return !c || c->hasEnded(); };
+    m_callers.erase(std::remove_if(m_callers.begin(), m_callers.end(), gone), m_callers.end());
+    // Beyond the limit the caller that has waited longest makes room: a second
+    // editor that has just started asks at once, so it is among the newest.
+    while (m_callers.size() > MaxCallers) {
+        m_callers.front()->end();
+        m_callers.pop_front();
+    }
+}
+
+void SingleInstance::pauseAccepting()
+{
+    m_notifier->setEnabled(false);
+    m_resume.start(PauseMs);
 }
 
 bool ActivateWindowTitled(const QString &title)

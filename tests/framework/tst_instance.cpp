@@ -24,6 +24,9 @@ namespace {
 const QString Title = QStringLiteral("Zaderadododar Ezaz");
 const QString ReadOnlyTitle = QStringLiteral("(Zaderadododar Ezaz)");
 constexpr int Bound = 15000;
+// What one editor asks of another, and the answer.
+const QByteArray Request = "activate\n";
+const QByteArray Reply = "activated\n";
 
 // A running editor in another process; it is stopped when the test ends.
 class Helper {
@@ -68,12 +71,6 @@ int ask(const QString &title, const QProcessEnvironment &env = QProcessEnvironme
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-// The socket file an editor answers on under a caption.
-QString socketFile(const QString &caption)
-{
-    return QDir::tempPath() + QLatin1Char('/') + instanceServerName(caption);
-}
-
 // The address of a socket file; none when the path does not fit.
 std::optional<sockaddr_un> socketAddress(const QString &path)
 {
@@ -85,6 +82,65 @@ std::optional<sockaddr_un> socketAddress(const QString &path)
     std::copy(bytes.begin(), bytes.end(), address.sun_path);
     return address;
 }
+
+// A caller on an editor's socket, speaking to it byte by byte; the connection
+// ends with the object.
+class RawCaller {
+public:
+    explicit RawCaller(const QString &path)
+    {
+        const std::optional<sockaddr_un> address = socketAddress(path);
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (address && m_fd >= 0
+            && ::connect(m_fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RawCaller()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RawCaller(const RawCaller &) = delete;
+    RawCaller &operator=(const RawCaller &) = delete;
+    bool isConnected() const { return m_fd >= 0; }
+    bool send(const QByteArray &bytes) const
+    {
+        return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+    // What the editor sent so far.
+    QByteArray reply()
+    {
+        readWhatCame();
+        return m_reply;
+    }
+    // True once the editor has closed the connection.
+    bool hungUp()
+    {
+        readWhatCame();
+        return m_hungUp;
+    }
+
+private:
+    void readWhatCame()
+    {
+        while (!m_hungUp) {
+            char buffer[64];
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n > 0)
+                m_reply.append(buffer, int(n));
+            else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                m_hungUp = true;
+            else
+                return;
+        }
+    }
+
+    int m_fd = -1;
+    QByteArray m_reply;
+    bool m_hungUp = false;
+};
 
 // A socket file such as an editor that was killed leaves behind: bound, never
 // listened on, not removed.
@@ -242,7 +298,7 @@ private slots:
     void socketLeftByAKilledEditorIsTakenOver()
     {
         FrameworkFixture f(FrameworkFixture::named({"A"}), false);
-        const QString path = socketFile(Title);
+        const QString path = instanceSocketPath(Title);
         QFile::remove(path);
         QVERIFY(leaveStaleSocket(path));
         QVERIFY(QFileInfo::exists(path));
@@ -254,6 +310,54 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
     }
 
+    // A caller has about a second to say what it wants; one that says nothing, or
+    // not all of its request, is dropped then, so that callers who never finish
+    // cannot use up the editor's descriptors.
+    void callerIsDroppedUnlessItAsks_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("nothing") << QByteArray() << false;
+        QTest::newRow("a word") << QByteArray("hello") << false;
+        QTest::newRow("half the request") << Request.left(5) << false;
+        QTest::newRow("another line") << QByteArray("hello\n") << false;
+        QTest::newRow("a line too long") << QByteArray(200, 'x') << false;
+        QTest::newRow("the request") << Request << true;
+    }
+    void callerIsDroppedUnlessItAsks()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, answered);
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        f.window.showMinimized();
+        RawCaller caller(instanceSocketPath(Title));
+        QVERIFY(caller.isConnected());
+        QVERIFY(caller.send(sent));
+        QTRY_VERIFY_WITH_TIMEOUT(caller.hungUp(), Bound);
+        QCOMPARE(caller.reply(), answered ? Reply : QByteArray());
+        QCOMPARE(f.window.isMinimized(), !answered);
+    }
+
+    // An editor close to its descriptor limit keeps what is left for its own
+    // work: it hangs up on a caller without an answer, and answers again once it
+    // has descriptors to spare.
+    void editorShortOfDescriptorsHangsUpUntilItHasThemAgain()
+    {
+        TestSupport::Folders folders;
+        Helper helper({QStringLiteral("serve"), QStringLiteral("0"), QStringLiteral("short")});
+        QTRY_VERIFY_WITH_TIMEOUT(helper.lines().contains("ready"), Bound);
+        RawCaller caller(instanceSocketPath(Title));
+        QVERIFY(caller.isConnected());
+        QVERIFY(caller.send(Request));
+        QTRY_VERIFY_WITH_TIMEOUT(caller.hungUp(), Bound);
+        QCOMPARE(caller.reply(), QByteArray());
+        QVERIFY(!helper.lines().contains("restored"));
+        helper.process().write("free\n");
+        QTRY_VERIFY_WITH_TIMEOUT(helper.lines().contains("freed"), Bound);
+        QCOMPARE(ask(Title), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(helper.lines().contains("restored"), Bound);
+    }
+
     // Another user may make a socket at the name in the shared temporary folder
     // and answer as an editor would: no editor takes it for a running one, so
     // none hands over to it and ends.
@@ -261,7 +365,7 @@ private slots:
     {
         if (::getuid() != 0)
             QSKIP("acting as another user needs root");
-        const QString path = socketFile(Title);
+        const QString path = instanceSocketPath(Title);
         QFile::remove(path);
         ForeignListener foreign(path);
         if (!foreign.listening())
