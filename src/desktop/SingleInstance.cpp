@@ -27,8 +27,11 @@ namespace {
 
 const QByteArray Request = "activate\n";
 const QByteArray Reply = "activated\n";
+// How long a connection may take, how long a call may take in all (a busy
+// editor that hung up asked again within it), and the wait before asking again.
 constexpr int ConnectMs = 1000;
-constexpr int ReplyMs = 5000;
+constexpr int CallMs = 5000;
+constexpr int RetryMs = 50;
 // The longest line either side reads.
 constexpr int LineLimit = 64;
 // How long a caller has to ask, how many callers an editor holds at once, how
@@ -196,6 +199,57 @@ QString canonicalWinFolder()
     const QString folder = aliasFolder(QStringLiteral("Win"));
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
+// How one call to a running editor ended.
+enum class Call { Answered, HungUp, Failed };
+
+// True when the error of a send or receive says that the other end closed.
+bool closedByPeer(int error)
+{
+    return error == EPIPE || error == ECONNRESET;
+}
+
+// One call to the editor answering under the name, asking it to come to the
+// front, within the deadline: answered; hung up without a word; or failed
+// (nobody answers on the name, another user does, or no answer in time).
+Call callOnce(const QString &name, const QDeadlineTimer &deadline)
+{
+    const int socket = connectTo(name, int(std::clamp<qint64>(deadline.remainingTime(), 0, ConnectMs)));
+    if (socket < 0)
+        return Call::Failed;
+    const auto ended = [socket](Call call) {
+        ::close(socket);
+        return call;
+    };
+    qsizetype sent = 0;
+    while (sent < Request.size()) {
+        const ssize_t n = noEintr([&] {
+            return ::send(socket, Request.constData() + sent, size_t(Request.size() - sent), MSG_NOSIGNAL);
+        });
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EAGAIN && waitFor(socket, POLLOUT, deadline))
+            continue;
+        return ended(n < 0 && closedByPeer(errno) ? Call::HungUp : Call::Failed);
+    }
+    QByteArray line;
+    while (!line.contains('\n') && line.size() < LineLimit) {
+        char buffer[LineLimit];
+        const ssize_t n = noEintr([&] { return ::recv(socket, buffer, sizeof buffer, 0); });
+        if (n > 0) {
+            line.append(buffer, n);
+            continue;
+        }
+        if (n < 0 && errno == EAGAIN && waitFor(socket, POLLIN, deadline))
+            continue;
+        if (line.isEmpty() && (n == 0 || closedByPeer(errno)))
+            return ended(Call::HungUp);
+        break;
+    }
+    return ended(line.left(line.indexOf('\n') + 1) == Reply ? Call::Answered : Call::Failed);
 }
 
 }   // namespace
@@ -402,37 +456,14 @@ void SingleInstance::pauseAccepting()
 
 bool ActivateWindowTitled(const QString &title)
 {
-    const int socket = connectTo(instanceServerName(title), ConnectMs);
-    if (socket < 0)
-        return false;
-    const QDeadlineTimer connected(ConnectMs);
-    qsizetype sent = 0;
-    while (sent < Request.size()) {
-        const ssize_t n = noEintr([&] {
-            return ::send(socket, Request.constData() + sent, size_t(Request.size() - sent), MSG_NOSIGNAL);
-        });
-        if (n > 0) {
-            sent += n;
-            continue;
-        }
-        if (n < 0 && errno == EAGAIN && waitFor(socket, POLLOUT, connected))
-            continue;
-        ::close(socket);
-        return false;
+    const QString name = instanceServerName(title);
+    const QDeadlineTimer deadline(CallMs);
+    for (;;) {
+        const Call call = callOnce(name, deadline);
+        if (call != Call::HungUp || deadline.hasExpired())
+            return call == Call::Answered;
+        // An editor busy with many callers, or short of descriptors, hung up
+        // without an answer: it takes calls again shortly.
+        QThread::msleep(RetryMs);
     }
-    const QDeadlineTimer answered(ReplyMs);
-    QByteArray line;
-    while (!line.contains('\n') && line.size() < LineLimit) {
-        char buffer[LineLimit];
-        const ssize_t n = noEintr([&] { return ::recv(socket, buffer, sizeof buffer, 0); });
-        if (n > 0) {
-            line.append(buffer, n);
-            continue;
-        }
-        if (n < 0 && errno == EAGAIN && waitFor(socket, POLLIN, answered))
-            continue;
-        break;
-    }
-    ::close(socket);
-    return line.left(line.indexOf('\n') + 1) == Reply;
 }

@@ -12,11 +12,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
+#include <climits>
 #include <csignal>
 #include <optional>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -140,6 +144,74 @@ private:
     int m_fd = -1;
     QByteArray m_reply;
     bool m_hungUp = false;
+};
+
+// A stand-in, on the socket an editor answers on, for an editor with more
+// callers than it holds: it hangs up without a word on as many calls as it is
+// told and answers the calls after them. It stops with the object.
+class BusyEditor {
+public:
+    BusyEditor(const QString &path, int hangUps) : m_path(QFile::encodeName(path)), m_hangUps(hangUps)
+    {
+        const std::optional<sockaddr_un> address = socketAddress(path);
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (!address || m_fd < 0
+            || ::bind(m_fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0
+            || ::listen(m_fd, 8) != 0)
+            return;
+        m_listening = true;
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~BusyEditor()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (m_listening)
+            ::unlink(m_path.constData());
+    }
+    BusyEditor(const BusyEditor &) = delete;
+    BusyEditor &operator=(const BusyEditor &) = delete;
+    bool listening() const { return m_listening; }
+    int calls() const { return m_calls; }
+
+private:
+    void serve()
+    {
+        while (!m_stop) {
+            pollfd entry{m_fd, POLLIN, 0};
+            if (::poll(&entry, 1, 20) <= 0)
+                continue;
+            const int caller = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (caller < 0)
+                continue;
+            if (m_calls++ >= m_hangUps)
+                answer(caller);
+            ::close(caller);
+        }
+    }
+    static void answer(int caller)
+    {
+        const timeval patience{5, 0};
+        ::setsockopt(caller, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        QByteArray request;
+        char buffer[64];
+        ssize_t n = 0;
+        while (!request.contains('\n') && (n = ::recv(caller, buffer, sizeof buffer, 0)) > 0)
+            request.append(buffer, int(n));
+        if (request == Request)
+            ::send(caller, Reply.constData(), size_t(Reply.size()), MSG_NOSIGNAL);
+    }
+
+    QByteArray m_path;
+    int m_hangUps;
+    int m_fd = -1;
+    bool m_listening = false;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_calls{0};
+    std::thread m_thread;
 };
 
 // A socket file such as an editor that was killed leaves behind: bound, never
@@ -336,6 +408,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(caller.hungUp(), Bound);
         QCOMPARE(caller.reply(), answered ? Reply : QByteArray());
         QCOMPARE(f.window.isMinimized(), !answered);
+    }
+
+    // An editor with more callers than it holds, or short of descriptors, hangs
+    // up on a caller without a word: a second editor asks again for a few
+    // seconds, and then gives up.
+    void busyEditorIsAskedAgain_data()
+    {
+        QTest::addColumn<int>("hangUps");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("answers at once") << 0 << true;
+        QTest::newRow("hangs up once") << 1 << true;
+        QTest::newRow("hangs up three times") << 3 << true;
+        QTest::newRow("hangs up on every call") << INT_MAX << false;
+    }
+    void busyEditorIsAskedAgain()
+    {
+        QFETCH(int, hangUps);
+        QFETCH(bool, answered);
+        TestSupport::Folders folders;
+        BusyEditor editor(instanceSocketPath(Title), hangUps);
+        QVERIFY(editor.listening());
+        QCOMPARE(ActivateWindowTitled(Title), answered);
+        if (answered)
+            QCOMPARE(editor.calls(), hangUps + 1);
+        else
+            QVERIFY(editor.calls() > 1);
     }
 
     // An editor close to its descriptor limit keeps what is left for its own
