@@ -47,15 +47,41 @@ constexpr rlim_t ReserveDescriptors = 32;
 
 using PosixCalls::noEintr;
 
-// The socket file of a name, in the temporary folder.
-QString socketFile(const QString &name)
+// The session's runtime folder when it is one of this user's own that nobody
+// else may write into, so that no other user can make a name there first; else
+// empty. The folder itself must not be a symbolic link, which someone could
+// turn elsewhere.
+QString runtimeFolder()
 {
-    return QDir::tempPath() + QLatin1Char('/') + name;
+    QString runtime = QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    struct stat status { };
+    if (runtime.startsWith(QLatin1Char('/'))
+        && ::lstat(PosixCalls::nativePath(runtime).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == ::getuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+        return runtime;
+    return {};
 }
 
-QByteArray socketPath(const QString &name)
+// The folder an editor answers in: the runtime folder, else the temporary
+// folder, which is open to every user.
+QString socketFolder()
 {
-    return PosixCalls::nativePath(socketFile(name));
+    const QString runtime = runtimeFolder();
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+// The socket files a second editor tries for a name, in turn: where it would
+// answer itself, and the temporary folder, where an editor started before the
+// session's runtime folder was made answers.
+QList<QByteArray> searchedPaths(const QString &name)
+{
+    QList<QByteArray> paths;
+    for (const QString &folder : {socketFolder(), QDir::tempPath()}) {
+        const QByteArray path = PosixCalls::nativePath(folder + QLatin1Char('/') + name);
+        if (!paths.contains(path))
+            paths.append(path);
+    }
+    return paths;
 }
 
 // The address of a socket file; false when the path does not fit.
@@ -119,10 +145,10 @@ bool waitFor(int socket, short events, const QDeadlineTimer &deadline)
 // A socket connected to the name, or -1 when nobody answers on it in time or
 // the one who answers is another user: the temporary folder is open to every
 // user, and a socket planted at the name must not pass for a running editor.
-int connectTo(const QString &name, int timeoutMs)
+int connectTo(const QByteArray &path, int timeoutMs)
 {
     sockaddr_un address;
-    if (!socketAddress(socketPath(name), address))
+    if (!socketAddress(path, address))
         return -1;
     const int socket = newSocket();
     if (socket < 0)
@@ -155,9 +181,9 @@ int connectTo(const QString &name, int timeoutMs)
 }
 
 // True when an editor answers on the name (a live socket, not a stale file).
-bool someoneListens(const QString &name)
+bool someoneListens(const QByteArray &path)
 {
-    const int socket = connectTo(name, ConnectMs);
+    const int socket = connectTo(path, ConnectMs);
     if (socket < 0)
         return false;
     ::close(socket);
@@ -213,9 +239,9 @@ bool closedByPeer(int error)
 // One call to the editor answering under the name, asking it to come to the
 // front, within the deadline: answered; hung up without a word; or failed
 // (nobody answers on the name, another user does, or no answer in time).
-Call callOnce(const QString &name, const QDeadlineTimer &deadline)
+Call callOnce(const QByteArray &path, const QDeadlineTimer &deadline)
 {
-    const int socket = connectTo(name, int(std::clamp<qint64>(deadline.remainingTime(), 0, ConnectMs)));
+    const int socket = connectTo(path, int(std::clamp<qint64>(deadline.remainingTime(), 0, ConnectMs)));
     if (socket < 0)
         return Call::Failed;
     const auto ended = [socket](Call call) {
@@ -338,7 +364,7 @@ QString instanceServerName(const QString &caption)
 
 QString instanceSocketPath(const QString &caption)
 {
-    return socketFile(instanceServerName(caption));
+    return socketFolder() + QLatin1Char('/') + instanceServerName(caption);
 }
 
 SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
@@ -361,17 +387,16 @@ void SingleInstance::listen(const QString &caption)
         return;
     stop();
     m_caption = caption;
-    const QString name = instanceServerName(caption);
-    const QByteArray path = socketPath(name);
+    const QByteArray path = PosixCalls::nativePath(instanceSocketPath(caption));
     int socket = listenOn(path);
     // A socket file left behind by an editor that ended abnormally is taken over;
     // one that still answers belongs to a running editor and stays.
-    if (socket < 0 && errno == EADDRINUSE && !someoneListens(name)) {
+    if (socket < 0 && errno == EADDRINUSE && !someoneListens(path)) {
         ::unlink(path.constData());
         socket = listenOn(path);
     }
     if (socket < 0) {
-        qWarning("Could not answer other instances under %s: %s", qPrintable(name), std::strerror(errno));
+        qWarning("Could not answer other instances at %s: %s", path.constData(), std::strerror(errno));
         return;
     }
     m_socket = socket;
@@ -456,12 +481,18 @@ void SingleInstance::pauseAccepting()
 
 bool ActivateWindowTitled(const QString &title)
 {
-    const QString name = instanceServerName(title);
+    const QList<QByteArray> paths = searchedPaths(instanceServerName(title));
     const QDeadlineTimer deadline(CallMs);
     for (;;) {
-        const Call call = callOnce(name, deadline);
-        if (call != Call::HungUp || deadline.hasExpired())
-            return call == Call::Answered;
+        bool hungUp = false;
+        for (const QByteArray &path : paths) {
+            const Call call = callOnce(path, deadline);
+            if (call == Call::Answered)
+                return true;
+            hungUp = hungUp || call == Call::HungUp;
+        }
+        if (!hungUp || deadline.hasExpired())
+            return false;
         // An editor busy with many callers, or short of descriptors, hung up
         // without an answer: it takes calls again shortly.
         QThread::msleep(RetryMs);

@@ -3,8 +3,9 @@
 // answers on a local socket named after its window caption, for the same user
 // only. A second editor asks it to come to the front and then ends.
 //
-// The socket is a Unix stream socket in the temporary folder, spoken to with
-// the system's calls directly: the editor needs no network library to start.
+// The socket is a Unix stream socket in the user's runtime folder
+// ($XDG_RUNTIME_DIR), or without one in the temporary folder, spoken to with the
+// system's calls directly: the editor needs no network library to start.
 //
 // Whoever connects is a caller until it has asked, for a second at the most; an
 // editor holds a few callers at once, and stops taking calls for a moment while

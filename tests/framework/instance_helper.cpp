@@ -11,6 +11,8 @@
 //                               its limit, and gives them back when it reads
 //                               "free" on its standard input, saying "freed"
 //   instance_helper ask TITLE   exits with 0 when an editor answered under TITLE
+//   instance_helper where TITLE prints the socket file an editor of this user
+//                               answers on under TITLE
 //   instance_helper flood TITLE COUNT
 //                               opens COUNT connections to the editor answering
 //                               under TITLE, sends a word on each and then says
@@ -139,6 +141,10 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("ask"))
         return ActivateWindowTitled(args.at(2)) ? 0 : 1;
+    if (args.size() == 3 && args.at(1) == QLatin1String("where")) {
+        say(QFile::encodeName(instanceSocketPath(args.at(2))).constData());
+        return 0;
+    }
     if (args.size() == 4 && args.at(1) == QLatin1String("flood"))
         return flood(args.at(2), args.at(3).toInt());
     const bool serve = args.size() >= 3 && args.at(1) == QLatin1String("serve");

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -32,14 +35,22 @@ constexpr int Bound = 15000;
 const QByteArray Request = "activate\n";
 const QByteArray Reply = "activated\n";
 
-// A running editor in another process; it is stopped when the test ends.
+// A running editor in another process, of this user or, through runuser, of
+// the one named; it is stopped when the test ends.
 class Helper {
 public:
     explicit Helper(const QStringList &args,
-                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+                    const QString &user = {})
     {
         m_process.setProcessEnvironment(env);
-        m_process.start(QStringLiteral(ZEZ_INSTANCE_HELPER), args);
+        if (user.isEmpty())
+            m_process.start(QStringLiteral(ZEZ_INSTANCE_HELPER), args);
+        else
+            m_process.start(QStringLiteral("runuser"),
+                            QStringList{QStringLiteral("-u"), user, QStringLiteral("--"),
+                                        QStringLiteral(ZEZ_INSTANCE_HELPER)}
+                                + args);
     }
     ~Helper()
     {
@@ -65,9 +76,10 @@ private:
 };
 
 // The exit code of `instance_helper ask title`, run to its end.
-int ask(const QString &title, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+int ask(const QString &title, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+        const QString &user = {})
 {
-    Helper helper({QStringLiteral("ask"), title}, env);
+    Helper helper({QStringLiteral("ask"), title}, env, user);
     QProcess &p = helper.process();
     // This process has to answer meanwhile, so its events keep running.
     if (!QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, Bound))
@@ -214,6 +226,25 @@ private:
     std::thread m_thread;
 };
 
+// True when a socket stands at the path.
+bool isSocket(const QString &path)
+{
+    struct stat status { };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+// The working folder of this process changed for the life of the object.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString &path) : m_old(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~WorkingFolder() { QDir::setCurrent(m_old); }
+    WorkingFolder(const WorkingFolder &) = delete;
+    WorkingFolder &operator=(const WorkingFolder &) = delete;
+
+private:
+    QString m_old;
+};
+
 // A socket file such as an editor that was killed leaves behind: bound, never
 // listened on, not removed.
 bool leaveStaleSocket(const QString &path)
@@ -229,12 +260,14 @@ bool leaveStaleSocket(const QString &path)
     return bound;
 }
 
-// A process of another user that listens on a socket file and answers every
-// caller as a running editor would. Needs root to become that user; the
-// listener ends with the test.
+// A process of another user (nobody unless named by id) that listens on a
+// socket file and answers every caller as a running editor would. Needs root to
+// become that user; the listener ends with the test.
 class ForeignListener {
 public:
-    explicit ForeignListener(const QString &path)
+    static constexpr uid_t NobodyId = 65534;
+
+    explicit ForeignListener(const QString &path, uid_t user = NobodyId)
     {
         // The child only makes system calls: nothing of it allocates.
         const std::optional<sockaddr_un> address = socketAddress(path);
@@ -244,7 +277,7 @@ public:
         m_pid = ::fork();
         if (m_pid == 0) {
             ::close(ready[0]);
-            listenAs(NobodyId, *address, ready[1]);
+            listenAs(user, *address, ready[1]);
         }
         ::close(ready[1]);
         char state = 0;
@@ -261,8 +294,6 @@ public:
     bool listening() const { return m_listening; }
 
 private:
-    static constexpr uid_t NobodyId = 65534;
-
     [[noreturn]] static void listenAs(uid_t user, const sockaddr_un &address, int ready)
     {
         ::alarm(60);   // never outlives a test that hangs
@@ -456,13 +487,150 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(helper.lines().contains("restored"), Bound);
     }
 
-    // Another user may make a socket at the name in the shared temporary folder
-    // and answer as an editor would: no editor takes it for a running one, so
-    // none hands over to it and ends.
+    // The socket stands in the user's runtime folder when the session names one
+    // that is the user's own and that nobody else may write into. Anywhere else
+    // another user could make the name first, so the temporary folder serves.
+    void socketStandsInTheRuntimeFolderOfTheUser_data()
+    {
+        QTest::addColumn<QString>("setting");   // XDG_RUNTIME_DIR; "<folder>": the test's; "-": unset
+        QTest::addColumn<QString>("made");   // what stands at the test's folder
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("inRuntimeFolder");
+        QTest::newRow("unset") << "-"
+                               << "folder" << 0700 << false;
+        QTest::newRow("empty") << ""
+                               << "folder" << 0700 << false;
+        QTest::newRow("own folder") << "<folder>"
+                                    << "folder" << 0700 << true;
+        QTest::newRow("own folder with a slash") << "<folder>/"
+                                                 << "folder" << 0700 << true;
+        QTest::newRow("own folder others may read") << "<folder>"
+                                                    << "folder" << 0755 << true;
+        QTest::newRow("the group may write into it") << "<folder>"
+                                                     << "folder" << 0770 << false;
+        QTest::newRow("everybody may write into it") << "<folder>"
+                                                     << "folder" << 01777 << false;
+        QTest::newRow("a folder of another user") << "<folder>"
+                                                  << "foreign folder" << 0700 << false;
+        QTest::newRow("a link to an own folder") << "<folder>"
+                                                 << "link" << 0700 << false;
+        QTest::newRow("a relative name") << "run"
+                                         << "folder" << 0700 << false;
+        QTest::newRow("missing") << "<folder>"
+                                 << "nothing" << 0700 << false;
+        QTest::newRow("a file") << "<folder>"
+                                << "file" << 0700 << false;
+    }
+    void socketStandsInTheRuntimeFolderOfTheUser()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, made);
+        QFETCH(int, mode);
+        QFETCH(bool, inRuntimeFolder);
+        if (made == "foreign folder" && ::getuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("run"));
+        const QByteArray native = QFile::encodeName(folder);
+        if (made == "link") {
+            QVERIFY(QDir().mkdir(base.filePath(QStringLiteral("target"))));
+            QVERIFY(QFile::link(base.filePath(QStringLiteral("target")), folder));
+        } else if (made == "file") {
+            QVERIFY(TestSupport::writeFile(folder, "not a folder"));
+        } else if (made != "nothing") {
+            QVERIFY(QDir().mkdir(folder));
+            QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+            if (made == "foreign folder")
+                QCOMPARE(::chown(native.constData(), ForeignListener::NobodyId, ForeignListener::NobodyId),
+                         0);
+        }
+        const std::optional<QByteArray> value =
+            setting == "-" ? std::nullopt
+                           : std::optional(QString(setting).replace("<folder>", folder).toLocal8Bit());
+        TestSupport::EnvironmentValue runtime("XDG_RUNTIME_DIR", value);
+        WorkingFolder here(base.path());   // where the relative name leads
+
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        const QString name = QLatin1Char('/') + instanceServerName(Title);
+        const QString used = (inRuntimeFolder ? folder : QDir::tempPath()) + name;
+        const QString unused = (inRuntimeFolder ? QDir::tempPath() : folder) + name;
+        QCOMPARE(instanceSocketPath(Title), used);
+        QVERIFY(isSocket(used));
+        QVERIFY(!QFileInfo::exists(unused));
+        QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("target")) + name));
+        // A second editor in the same session looks in the same place.
+        QCOMPARE(ask(Title), 0);
+        f.editor.document().CloseDocument();
+        QVERIFY(!QFileInfo::exists(used));
+    }
+
+    // An editor started while the session had no runtime folder answers in the
+    // temporary folder; a second editor started once there is one still finds it.
+    void editorInTheTemporaryFolderIsFoundFromARuntimeFolder()
+    {
+        QTemporaryDir runtime;
+        FrameworkFixture f(FrameworkFixture::named({"A"}), false);
+        {
+            TestSupport::EnvironmentValue none("XDG_RUNTIME_DIR", std::nullopt);
+            bool readOnly = false;
+            QVERIFY(f.editor.document().OpenDocument(FrameworkFixture::Document, readOnly));
+            QVERIFY(isSocket(QDir::tempPath() + QLatin1Char('/') + instanceServerName(Title)));
+        }
+        TestSupport::EnvironmentValue set("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QCOMPARE(instanceSocketPath(Title), runtime.filePath(instanceServerName(Title)));
+        QCOMPARE(ask(Title), 0);
+    }
+
+    // Where the session has a runtime folder, another user cannot take an
+    // editor's name first: a listener of another user on the name in the
+    // temporary folder does not keep nobody's editor from answering, in its
+    // runtime folder, nor a second editor of nobody from finding it there.
+    void runtimeFolderKeepsTheNameFromOtherUsers()
+    {
+        if (::getuid() != 0)
+            QSKIP("acting as other users needs root");
+        if (QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty())
+            QSKIP("runuser is not installed");
+        const QString nobody = QStringLiteral("nobody");
+        TestSupport::Folders folders;
+        QTemporaryDir base;
+        const QString runtime = base.filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkdir(runtime));
+        QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+        QCOMPARE(::chown(QFile::encodeName(runtime).constData(), ForeignListener::NobodyId,
+                         ForeignListener::NobodyId),
+                 0);
+        QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+
+        // The name nobody's editors answer under in the temporary folder, which
+        // another user takes first.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        Helper where({QStringLiteral("where"), Title}, env, nobody);
+        QVERIFY(where.process().waitForFinished(Bound));
+        const QString taken = where.lines().value(0);
+        QVERIFY2(taken.startsWith(QDir::tempPath() + QLatin1Char('/')), qPrintable(taken));
+        QFile::remove(taken);
+        ForeignListener squatter(taken, ForeignListener::NobodyId - 1);
+        QVERIFY(squatter.listening());
+
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        Helper editor({QStringLiteral("serve"), QStringLiteral("0")}, env, nobody);
+        QTRY_VERIFY_WITH_TIMEOUT(editor.lines().contains("ready"), Bound);
+        QCOMPARE(ask(Title, env, nobody), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(editor.lines().contains("restored"), Bound);
+        QFile::remove(taken);
+    }
+
+    // Without a runtime folder the socket stands in the shared temporary folder,
+    // where another user may make a socket at the name and answer as an editor
+    // would: no editor takes it for a running one, so none hands over to it and
+    // ends.
     void socketOfAnotherUserIsNoRunningEditor()
     {
         if (::getuid() != 0)
             QSKIP("acting as another user needs root");
+        TestSupport::EnvironmentValue runtime("XDG_RUNTIME_DIR", std::nullopt);
         const QString path = instanceSocketPath(Title);
         QFile::remove(path);
         ForeignListener foreign(path);
