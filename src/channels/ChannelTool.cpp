@@ -1,6 +1,6 @@
 // The framework's hooks that are neither file, check nor presentation: the
 // start-up of the tool, the event hook, the object list's line text and the
-// binding of the window's controls.
+// binding of the tool's own controls.
 #include "channels/ChannelTool.h"
 
 #include "channels/StartupRepair.h"
@@ -8,12 +8,10 @@
 #include "core/LogicalPaths.h"
 #include "framework/window/ObjectEditor.h"
 
-#include <QAction>
+#include "attributegrid/AttributeGrid.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
 
 ChannelTool::ChannelTool(ObjectEditor &editor)
     : m_editor(editor), m_print([&editor](const QString &label, const QString &value) {
@@ -55,31 +53,20 @@ void ChannelTool::InitTool()
 
 void ChannelTool::BindControls()
 {
-    FrameworkControls &f = m_editor.controls();
+    // What the tool shows follows the user in its own controls: a type picked
+    // clears the grid's values for it, the grid's active row shows its help, and a
+    // click on the server box stores the box's new state, also one during a long
+    // operation, so that the box never shows what the settings do not hold.
     const ChannelControls &c = m_controls;
-    f.mainWindow = c.mainWindow;
-    f.formOptions = c.formOptions;
-    f.objList = c.objList;
-    f.buttonEnter = c.buttonEnter;
-    f.statusLine = c.statusLine;
-    f.attrName = c.attrName;
-    f.attrSpread = c.attrSpread;
-    f.menuDelete = c.menuDelete;
-    f.menuPrint = c.menuPrint;
-    f.menuEdit = c.menuEdit;
-    f.menuReadOnly = c.menuReadOnly;
-
-    // The enable lists name only controls that exist; their order is kept.
-    const auto fill = [](QList<QPointer<QObject>> &list, std::initializer_list<QObject *> entries) {
-        list.clear();
-        for (QObject *entry : entries)
-            if (entry)
-                list.append(entry);
-    };
-    fill(f.documentList, {c.menuEdit.data(), c.menuTools.data()});
-    fill(f.writeList, {c.menuDelete.data(), c.menuCut.data(), c.menuDuplicate.data(), c.menuPaste.data(),
-                       c.menuPasteSpecial.data(), c.menuRename.data(), c.menuSave.data(), c.paraServer.data(),
-                       c.buttonSetAsDefault.data(), c.menuLogCommunication.data()});
+    if (QComboBox *types = c.attrType)
+        QObject::connect(types, qOverload<int>(&QComboBox::activated), &m_bindings,
+                         [this](int entry) { typeChange(entry + 1); });
+    if (AttributeGrid *grid = c.attrSpread)
+        QObject::connect(grid, &AttributeGrid::activeRowChanged, &m_bindings,
+                         [this] { showAttributeHelp(); });
+    if (QCheckBox *server = c.paraServer)
+        QObject::connect(server, &QCheckBox::clicked, &m_bindings,
+                         [this] { m_settingsCommands.serverSetting(); });
 }
 
 QString ChannelTool::ObjectListText(int index) const

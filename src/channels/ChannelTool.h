@@ -7,7 +7,8 @@
 // the window's message boxes and moves the focus to what they are about.
 //
 // Split by concern:
-//   ChannelTool.cpp        InitTool, the event hook, list texts, the control binding
+//   ChannelTool.cpp        InitTool, the event hook, list texts, the binding of
+//                          the tool's own controls
 //   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock,
 //                          kept across saves
 //   ChannelPaneChecks.cpp  ValidatePane and the characters the file cannot hold,
@@ -25,6 +26,7 @@
 #include "model/ToolDescriptor.h"
 #include "model/TypeCatalogue.h"
 
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -47,7 +49,8 @@ public:
     explicit ChannelTool(ObjectEditor &editor);
     ~ChannelTool() override;
 
-    // The window's controls; set before InitTool (BindControls hands them on).
+    // The window's controls that the tool works with; set before InitTool, whose
+    // BindControls ties the tool's own to its operations.
     void setControls(const ChannelControls &controls) { m_controls = controls; }
     const ChannelControls &controls() const { return m_controls; }
     // Where PrintObject and the grid print their lines: the framework's PrintField
@@ -135,4 +138,7 @@ private:
     // Texts the user agreed to store with characters the file cannot hold.
     QSet<QString> m_acceptedTexts;
     DriverSettingsCommands m_settingsCommands{*this, m_editor};
+    // The context of the connections that BindControls makes: they end with the
+    // tool.
+    QObject m_bindings;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The channel layer's part of the main window: the texts of the controls that
-// speak of channels, and the binding of the tool's controls and commands.
+// speak of channels, the controls handed to the tool and its commands connected.
 
 class MainWindow;
 class ObjectEditor;
@@ -12,10 +12,11 @@ class ChannelTool;
 class EditorLifecycle;
 struct ChannelControls;
 
-// The window's controls as the tool binds them.
+// The window's controls that the tool works with.
 ChannelControls controlsOf(MainWindow &window);
-// Dresses the window, hands its controls to the tool and connects the tool's
-// controls to the tool's commands. Runs before the window's load.
+// Dresses the window, hands the tool the controls it works with and connects the
+// window's buttons and menu items of the tool's commands. Runs before the window's
+// load.
 void bindWindow(ChannelTool &tool, MainWindow &window);
 
 // The routing tool: the save question, then the companion program, started with

@@ -47,6 +47,9 @@ struct Editor {
     explicit Editor(const QString &fixture)
     {
         editor.setTool(&tool);
+        FrameworkControls shown;
+        shown.objList = &list;
+        editor.bindControls(shown);
         ChannelControls c;
         c.objList = &list;
         c.paraServer = &server;

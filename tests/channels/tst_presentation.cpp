@@ -36,6 +36,12 @@ struct Pane {
         auto *layout = new QVBoxLayout(&window);
         for (QWidget *w : std::initializer_list<QWidget *>{list, name, type, description, grid})
             layout->addWidget(w);
+        FrameworkControls shown;
+        shown.mainWindow = &window;
+        shown.objList = list;
+        shown.attrName = name;
+        shown.attrSpread = grid;
+        editor.bindControls(shown);
         ChannelControls c;
         c.mainWindow = &window;
         c.objList = list;

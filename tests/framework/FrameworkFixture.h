@@ -47,7 +47,7 @@ struct FrameworkFixture {
         editor.descriptor().columnTitle = {"",           "Name",       "Type",       "Description",
                                            "Attribute1", "Attribute2", "Attribute3", "Attribute4",
                                            "Attribute5", "Attribute6"};
-        FrameworkControls &c = editor.controls();
+        FrameworkControls c;
         c.mainWindow = &window;
         c.objList = list;
         c.buttonEnter = enter;
@@ -58,9 +58,9 @@ struct FrameworkFixture {
         c.menuReadOnly = &menuReadOnly;
         c.menuPrint = &menuPrint;
         c.menuDelete = &menuDelete;
-        c.menuEdit = &menuEdit;
         c.documentList = {&menuEdit, &menuTools};
         c.writeList = {&menuDelete, &menuRename, &menuSave, setAsDefault};
+        editor.bindControls(c);
         window.setWindowTitle(QStringLiteral("Zaderadododar Ezaz"));
         editor.selection().ClearObjectList();
         editor.editCycle().SetEditMode(EditMode::New);

@@ -16,7 +16,9 @@ struct Fixture {
     explicit Fixture(const QStringList &names)
     {
         editor.descriptor().proposeDefaultNames = 1;
-        editor.controls().objList = &list;
+        FrameworkControls controls;
+        controls.objList = &list;
+        editor.bindControls(controls);
         editor.selection().ClearObjectList();
         for (const QString &name : names) {
             editor.objects().count += 1;

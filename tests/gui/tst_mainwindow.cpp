@@ -11,6 +11,7 @@
 #include "desktop/Twips.h"
 #include "desktop/messages/MessageBoxes.h"
 #include "desktop/messages/MessageSeam.h"
+#include "framework/editing/FrameworkControls.h"
 #include "framework/help/HelpDate.h"
 #include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
@@ -263,6 +264,40 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(),
                      static_cast<QWidget *>(editor->control<ObjectListBox>("CtrlObjList")));
+    }
+
+    // The window hands the framework every control it drives, before the tool
+    // starts, and its two enable lists in their order: the tool's own controls
+    // that change the document stand in the list of those a read-only document
+    // disables.
+    void theWindowHandsTheFrameworkItsControls()
+    {
+        Editor editor;
+        const FrameworkControls &c = editor->editor().controls();
+        const auto names = [](const QList<QObject *> &controls) {
+            QStringList list;
+            for (const QObject *control : controls)
+                list << (control ? control->objectName() : QStringLiteral("(none)"));
+            return list;
+        };
+        const auto listed = [](const QList<QPointer<QObject>> &controls) {
+            QList<QObject *> list;
+            for (const QPointer<QObject> &control : controls)
+                list << control.data();
+            return list;
+        };
+        QCOMPARE(names({c.mainWindow.data(), c.objList.data(), c.buttonEnter.data(), c.buttonUndo.data(),
+                        c.statusLine.data(), c.attrName.data(), c.attrSpread.data(), c.menuDelete.data(),
+                        c.menuPrint.data(), c.menuReadOnly.data(), c.menuUndo.data(), c.menuRedo.data()}),
+                 (QStringList{"FormMain", "CtrlObjList", "ButtonEnter", "ButtonUndo", "CtrlStatusLine",
+                              "CtrlAttrName", "CtrlAttrSpread", "MenuDelete", "MenuPrint", "MenuReadOnly",
+                              "MenuUndo", "MenuRedo"}));
+        QCOMPARE(c.mainWindow.data(), editor.window.get());
+        QCOMPARE(names(listed(c.documentList)), (QStringList{"MenuEdit", "MenuTools"}));
+        QCOMPARE(names(listed(c.writeList)),
+                 (QStringList{"MenuDelete", "MenuCut", "MenuDuplicate", "MenuPaste", "MenuPasteSpecial",
+                              "MenuRename", "MenuSave", "CtrlParaServer", "ButtonSetAsDefault",
+                              "MenuLogCommunication"}));
     }
 
     void documentStatesSetCaptionAndEnabledCommands_data()

@@ -2,7 +2,6 @@
 // saved state that decides whether the document is modified.
 #include "framework/editing/UndoHistory.h"
 
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ToolLink.h"
 
 #include <QAction>
@@ -55,8 +54,7 @@ UndoHistory::Step::~Step()
 }
 
 UndoHistory::UndoHistory(ObjectList &objects, DriverSettings &settings, ObjectSelection &selection,
-                         const DocumentState &document, const ToolLink &tool,
-                         const FrameworkControls &controls)
+                         const DocumentState &document, const ToolLink &tool, Controls controls)
     : m_objects(objects),
       m_settings(settings),
       m_selection(selection),

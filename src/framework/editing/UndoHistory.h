@@ -18,12 +18,13 @@
 #include "model/ObjectList.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUndoStack>
 #include <memory>
 
+class QAction;
 class ToolLink;
-struct FrameworkControls;
 
 // The edit in progress as the history sees it (the edit cycle answers): the Edit
 // menu's Undo abandons it rather than take back a step, and Redo waits for it.
@@ -38,6 +39,12 @@ public:
 class UndoHistory : public QObject {
     Q_OBJECT
 public:
+    // The window's controls that the history drives: the Edit menu's Undo and Redo.
+    struct Controls {
+        const QPointer<QAction> &menuUndo;
+        const QPointer<QAction> &menuRedo;
+    };
+
     // Marks one command: from its start to its end, whatever it changes becomes
     // one step named `text` ("Delete", "Paste"); a command that changes nothing
     // leaves none. A command run inside another's (an edit confirmed before a
@@ -64,7 +71,7 @@ public:
     // Keeps the steps of `objects`, `settings` and the marks of `selection`; Undo
     // and Redo leave a document that is read-only as it is.
     UndoHistory(ObjectList &objects, DriverSettings &settings, ObjectSelection &selection,
-                const DocumentState &document, const ToolLink &tool, const FrameworkControls &controls);
+                const DocumentState &document, const ToolLink &tool, Controls controls);
     // The edit in progress, if any, that the Edit menu's Undo and Redo respect.
     void setPendingEdit(PendingEdit *edit) { m_edit = edit; }
     ~UndoHistory() override;
@@ -128,7 +135,7 @@ private:
     ObjectSelection &m_selection;
     const DocumentState &m_document;
     const ToolLink &m_tool;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     PendingEdit *m_edit = nullptr;
     QUndoStack m_stack;
     // The contents as the last step left them, or as the document was read: the

@@ -111,8 +111,8 @@ private:
     void setTabOrder();
     void createMenus();
     void connectCommands();
-    // The framework's references to the controls it drives that are no tool's
-    // to hand over (the Undo controls, addressed by name).
+    // The framework's references to the controls it drives, and its lists of the
+    // controls enabled while a document is open and while it can be saved.
     void bindFrameworkControls();
 
     bool previewKeyPress(QKeyEvent *event);

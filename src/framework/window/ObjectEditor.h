@@ -68,7 +68,9 @@ public:
     const PaneRecord &pane() const { return m_pane; }
     TypeCatalogue &catalogue() { return m_catalogue; }
     const TypeCatalogue &catalogue() const { return m_catalogue; }
-    FrameworkControls &controls() { return m_controls; }
+    // The window's controls that the concerns drive, filled whole by the window
+    // (or a test) once they exist.
+    void bindControls(const FrameworkControls &controls) { m_controls = controls; }
     const FrameworkControls &controls() const { return m_controls; }
     EditorOptions &options() { return m_options; }
     const EditorOptions &options() const { return m_options; }
@@ -109,26 +111,53 @@ private:
     FrameworkControls m_controls;
     EditorOptions m_options;
     ToolLink m_toolLink{m_objects};
-    // Each concern holds the records and the other concerns it uses; those that
-    // hear back from another are given it as a listener after construction.
-    ObjectSelection m_selection{m_objects, m_pane, m_controls};
-    ObjectOperations m_objectOps{m_objects,  m_pane,       m_selection, m_history,
-                                 m_toolLink, m_descriptor, m_controls};
-    UndoHistory m_history{m_objects, m_settings, m_selection, m_document, m_toolLink, m_controls};
-    EditCycle m_editCycle{m_objects,  m_pane,     m_selection,  m_objectOps, m_history,
-                          m_document, m_toolLink, m_descriptor, m_options,   m_controls};
-    Document m_document{m_selection, m_history,    m_editCycle, m_status,
-                        m_toolLink,  m_descriptor, m_controls,  [this] { emit exitRequested(); }};
-    StatusLine m_status{m_controls};
-    ClipboardCommands m_clipboardCommands{m_objects,    m_pane,      m_selection, m_objectOps,
-                                          m_editCycle,  m_history,   m_status,    m_toolLink,
-                                          m_descriptor, m_catalogue, m_controls};
-    DeleteCommands m_deleteCommands{m_objects,           m_selection, m_objectOps,  m_editCycle, m_history,
-                                    m_clipboardCommands, m_toolLink,  m_descriptor, m_options,   m_controls};
-    FindCommands m_find{m_objects, m_pane, m_selection, m_editCycle, m_descriptor, m_controls};
-    OptionsCommands m_optionsCommands{m_options, m_controls};
-    HelpCommands m_helpCommands{m_descriptor, m_controls, m_toolLink};
-    WindowLayout m_windowLayout{m_controls, m_options, m_helpCommands};
-    PrintCommands m_printing{m_objects,  m_pane,       m_document, m_editCycle, m_status,
-                             m_toolLink, m_descriptor, m_options,  m_controls};
+    // Each concern holds the records and the other concerns it uses, and the
+    // controls it drives; those that hear back from another are given it as a
+    // listener after construction.
+    ObjectSelection m_selection{m_objects, m_pane, {m_controls.objList}};
+    ObjectOperations m_objectOps{
+        m_objects, m_pane, m_selection, m_history, m_toolLink, m_descriptor, {m_controls.mainWindow}};
+    UndoHistory m_history{m_objects,  m_settings, m_selection,
+                          m_document, m_toolLink, {m_controls.menuUndo, m_controls.menuRedo}};
+    EditCycle m_editCycle{m_objects,   m_pane,
+                          m_selection, m_objectOps,
+                          m_history,   m_document,
+                          m_toolLink,  m_descriptor,
+                          m_options,   {m_controls.buttonEnter, m_controls.buttonUndo, m_controls.attrName}};
+    Document m_document{m_selection,
+                        m_history,
+                        m_editCycle,
+                        m_status,
+                        m_toolLink,
+                        m_descriptor,
+                        {m_controls.mainWindow, m_controls.menuReadOnly, m_controls.menuPrint,
+                         m_controls.documentList, m_controls.writeList},
+                        [this] { emit exitRequested(); }};
+    StatusLine m_status{{m_controls.mainWindow, m_controls.statusLine}};
+    ClipboardCommands m_clipboardCommands{m_objects,
+                                          m_pane,
+                                          m_selection,
+                                          m_objectOps,
+                                          m_editCycle,
+                                          m_history,
+                                          m_status,
+                                          m_toolLink,
+                                          m_descriptor,
+                                          m_catalogue,
+                                          {m_controls.mainWindow, m_controls.objList,
+                                           m_controls.buttonEnter}};
+    DeleteCommands m_deleteCommands{m_objects,   m_selection,
+                                    m_objectOps, m_editCycle,
+                                    m_history,   m_clipboardCommands,
+                                    m_toolLink,  m_descriptor,
+                                    m_options,   {m_controls.objList, m_controls.menuDelete}};
+    FindCommands m_find{m_objects,   m_pane,       m_selection,
+                        m_editCycle, m_descriptor, {m_controls.mainWindow, m_controls.attrName}};
+    OptionsCommands m_optionsCommands{m_options, {m_controls.mainWindow}};
+    HelpCommands m_helpCommands{m_descriptor, {m_controls.mainWindow}, m_toolLink};
+    WindowLayout m_windowLayout{{m_controls.mainWindow, m_controls.objList, m_controls.attrSpread},
+                                m_options,
+                                m_helpCommands};
+    PrintCommands m_printing{m_objects,  m_pane,       m_document, m_editCycle,           m_status,
+                             m_toolLink, m_descriptor, m_options,  {m_controls.menuPrint}};
 };
