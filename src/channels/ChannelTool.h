@@ -20,6 +20,7 @@
 #include "channels/DriverSettingsCommands.h"
 #include "config/ConfigurationFile.h"
 #include "framework/editing/ToolHooks.h"
+#include "framework/window/ToolAccess.h"
 
 #include "model/DriverSettings.h"
 #include "model/ObjectRecord.h"
@@ -31,7 +32,6 @@
 #include <QString>
 #include <functional>
 
-class ObjectEditor;
 struct ChannelFinding;
 
 namespace Channels {
@@ -46,7 +46,8 @@ public:
     // The print routine of the framework: one labelled line of a printout.
     using LabelledLine = std::function<void(const QString &label, const QString &value)>;
 
-    explicit ChannelTool(ObjectEditor &editor);
+    // Works on the records and through the concerns of `editor`.
+    explicit ChannelTool(const ToolAccess &editor);
     ~ChannelTool() override;
 
     // The window's controls that the tool works with; set before InitTool, whose
@@ -121,7 +122,7 @@ private:
     void readTextField(int field, QWidget *control);
     void showTypeText(const QString &text);
 
-    ObjectEditor &m_editor;
+    ToolAccess m_editor;
     ChannelControls m_controls;
     LabelledLine m_print;
 
@@ -137,7 +138,8 @@ private:
     QString m_shownChannels;
     // Texts the user agreed to store with characters the file cannot hold.
     QSet<QString> m_acceptedTexts;
-    DriverSettingsCommands m_settingsCommands{*this, m_editor};
+    DriverSettingsCommands m_settingsCommands{m_editor.settings, m_editor.history, m_editor.document,
+                                              m_controls, m_loadedLogMode};
     // The context of the connections that BindControls makes: they end with the
     // tool.
     QObject m_bindings;

@@ -75,17 +75,18 @@ void bindWindow(ChannelTool &tool, MainWindow &window)
     window.connectCommand(window.control<QPushButton>("ButtonEnter"), [&tool] { tool.enterStep(); });
     window.connectCommand(window.control<QPushButton>("ButtonSetAsDefault"),
                           [&tool] { tool.setAsDefault(); });
+    Document &document = window.toolAccess().document;
     window.connectCommand(window.control<QPushButton>("ButtonRoutingTool"),
-                          [&window] { routingToolCommand(window.lifecycle(), window.editor()); });
+                          [&window, &document] { routingToolCommand(window.lifecycle(), document); });
     DriverSettingsCommands &settings = tool.settingsCommands();
     window.connectCommand(window.control<QAction>("MenuLogCommunication"),
                           [&settings] { settings.logCommunicationCommand(); });
     window.connectCommand(window.control<QAction>("MenuViewLog"), [&settings] { settings.viewLogCommand(); });
 }
 
-void routingToolCommand(EditorLifecycle &startup, ObjectEditor &editor)
+void routingToolCommand(EditorLifecycle &startup, Document &document)
 {
-    if (editor.document().AskToSave() == SaveAnswer::Stop)
+    if (document.AskToSave() == SaveAnswer::Stop)
         return;
     startup.StartCompanion(RoutingTool, QString());
 }

@@ -2,8 +2,8 @@
 // The channel layer's part of the main window: the texts of the controls that
 // speak of channels, the controls handed to the tool and its commands connected.
 
+class Document;
 class MainWindow;
-class ObjectEditor;
 
 // Captions, access keys and tool tips of the tool's controls on the window.
 void dressWindow(MainWindow &window);
@@ -21,4 +21,4 @@ void bindWindow(ChannelTool &tool, MainWindow &window);
 
 // The routing tool: the save question, then the companion program, started with
 // the window's id so that it hands the focus back when it ends.
-void routingToolCommand(EditorLifecycle &startup, ObjectEditor &editor);
+void routingToolCommand(EditorLifecycle &startup, Document &document);

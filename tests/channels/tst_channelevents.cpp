@@ -19,7 +19,7 @@ namespace {
 
 struct Editor {
     ObjectEditor editor;
-    ChannelTool tool{editor};
+    ChannelTool tool{editor.toolAccess()};
     Editor(const QStringList &names, const QString &defaultChannel)
     {
         editor.setTool(&tool);

@@ -39,7 +39,7 @@ QStringList rows(const QListWidget &list)
 struct Editor {
     TestSupport::Folders folders;
     ObjectEditor editor;
-    ChannelTool tool{editor};
+    ChannelTool tool{editor.toolAccess()};
     QListWidget list;
     QCheckBox server;
     QString path;

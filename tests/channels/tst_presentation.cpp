@@ -23,7 +23,7 @@ namespace {
 struct Pane {
     TestSupport::Folders folders;
     ObjectEditor editor;
-    ChannelTool tool{editor};
+    ChannelTool tool{editor.toolAccess()};
     QWidget window;
     QListWidget *list = new QListWidget(&window);
     QLineEdit *name = new QLineEdit(&window);

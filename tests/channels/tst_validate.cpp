@@ -195,7 +195,7 @@ private slots:
         QFETCH(int, row);
 
         ObjectEditor editor;
-        ChannelTool tool(editor);
+        ChannelTool tool(editor.toolAccess());
         editor.catalogue() = channelTypeCatalogue();
         editor.pane()[ObjectRecord::Name] = name;
         editor.pane()[ObjectRecord::Type] = type;
@@ -221,7 +221,7 @@ private slots:
     void refusedNameIsSelectedInTheNameField()
     {
         ObjectEditor editor;
-        ChannelTool tool(editor);
+        ChannelTool tool(editor.toolAccess());
         editor.catalogue() = channelTypeCatalogue();
         QWidget window;
         auto *name = new QLineEdit("Main-1", &window);

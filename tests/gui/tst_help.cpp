@@ -138,7 +138,7 @@ private slots:
         postponeHelp();
         editor.start();
         if (!toolHasHelp)
-            editor.framework().descriptor().helpFile.clear();
+            editor.access().descriptor.helpFile.clear();
         MessageSeam::queueAnswer(MessageButton::Ok);
         editor->control<QAction>("MenuHelpCmd")->trigger();
         QCOMPARE(MessageSeam::shown().size(), 1);

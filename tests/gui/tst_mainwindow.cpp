@@ -417,8 +417,8 @@ private slots:
         // without a question.
         auto *list = editor->control<ObjectListBox>("CtrlObjList");
         if (list->count() > 1) {
-            editor->editor().selection().SelectRow(1);
-            editor->editor().selection().ShowSelection();
+            editor.access().selection.SelectRow(1);
+            editor.access().selection.ShowSelection();
         }
         list->setFocus();
         QGuiApplication::clipboard()->setText(QStringLiteral("[Communication Device]\nName=Spare\n"));
@@ -546,8 +546,8 @@ private slots:
         Editor editor;
         editor.start();
         editor->show();
-        editor->editor().objects()[2][ObjectRecord::Description] = QStringLiteral("Changed line");
-        editor->editor().document().setModified(true);
+        editor.access().objects[2][ObjectRecord::Description] = QStringLiteral("Changed line");
+        editor.access().document.setModified(true);
 
         MessageSeam::queueAnswer(answer);
         editor->close();
@@ -680,7 +680,7 @@ private slots:
         Editor editor;
         const QString record = editor.installRoutingStandIn();
         editor.start();
-        editor->editor().document().setModified(true);
+        editor.access().document.setModified(true);
         MessageSeam::queueAnswer(MessageButton::Cancel);
         QVERIFY(!editor->lifecycle().StartCompanion("Prod:\\System\\Rovantel.Exe", QString()));
         QCOMPARE(MessageSeam::shown(), QStringList{"Do you wish to save the current configuration ?"});

@@ -36,6 +36,7 @@
 #include "framework/editing/UndoHistory.h"
 #include "framework/help/HelpCommands.h"
 #include "framework/printing/PrintCommands.h"
+#include "framework/window/ToolAccess.h"
 #include "framework/window/WindowLayout.h"
 
 #include "model/DriverSettings.h"
@@ -56,6 +57,12 @@ public:
     ToolHooks *tool() const { return m_toolLink.tool(); }
     // The tool as the concerns reach it.
     const ToolLink &toolLink() const { return m_toolLink; }
+    // The editor as the tool reaches it.
+    ToolAccess toolAccess()
+    {
+        return {m_descriptor, m_settings,  m_objects, m_pane,     m_catalogue, m_selection,
+                m_objectOps,  m_editCycle, m_history, m_document, m_printing};
+    }
 
     // ---- The records shared with the tool, which reads and writes them ----
     ToolDescriptor &descriptor() { return m_descriptor; }
@@ -94,7 +101,9 @@ public:
     const FindCommands &find() const { return m_find; }
     OptionsCommands &optionsCommands() { return m_optionsCommands; }
     HelpCommands &helpCommands() { return m_helpCommands; }
+    const HelpCommands &helpCommands() const { return m_helpCommands; }
     WindowLayout &windowLayout() { return m_windowLayout; }
+    const WindowLayout &windowLayout() const { return m_windowLayout; }
     PrintCommands &printing() { return m_printing; }
     const PrintCommands &printing() const { return m_printing; }
 
