@@ -23,12 +23,13 @@ struct Editor {
     Editor(const QStringList &names, const QString &defaultChannel)
     {
         editor.setTool(&tool);
-        ChannelTool::fillDescriptor(editor.descriptor());
-        fillDriverSettingKeys(editor.settings());
-        editor.catalogue() = channelTypeCatalogue();
-        settingValue(editor.settings(), DriverSetting::DefaultChannel) = defaultChannel;
+        ToolAccess access = editor.toolAccess();
+        ChannelTool::fillDescriptor(access.descriptor);
+        fillDriverSettingKeys(access.settings);
+        access.catalogue = channelTypeCatalogue();
+        settingValue(access.settings, DriverSetting::DefaultChannel) = defaultChannel;
         for (const QString &name : names) {
-            ObjectRecord &o = editor.objects()[++editor.objects().count];
+            ObjectRecord &o = access.objects[++access.objects.count];
             o[ObjectRecord::Name] = name;
             o[ObjectRecord::Type] = "*WinPort";
         }
@@ -81,7 +82,7 @@ private slots:
         QFETCH(QString, oldName);
         QFETCH(QString, defaultAfter);
         Editor e({"A", "C"}, "A");
-        e.editor.pane()[ObjectRecord::Name] = "B";
+        e.editor.toolAccess().pane[ObjectRecord::Name] = "B";
         QCOMPARE(e.event(ToolEventCode::Rename, oldName), ToolEventResult::Yes);
         QCOMPARE(settingValue(e.editor.settings(), DriverSetting::DefaultChannel), defaultAfter);
     }
@@ -106,7 +107,7 @@ private slots:
         QFETCH(QString, paneName);
         QFETCH(QString, proposed);
         Editor e(names, QString());
-        e.editor.pane()[ObjectRecord::Name] = paneName;
+        e.editor.toolAccess().pane[ObjectRecord::Name] = paneName;
         QCOMPARE(e.event(ToolEventCode::ProposeName), ToolEventResult::Yes);
         QCOMPARE(e.editor.pane()[ObjectRecord::Name], proposed);
     }
@@ -139,7 +140,7 @@ private slots:
         c.attrSpread = &grid;
         e.tool.setControls(c);
         e.tool.InitTool();
-        ObjectRecord &o = e.editor.objects()[2];
+        ObjectRecord &o = e.editor.toolAccess().objects[2];
         o[ObjectRecord::Type] = type;
         o[ObjectRecord::Description] = "Front door";
         o[4] = "10.0.0.1";

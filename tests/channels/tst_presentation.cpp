@@ -57,7 +57,7 @@ struct Pane {
     }
     void add(const QStringList &fields)
     {
-        ObjectRecord &o = editor.objects()[++editor.objects().count];
+        ObjectRecord &o = editor.toolAccess().objects[++editor.toolAccess().objects.count];
         for (int f = 0; f < fields.size(); ++f)
             o[f + 1] = fields.at(f);
         editor.selection().addListRow(tool.ObjectListText(editor.objects().count));
@@ -181,7 +181,7 @@ private slots:
     {
         Pane p;
         p.editor.selection().setSelectedCount(1);
-        p.editor.pane() = PaneRecord();
+        p.editor.toolAccess().pane = PaneRecord();
         p.tool.typeChange(1);
         p.name->setText("  Line2 ");
         p.description->setPlainText("Spare line");
@@ -221,16 +221,16 @@ private slots:
         p.add({"Line", "*WinPort", "a", "Com2", "19200", "Hardware"});
         p.add({"Odd", "*Modem", "b", "x", "y"});
         p.editor.selection().setSelectedCount(2);
-        p.editor.pane()[1] = "...";
-        p.editor.pane()[2] = "...";
-        p.editor.pane()[3] = "...";
+        p.editor.toolAccess().pane[1] = "...";
+        p.editor.toolAccess().pane[2] = "...";
+        p.editor.toolAccess().pane[3] = "...";
         p.tool.ShowObject();
         QCOMPARE(p.tool.typeText(), QString("..."));
         QCOMPARE(p.grid->shownRows(), 0);
         // The framework starts each channel from the pane as edited.
         const PaneRecord edited = p.editor.pane();
         for (int i = 1; i <= 2; ++i) {
-            p.editor.pane() = edited;
+            p.editor.toolAccess().pane = edited;
             QVERIFY(p.tool.ApplyPane(i));
             QCOMPARE(p.editor.pane(), p.editor.objects()[i]);
         }
@@ -253,7 +253,7 @@ private slots:
     void setAsDefaultMovesTheMark()
     {
         Pane p;
-        settingValue(p.editor.settings(), DriverSetting::DefaultChannel) = "A";
+        settingValue(p.editor.toolAccess().settings, DriverSetting::DefaultChannel) = "A";
         p.add({"A", "*WinPort"});
         p.add({"B", "*TCP/IP"});
         QCOMPARE(p.rows(), (QStringList{"", "* A", "B"}));
@@ -270,7 +270,7 @@ private slots:
     void setAsDefaultNeedsExactlyOneChannel()
     {
         Pane p;
-        settingValue(p.editor.settings(), DriverSetting::DefaultChannel) = "A";
+        settingValue(p.editor.toolAccess().settings, DriverSetting::DefaultChannel) = "A";
         p.add({"A", "*WinPort"});
         p.add({"B", "*TCP/IP"});
         p.editor.selection().SelectRow(1);

@@ -196,12 +196,13 @@ private slots:
 
         ObjectEditor editor;
         ChannelTool tool(editor.toolAccess());
-        editor.catalogue() = channelTypeCatalogue();
-        editor.pane()[ObjectRecord::Name] = name;
-        editor.pane()[ObjectRecord::Type] = type;
-        editor.pane()[ObjectRecord::Description] = "kept";
+        ToolAccess access = editor.toolAccess();
+        access.catalogue = channelTypeCatalogue();
+        access.pane[ObjectRecord::Name] = name;
+        access.pane[ObjectRecord::Type] = type;
+        access.pane[ObjectRecord::Description] = "kept";
         for (int s = 0; s < 6; ++s)
-            editor.pane().attribute(s + 1) = values.at(s);
+            access.pane.attribute(s + 1) = values.at(s);
         for (MessageButton a : answers)
             MessageSeam::queueAnswer(a);
 
@@ -222,7 +223,7 @@ private slots:
     {
         ObjectEditor editor;
         ChannelTool tool(editor.toolAccess());
-        editor.catalogue() = channelTypeCatalogue();
+        editor.toolAccess().catalogue = channelTypeCatalogue();
         QWidget window;
         auto *name = new QLineEdit("Main-1", &window);
         auto *other = new QLineEdit("x", &window);
@@ -233,7 +234,7 @@ private slots:
         ChannelControls c;
         c.attrName = name;
         tool.setControls(c);
-        editor.pane()[ObjectRecord::Name] = "Main-1";
+        editor.toolAccess().pane[ObjectRecord::Name] = "Main-1";
         MessageSeam::queueAnswer(MessageButton::Cancel);
         QVERIFY(!tool.ValidatePane(0));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), name, 2000);

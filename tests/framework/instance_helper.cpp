@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     window.installEventFilter(&watch);
     window.showMinimized();
     ObjectEditor editor;
-    editor.descriptor().toolTitle = QStringLiteral("Zaderadododar Ezaz");
+    editor.toolAccess().descriptor.toolTitle = QStringLiteral("Zaderadododar Ezaz");
     FrameworkControls controls;
     controls.mainWindow = &window;
     editor.bindControls(controls);

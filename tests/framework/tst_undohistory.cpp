@@ -15,7 +15,7 @@ const QString Change = QStringLiteral("Change");
 void describe(FrameworkFixture &f, const QString &text, int index = 1)
 {
     UndoHistory::Step step(f.editor.history(), Change);
-    f.editor.objects()[index][ObjectRecord::Description] = text;
+    f.editor.toolAccess().objects[index][ObjectRecord::Description] = text;
 }
 
 QString description(const FrameworkFixture &f, int index = 1)
@@ -108,7 +108,7 @@ private slots:
                                         own ? UndoHistory::Step::Nesting::Own
                                             : UndoHistory::Step::Nesting::Merge);
                 if (innerChanges)
-                    f.editor.objects()[1][ObjectRecord::Description] = QStringLiteral("edited");
+                    f.editor.toolAccess().objects[1][ObjectRecord::Description] = QStringLiteral("edited");
             }
             f.editor.objectOps().RemoveObject(2);
         }

@@ -64,21 +64,18 @@ public:
                 m_objectOps,  m_editCycle, m_history, m_document, m_printing};
     }
 
-    // ---- The records shared with the tool, which reads and writes them ----
-    ToolDescriptor &descriptor() { return m_descriptor; }
+    // ---- The records shared with the tool, to read: the tool changes them
+    // through its ToolAccess ----
     const ToolDescriptor &descriptor() const { return m_descriptor; }
-    DriverSettings &settings() { return m_settings; }
     const DriverSettings &settings() const { return m_settings; }
-    ObjectList &objects() { return m_objects; }
     const ObjectList &objects() const { return m_objects; }
-    PaneRecord &pane() { return m_pane; }
     const PaneRecord &pane() const { return m_pane; }
-    TypeCatalogue &catalogue() { return m_catalogue; }
     const TypeCatalogue &catalogue() const { return m_catalogue; }
     // The window's controls that the concerns drive, filled whole by the window
     // (or a test) once they exist.
     void bindControls(const FrameworkControls &controls) { m_controls = controls; }
     const FrameworkControls &controls() const { return m_controls; }
+    // The user's options, read at start-up and set by the Options dialog.
     EditorOptions &options() { return m_options; }
     const EditorOptions &options() const { return m_options; }
 
