@@ -11,19 +11,18 @@
 #include "core/SharedTexts.h"
 #include "desktop/FocusHelpers.h"
 #include "desktop/messages/MessageBoxes.h"
-#include "framework/window/ObjectEditor.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 bool ChannelTool::ValidatePane(int /*index*/)
 {
-    PaneRecord &pane = m_editor.pane();
+    PaneRecord &pane = m_editor.pane;
     m_refusedRow = 0;
-    const QList<ChannelFinding> refused = controlCharacterFields(pane, m_editor.catalogue());
+    const QList<ChannelFinding> refused = controlCharacterFields(pane, m_editor.catalogue);
     if (!refused.isEmpty())
         return askAbout(refused.first());
-    const ChannelCheck check = checkChannel(pane, m_editor.catalogue());
+    const ChannelCheck check = checkChannel(pane, m_editor.catalogue);
     for (const ChannelFinding &finding : check.findings) {
         check.applyUpTo(pane, finding.field);
         if (!askAbout(finding))
@@ -47,7 +46,7 @@ bool ChannelTool::askAbout(const ChannelFinding &finding)
 {
     // While objects are pasted or duplicated, the user is told which one it is.
     const QString message =
-        m_pasting ? aboutChannel(m_editor.pane()[ObjectRecord::Name], finding.message) : finding.message;
+        m_pasting ? aboutChannel(m_editor.pane[ObjectRecord::Name], finding.message) : finding.message;
     if (!finding.mayAccept) {
         MsgNotice(message);
         focusField(finding.field);
@@ -77,8 +76,8 @@ void ChannelTool::focusField(int field)
 
 bool ChannelTool::checkFileCharacters()
 {
-    const PaneRecord &pane = m_editor.pane();
-    for (const ChannelFinding &finding : unencodableFields(pane, m_editor.catalogue(), m_file.encoding())) {
+    const PaneRecord &pane = m_editor.pane;
+    for (const ChannelFinding &finding : unencodableFields(pane, m_editor.catalogue, m_file.encoding())) {
         const QString &text = pane[finding.field];
         if (m_acceptedTexts.contains(text))
             continue;
@@ -96,13 +95,13 @@ bool ChannelTool::checkPastedObjects(const QList<ObjectRecord> &objects)
 {
     QStringList questions;
     for (const ObjectRecord &object : objects) {
-        const QList<ChannelFinding> refused = controlCharacterFields(object, m_editor.catalogue());
+        const QList<ChannelFinding> refused = controlCharacterFields(object, m_editor.catalogue);
         if (!refused.isEmpty()) {
             MsgNotice(aboutChannel(object[ObjectRecord::Name], refused.first().message));
             return false;
         }
         for (const ChannelFinding &finding :
-             unencodableFields(object, m_editor.catalogue(), m_file.encoding())) {
+             unencodableFields(object, m_editor.catalogue, m_file.encoding())) {
             if (!questions.contains(finding.message))
                 questions << finding.message;
         }

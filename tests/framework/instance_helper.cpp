@@ -157,8 +157,10 @@ int main(int argc, char *argv[])
     window.installEventFilter(&watch);
     window.showMinimized();
     ObjectEditor editor;
-    editor.descriptor().toolTitle = QStringLiteral("Zaderadododar Ezaz");
-    editor.controls().mainWindow = &window;
+    editor.toolAccess().descriptor.toolTitle = QStringLiteral("Zaderadododar Ezaz");
+    FrameworkControls controls;
+    controls.mainWindow = &window;
+    editor.bindControls(controls);
     editor.document().SetDocumentState(args.at(2) == QLatin1String("1"), QStringLiteral("Win:\\VEZuzi.Ini"));
     // Ends like an editor that is closed, so that its socket goes away with it.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

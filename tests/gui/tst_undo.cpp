@@ -26,7 +26,7 @@ const QString SaveQuestion = QStringLiteral("Do you wish to save the current con
 void makeChange(Editor &editor, const QString &change)
 {
     if (change == "Delete") {
-        editor.framework().options().optionDelete = false;
+        editor->options().optionDelete = false;
         editor.clickRow(2);
         editor.press(Qt::Key_Delete);
     } else if (change == "Cut") {

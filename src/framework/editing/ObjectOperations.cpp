@@ -5,7 +5,6 @@
 #include "core/SharedTexts.h"
 #include "desktop/messages/MessageBoxes.h"
 #include "desktop/messages/TextPrompt.h"
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ObjectSelection.h"
 #include "framework/editing/ToolLink.h"
 #include "framework/editing/UndoHistory.h"
