@@ -116,8 +116,6 @@ QString problemLine(const Problem &problem)
 
 ExitStatus checkCommand(const ToolArguments &args)
 {
-    if (!args.operands.isEmpty())
-        return usageError(args, QStringLiteral("check takes no operands"));
     ConfigSession session(args);
     // What the read finds beside the records (a file of another kind, too many
     // channels, a second byte-order mark) is a problem of the file.
@@ -177,8 +175,6 @@ ExitStatus checkCommand(const ToolArguments &args)
 
 ExitStatus repairCommand(const ToolArguments &args)
 {
-    if (!args.operands.isEmpty())
-        return usageError(args, QStringLiteral("repair takes no operands"));
     ConfigSession session(args);
     if (args.has(QStringLiteral("dry-run"))) {
         const std::optional<QByteArray> bytes = session.bytesOnDisk();

@@ -63,8 +63,6 @@ ExitStatus exportCommand(const ToolArguments &args)
 
 ExitStatus importCommand(const ToolArguments &args)
 {
-    if (!args.operands.isEmpty())
-        return usageError(args, QStringLiteral("import takes no operands; it reads standard input"));
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return usageError(args, QStringLiteral("standard input cannot be read"));

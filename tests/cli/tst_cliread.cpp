@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 using TestSupport::Folders;
@@ -168,8 +169,26 @@ private slots:
             << QStringList{"list", "--jsno"} << 2 << "vezuzi: unknown option --jsno";
         QTest::newRow("option of another command")
             << QStringList{"list", "--force"} << 2 << "vezuzi list: --force does not apply";
+        QTest::newRow("unknown short option")
+            << QStringList{"list", "-json"} << 2 << "vezuzi: unknown option -json";
+        QTest::newRow("option value missing")
+            << QStringList{"list", "--win"} << 2 << "vezuzi: Missing value after '--win'.";
+        QTest::newRow("option value empty")
+            << QStringList{"--file=", "list"} << 2 << "vezuzi: --file takes a value";
+        QTest::newRow("value of another command's option")
+            << QStringList{"--wait", "5", "list"} << 2 << "vezuzi list: --wait does not apply";
         QTest::newRow("operands missing")
             << QStringList{"get", "Main"} << 2 << "vezuzi get: get takes a channel name and a key";
+        QTest::newRow("operands too many")
+            << QStringList{"show", "Main", "Net"} << 2 << "vezuzi show: show takes one channel name";
+        QTest::newRow("operands of a setting")
+            << QStringList{"log", "on", "off"} << 2 << "vezuzi log: log takes at most one of off, fails, on";
+        QTest::newRow("operands of one reading standard input")
+            << QStringList{"import", "Main"} << 2
+            << "vezuzi import: import takes no operands; it reads standard input";
+        // After "--" a word that begins with a dash is an operand.
+        QTest::newRow("operand after --")
+            << QStringList{"show", "--", "--json"} << 1 << "The Communication Channel --json does not exist.";
         QTest::newRow("bad wait") << QStringList{"set", "--wait", "soon"} << 2
                                   << "vezuzi: --wait takes a number of seconds from 0 to 86400, not 'soon'";
         QTest::newRow("no such key") << QStringList{"get", "Net", "BitRate"} << 2
@@ -196,6 +215,43 @@ private slots:
         QCOMPARE(result.errLines().first(), message);
     }
 
+    // Options stand before or after the command and its operands alike.
+    void optionsStandAnywhere_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("before") << QStringList{"--json", "get", "Main", "BitRate"};
+        QTest::newRow("between") << QStringList{"get", "Main", "--json", "BitRate"};
+        QTest::newRow("after") << QStringList{"get", "Main", "BitRate", "--json"};
+        QTest::newRow("with --") << QStringList{"get", "--json", "--", "Main", "BitRate"};
+    }
+    void optionsStandAnywhere()
+    {
+        QFETCH(QStringList, args);
+        Folders folders;
+        folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const Cli::Result result = Cli::run(args, folders.win());
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.json().object(),
+                 (QJsonObject{{"key", "BitRate"}, {"value", "19200"}, {"isDefault", false}}));
+    }
+
+    void versionIsTold_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("alone") << QStringList{"--version"};
+        QTest::newRow("with a command") << QStringList{"list", "--version"};
+    }
+    void versionIsTold()
+    {
+        QFETCH(QStringList, args);
+        const Cli::Result result = Cli::run(args, QString());
+        QCOMPARE(result.status, 0);
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^vezuzi \\d+\\.\\d+\\.\\d+\\n$")).match(result.out).hasMatch(),
+            qPrintable(result.out));
+    }
+
     void helpNamesTheExitStatuses_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -203,6 +259,9 @@ private slots:
         QTest::newRow("program") << QStringList{"--help"} << "Usage: vezuzi COMMAND";
         QTest::newRow("command") << QStringList{"set", "--help"} << "Usage: vezuzi set NAME KEY=VALUE...";
         QTest::newRow("short") << QStringList{"-h", "repair"} << "Usage: vezuzi repair";
+        // Help goes before the options that another command takes.
+        QTest::newRow("beside another command's option")
+            << QStringList{"list", "--force", "--help"} << "Usage: vezuzi list [--json]";
     }
     void helpNamesTheExitStatuses()
     {
