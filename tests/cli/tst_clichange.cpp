@@ -281,7 +281,12 @@ private slots:
         Cli::start(waiting, change + QStringList{QStringLiteral("--wait"), QStringLiteral("60")},
                    folders.win());
         QVERIFY(waiting.waitForStarted(10000));
-        QVERIFY(waiting.state() == QProcess::Running);
+        // Blocked: it has opened the file to take the lock, and neither ends
+        // nor writes while the lock is held.
+        QTRY_VERIFY_WITH_TIMEOUT(Cli::holdsOpen(waiting, file) || waiting.state() != QProcess::Running,
+                                 20000);
+        QCOMPARE(waiting.state(), QProcess::Running);
+        QCOMPARE(TestSupport::readFile(file), before);
         QVERIFY(holder.letGo());
         QVERIFY(waiting.waitForFinished(60000));
         QCOMPARE(waiting.readAllStandardError(), QByteArray());

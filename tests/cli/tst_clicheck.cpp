@@ -195,6 +195,10 @@ private slots:
         Cli::start(waiting, {QStringLiteral("repair"), QStringLiteral("--wait"), QStringLiteral("60")},
                    folders.win());
         QVERIFY(waiting.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(Cli::holdsOpen(waiting, file) || waiting.state() != QProcess::Running,
+                                 20000);
+        QCOMPARE(waiting.state(), QProcess::Running);
+        QCOMPARE(TestSupport::readFile(file), before);
         QVERIFY(holder.letGo());
         QVERIFY(waiting.waitForFinished(60000));
         QCOMPARE(waiting.exitCode(), 0);
