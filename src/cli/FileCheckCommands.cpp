@@ -9,6 +9,7 @@
 #include "config/ChannelCharacterCheck.h"
 #include "config/ChannelValidation.h"
 #include "config/ConfigFileRepair.h"
+#include "config/NewObjectCheck.h"
 #include "core/ProfileText.h"
 #include "core/SharedTexts.h"
 
@@ -61,14 +62,17 @@ void channelProblems(ProfileTree &tree, ConfigSession &session, QList<Problem> &
                                     ? QStringLiteral("The channel has no type.")
                                     : QStringLiteral("The type '") + channel[ObjectRecord::Type]
                                           + QStringLiteral("' is none of *WinPort, *TCP/IP and *LocalPort.")};
-        for (int j = 1; j < i; ++j) {
-            if (objects[j][ObjectRecord::Name].compare(name, Qt::CaseInsensitive) == 0) {
-                problems << Problem{lineOf(section, Channels::NameKey), name,
-                                    QStringLiteral("The ") + Channels::KindSingular + QStringLiteral(" ")
-                                        + name + QStringLiteral(" already exists.")};
-                break;
+        // A name that a channel before it has, as it would be refused when added.
+        const auto takenBefore = [&objects, i](const QString &candidate) {
+            for (int j = 1; j < i; ++j) {
+                if (objects[j][ObjectRecord::Name].compare(candidate, Qt::CaseInsensitive) == 0)
+                    return true;
             }
-        }
+            return false;
+        };
+        if (const std::optional<NewObjectFinding> taken =
+                checkNameIsFree(name, Channels::KindSingular, takenBefore))
+            problems << Problem{lineOf(section, Channels::NameKey), name, taken->message};
     }
     const QString &defaultChannel = settingValue(session.settings(), DriverSetting::DefaultChannel);
     if (!defaultChannel.isEmpty() && session.findChannel(defaultChannel) == 0) {

@@ -9,6 +9,7 @@
 #include "config/ChannelValidation.h"
 #include "config/ClipboardText.h"
 #include "config/NameCounting.h"
+#include "config/NewObjectCheck.h"
 #include "config/PastedFileCopy.h"
 #include "core/SharedTexts.h"
 
@@ -187,11 +188,9 @@ ExitStatus importCommand(const ToolArguments &args)
         if (refused)
             continue;
         check.apply(record);
-        if (objects.count >= ObjectList::Capacity) {
-            const QString &kind = Channels::KindSingular;
-            Console::err(QStringLiteral("Can not add more ") + kind
-                         + QStringLiteral("s. The maximum number of ") + kind + QStringLiteral("s is ")
-                         + QString::number(ObjectList::Capacity) + QStringLiteral("."));
+        if (const std::optional<NewObjectFinding> full =
+                checkRoomForObject(objects.count, Channels::KindSingular)) {
+            Console::err(full->message);
             break;
         }
         record[ObjectRecord::Name] =

@@ -251,6 +251,19 @@ private slots:
                  QStringList{"Can not add more Communication Channels. The maximum number of "
                              "Communication Channels is 100."});
         QCOMPARE(TestSupport::readFile(file), full);
+
+        // An import stops at the same rule: the channels before it are added.
+        QVERIFY(TestSupport::writeFile(file, channels(99)));
+        const Cli::Result imported = Cli::run({QStringLiteral("import")}, folders.win(),
+                                              "[Communication Device]\r\nName=First\r\nType=*WinPort\r\n"
+                                              "[Communication Device]\r\nName=Second\r\nType=*WinPort\r\n");
+        QCOMPARE(imported.out, QStringLiteral("First\n"));
+        QCOMPARE(imported.errLines(),
+                 QStringList{"Can not add more Communication Channels. The maximum number of "
+                             "Communication Channels is 100."});
+        const QString listed = Cli::run({QStringLiteral("list")}, folders.win()).out;
+        QCOMPARE(listed.count(QLatin1Char('\n')), 100);
+        QVERIFY(listed.contains(QStringLiteral("First")));
     }
 
     // The lock that flock(1) takes, as a script or the editor holds it.
