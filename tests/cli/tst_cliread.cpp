@@ -125,13 +125,14 @@ private slots:
         Folders folders;
         folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
         QCOMPARE(Cli::run({QStringLiteral("server")}, folders.win()).out, QString("on\n"));
-        QCOMPARE(Cli::run({QStringLiteral("log")}, folders.win()).out, QString("Fails\n"));
+        // The log mode in the word that sets it, as the server flag is shown.
+        QCOMPARE(Cli::run({QStringLiteral("log")}, folders.win()).out, QString("fails\n"));
         QCOMPARE(Cli::run({QStringLiteral("log"), QStringLiteral("--json")}, folders.win()).json().object(),
-                 (QJsonObject{{"log", "Fails"}}));
+                 (QJsonObject{{"log", "fails"}}));
         // Without the settings the box is clear and nothing is logged.
         folders.seedWin(QStringLiteral("VEZuzi-nosettings.ini"));
         QCOMPARE(Cli::run({QStringLiteral("server")}, folders.win()).out, QString("off\n"));
-        QCOMPARE(Cli::run({QStringLiteral("log")}, folders.win()).out, QString("Off\n"));
+        QCOMPARE(Cli::run({QStringLiteral("log")}, folders.win()).out, QString("off\n"));
     }
 
     // --file and --win win over VELMORA_WIN; the file's name is found whatever its
