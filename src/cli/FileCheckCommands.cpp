@@ -165,7 +165,8 @@ ExitStatus checkCommand(const ToolArguments &args)
             list.append(QJsonObject{{QStringLiteral("line"), problem.line},
                                     {QStringLiteral("channel"), problem.channel},
                                     {QStringLiteral("message"), problem.message}});
-        Console::outJson(QJsonObject{{QStringLiteral("problems"), list},
+        Console::outJson(QJsonObject{{QStringLiteral("path"), session.path()},
+                                     {QStringLiteral("problems"), list},
                                      {QStringLiteral("repairChanges"), repairChanges}});
     } else {
         for (const Problem &problem : problems)
