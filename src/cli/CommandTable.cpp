@@ -228,6 +228,15 @@ QList<ToolCommand> buildCommands()
              "             \"after\": ...}, \"channels\": [...], \"default\", \"server\", \"log\"}"),
          {K::JsonFile},
          applyCommand},
+        {QStringLiteral("help"),
+         0,
+         1,
+         QStringLiteral("at most one command"),
+         QStringLiteral("[COMMAND]"),
+         {},
+         QStringLiteral("The program's help, or the command's, as --help prints it."),
+         {K::Command},
+         helpCommand},
     };
 }
 

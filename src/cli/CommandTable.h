@@ -38,6 +38,7 @@ enum class OperandKind {
     ServerWord,   // on, off
     LogWord,   // off, fails, on
     JsonFile,   // a file of JSON, or - for standard input
+    Command,   // the name of a command
 };
 
 struct ToolCommand {

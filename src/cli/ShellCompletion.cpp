@@ -115,6 +115,14 @@ private:
     bool m_read = false;
 };
 
+QStringList commandNames()
+{
+    QStringList names;
+    for (const ToolCommand &command : CommandTable::commands())
+        names << command.name;
+    return names;
+}
+
 QStringList typeKeys(const TypeCatalogue &catalogue)
 {
     QStringList keys;
@@ -172,6 +180,7 @@ Offer operandOffer(const ToolCommand &command, const LineSoFar &line, const Shel
     case OperandKind::Channel: return {QStringLiteral("words"), FileOnLine(line.fileOptions).channelNames()};
     case OperandKind::Key:
     case OperandKind::Assignment: return keyOffer(command, line, current);
+    case OperandKind::Command: return {QStringLiteral("words"), commandNames()};
     }
     return {};
 }
@@ -198,12 +207,8 @@ Offer offerFor(const LineSoFar &line, const ShellWord &current)
             options << QStringLiteral("--") + name;
         return {QStringLiteral("words"), options};
     }
-    if (line.command.isEmpty()) {
-        QStringList names;
-        for (const ToolCommand &known : CommandTable::commands())
-            names << known.name;
-        return {QStringLiteral("words"), names};
-    }
+    if (line.command.isEmpty())
+        return {QStringLiteral("words"), commandNames()};
     return command ? operandOffer(*command, line, current) : Offer{};
 }
 

@@ -91,6 +91,20 @@ ExitStatus usageError(const ToolArguments &args, const QString &what)
     return ExitStatus::Usage;
 }
 
+ExitStatus helpCommand(const ToolArguments &args)
+{
+    if (args.operands.isEmpty()) {
+        Console::outRaw(programHelp().toUtf8());
+        return ExitStatus::Done;
+    }
+    const ToolCommand *command = CommandTable::find(args.operands.first());
+    if (!command)
+        return usageError(args, QStringLiteral("there is no command '") + args.operands.first()
+                                    + QStringLiteral("' (vezuzi --help lists them)"));
+    Console::outRaw(commandHelp(*command).toUtf8());
+    return ExitStatus::Done;
+}
+
 ExitStatus runToolCommandLine(const QStringList &arguments)
 {
     const QString word = commandWord(arguments);

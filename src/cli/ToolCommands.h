@@ -25,5 +25,7 @@ ExitStatus importCommand(const ToolArguments &args);
 
 ExitStatus applyCommand(const ToolArguments &args);
 
+ExitStatus helpCommand(const ToolArguments &args);
+
 // Says what is wrong with the command line of a subcommand, and where its help is.
 ExitStatus usageError(const ToolArguments &args, const QString &what);

@@ -81,6 +81,7 @@ private slots:
         QTest::newRow("file given") << full << "vezuzi --win OTHER show "
                                     << QStringList{"Channel1", "Line", "Radio", "Net"};
         QTest::newRow("file given with =") << full << "vezuzi show --win=OTHER L" << QStringList{"Line"};
+        QTest::newRow("command to help with") << full << "vezuzi help re" << QStringList{"rename", "repair"};
         QTest::newRow("no more operands") << full << "vezuzi default Main " << QStringList{};
         QTest::newRow("blank escaped") << names << "vezuzi show Bo" << QStringList{"Boiler\\ Room", "Boiler"};
         QTest::newRow("blank typed escaped")

@@ -120,6 +120,25 @@ private slots:
         QCOMPARE(array.at(0).toObject().size(), 9);
     }
 
+    // help COMMAND is COMMAND --help, help alone the program's help.
+    void helpCommandIsTheHelpOption_data()
+    {
+        QTest::addColumn<QStringList>("help");
+        QTest::addColumn<QStringList>("option");
+        QTest::newRow("program") << QStringList{"help"} << QStringList{"--help"};
+        QTest::newRow("command") << QStringList{"help", "set"} << QStringList{"set", "--help"};
+        QTest::newRow("itself") << QStringList{"help", "help"} << QStringList{"help", "--help"};
+    }
+    void helpCommandIsTheHelpOption()
+    {
+        QFETCH(QStringList, help);
+        QFETCH(QStringList, option);
+        const Cli::Result asked = Cli::run(help, QString());
+        QCOMPARE(asked.status, 0);
+        QVERIFY(!asked.out.isEmpty());
+        QCOMPARE(asked.out, Cli::run(option, QString()).out);
+    }
+
     void driverSettingsAreShown()
     {
         Folders folders;
@@ -195,6 +214,9 @@ private slots:
         QTest::newRow("no such key") << QStringList{"get", "Net", "BitRate"} << 2
                                      << "vezuzi get: Net has no key BitRate; its keys are Name, Type, "
                                         "Description, Host, Port";
+        QTest::newRow("help of no command")
+            << QStringList{"help", "lsit"} << 2
+            << "vezuzi help: there is no command 'lsit' (vezuzi --help lists them)";
         QTest::newRow("no such channel")
             << QStringList{"show", "Nowhere"} << 1 << "The Communication Channel Nowhere does not exist.";
         QTest::newRow("no such file")
