@@ -8,6 +8,7 @@
 ExitStatus listCommand(const ToolArguments &args);
 ExitStatus showCommand(const ToolArguments &args);
 ExitStatus getCommand(const ToolArguments &args);
+ExitStatus keysCommand(const ToolArguments &args);
 ExitStatus serverCommand(const ToolArguments &args);
 ExitStatus logCommand(const ToolArguments &args);
 

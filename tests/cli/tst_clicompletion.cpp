@@ -82,6 +82,7 @@ private slots:
                                     << QStringList{"Channel1", "Line", "Radio", "Net"};
         QTest::newRow("file given with =") << full << "vezuzi show --win=OTHER L" << QStringList{"Line"};
         QTest::newRow("command to help with") << full << "vezuzi help re" << QStringList{"rename", "repair"};
+        QTest::newRow("type to list the keys of") << full << "vezuzi keys *L" << QStringList{"\\*LocalPort"};
         QTest::newRow("no more operands") << full << "vezuzi default Main " << QStringList{};
         QTest::newRow("blank escaped") << names << "vezuzi show Bo" << QStringList{"Boiler\\ Room", "Boiler"};
         QTest::newRow("blank typed escaped")

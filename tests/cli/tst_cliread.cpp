@@ -2,6 +2,7 @@
 // print as text and as JSON, where they look for the file, and their exit
 // statuses for a wrong command line and a file that cannot be read.
 #include "CliProcess.h"
+#include "config/ChannelCatalogue.h"
 #include "support/FileSupport.h"
 
 #include <QDir>
@@ -120,6 +121,80 @@ private slots:
         QCOMPARE(array.at(0).toObject().size(), 9);
     }
 
+    // keys lists the keys of every type of the catalogue, each with the default
+    // a channel with nothing set shows and what its check allows.
+    void keysListsTheKeysOfEachType()
+    {
+        const Cli::Result json = Cli::run({QStringLiteral("keys"), QStringLiteral("--json")}, QString());
+        QCOMPARE(json.status, 0);
+        const QJsonArray types = json.json().array();
+        const TypeCatalogue catalogue = channelTypeCatalogue();
+        QCOMPARE(types.size(), TypeCatalogue::Count);
+        Folders folders;
+        QByteArray bare = "[VEZuzi]\r\n";
+        for (int t = 1; t <= TypeCatalogue::Count; ++t)
+            bare += "[Device]\r\nName=Bare" + QByteArray::number(t) + "\r\nType=" + catalogue[t].key.toUtf8()
+                    + "\r\n";
+        QVERIFY(TestSupport::writeFile(folders.win() + QStringLiteral("/VEZuzi.Ini"), bare));
+        QHash<QString, QJsonObject> byKey;
+        for (int t = 1; t <= TypeCatalogue::Count; ++t) {
+            const QJsonObject type = types.at(t - 1).toObject();
+            QCOMPARE(type.value("type").toString(), catalogue[t].key);
+            QCOMPARE(type.value("name").toString(), catalogue[t].displayName);
+            const QJsonArray keys = type.value("keys").toArray();
+            const QJsonArray shown =
+                Cli::run({QStringLiteral("show"), QStringLiteral("Bare") + QString::number(t),
+                          QStringLiteral("--json")},
+                         folders.win())
+                    .json()
+                    .object()
+                    .value("attributes")
+                    .toArray();
+            QCOMPARE(keys.size(), catalogue[t].attributeCount);
+            QCOMPARE(shown.size(), keys.size());
+            for (int slot = 1; slot <= catalogue[t].attributeCount; ++slot) {
+                const QJsonObject key = keys.at(slot - 1).toObject();
+                QCOMPARE(key.value("key").toString(), catalogue[t].attr.at(size_t(slot)).key);
+                QCOMPARE(key.value("title").toString(),
+                         shown.at(slot - 1).toObject().value("title").toString());
+                QCOMPARE(key.value("default").toString(),
+                         shown.at(slot - 1).toObject().value("value").toString());
+                byKey.insert(catalogue[t].key + QLatin1Char(' ') + key.value("key").toString(), key);
+            }
+        }
+        QCOMPARE(byKey.value("*WinPort MessageTimeOut"),
+                 (QJsonObject{{"key", "MessageTimeOut"},
+                              {"title", "Message time-out (ms)"},
+                              {"default", "100"},
+                              {"allowed", "100 - 2000"},
+                              {"rule", "number"},
+                              {"minimum", 100},
+                              {"maximum", 2000},
+                              {"listOnly", false},
+                              {"defaultWhen", QJsonArray{QJsonObject{{"key", "Handshake"},
+                                                                     {"value", "Hardware"},
+                                                                     {"default", "600"}}}}}));
+        QCOMPARE(byKey.value("*WinPort Handshake"), (QJsonObject{{"key", "Handshake"},
+                                                                 {"title", "Flow control"},
+                                                                 {"default", "No"},
+                                                                 {"allowed", "No, Hardware"},
+                                                                 {"rule", "list"},
+                                                                 {"listOnly", true},
+                                                                 {"choices", QJsonArray{"No", "Hardware"}}}));
+        QCOMPARE(byKey.value("*LocalPort Port").value("choices").toArray().size(), 4);
+        QCOMPARE(byKey.value("*LocalPort Port").value("maximum").toInt(), 256);
+        QCOMPARE(byKey.value("*TCP/IP Host").value("rule").toString(), QStringLiteral("host"));
+
+        // One type, named in any letter case, as a table.
+        const Cli::Result text = Cli::run({QStringLiteral("keys"), QStringLiteral("*localport")}, QString());
+        QCOMPARE(text.status, 0);
+        QCOMPARE(text.out,
+                 QStringLiteral("*LocalPort (Serial port (Hardware directly))\n"
+                                "  Key      Title           Default  Allowed\n"
+                                "  Port     Port            Com1     Com1 - Com256, others with --force\n"
+                                "  BitRate  Bit rate (bps)  9600     150 - 115200\n"));
+    }
+
     // help COMMAND is COMMAND --help, help alone the program's help.
     void helpCommandIsTheHelpOption_data()
     {
@@ -214,6 +289,8 @@ private slots:
         QTest::newRow("no such key") << QStringList{"get", "Net", "BitRate"} << 2
                                      << "vezuzi get: Net has no key BitRate; its keys are Name, Type, "
                                         "Description, Host, Port";
+        QTest::newRow("no such type") << QStringList{"keys", "*X25"} << 2
+                                      << "vezuzi keys: the type is one of *WinPort, *TCP/IP, *LocalPort";
         QTest::newRow("help of no command")
             << QStringList{"help", "lsit"} << 2
             << "vezuzi help: there is no command 'lsit' (vezuzi --help lists them)";
