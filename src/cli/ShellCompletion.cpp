@@ -148,7 +148,36 @@ std::optional<ObjectRecord> keyedChannel(const ToolCommand &command, const LineS
     return std::nullopt;
 }
 
-// The keys of the channel an operand is about, or KEY= for each to be set.
+// The channels of the file but those the operands before name already (delete
+// and export take each once).
+QStringList channelsNotNamed(const ToolCommand &command, const LineSoFar &line)
+{
+    QStringList names = FileOnLine(line.fileOptions).channelNames();
+    for (int i = 0; i < int(line.operands.size()); ++i) {
+        if (command.operandKind(i) != OperandKind::Channel)
+            continue;
+        names.removeIf(
+            [&](const QString &name) { return name.compare(line.operands.at(i), Qt::CaseInsensitive) == 0; });
+    }
+    return names;
+}
+
+// KEY=VALUE for each entry of the key's list (a list-only key, the ports, the
+// bit rates), the key as it was typed.
+Offer valueOffer(const TypeCatalogue &catalogue, const ObjectRecord &channel, const QString &key)
+{
+    const int slot = ObjectRecord::attributeSlot(ChannelFields::fieldOf(catalogue, channel, key));
+    if (slot == 0)
+        return {};
+    QStringList assignments;
+    for (const QString &entry :
+         ChannelFields::choicesOf(ChannelFields::attributeOf(catalogue, channel, slot)))
+        assignments << key + QLatin1Char('=') + entry;
+    return {QStringLiteral("words"), assignments};
+}
+
+// The keys of the channel an operand is about, KEY= for each to be set, or the
+// values a key's list offers.
 Offer keyOffer(const ToolCommand &command, const LineSoFar &line, const ShellWord &current)
 {
     const FileOnLine file(line.fileOptions);
@@ -158,8 +187,8 @@ Offer keyOffer(const ToolCommand &command, const LineSoFar &line, const ShellWor
     const QStringList keys = ChannelFields::settableKeys(file.catalogue(), *channel);
     if (command.operandKind(int(line.operands.size())) == OperandKind::Key)
         return {QStringLiteral("words"), QStringList{Channels::NameKey, Channels::TypeKey} + keys};
-    if (current.value.contains(QLatin1Char('=')))
-        return {};
+    if (const qsizetype eq = current.value.indexOf(QLatin1Char('=')); eq >= 0)
+        return valueOffer(file.catalogue(), *channel, current.value.left(eq));
     QStringList assignments;
     for (const QString &key : keys)
         assignments << key + QLatin1Char('=');
@@ -177,7 +206,7 @@ Offer operandOffer(const ToolCommand &command, const LineSoFar &line, const Shel
     case OperandKind::ServerWord: return {QStringLiteral("words"), DriverSettingChoices::server().words};
     case OperandKind::LogWord: return {QStringLiteral("words"), DriverSettingChoices::log().words};
     case OperandKind::Type: return {QStringLiteral("words"), typeKeys(channelTypeCatalogue())};
-    case OperandKind::Channel: return {QStringLiteral("words"), FileOnLine(line.fileOptions).channelNames()};
+    case OperandKind::Channel: return {QStringLiteral("words"), channelsNotNamed(command, line)};
     case OperandKind::Key:
     case OperandKind::Assignment: return keyOffer(command, line, current);
     case OperandKind::Command: return {QStringLiteral("words"), commandNames()};

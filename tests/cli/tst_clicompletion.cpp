@@ -81,6 +81,17 @@ private slots:
         QTest::newRow("file given") << full << "vezuzi --win OTHER show "
                                     << QStringList{"Channel1", "Line", "Radio", "Net"};
         QTest::newRow("file given with =") << full << "vezuzi show --win=OTHER L" << QStringList{"Line"};
+        // The values a key's list offers, after the word break at '='.
+        QTest::newRow("list-only values")
+            << full << "vezuzi set Main Handshake=" << QStringList{"No", "Hardware"};
+        QTest::newRow("value begun") << full << "vezuzi set main handshake=H" << QStringList{"Hardware"};
+        QTest::newRow("ports") << full
+                               << "vezuzi set Local Port=" << QStringList{"Com1", "Com2", "Com3", "Com4"};
+        QTest::newRow("value for the type added")
+            << full << "vezuzi add Spare *WinPort Handshake=" << QStringList{"No", "Hardware"};
+        QTest::newRow("no values without a list") << full << "vezuzi set Main CtsTimeOut=" << QStringList{};
+        QTest::newRow("channels not named yet")
+            << full << "vezuzi delete Main odd " << QStringList{"Net", "Local", "Bare"};
         QTest::newRow("command to help with") << full << "vezuzi help re" << QStringList{"rename", "repair"};
         QTest::newRow("type to list the keys of") << full << "vezuzi keys *L" << QStringList{"\\*LocalPort"};
         QTest::newRow("no more operands") << full << "vezuzi default Main " << QStringList{};
