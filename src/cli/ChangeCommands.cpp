@@ -46,8 +46,6 @@ ExitStatus change(const ToolArguments &args, const std::function<ExitStatus(Conf
 
 ExitStatus setCommand(const ToolArguments &args)
 {
-    if (args.operands.size() < 2)
-        return usageError(args, QStringLiteral("set takes a channel name and one or more KEY=VALUE"));
     return change(args, [&](ConfigSession &session) {
         const int index = session.channelIndex(args.operands.first());
         if (index == 0)
@@ -65,8 +63,6 @@ ExitStatus setCommand(const ToolArguments &args)
 
 ExitStatus addCommand(const ToolArguments &args)
 {
-    if (args.operands.size() < 2)
-        return usageError(args, QStringLiteral("add takes a channel name, a type and any KEY=VALUE"));
     return change(args, [&](ConfigSession &session) {
         const TypeCatalogue &catalogue = session.catalogue();
         const ChannelType type = channelTypeOf(catalogue, args.operands.at(1));
@@ -93,8 +89,6 @@ ExitStatus addCommand(const ToolArguments &args)
 
 ExitStatus renameCommand(const ToolArguments &args)
 {
-    if (args.operands.size() != 2)
-        return usageError(args, QStringLiteral("rename takes the old and the new name"));
     return change(args, [&](ConfigSession &session) {
         const int index = session.channelIndex(args.operands.first());
         if (index == 0)
@@ -118,8 +112,6 @@ ExitStatus renameCommand(const ToolArguments &args)
 
 ExitStatus deleteCommand(const ToolArguments &args)
 {
-    if (args.operands.isEmpty())
-        return usageError(args, QStringLiteral("delete takes one or more channel names"));
     return change(args, [&](ConfigSession &session) {
         for (const QString &name : args.operands) {
             const int index = session.channelIndex(name);
@@ -133,8 +125,6 @@ ExitStatus deleteCommand(const ToolArguments &args)
 
 ExitStatus defaultCommand(const ToolArguments &args)
 {
-    if (args.operands.size() != 1)
-        return usageError(args, QStringLiteral("default takes one channel name"));
     return change(args, [&](ConfigSession &session) {
         const int index = session.channelIndex(args.operands.first());
         if (index == 0)

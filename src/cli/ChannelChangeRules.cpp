@@ -6,6 +6,7 @@
 #include "config/ChannelCatalogue.h"
 #include "config/ChannelCharacterCheck.h"
 #include "config/ChannelValidation.h"
+#include "config/NewObjectCheck.h"
 
 #include <algorithm>
 
@@ -92,19 +93,12 @@ bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force
 
 bool nameIsFree(const ConfigSession &session, const QString &name)
 {
-    const QString &kind = Channels::KindSingular;
-    if (session.objects().count >= ObjectList::Capacity) {
-        Console::err(QStringLiteral("Can not add more ") + kind + QStringLiteral("s. The maximum number of ")
-                     + kind + QStringLiteral("s is ") + QString::number(ObjectList::Capacity)
-                     + QStringLiteral("."));
-        return false;
-    }
-    if (session.findChannel(name) != 0) {
-        Console::err(QStringLiteral("The ") + kind + QStringLiteral(" ") + name
-                     + QStringLiteral(" already exists."));
-        return false;
-    }
-    return true;
+    const std::optional<NewObjectFinding> refused =
+        checkNewObject(session.objects().count, name, Channels::KindSingular,
+                       [&session](const QString &candidate) { return session.findChannel(candidate) != 0; });
+    if (refused)
+        Console::err(refused->message);
+    return !refused;
 }
 
 }   // namespace ChannelChangeRules

@@ -1,8 +1,8 @@
 #pragma once
 // What every change of a channel by the script tool passes, whichever command
 // asks for it: a value put under one of the file's keys, the checks the editor
-// runs before it stores a channel, and the framework's checks of a name about to
-// be taken. A refusal is said in the editor's words on standard error.
+// runs before it stores a channel, and the checks of a name about to be taken that
+// the window runs too. A refusal is said in the editor's words on standard error.
 
 #include "cli/ConfigSession.h"
 #include "model/ObjectRecord.h"
@@ -30,7 +30,7 @@ QString typeChoicesText();
 // forms of its values. False after the refusal was said.
 [[nodiscard]] bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force);
 
-// The framework's checks of a name about to be taken: room for another channel,
+// The checks of a name about to be taken (NewObjectCheck): room for another channel,
 // and no channel of that name (letter case ignored). False after saying why not.
 [[nodiscard]] bool nameIsFree(const ConfigSession &session, const QString &name);
 

@@ -9,6 +9,7 @@
 #include "config/ChannelCharacterCheck.h"
 #include "config/ChannelValidation.h"
 #include "config/ConfigFileRepair.h"
+#include "config/NewObjectCheck.h"
 #include "core/ProfileText.h"
 #include "core/SharedTexts.h"
 
@@ -61,14 +62,17 @@ void channelProblems(ProfileTree &tree, ConfigSession &session, QList<Problem> &
                                     ? QStringLiteral("The channel has no type.")
                                     : QStringLiteral("The type '") + channel[ObjectRecord::Type]
                                           + QStringLiteral("' is none of *WinPort, *TCP/IP and *LocalPort.")};
-        for (int j = 1; j < i; ++j) {
-            if (objects[j][ObjectRecord::Name].compare(name, Qt::CaseInsensitive) == 0) {
-                problems << Problem{lineOf(section, Channels::NameKey), name,
-                                    QStringLiteral("The ") + Channels::KindSingular + QStringLiteral(" ")
-                                        + name + QStringLiteral(" already exists.")};
-                break;
+        // A name that a channel before it has, as it would be refused when added.
+        const auto takenBefore = [&objects, i](const QString &candidate) {
+            for (int j = 1; j < i; ++j) {
+                if (objects[j][ObjectRecord::Name].compare(candidate, Qt::CaseInsensitive) == 0)
+                    return true;
             }
-        }
+            return false;
+        };
+        if (const std::optional<NewObjectFinding> taken =
+                checkNameIsFree(name, Channels::KindSingular, takenBefore))
+            problems << Problem{lineOf(section, Channels::NameKey), name, taken->message};
     }
     const QString &defaultChannel = settingValue(session.settings(), DriverSetting::DefaultChannel);
     if (!defaultChannel.isEmpty() && session.findChannel(defaultChannel) == 0) {
@@ -116,8 +120,6 @@ QString problemLine(const Problem &problem)
 
 ExitStatus checkCommand(const ToolArguments &args)
 {
-    if (!args.operands.isEmpty())
-        return usageError(args, QStringLiteral("check takes no operands"));
     ConfigSession session(args);
     // What the read finds beside the records (a file of another kind, too many
     // channels, a second byte-order mark) is a problem of the file.
@@ -163,7 +165,8 @@ ExitStatus checkCommand(const ToolArguments &args)
             list.append(QJsonObject{{QStringLiteral("line"), problem.line},
                                     {QStringLiteral("channel"), problem.channel},
                                     {QStringLiteral("message"), problem.message}});
-        Console::outJson(QJsonObject{{QStringLiteral("problems"), list},
+        Console::outJson(QJsonObject{{QStringLiteral("path"), session.path()},
+                                     {QStringLiteral("problems"), list},
                                      {QStringLiteral("repairChanges"), repairChanges}});
     } else {
         for (const Problem &problem : problems)
@@ -177,8 +180,6 @@ ExitStatus checkCommand(const ToolArguments &args)
 
 ExitStatus repairCommand(const ToolArguments &args)
 {
-    if (!args.operands.isEmpty())
-        return usageError(args, QStringLiteral("repair takes no operands"));
     ConfigSession session(args);
     if (args.has(QStringLiteral("dry-run"))) {
         const std::optional<QByteArray> bytes = session.bytesOnDisk();

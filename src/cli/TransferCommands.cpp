@@ -9,6 +9,7 @@
 #include "config/ChannelValidation.h"
 #include "config/ClipboardText.h"
 #include "config/NameCounting.h"
+#include "config/NewObjectCheck.h"
 #include "config/PastedFileCopy.h"
 #include "core/SharedTexts.h"
 
@@ -63,8 +64,6 @@ ExitStatus exportCommand(const ToolArguments &args)
 
 ExitStatus importCommand(const ToolArguments &args)
 {
-    if (!args.operands.isEmpty())
-        return usageError(args, QStringLiteral("import takes no operands; it reads standard input"));
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return usageError(args, QStringLiteral("standard input cannot be read"));
@@ -189,11 +188,9 @@ ExitStatus importCommand(const ToolArguments &args)
         if (refused)
             continue;
         check.apply(record);
-        if (objects.count >= ObjectList::Capacity) {
-            const QString &kind = Channels::KindSingular;
-            Console::err(QStringLiteral("Can not add more ") + kind
-                         + QStringLiteral("s. The maximum number of ") + kind + QStringLiteral("s is ")
-                         + QString::number(ObjectList::Capacity) + QStringLiteral("."));
+        if (const std::optional<NewObjectFinding> full =
+                checkRoomForObject(objects.count, Channels::KindSingular)) {
+            Console::err(full->message);
             break;
         }
         record[ObjectRecord::Name] =

@@ -255,6 +255,17 @@ ProfileTree readProfileBytes(const QByteArray &bytes, const SectionFilter &keepS
     return reader.take(ProfileEncoding::Windows1252);
 }
 
+QString decodeProfileBytes(const QByteArray &bytes)
+{
+    const QByteArrayView view(bytes);
+    if (bytes.startsWith(Utf16LeBom) || bytes.startsWith(Utf16BeBom))
+        return decodeUtf16(view.sliced(2), bytes.startsWith(Utf16BeBom));
+    if (bytes.startsWith(Utf8Bom))
+        return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
+            .decode(view.sliced(Utf8Bom.size()));
+    return Windows1252::decode(bytes);
+}
+
 bool hasRepeatedByteOrderMark(const QByteArray &bytes)
 {
     const QByteArrayView view(bytes);

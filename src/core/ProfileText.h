@@ -48,6 +48,10 @@ using SectionFilter = std::function<bool(const QString &sectionName)>;
 // mark), line by line. A section the filter refuses is left out of the tree with
 // its lines; without a filter every section is read.
 ProfileTree readProfileBytes(const QByteArray &bytes, const SectionFilter &keepSection = {});
+// The whole text of the bytes, decoded as readProfileBytes decodes them: exactly
+// one byte-order mark taken off, a further one kept as text (U+FEFF), UTF-16 unit
+// by unit. Line breaks are left as they stand.
+QString decodeProfileBytes(const QByteArray &bytes);
 // True when the bytes begin with a byte-order mark that another follows at once,
 // of the same encoding or not (a UTF-8 mark and FF FE): the mark of a program
 // that marked the file again without looking. Only the first is taken off, so

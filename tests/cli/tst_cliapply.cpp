@@ -88,7 +88,7 @@ private slots:
             << QStringList{"Main: deleted"} << none << Commands{{"delete", "Main"}};
         QTest::newRow("driver settings")
             << QByteArray(R"({"server": "off", "log": "on", "default": "net"})") << none << 0
-            << QStringList{"default channel: Main -> Net", "server: on -> off", "log: Fails -> On"} << none
+            << QStringList{"default channel: Main -> Net", "server: on -> off", "log: fails -> on"} << none
             << Commands{{"server", "off"}, {"log", "on"}, {"default", "net"}};
         QTest::newRow("driver settings held")
             << QByteArray(R"({"server": true, "log": "FAILS", "default": "main", "channels": []})") << none
@@ -375,7 +375,7 @@ private slots:
             Cli::run({QStringLiteral("export"), QStringLiteral("--json")}, folders.win()).json().array());
         QCOMPARE(result["default"].toString(), QStringLiteral("Channel1"));
         QCOMPARE(result["server"].toString(), QStringLiteral("on"));
-        QCOMPARE(result["log"].toString(), QStringLiteral("Fails"));
+        QCOMPARE(result["log"].toString(), QStringLiteral("fails"));
 
         const Cli::Result again =
             Cli::run({QStringLiteral("apply"), QStringLiteral("--json")}, folders.win(), json);
@@ -393,7 +393,7 @@ private slots:
         const QString state = folders.win() + QStringLiteral("/state.json");
         QVERIFY(TestSupport::writeFile(state, QByteArray(R"({"log": "off"})")));
         const Cli::Result applied = Cli::run({QStringLiteral("apply"), state}, folders.win());
-        QCOMPARE(outLines(applied), QStringList{"log: Fails -> Off"});
+        QCOMPARE(outLines(applied), QStringList{"log: fails -> off"});
         const Cli::Result missing =
             Cli::run({QStringLiteral("apply"), state + QStringLiteral(".gone")}, folders.win());
         QCOMPARE(missing.status, 2);

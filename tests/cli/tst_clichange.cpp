@@ -251,6 +251,19 @@ private slots:
                  QStringList{"Can not add more Communication Channels. The maximum number of "
                              "Communication Channels is 100."});
         QCOMPARE(TestSupport::readFile(file), full);
+
+        // An import stops at the same rule: the channels before it are added.
+        QVERIFY(TestSupport::writeFile(file, channels(99)));
+        const Cli::Result imported = Cli::run({QStringLiteral("import")}, folders.win(),
+                                              "[Communication Device]\r\nName=First\r\nType=*WinPort\r\n"
+                                              "[Communication Device]\r\nName=Second\r\nType=*WinPort\r\n");
+        QCOMPARE(imported.out, QStringLiteral("First\n"));
+        QCOMPARE(imported.errLines(),
+                 QStringList{"Can not add more Communication Channels. The maximum number of "
+                             "Communication Channels is 100."});
+        const QString listed = Cli::run({QStringLiteral("list")}, folders.win()).out;
+        QCOMPARE(listed.count(QLatin1Char('\n')), 100);
+        QVERIFY(listed.contains(QStringLiteral("First")));
     }
 
     // The lock that flock(1) takes, as a script or the editor holds it.
@@ -281,7 +294,12 @@ private slots:
         Cli::start(waiting, change + QStringList{QStringLiteral("--wait"), QStringLiteral("60")},
                    folders.win());
         QVERIFY(waiting.waitForStarted(10000));
-        QVERIFY(waiting.state() == QProcess::Running);
+        // Blocked: it has opened the file to take the lock, and neither ends
+        // nor writes while the lock is held.
+        QTRY_VERIFY_WITH_TIMEOUT(Cli::holdsOpen(waiting, file) || waiting.state() != QProcess::Running,
+                                 20000);
+        QCOMPARE(waiting.state(), QProcess::Running);
+        QCOMPARE(TestSupport::readFile(file), before);
         QVERIFY(holder.letGo());
         QVERIFY(waiting.waitForFinished(60000));
         QCOMPARE(waiting.readAllStandardError(), QByteArray());

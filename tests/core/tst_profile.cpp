@@ -272,6 +272,27 @@ private slots:
         QCOMPARE(dump(readProfileBytes(bytes)), dump(TAVintpReadProfileString(whole)));
     }
 
+    // The whole text that decodeProfileBytes gives (the diffs of the script tool
+    // show it) is the text the reader reads, in every encoding, with every mark
+    // beyond the first kept.
+    void decodedTextIsTheTextRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const char *name :
+             {"ProfileCp1252.Ini", "ProfileUtf8Bom.Ini", "Odd-utf16le.Ini", "Odd-utf16be.Ini",
+              "Odd-twomarks.Ini", "Odd-mixedmarks.Ini", "Odd-boms.Ini", "Odd-binary.Ini"})
+            QTest::newRow(name) << TestSupport::readFile(TestSupport::fixture(QString::fromLatin1(name)));
+        QTest::newRow("two UTF-16 marks") << QByteArray("\xFF\xFE\xFF\xFE[\0A\0]\0\r\0\n\0", 14);
+        // A lone surrogate and an odd last byte, read unit by unit.
+        QTest::newRow("UTF-16 units") << QByteArray("\xFE\xFF\0[\xD8\x01\0]\0", 9);
+        QTest::newRow("UTF-8 cut at the end") << QByteArray("\xEF\xBB\xBF[A]\nK=ok\xE2\x82");
+    }
+    void decodedTextIsTheTextRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(dump(TAVintpReadProfileString(decodeProfileBytes(bytes))), dump(readProfileBytes(bytes)));
+    }
+
     // A section the filter refuses is left out with all its lines, wherever it
     // stands; the filter hears of every section once, in file order.
     void refusedSectionsAreLeftOut_data()
