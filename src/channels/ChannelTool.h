@@ -73,6 +73,8 @@ public:
     bool checkPastedObjects(const QList<ObjectRecord> &objects) override;
     ReadOnlyCause readOnlyCause() const override { return m_readOnlyCause; }
     QString documentLocation(const QString & /*document*/) const override { return m_file.path(); }
+    QString documentFile(const QString & /*document*/) const override { return m_file.path(); }
+    void overwriteFileChange() override { m_file.acceptFileAsItIs(); }
 
     // ---- Configuration file ----
     [[nodiscard]] bool WriteConfiguration();

@@ -131,6 +131,12 @@ std::optional<ConfigFileFinding> ConfigurationFile::checkBeforeWrite() const
                    true);
 }
 
+void ConfigurationFile::acceptFileAsItIs()
+{
+    if (m_digest)
+        remember(currentBytes(m_path));
+}
+
 std::optional<ConfigFileFinding> ConfigurationFile::write(const QByteArray &bytes, FileFindings *found)
 {
     QString reason;

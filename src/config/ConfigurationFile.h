@@ -71,6 +71,9 @@ public:
     // What stands in the way of a save: channels that were not read (a refusal),
     // or a file that another program changed since it was read (a question).
     [[nodiscard]] std::optional<ConfigFileFinding> checkBeforeWrite() const;
+    // The file as it now is counts as what was read: a save writes over another
+    // program's change to it without asking (the user has chosen so already).
+    void acceptFileAsItIs();
     // Writes the bytes in place and keeps the file locked. The lock held since the
     // read is kept across the write; without it, or when another program has
     // removed the file or put another in its place, the file at the path is

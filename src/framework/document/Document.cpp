@@ -48,6 +48,7 @@ Document::Document(ObjectSelection &selection, UndoHistory &history, EditCycle &
     QObject::connect(&m_instance, &SingleInstance::activationRequested, &m_instance,
                      [this] { raiseMainWindow(); });
     QObject::connect(&m_history, &UndoHistory::modifiedChanged, &m_instance, [this] { showModified(); });
+    QObject::connect(&m_watch, &DocumentFileWatch::changed, &m_watch, [this] { followFileChange(); });
 }
 
 // Another instance asked for this editor: its window comes to the front, restored
@@ -99,7 +100,7 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
 
     ToolHooks *tool = m_tool.tool();
     const bool askedReadOnly = readOnly;
-    const bool read = tool && tool->ReadConfiguration(name, readOnly);
+    const bool read = readWatched(name, readOnly);
     selection.setListDrawing(true);
     if (read) {
         SetDocumentState(readOnly, name, askedReadOnly ? ReadOnlyCause::Chosen : tool->readOnlyCause());
@@ -131,6 +132,7 @@ void Document::CloseDocument()
     setControlEnabled(controls.menuPrint, false);
     m_tool.event(ToolEventCode::Closed);
     m_history.restart();
+    m_watch.stop();
 }
 
 void Document::SaveCommand()
@@ -156,7 +158,11 @@ bool Document::writeDocument()
     StatusLine::Hold busy(m_status);
     WaitCursor wait;
     QString path = m_path;
-    return m_tool.tool() && m_tool.event(ToolEventCode::Write, path) != ToolEventResult::No;
+    const bool written = m_tool.tool() && m_tool.event(ToolEventCode::Write, path) != ToolEventResult::No;
+    // What the window wrote is no change of another program's.
+    if (written)
+        m_watch.rememberCurrent(true);
+    return written;
 }
 
 void Document::ReadOnlyCommand()

@@ -1,9 +1,11 @@
 #pragma once
 // The document: opening, closing, saving, the read-only switch, the save question,
 // and the enable rules and caption of each document state. The tool reads and
-// writes the file; the document decides when.
+// writes the file; the document decides when, also when another program changed
+// the file (DocumentFileChange.cpp, told by DocumentFileWatch).
 
 #include "desktop/SingleInstance.h"
+#include "framework/document/DocumentFileWatch.h"
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/ToolHooks.h"
 
@@ -80,6 +82,14 @@ public:
     // it does not take part (no document).
     QString instanceCaption() const { return m_instance.caption(); }
 
+    // The watch on the document's file, which follows what other programs do to it.
+    const DocumentFileWatch &fileWatch() const { return m_watch; }
+    // Another program changed the document's file (the watch tells): a read-only
+    // document is read again at once, the selection kept where it can be; for an
+    // editable one the user is asked whether to read it again or keep what the
+    // window holds. A change met while a command runs waits for its end.
+    void followFileChange();
+
     // The document turned modified or unmodified, or its mode changed: the
     // caption's mark of unsaved changes follows. Everything that shows the
     // modified state is brought up to date from here.
@@ -91,6 +101,11 @@ private:
     void showRestingText();
     // ToolEvent Write with the window held busy; true when the tool wrote the document.
     bool writeDocument();
+    // ReadConfiguration, with the document's file watched from then on.
+    bool readWatched(const QString &name, bool &readOnly);
+    // Reads the changed file again in the document's mode, keeping the selection
+    // by name; what the window held that was not saved is lost.
+    void readFileAgain();
 
     ObjectSelection &m_selection;
     UndoHistory &m_history;
@@ -105,4 +120,5 @@ private:
     QString m_path;
     bool m_handedOver = false;
     SingleInstance m_instance;
+    DocumentFileWatch m_watch;
 };

@@ -147,9 +147,17 @@ void StatusLine::StatusHide()
 
 void StatusLine::showRestingText(const QString &location, ReadOnlyCause cause, bool modified)
 {
+    if (location != m_location || cause != m_cause || modified != m_modified)
+        m_note.clear();
     m_location = location;
     m_cause = cause;
     m_modified = modified;
+    showRestingText();
+}
+
+void StatusLine::setRestingNote(const QString &note)
+{
+    m_note = note;
     showRestingText();
 }
 
@@ -158,7 +166,9 @@ void StatusLine::showRestingText()
     QAction *line = m_controls.statusLine;
     if (!line || m_showingProgress)
         return;
-    const QString text = restingStatusText(m_location, m_cause, m_modified);
+    QString text = restingStatusText(m_location, m_cause, m_modified);
+    if (!text.isEmpty() && !m_note.isEmpty())
+        text += QStringLiteral("  -  ") + m_note;
     // A menu bar item's text takes "&" as an access key: a path's own is doubled.
     // The whole text stays at hand as the item's tool tip when it had to be
     // shortened.

@@ -50,6 +50,10 @@ public:
     // to the room the menu bar has beside its menus (once the bar is shown, and
     // again after each resize of the window); the item's tool tip holds it whole.
     void showRestingText(const QString &location, ReadOnlyCause cause, bool modified);
+    // A note after the resting text ("Read again at 10:42:13"), shown until the
+    // document's state (its location, why it is read-only, whether it is
+    // modified) next changes.
+    void setRestingNote(const QString &note);
     // Asks a running long operation to stop (Esc while the status line shows).
     void requestAbort();
     // The menu item that stops the running operation ("&Stop Printing"), or null.
@@ -86,6 +90,7 @@ private:
     QString m_location;
     ReadOnlyCause m_cause;
     bool m_modified = false;
+    QString m_note;
     bool m_busy = false;
     bool m_showingProgress = false;
     bool m_abortRequested = false;

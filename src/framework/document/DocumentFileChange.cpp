@@ -1,0 +1,113 @@
+// The document following its file as other programs change it: a read-only
+// document is read again, an editable one asks first, and the status line says
+// what was done.
+#include "framework/document/Document.h"
+
+#include "desktop/WaitCursor.h"
+#include "desktop/messages/MessageBoxes.h"
+#include "framework/document/StatusLine.h"
+#include "framework/editing/ToolLink.h"
+#include "framework/editing/UndoHistory.h"
+
+#include <QApplication>
+#include <QTime>
+
+namespace {
+
+QString clockTime()
+{
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+}   // namespace
+
+bool Document::readWatched(const QString &name, bool &readOnly)
+{
+    ToolHooks *tool = m_tool.tool();
+    if (!tool)
+        return false;
+    const QString file = tool->documentFile(name);
+    // A file read without the lock may change at any moment after this look; one
+    // read with the lock is the window's from then on, as the read left it (the
+    // read may have finished a rewrite that a crash broke off).
+    const DocumentFileWatch::Sight before = DocumentFileWatch::look(file, false);
+    const bool read = tool->ReadConfiguration(name, readOnly);
+    if (!read || file.isEmpty())
+        m_watch.stop();
+    else
+        m_watch.follow(file, readOnly ? before : DocumentFileWatch::look(file, true));
+    return read;
+}
+
+void Document::followFileChange()
+{
+    // The objects are read again between commands only: a change met while a
+    // long operation, a save, or a question or dialog of a command is under way
+    // is looked at again once it may be over.
+    if (m_status.isBusy() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        m_watch.lookAgainLater();
+        return;
+    }
+    if (m_path == MixedValue)
+        return;
+    const DocumentFileWatch::Sight found = m_watch.found();
+    const QString file = m_watch.path();
+    if (!found.stamp.exists) {
+        // Nothing to read: the window keeps what it shows, and a save of an
+        // editable document writes the file again.
+        m_watch.remember(found);
+        if (!m_readOnly)
+            MsgNotice(QStringLiteral("The file ") + file
+                      + QStringLiteral(" has been removed by another program. The window keeps what it "
+                                       "shows; the next save writes the file again."));
+        m_status.setRestingNote(QStringLiteral("Removed from disk at ") + clockTime());
+        return;
+    }
+    if (!m_readOnly
+        && !MsgYesNo(QStringLiteral("The file ") + file
+                     + QStringLiteral(" has been changed by another program. Do you wish to read it again ? "
+                                      "Yes reads it again and loses the changes not saved in this window; "
+                                      "No keeps the window as it is, and the next save writes over the "
+                                      "file."))) {
+        m_watch.remember(found);
+        if (ToolHooks *tool = m_tool.tool())
+            tool->overwriteFileChange();
+        return;
+    }
+    readFileAgain();
+}
+
+void Document::readFileAgain()
+{
+    ObjectSelection &selection = m_selection;
+    // Nothing typed into the pane survives the reading: an edit of a read-only
+    // document could not be saved, and the user chose to lose an editable one's.
+    m_editCycle.UndoCommand();
+    const ObjectSelection::NamedMarks shown = selection.namedMarks();
+    const QString path = m_path;
+    const bool askedReadOnly = m_readOnly;
+    const ReadOnlyCause cause = m_readOnlyCause;
+    bool readOnly = m_readOnly;
+    WaitCursor wait;
+    selection.setListDrawing(false);
+    const bool read = readWatched(path, readOnly);
+    selection.setListDrawing(true);
+    if (!read) {
+        // What the window held is gone with the objects: nothing is left to save.
+        m_history.restart();
+        CloseDocument();
+        return;
+    }
+    // A read-only document stays so for the reason it was; an editable one is
+    // read with the lock again, or read-only when it cannot have it.
+    ToolHooks *tool = m_tool.tool();
+    const ReadOnlyCause obtained = !readOnly       ? ReadOnlyCause::Editable
+                                   : askedReadOnly ? cause
+                                                   : tool->readOnlyCause();
+    SetDocumentState(readOnly, path, obtained);
+    if (!selection.selectNamed(shown))
+        selection.SelectRow(0);
+    selection.ShowSelection();
+    m_history.restart();
+    m_status.setRestingNote(QStringLiteral("Read again at ") + clockTime());
+}
