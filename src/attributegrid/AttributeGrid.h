@@ -140,6 +140,8 @@ public:
     // The context menu of row `row`'s value cell: the text field's own commands
     // and Reset to Default (Ctrl+Del). The caller owns it.
     QMenu *valueCellMenu(int row);
+    // "Reset to Default": the command's menu item, and the change it reports.
+    static QString resetToDefaultName();
 
     // Another object is shown: the rows are scrolled to the top, as after a change
     // of type, and row 1 is the next active row (at once when the grid has the
@@ -171,9 +173,11 @@ public:
 
 signals:
     // FieldChanged: the user edited a value cell (typed a key that changed its
-    // text, or picked a list entry). `control` is the grid; the edited cell is
-    // its active cell and already has the window text colour.
-    void fieldChanged(QWidget *control);
+    // text, picked a list entry, or reset it to its default). `control` is the
+    // grid; the edited cell is its active cell and already has the window text
+    // colour. `change` names a change that a command made (resetToDefaultName());
+    // it is empty for typing and picking.
+    void fieldChanged(QWidget *control, const QString &change);
     // Another row became the active one, or the rows were built anew.
     void activeRowChanged();
 

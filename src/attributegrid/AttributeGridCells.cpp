@@ -390,7 +390,7 @@ void AttributeGrid::reportChange(QWidget *cell)
     if (m_building || filling())
         return;
     setFieldTextGrey(cell, false);
-    emit fieldChanged(this);
+    emit fieldChanged(this, QString());
 }
 
 bool AttributeGrid::valueIsSet(int row) const
@@ -410,7 +410,7 @@ void AttributeGrid::resetToDefault(int row)
         return;
     // The edit is reported first: the edit cycle turns the cell back to the
     // window text colour, which the placeholder then greys again.
-    emit fieldChanged(this);
+    emit fieldChanged(this, resetToDefaultName());
     const bool placeholder = !attr->defaultValue.isEmpty();
     setFieldText(cell, placeholder ? defaultPlaceholder(attr->defaultValue) : QString());
     setFieldTextGrey(cell, placeholder);
@@ -424,12 +424,17 @@ QMenu *AttributeGrid::valueCellMenu(int row)
     QMenu *menu = editor ? editor->createStandardContextMenu() : new QMenu;
     menu->addSeparator();
     QAction *reset =
-        menu->addAction(tr("Reset to Default") + QLatin1Char('\t')
+        menu->addAction(resetToDefaultName() + QLatin1Char('\t')
                         + QKeySequence(Qt::CTRL | Qt::Key_Delete).toString(QKeySequence::NativeText));
     reset->setObjectName(QStringLiteral("MenuResetToDefault"));
     reset->setEnabled(valueIsSet(row));
     connect(reset, &QAction::triggered, this, [this, row] { resetToDefault(row); });
     return menu;
+}
+
+QString AttributeGrid::resetToDefaultName()
+{
+    return tr("Reset to Default");
 }
 
 bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
