@@ -52,6 +52,10 @@ struct SpreadBinding {
     // TitleColumn and ValueColumn (1 and 2, either way round); 0 keeps the default.
     int titleColumn = 0;
     int valueColumn = 0;
+    // What values an attribute takes (its default, the range of its number or its
+    // choices), told after its meaning; for a catalogue type and an attribute
+    // slot. Unset: nothing more is told.
+    std::function<QString(int typeIndex, int slot)> valuesText;
     // Where Tab out of the last value cell and Shift+Tab out of the first one go
     // (the object list and the description field). Unset: the next or previous
     // control of the window's tab chain.
@@ -121,10 +125,14 @@ public:
     // cell; false (no tip) over value cells and for attributes without help.
     bool spreadTextTip(int column, int row, QString &tipText) const;
     // The help text of row `row`'s attribute, lines joined by "\n"; empty for a
-    // row that does not exist or an attribute without help. The tips, the
-    // window's description area and the value cells' accessible descriptions
-    // all show this text.
+    // row that does not exist or an attribute without help. The tips over the
+    // titles show it.
     QString rowHelpText(int row) const;
+    // What the window's description area shows of row `row`, and a screen reader
+    // reads as the value cell's description: the help text, then the values the
+    // attribute takes (SpreadBinding::valuesText) on a line of its own; empty
+    // for a row that does not exist.
+    QString cellDescription(int row) const;
     // Tab left the last value cell (forward) or Shift+Tab the first: row 1 or the
     // last row becomes active and the focus moves to the next or previous control
     // in the window's tab chain.

@@ -6,6 +6,7 @@
 #include "attributegrid/AttributeGrid.h"
 #include "attributegrid/PaneFieldText.h"
 #include "config/ChannelCatalogue.h"
+#include "config/ChannelValidation.h"
 #include "desktop/FocusHelpers.h"
 #include "framework/window/ObjectEditor.h"
 
@@ -28,6 +29,9 @@ void ChannelTool::setUpGrid()
     binding.objects = &m_editor.objects();
     binding.selectedCount = [this] { return m_editor.selection().selectedCount(); };
     binding.filling = [this] { return m_editor.editCycle().mode() == EditMode::Filling; };
+    binding.valuesText = [this](int type, int slot) {
+        return attributeValuesText(m_editor.catalogue(), ChannelType(type), slot);
+    };
     binding.titleColumn = m_editor.descriptor().gridLabelColumn;
     binding.valueColumn = m_editor.descriptor().gridValueColumn;
     // Tab out of the grid goes on to the list, Shift+Tab back to the description.
@@ -172,7 +176,7 @@ QString ChannelTool::attributeHelp() const
 {
     const AttributeGrid *grid = m_controls.attrSpread;
     if (grid && grid->shownType() != 0)
-        return grid->rowHelpText(qMax(grid->activeRow(), 1));
+        return grid->cellDescription(qMax(grid->activeRow(), 1));
     const QString &key = m_editor.pane()[ObjectRecord::Type];
     if (key.isEmpty() || key == MixedValue
         || channelTypeOf(m_editor.catalogue(), key) != ChannelType::Unknown)

@@ -3,6 +3,7 @@
 
 #include "config/ChannelCatalogue.h"
 #include "core/NumberReading.h"
+#include "core/SharedTexts.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -17,16 +18,20 @@ bool isPermittedNameCharacter(QChar c)
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'_';
 }
 
-// "COMn" (letter case ignored) with n read leniently from the rest, 1..256;
-// rewritten as "Comn".
+// The serial ports Com1 to Com256.
+const NumberRange SerialPorts{QStringLiteral("Com"), 1, 256};
+
+// "COMn" (letter case ignored) with n read leniently from the rest, within the
+// serial ports; rewritten as "Comn".
 std::optional<QString> canonicalSerialPort(const QString &port)
 {
-    if (port.size() < 4 || !port.startsWith(QStringLiteral("COM"), Qt::CaseInsensitive))
+    const int prefix = int(SerialPorts.prefix.size());
+    if (port.size() <= prefix || !port.startsWith(SerialPorts.prefix, Qt::CaseInsensitive))
         return std::nullopt;
-    const double number = std::nearbyint(readLeadingNumber(port.mid(3)));   // ties to even
-    if (number < 1 || number > 256)
+    const double number = std::nearbyint(readLeadingNumber(port.mid(prefix)));   // ties to even
+    if (number < SerialPorts.low || number > SerialPorts.high)
         return std::nullopt;
-    return QStringLiteral("Com") + QString::number(int(number));
+    return SerialPorts.prefix + QString::number(int(number));
 }
 
 // Four dot-separated whole numbers 0..255, rewritten without leading zeros.
@@ -53,7 +58,7 @@ QString rangeMessage(const QString &what, const QString &range)
            + QStringLiteral("between ") + range;
 }
 
-// The numeric attributes: their slot, range and the message of a refusal.
+// A numeric attribute: its slot, range and the message of a refusal.
 struct RangeRule {
     ChannelFindingCode code;
     int slot;
@@ -61,6 +66,39 @@ struct RangeRule {
     int high;
     QString message;
 };
+
+// The numeric attributes of a channel type, in slot order.
+QList<RangeRule> rangeRules(ChannelType type)
+{
+    const RangeRule bitRate{ChannelFindingCode::BitRate, SerialSlot::BitRate, 150, 115200,
+                            rangeMessage(QStringLiteral("Bit rate"),
+                                         QStringLiteral("150 and 115200 (bits per second)."))};
+    switch (type) {
+    case ChannelType::SerialPort:
+        return {bitRate,
+                {ChannelFindingCode::MessageTimeOut, SerialSlot::MessageTimeOut, 100, 2000,
+                 rangeMessage(QStringLiteral("Message time-out"),
+                              QStringLiteral("100 and 2000 (milliseconds)."))},
+                {ChannelFindingCode::CharTimeOut, SerialSlot::CharTimeOut, 100, 2000,
+                 rangeMessage(QStringLiteral("Character time-out"),
+                              QStringLiteral("100 and 2000 (milliseconds)."))},
+                {ChannelFindingCode::CtsTimeOut, SerialSlot::CtsTimeOut, 100, 10000,
+                 rangeMessage(QStringLiteral("CTS time-out"),
+                              QStringLiteral("100 and 10 000 (milliseconds)."))}};
+    case ChannelType::DirectPort: return {bitRate};
+    case ChannelType::Network:
+        return {
+            {ChannelFindingCode::IpPort, NetworkSlot::Port, 1, 65535,
+             QStringLiteral("The 'Port' must be a numerical value between 1 and 65535 (a IP port number).")}};
+    case ChannelType::Unknown: break;
+    }
+    return {};
+}
+
+bool isSerial(ChannelType type)
+{
+    return type == ChannelType::SerialPort || type == ChannelType::DirectPort;
+}
 
 // Collects the findings of one channel and rewrites its accepted values.
 class Checker {
@@ -148,32 +186,47 @@ ChannelCheck checkChannel(const ObjectRecord &channel, const TypeCatalogue &cata
         type = Channels::SerialPortType;
 
     const ChannelType kind = channelTypeOf(catalogue, type);
-    switch (kind) {
-    case ChannelType::SerialPort:
-    case ChannelType::DirectPort:
+    if (isSerial(kind))
         checker.checkSerialPort();
-        checker.checkRange(
-            {ChannelFindingCode::BitRate, SerialSlot::BitRate, 150, 115200,
-             rangeMessage(QStringLiteral("Bit rate"), QStringLiteral("150 and 115200 (bits per second)."))});
-        if (kind != ChannelType::SerialPort)
-            break;
-        checker.checkRange({ChannelFindingCode::MessageTimeOut, SerialSlot::MessageTimeOut, 100, 2000,
-                            rangeMessage(QStringLiteral("Message time-out"),
-                                         QStringLiteral("100 and 2000 (milliseconds)."))});
-        checker.checkRange({ChannelFindingCode::CharTimeOut, SerialSlot::CharTimeOut, 100, 2000,
-                            rangeMessage(QStringLiteral("Character time-out"),
-                                         QStringLiteral("100 and 2000 (milliseconds)."))});
-        checker.checkRange(
-            {ChannelFindingCode::CtsTimeOut, SerialSlot::CtsTimeOut, 100, 10000,
-             rangeMessage(QStringLiteral("CTS time-out"), QStringLiteral("100 and 10 000 (milliseconds)."))});
-        break;
-    case ChannelType::Network:
+    else if (kind == ChannelType::Network)
         checker.checkHost();
-        checker.checkRange({ChannelFindingCode::IpPort, NetworkSlot::Port, 1, 65535,
-                            QStringLiteral("The 'Port' must be a numerical value between 1 and 65535 "
-                                           "(a IP port number).")});
-        break;
-    case ChannelType::Unknown: break;
-    }
+    for (const RangeRule &rule : rangeRules(kind))
+        checker.checkRange(rule);
     return check;
+}
+
+std::optional<NumberRange> attributeRange(ChannelType type, int slot)
+{
+    if (isSerial(type) && slot == SerialSlot::Port)
+        return SerialPorts;
+    for (const RangeRule &rule : rangeRules(type)) {
+        if (rule.slot == slot)
+            return NumberRange{QString(), rule.low, rule.high};
+    }
+    return std::nullopt;
+}
+
+QString attributeValuesText(const TypeCatalogue &catalogue, ChannelType type, int slot)
+{
+    if (type == ChannelType::Unknown || slot < 1 || slot > typeDef(catalogue, type).attributeCount
+        || slot > TypeDef::MaxAttributes)
+        return QString();
+    const AttrDef &attr = typeDef(catalogue, type).attr.at(size_t(slot));
+    QStringList sentences;
+    if (!attr.defaultValue.isEmpty())
+        sentences << QStringLiteral("Default: ") + attr.defaultValue + QLatin1Char('.');
+    if (const auto range = attributeRange(type, slot)) {
+        sentences << QStringLiteral("From ") + range->prefix + QString::number(range->low)
+                         + QStringLiteral(" to ") + range->prefix + QString::number(range->high)
+                         + QLatin1Char('.');
+    } else if (attr.listOnly) {
+        // The list's last entry, "(Default: ...)", is its default again.
+        QStringList choices = attr.choiceList.split(Tab, Qt::SkipEmptyParts);
+        choices.removeIf([](const QString &entry) {
+            return entry.startsWith(QStringLiteral("(Default"), Qt::CaseInsensitive);
+        });
+        if (!choices.isEmpty())
+            sentences << QStringLiteral("One of: ") + choices.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    return sentences.join(QLatin1Char(' '));
 }

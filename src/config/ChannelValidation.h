@@ -19,11 +19,13 @@
 // (NumberReading.h), and is rewritten in plain decimal digits. A value refused or
 // questioned stays as typed.
 
+#include "config/ChannelCatalogue.h"
 #include "config/ChannelFinding.h"
 #include "model/ObjectRecord.h"
 #include "model/TypeCatalogue.h"
 
 #include <QList>
+#include <optional>
 
 // A channel checked: its values in canonical form and what the checks found, in
 // the order of the checks (the record's field order).
@@ -43,3 +45,23 @@ struct ChannelCheck {
 
 // Runs every check on the channel, without stopping at a finding.
 [[nodiscard]] ChannelCheck checkChannel(const ObjectRecord &channel, const TypeCatalogue &catalogue);
+
+// The whole numbers an attribute's value may hold, both bounds included; where
+// the value is a name ending in its number (the serial port "Com3"), the name
+// before the number.
+struct NumberRange {
+    QString prefix;
+    int low = 0;
+    int high = 0;
+};
+// The range that the checks hold attribute `slot` of a channel type to; none for
+// an attribute that is no number (a host, the flow control) and for an unknown
+// type.
+[[nodiscard]] std::optional<NumberRange> attributeRange(ChannelType type, int slot);
+
+// What attribute `slot` of a channel type takes, told beside its meaning: its
+// default, then the range of its number, or else the choices of an attribute that
+// can only be picked from its list: "Default: 9600. From 150 to 115200.",
+// "Default: No. One of: No, Hardware."; the default alone for a free text. The
+// default is the catalogue's as it stands. Empty for an unknown type or slot.
+[[nodiscard]] QString attributeValuesText(const TypeCatalogue &catalogue, ChannelType type, int slot);

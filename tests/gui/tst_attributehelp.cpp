@@ -51,38 +51,54 @@ private slots:
     void init() { MessageSeam::clear(); }
     void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
 
-    // The area shows the active row's help, row after row, and a screen reader
-    // reads the same text as the value cell's description.
+    // The area shows the active row's help and the values it takes, row after
+    // row, and a screen reader reads the same text as the value cell's
+    // description. The message time-out's default is the one its channel's flow
+    // control gives it.
     void descriptionFollowsTheActiveRow_data()
     {
         QTest::addColumn<int>("channel");   // list row
         QTest::addColumn<int>("type");   // catalogue type
         QTest::addColumn<QList<int>>("rows");   // grid rows activated in turn
-        QTest::newRow("serial port") << 1 << 1 << QList<int>{1, 2, 4};
-        QTest::newRow("network") << 3 << 2 << QList<int>{2, 1};
+        QTest::addColumn<QStringList>("values");   // what each of them takes
+        QTest::newRow("serial port, hardware flow control")
+            << 1 << 1 << QList<int>{1, 2, 4, 3}
+            << QStringList{"Default: Com1. From Com1 to Com256.", "Default: 9600. From 150 to 115200.",
+                           "Default: 600. From 100 to 2000.", "Default: No. One of: No, Hardware."};
+        QTest::newRow("serial port, no flow control")
+            << 2 << 1 << QList<int>{4, 5, 6}
+            << QStringList{"Default: 100. From 100 to 2000.", "Default: 0. From 100 to 2000.",
+                           "Default: 5000. From 100 to 10000."};
+        QTest::newRow("network") << 3 << 2 << QList<int>{2, 1}
+                                 << QStringList{"Default: 26486. From 1 to 65535.", "Default: No."};
+        QTest::newRow("direct port") << 4 << 3 << QList<int>{2}
+                                     << QStringList{"Default: 9600. From 150 to 115200."};
     }
     void descriptionFollowsTheActiveRow()
     {
         QFETCH(int, channel);
         QFETCH(int, type);
         QFETCH(QList<int>, rows);
+        QFETCH(QStringList, values);
         Editor editor(QStringLiteral("GuiPresentation.Ini"));
         QVERIFY(editor.startShown());
         editor.clickRow(channel);
         // Before the grid is entered, its first row's help is shown.
-        QCOMPARE(shownHelp(editor), helpOf(editor, type, 1));
+        QVERIFY(shownHelp(editor).startsWith(helpOf(editor, type, 1) + "\n"));
         auto *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
-        for (int row : rows) {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const int row = rows.at(i);
             grid->SpreadFocusRow(row);
             QVERIFY(!helpOf(editor, type, row).isEmpty());
-            QCOMPARE(shownHelp(editor), helpOf(editor, type, row));
-            QCOMPARE(accessibleDescription(editor, row), helpOf(editor, type, row));
+            const QString description = helpOf(editor, type, row) + "\n" + values.at(i);
+            QCOMPARE(shownHelp(editor), description);
+            QCOMPARE(accessibleDescription(editor, row), description);
         }
         // Tab moves the active row, and the text with it.
         grid->SpreadFocusRow(1);
         editor.press(Qt::Key_Tab);
         QCOMPARE(grid->activeRow(), 2);
-        QCOMPARE(shownHelp(editor), helpOf(editor, type, 2));
+        QVERIFY(shownHelp(editor).startsWith(helpOf(editor, type, 2) + "\n"));
         QCOMPARE(editor->control<QPlainTextEdit>("CtrlAttrHelp")->accessibleName(),
                  QStringLiteral("Attribute description"));
     }
@@ -97,7 +113,8 @@ private slots:
                                                    "changed here."));
         // Another channel shows its own again.
         editor.clickRow(1);
-        QCOMPARE(shownHelp(editor), helpOf(editor, 1, 1));
+        QCOMPARE(shownHelp(editor),
+                 helpOf(editor, 1, 1) + QStringLiteral("\nDefault: Com1. From Com1 to Com256."));
     }
 
     // Reset to Default from the cell's menu or with Ctrl+Del: the cell shows its
