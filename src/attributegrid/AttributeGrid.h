@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <functional>
 
+class DescriptionArea;
 class QLineEdit;
 class QMenu;
 
@@ -61,6 +62,10 @@ struct SpreadBinding {
     // control of the window's tab chain.
     QPointer<QWidget> advanceForward;
     QPointer<QWidget> advanceBackward;
+    // The description area after the grid: Tab out of the last value cell goes to
+    // it, and from it on to advanceForward; Shift+F1 in any value cell goes to it.
+    // Unset: Tab goes straight to advanceForward.
+    QPointer<DescriptionArea> descriptionArea;
 };
 
 // The labelled-line print routine: prints one line under its skip rules.
@@ -133,9 +138,11 @@ public:
     // attribute takes (SpreadBinding::valuesText) on a line of its own; empty
     // for a row that does not exist.
     QString cellDescription(int row) const;
-    // Tab left the last value cell (forward) or Shift+Tab the first: row 1 or the
-    // last row becomes active and the focus moves to the next or previous control
-    // in the window's tab chain.
+    // Tab left the last value cell (forward) or Shift+Tab the first: forward, the
+    // description area takes the focus, describing the row left; Tab out of the
+    // area, or forward without one, and backward, row 1 or the last row becomes
+    // active and the focus moves to the next or the previous control (the
+    // binding's, or else the next or previous in the window's tab chain).
     void spreadAdvanceOut(bool forward);
 
     // Reset to Default: row `row`'s value cell goes back to its grey default

@@ -1,6 +1,7 @@
 // The grid's rows and value cells: building them for a type, column widths,
 // the active cell and focus, and the keys of a value cell.
 #include "attributegrid/AttributeGrid.h"
+#include "attributegrid/DescriptionArea.h"
 #include "core/SharedTexts.h"
 #include "desktop/FocusHelpers.h"
 #include "desktop/KeyCodes.h"
@@ -507,6 +508,11 @@ bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
         resetToDefault(row);
         return true;
     }
+    // What's This? (Shift+F1): the description of the row, to read it whole.
+    if (DescriptionArea *area = m_binding.descriptionArea; area && event->matches(QKeySequence::WhatsThis)) {
+        area->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
     // In a list cell Up and Down (and the page keys) walk the rows, as they do in a
     // text cell, and leave the value alone; Alt+Down and F4 open the list, and in
     // the open list the arrows choose.
@@ -537,10 +543,18 @@ bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
 
 void AttributeGrid::spreadAdvanceOut(bool forward)
 {
+    const auto usable = [this](const QWidget *control) {
+        return control && control->isEnabled() && control->isVisibleTo(window());
+    };
+    // The description area is read, not edited: it takes the focus as it is.
+    if (DescriptionArea *area = m_binding.descriptionArea; forward && usable(area) && !area->hasFocus()) {
+        area->setFocus(Qt::TabFocusReason);
+        return;
+    }
     const int row = forward ? 1 : rowCount();
     setActiveRowQuietly(row);
     QWidget *target = forward ? m_binding.advanceForward.data() : m_binding.advanceBackward.data();
-    if (!target || !target->isEnabled() || !target->isVisibleTo(window()))
+    if (!usable(target))
         target = tabNeighbour(forward);
     if (target)
         FocusSelectAll(target);

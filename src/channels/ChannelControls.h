@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 class AttributeGrid;
+class DescriptionArea;
 
 struct ChannelControls {
     // Handed to the framework.
@@ -47,5 +48,5 @@ struct ChannelControls {
     QPointer<QComboBox> attrType;   // CtrlAttrType
     QPointer<QPlainTextEdit> attrDescription;   // CtrlAttrDescription
     QPointer<QCheckBox> paraServer;   // CtrlParaServer
-    QPointer<QPlainTextEdit> attrHelp;   // CtrlAttrHelp
+    QPointer<DescriptionArea> attrHelp;   // CtrlAttrHelp
 };

@@ -4,6 +4,7 @@
 #include "channels/ChannelTool.h"
 
 #include "attributegrid/AttributeGrid.h"
+#include "attributegrid/DescriptionArea.h"
 #include "attributegrid/PaneFieldText.h"
 #include "config/ChannelCatalogue.h"
 #include "config/ChannelValidation.h"
@@ -34,9 +35,11 @@ void ChannelTool::setUpGrid()
     };
     binding.titleColumn = m_editor.descriptor().gridLabelColumn;
     binding.valueColumn = m_editor.descriptor().gridValueColumn;
-    // Tab out of the grid goes on to the list, Shift+Tab back to the description.
+    // Tab out of the grid goes to the description area under it and on to the
+    // list, Shift+Tab back to the description field.
     binding.advanceForward = m_controls.objList;
     binding.advanceBackward = m_controls.attrDescription;
+    binding.descriptionArea = m_controls.attrHelp;
     grid->SpreadSetUp(binding);
 }
 
@@ -188,8 +191,8 @@ QString ChannelTool::attributeHelp() const
 
 void ChannelTool::showAttributeHelp()
 {
-    if (QPlainTextEdit *area = m_controls.attrHelp)
-        area->setPlainText(attributeHelp());
+    if (DescriptionArea *area = m_controls.attrHelp)
+        area->showText(attributeHelp());
 }
 
 void ChannelTool::enterStep()
