@@ -134,9 +134,10 @@ public:
     // titles show it.
     QString rowHelpText(int row) const;
     // What the window's description area shows of row `row`, and a screen reader
-    // reads as the value cell's description: the help text, then the values the
-    // attribute takes (SpreadBinding::valuesText) on a line of its own; empty
-    // for a row that does not exist.
+    // reads as the value cell's description: the rule its value breaks when it
+    // is marked (setValueProblem), the help text, then the values the attribute
+    // takes (SpreadBinding::valuesText), each on lines of their own; empty for a
+    // row that does not exist.
     QString cellDescription(int row) const;
     // Tab left the last value cell (forward) or Shift+Tab the first: forward, the
     // description area takes the focus, describing the row left; Tab out of the
@@ -157,6 +158,16 @@ public:
     QMenu *valueCellMenu(int row);
     // "Reset to Default": the command's menu item, and the change it reports.
     static QString resetToDefaultName();
+
+    // ---- Values that break their rule ----
+    // Marks the value cell of row `row` as holding a value that breaks its rule,
+    // `rule` saying which; an empty `rule` takes the mark away. The mark is an
+    // icon at the cell's end in a red made from the palette (problemMarkColour),
+    // with the rule as its tip; the rule heads the row's description, and so the
+    // value cell's accessible description. The marks go with the rows.
+    void setValueProblem(int row, const QString &rule);
+    // The rule that row `row`'s value breaks; empty when it is not marked.
+    QString valueProblem(int row) const;
 
     // Another object is shown: the rows are scrolled to the top, as after a change
     // of type, and row 1 is the next active row (at once when the grid has the
@@ -195,6 +206,9 @@ signals:
     void fieldChanged(QWidget *control, const QString &change);
     // Another row became the active one, or the rows were built anew.
     void activeRowChanged();
+    // The user's edit of row `row`'s value (typed, picked or reset to its
+    // default) is in its cell: the value can be checked as it now stands.
+    void valueEdited(int row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -221,6 +235,11 @@ private:
     QWidget *tabNeighbour(bool forward) const;
     bool hasFocusWithin() const;
 
+    // Marks (AttributeGridMarks.cpp). A mark is drawn again when its cell's
+    // palette changes.
+    void drawProblemMark(int row);
+    void tellProblemChanged(int row);
+
     // Tips (AttributeGridTips.cpp).
     void hoverAt(const QPoint &viewportPos, const QPoint &globalPos);
     void cancelTip();
@@ -232,6 +251,7 @@ private:
     int selectedCount() const;
     bool filling() const;
     void reportChange(QWidget *cell);
+    void tellValueEdited(int row);
 
     SpreadBinding m_binding;
     int m_shownType = 0;

@@ -378,12 +378,15 @@ void AttributeGrid::typedIntoCell(int row)
     spreadKeyUp();
     // The key's own key up need not report the same change again.
     m_typingReported = true;
+    tellValueEdited(row);
 }
 
 void AttributeGrid::spreadDropDownChanged(int row)
 {
-    if (QWidget *cell = valueCell(row))
+    if (QWidget *cell = valueCell(row)) {
         reportChange(cell);
+        tellValueEdited(row);
+    }
 }
 
 void AttributeGrid::reportChange(QWidget *cell)
@@ -392,6 +395,15 @@ void AttributeGrid::reportChange(QWidget *cell)
         return;
     setFieldTextGrey(cell, false);
     emit fieldChanged(this, QString());
+}
+
+// Every edit of a cell's text is told, also one that brings back the text the
+// cell had when its edit began (no change of the pane, but a value that may
+// break its rule no longer).
+void AttributeGrid::tellValueEdited(int row)
+{
+    if (!m_building && !filling())
+        emit valueEdited(row);
 }
 
 bool AttributeGrid::valueIsSet(int row) const
@@ -417,6 +429,7 @@ void AttributeGrid::resetToDefault(int row)
     setFieldTextGrey(cell, placeholder);
     if (row == activeRow())
         m_editStartText = fieldText(cell);
+    tellValueEdited(row);
 }
 
 QMenu *AttributeGrid::valueCellMenu(int row)
@@ -444,6 +457,10 @@ bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
     QWidget *cell = valueCell(row);
     if (!cell || (watched != cell && watched != cellEditor(cell)))
         return QTableWidget::eventFilter(watched, event);
+    // The mark of a value that breaks its rule follows the palette.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        && watched == cellEditor(cell))
+        drawProblemMark(row);
     // The text part of a list cell sees only the mouse; the cell sees the rest.
     if (watched != cell && event->type() != QEvent::MouseButtonPress
         && event->type() != QEvent::MouseButtonDblClick && event->type() != QEvent::ContextMenu)

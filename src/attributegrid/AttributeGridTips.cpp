@@ -23,7 +23,7 @@ QString AttributeGrid::cellDescription(int row) const
 {
     if (!attrOfRow(row))
         return QString();
-    QStringList parts{rowHelpText(row)};
+    QStringList parts{valueProblem(row), rowHelpText(row)};
     if (m_binding.valuesText)
         parts << m_binding.valuesText(m_shownType, row);
     parts.removeAll(QString());

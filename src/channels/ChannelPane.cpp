@@ -144,6 +144,7 @@ void ChannelTool::ShowObject()
             messageTimeOutDefault(pane.attribute(SerialSlot::Handshake));
     if (grid)
         grid->SpreadShowValues();
+    markBrokenValues();
     showAttributeHelp();
 }
 
@@ -172,6 +173,7 @@ void ChannelTool::typeChange(int entry)
 {
     if (AttributeGrid *grid = m_controls.attrSpread)
         grid->SpreadClearValues(entry);
+    markBrokenValues();
     showAttributeHelp();
 }
 

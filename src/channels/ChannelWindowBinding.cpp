@@ -90,6 +90,8 @@ void bindWindow(ChannelTool &tool, MainWindow &window)
                           [&tool] { tool.setAsDefault(); });
     QObject::connect(window.control<AttributeGrid>("CtrlAttrSpread"), &AttributeGrid::activeRowChanged,
                      &window, [&tool] { tool.showAttributeHelp(); });
+    QObject::connect(window.control<AttributeGrid>("CtrlAttrSpread"), &AttributeGrid::valueEdited, &window,
+                     [&tool] { tool.attributeEdited(); });
     window.connectCommand(window.control<QPushButton>("ButtonRoutingTool"),
                           [&window] { routingToolCommand(window.lifecycle(), window.editor()); });
     QObject::connect(window.control<QComboBox>("CtrlAttrType"), qOverload<int>(&QComboBox::activated),

@@ -9,7 +9,6 @@
 #include "desktop/messages/MessageSeam.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,16 +35,6 @@ QString helpOf(Editor &editor, int type, int slot)
 QString shownHelp(Editor &editor)
 {
     return editor->control<QPlainTextEdit>("CtrlAttrHelp")->toPlainText();
-}
-
-QString accessibleDescription(Editor &editor, int row)
-{
-    auto *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
-    if (!table || !table->tableInterface())
-        return QStringLiteral("(no table)");
-    QAccessibleInterface *cell = table->tableInterface()->cellAt(row - 1, grid->valueColumn() - 1);
-    return cell ? cell->text(QAccessible::Description) : QStringLiteral("(no cell)");
 }
 
 // Each line of the area's text, as the rectangle of the caret at its start in
@@ -135,7 +124,7 @@ private slots:
             QVERIFY(!helpOf(editor, type, row).isEmpty());
             const QString description = helpOf(editor, type, row) + "\n" + values.at(i);
             QCOMPARE(shownHelp(editor), description);
-            QCOMPARE(accessibleDescription(editor, row), description);
+            QCOMPARE(editor.valueDescription(row), description);
         }
         // Tab moves the active row, and the text with it.
         grid->SpreadFocusRow(1);
