@@ -46,7 +46,9 @@ public:
     // program may have removed it, or put another file in its place).
     bool isAtItsPath() const;
     const QString &path() const { return m_path; }
-    // The whole content from the start; nothing on a read error.
+    // The whole content from the start; nothing on a read error, or when the
+    // file has grown beyond RewriteJournal::MaxContentBytes since it was opened
+    // (errno EFBIG).
     std::optional<QByteArray> readAll() const;
     void close();   // TAVfileClose
 
@@ -92,8 +94,11 @@ struct FileOpenResult {
 // rewrite that a crash broke off is finished first (finishBrokenRewrite), and the
 // folder is tried for a journal: a folder in which none can be created opens the
 // file read-only, as does a finding that keeps it so. Only regular files open: a
-// folder, a pipe or a device is refused. The lock is waited for up to `waitMs`
-// milliseconds (by default not at all); nothing else waits.
+// folder, a pipe or a device is refused, and so is a file larger than
+// RewriteJournal::MaxContentBytes (256 MB), which is never read whole
+// (fileTooLargeReason), so that a huge file, a sparse one among them, costs
+// nothing. The lock is waited for up to `waitMs` milliseconds (by default not at
+// all); nothing else waits.
 FileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock = false, int waitMs = 0);
 // Opens an existing file for reading, without a lock.
 FileOpenResult TAVfileOpenReadOnly(const QString &physicalPath);

@@ -138,15 +138,21 @@ std::optional<QByteArray> FileHandle::readAll() const
     // pread from offset 0 leaves the file position alone, so every call reads the
     // whole content again. The content is read straight into one buffer of the
     // file's size (a large file is never held twice while it is read); a file that
-    // grows meanwhile, or has no size (a pipe), enlarges it as it goes.
+    // grows meanwhile, or has no size (a pipe), enlarges it as it goes, never
+    // beyond the bound on what is read whole (EFBIG).
+    constexpr qsizetype Bound = qsizetype(RewriteJournal::MaxContentBytes);
     struct stat st { };
     const qsizetype expected = ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode) ? qsizetype(st.st_size) : 0;
     // One byte more than the size, so that the end is seen without growing.
-    QByteArray content(expected > 0 ? expected + 1 : 65536, Qt::Uninitialized);
+    QByteArray content(expected > 0 ? std::min(expected, Bound) + 1 : 65536, Qt::Uninitialized);
     qsizetype size = 0;
     for (;;) {
+        if (size > Bound) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
         if (size == content.size())
-            content.resize(content.size() * 2);
+            content.resize(std::min(content.size() * 2, Bound + 1));
         const ssize_t got = noEintr(
             [&] { return ::pread(m_fd, content.data() + size, size_t(content.size() - size), off_t(size)); });
         if (got < 0)
@@ -204,6 +210,8 @@ struct FileOpener {
             refused = errorText(EISDIR);
         else if (!S_ISREG(info.st_mode))
             refused = QStringLiteral("not a regular file");
+        else if (info.st_size > RewriteJournal::MaxContentBytes)
+            refused = fileTooLargeReason(info.st_size);
         if (!refused.isEmpty()) {
             result.error = refused;
             ::close(fd);

@@ -19,8 +19,9 @@ namespace RewriteJournal {
 
 // The tag and the two lengths at the start of every journal.
 inline constexpr qsizetype HeaderBytes = 30;
-// No content larger than this is recorded: the editor does not rewrite such a
-// file, and a header that claims more is damaged or not the editor's.
+// No content larger than this is recorded: the editor neither reads whole nor
+// rewrites a larger file (it is refused when it is opened, FileHandle.h), and a
+// header that claims more is damaged or not the editor's.
 inline constexpr qint64 MaxContentBytes = qint64(256) << 20;
 
 struct Entry {

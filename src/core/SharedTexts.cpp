@@ -1,5 +1,7 @@
 #include "core/SharedTexts.h"
 
+#include "core/RewriteJournal.h"
+
 #include <QDate>
 
 QString copyrightLine()
@@ -16,6 +18,15 @@ QString fileNotSavedText(const QString &path, const QString &reason)
 QString fileNotOpenedText(const QString &path, const QString &reason)
 {
     return QStringLiteral("Can not open the file ") + path + QStringLiteral(": ") + reason;
+}
+
+QString fileTooLargeReason(qint64 size)
+{
+    return QStringLiteral("it is ") + QString::number(size)
+           + QStringLiteral(" bytes long; a file of more than ")
+           + QString::number(RewriteJournal::MaxContentBytes) + QStringLiteral(" bytes (")
+           + QString::number(RewriteJournal::MaxContentBytes >> 20)
+           + QStringLiteral(" MB) is neither read nor written");
 }
 
 namespace {

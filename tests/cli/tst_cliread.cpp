@@ -196,6 +196,41 @@ private slots:
         QCOMPARE(result.errLines().first(), message);
     }
 
+    // A file larger than what is read whole (a sparse terabyte) is refused with
+    // its size named, whether the command reads or writes and however the file is
+    // named; nothing aborts.
+    void aHugeFileIsRefusedWithItsSize_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("byOption");   // named by --file, else found in Win:
+        QTest::newRow("list") << QStringList{"list"} << false;
+        QTest::newRow("set") << QStringList{"set", "Main", "Port=Com3"} << false;
+        QTest::newRow("check, named by --file") << QStringList{"check"} << true;
+    }
+    void aHugeFileIsRefusedWithItsSize()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, byOption);
+        Folders folders;
+        QTemporaryDir other;
+        const QString file = (byOption ? other.path() : folders.win()) + QStringLiteral("/VEZuzi.Ini");
+        const QByteArray start =
+            TestSupport::readFile(TestSupport::fixture(QStringLiteral("VEZuzi-full.ini")));
+        QVERIFY(TestSupport::writeSparseFile(file, start, qint64(1) << 40));
+        if (byOption)
+            args.prepend(QStringLiteral("--file=") + file);
+        const Cli::Result result = Cli::run(args, folders.win());
+        QVERIFY(result.finished);
+        QCOMPARE(result.status, 4);
+        QCOMPARE(result.errLines(),
+                 QStringList{
+                     "Can not open the file " + file
+                     + ": it is 1099511627776 bytes long; a file of more than 268435456 bytes (256 MB) "
+                       "is neither read nor written"});
+        QCOMPARE(TestSupport::readStart(file, start.size()), start);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".journal")));
+    }
+
     void helpNamesTheExitStatuses_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -2,6 +2,7 @@
 // option values and the copyright line.
 #include "core/NumberReading.h"
 #include "core/ProductSettings.h"
+#include "core/RewriteJournal.h"
 #include "core/SettingsFiles.h"
 #include "core/SharedTexts.h"
 #include "support/TestSupport.h"
@@ -201,6 +202,34 @@ private slots:
         QCOMPARE(QFile::exists(path), existing);
         if (existing)
             QCOMPARE(TestSupport::readFile(path), before);
+        QVERIFY(!QFile::exists(path + ".journal"));
+    }
+
+    // A settings file larger than what is read whole, a sparse one that costs no
+    // disk: it reads as missing, and a write is refused with its size named and
+    // leaves it as it is.
+    void aHugeSettingsFileIsRefused_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("one byte beyond the bound") << RewriteJournal::MaxContentBytes + 1;
+        QTest::newRow("a terabyte") << (qint64(1) << 40);
+    }
+    void aHugeSettingsFileIsRefused()
+    {
+        QFETCH(qint64, size);
+        TestSupport::Folders folders;
+        const QString path = folders.win() + "/TAVsys.Ini";
+        QVERIFY(TestSupport::writeSparseFile(path, "[Zaderadododar Ezaz]\r\nHelpDate=7\r\n", size));
+        QCOMPARE(TAVintpGetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", "HelpDate", "0"), QString("0"));
+        QVERIFY(!readProfileSection("TAVsys.Ini", "Zaderadododar Ezaz"));
+        const WriteResult written =
+            TAVintpSetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", "HelpDate", "8");
+        QVERIFY(!written);
+        QCOMPARE(written.path, path);
+        QCOMPARE(written.reason, fileTooLargeReason(size));
+        QVERIFY2(written.reason.contains(QString::number(size)), qPrintable(written.reason));
+        QCOMPARE(QFileInfo(path).size(), size);
+        QCOMPARE(TestSupport::readStart(path, 20), QByteArray("[Zaderadododar Ezaz]"));
         QVERIFY(!QFile::exists(path + ".journal"));
     }
 

@@ -1,7 +1,8 @@
 // Nothing lost through the real window: saves that follow each other, a value of
-// a megabyte, a file that cannot be opened, the settings written at the end on a
-// full disk, files planted as the journal, an interrupted save completed, a
-// damaged journal beside a torn file, and doubled byte-order marks.
+// a megabyte, a file that cannot be opened, a file too large to read, the
+// settings written at the end on a full disk, files planted as the journal, an
+// interrupted save completed, a damaged journal beside a torn file, and doubled
+// byte-order marks.
 #include "GuiEditor.h"
 
 #include "attributegrid/PaneFieldText.h"
@@ -112,6 +113,47 @@ private slots:
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"Can not open the file " + editor.configFile() + ": Is a directory"});
         QCOMPARE(editor->windowTitle(), Gui::Title + " - (untitled)");
+    }
+
+    // A file larger than what is read whole (a sparse terabyte) is refused with a
+    // notice that names it and its size, and nothing aborts: the configuration
+    // when the window opens (which then opens without a document), the settings
+    // file when the window closes and writes it (it reads as missing at the start).
+    void aHugeFileIsRefusedWithItsSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("notice");   // the words after the file's name
+        const QString tooLarge = ": it is 1099511627776 bytes long; a file of more than 268435456 bytes "
+                                 "(256 MB) is neither read nor written";
+        QTest::newRow("the configuration") << "VEZuzi.Ini"
+                                           << "Can not open the file %1" + tooLarge;
+        QTest::newRow("the settings file") << "TAVsys.Ini"
+                                           << "The file %1 could not be saved" + tooLarge;
+    }
+    void aHugeFileIsRefusedWithItsSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, notice);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        const QString file = editor.folders.win() + "/" + name;
+        const QByteArray start = name == "VEZuzi.Ini"
+                                     ? TestSupport::readFile(editor.configFile())
+                                     : QByteArray("[Zaderadododar Ezaz]\r\nOptionDelete=0\r\n");
+        QVERIFY(TestSupport::writeSparseFile(file, start, qint64(1) << 40));
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        QVERIFY(editor.startShown());
+        if (name == "VEZuzi.Ini") {
+            QCOMPARE(MessageSeam::shown(), QStringList{notice.arg(file)});
+            QCOMPARE(editor->windowTitle(), Gui::Title + " - (untitled)");
+        } else {
+            QVERIFY(MessageSeam::shown().isEmpty());
+            QVERIFY(!editor.framework().document().isReadOnly());
+            QVERIFY(editor.rows().size() > 1);
+        }
+        editor->close();
+        QCOMPARE(MessageSeam::shown(), QStringList{notice.arg(file)});
+        QCOMPARE(TestSupport::readStart(file, start.size()), start);
+        QCOMPARE(QFileInfo(file).size(), qint64(1) << 40);
     }
 
     // The settings written when the window closes, on a full disk: a notice, and
