@@ -126,11 +126,14 @@ struct FileWriteError {
 // RewriteJournal::MaxContentBytes is refused (EFBIG).
 FileWriteError rewriteInPlace(FileHandle &file, const QByteArray &bytes, FileFindings *found = nullptr);
 // Finishes a rewrite of the locked file that a crash broke off, as told by its
-// journal; a journal that does not fit the file, or that was broken off before
-// the file was touched, is removed. Only the journal's header is read before its
-// size is known to fit. Returns what was found: a rewrite completed, something
-// that is no journal of this editor set aside, a damaged journal kept (as
-// RewriteJournal::damagedPathFor) beside a file that it cannot show to be whole.
+// journal; a journal that was broken off before the file was touched is removed.
+// A complete journal that does not fit the file, which has been written since (by
+// hand, after the crash), is kept as "<journal>.stale" (or ".stale2", ...) and the
+// file left as it is. Only the journal's header is read before its size is known
+// to fit. Returns what was found: a rewrite completed, something that is no
+// journal of this editor set aside, a stale journal kept, a damaged journal kept
+// (as RewriteJournal::damagedPathFor) beside a file that it cannot show to be
+// whole.
 // The open functions above call it whenever they take the lock.
 FileFindings finishBrokenRewrite(FileHandle &file);
 // Writes a new file that must not exist yet, synced to disk; on failure nothing

@@ -127,21 +127,13 @@ struct SetAside {
     int error = 0;
 };
 
-// Moves what stands at the name out of the way. A regular file or a folder is
-// renamed to the first free "<name>.bad", "<name>.bad2", ..., never over anything;
-// anything else (a link, a pipe, a device) is removed, which leaves what it
-// leads to as it is.
-SetAside setAside(const QString &path, const struct stat &info)
+// Renames a file to the first free "<name><suffix>", "<name><suffix>2", ...,
+// never over anything.
+SetAside renameAside(const QString &path, const QString &suffix)
 {
     const QByteArray native = nativePath(path);
-    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-        if (::unlink(native.constData()) != 0)
-            return SetAside{{}, errno};
-        syncFolderOf(path);
-        return {};
-    }
     for (int n = 1; n <= MaxSetAsideNames; ++n) {
-        const QString name = path + QStringLiteral(".bad") + (n == 1 ? QString() : QString::number(n));
+        const QString name = path + suffix + (n == 1 ? QString() : QString::number(n));
         if (renameNoReplace(native, nativePath(name)) == 0) {
             syncFolderOf(path);
             return SetAside{name, 0};
@@ -150,6 +142,20 @@ SetAside setAside(const QString &path, const struct stat &info)
             return SetAside{{}, errno};
     }
     return SetAside{{}, EEXIST};
+}
+
+// Moves what stands at the name out of the way. A regular file or a folder is
+// renamed to "<name>.bad" (renameAside); anything else (a link, a pipe, a
+// device) is removed, which leaves what it leads to as it is.
+SetAside setAside(const QString &path, const struct stat &info)
+{
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        if (::unlink(nativePath(path).constData()) != 0)
+            return SetAside{{}, errno};
+        syncFolderOf(path);
+        return {};
+    }
+    return renameAside(path, QStringLiteral(".bad"));
 }
 
 // What stands at the journal's name when the lock is taken.
@@ -412,9 +418,9 @@ struct FileRewriter {
             }
             break;
         case State::Complete:
-            // A journal that does not fit the file was overtaken by a later write
-            // of somebody else.
-            if (*now != at.entry.newContent && RewriteJournal::isBrokenOffRewrite(*now, at.entry)) {
+            if (*now == at.entry.newContent) {
+                drop();   // broken off after the file was written
+            } else if (RewriteJournal::isBrokenOffRewrite(*now, at.entry)) {
                 const FileWriteError error = overwrite(file, *now, at.entry.newContent);
                 if (error.failed()) {
                     file.m_journalLeft = true;
@@ -423,8 +429,18 @@ struct FileRewriter {
                     break;
                 }
                 found.push_back(finding(Finding::Kind::RewriteCompleted, file, journal));
+                drop();
+            } else {
+                // The file has been written since (by hand, after the crash): what
+                // it holds now is left as it is, and the journal, which no longer
+                // fits it, is kept aside for the user to compare; where it cannot
+                // be moved, it stays and keeps the file read-only.
+                const SetAside kept = renameAside(journal, QStringLiteral(".stale"));
+                file.m_journalLeft = kept.error != 0;
+                found.push_back(finding(Finding::Kind::StaleJournalKept, file, journal,
+                                        kept.error != 0 ? journal : kept.keptAs,
+                                        kept.error != 0 ? errorText(kept.error) : QString()));
             }
-            drop();
             break;
         }
         // A damaged journal kept before keeps the file read-only until it is removed.

@@ -69,6 +69,12 @@ QString fileFindingReason(const FileFinding &finding)
         return QStringLiteral("a save of it was interrupted and its journal is damaged, so it may be "
                               "incomplete; the journal is kept as ")
                + finding.keptAs;
+    case Kind::StaleJournalKept:
+        if (!finding.keepsReadOnly())
+            break;
+        return QStringLiteral("it has been changed since a save of it was interrupted, and the journal of "
+                              "that save, which no longer fits it, can not be kept aside: ")
+               + finding.reason;
     case Kind::RewriteNotCompleted:
         return QStringLiteral("a save of it was interrupted and could not be completed from its journal ")
                + finding.path + QStringLiteral(": ") + finding.reason;
@@ -105,6 +111,16 @@ QString fileFindingText(const FileFinding &finding)
         return readOnly()
                + QStringLiteral(". Compare the two files; once the file is as it should be, remove ")
                + finding.keptAs + QStringLiteral(" to edit it again.");
+    case Kind::StaleJournalKept:
+        if (finding.keepsReadOnly())
+            return readOnly() + QStringLiteral(". Move ") + finding.path
+                   + QStringLiteral(" away to edit the file.");
+        return QStringLiteral("The file ") + finding.file
+               + QStringLiteral(
+                   " has been changed since a save of it was interrupted, so the journal of that "
+                   "save no longer fits it: the file is left as it is, and the journal is kept as ")
+               + finding.keptAs + QStringLiteral(". Compare the two files, and remove ") + finding.keptAs
+               + QStringLiteral(" once you no longer need it.");
     case Kind::RewriteNotCompleted:
         return readOnly() + QStringLiteral(". The save is completed when the file can next be edited.");
     case Kind::FolderNotWritable: break;

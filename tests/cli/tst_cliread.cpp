@@ -2,6 +2,7 @@
 // print as text and as JSON, where they look for the file, and their exit
 // statuses for a wrong command line and a file that cannot be read.
 #include "CliProcess.h"
+#include "core/RewriteJournal.h"
 #include "support/FileSupport.h"
 
 #include <QDir>
@@ -229,6 +230,36 @@ private slots:
                        "is neither read nor written"});
         QCOMPARE(TestSupport::readStart(file, start.size()), start);
         QVERIFY(!QFile::exists(file + QStringLiteral(".journal")));
+    }
+
+    // A complete journal beside a file that was edited by hand after a crash: a
+    // reading command leaves the file as edited, keeps the journal aside as
+    // ".journal.stale" and says so on standard error.
+    void aJournalBesideAHandEditedFileIsKeptAside()
+    {
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const QByteArray from = TestSupport::readFile(file);
+        QByteArray to = from, edited = from;
+        to.replace("Name=Net", "Name=Saved");
+        edited.replace("Name=Net", "Name=Edited");
+        const QByteArray journal = RewriteJournal::compose({from, to});
+        QVERIFY(TestSupport::writeFile(file, edited));
+        QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(file), journal));
+        const QString kept = RewriteJournal::pathFor(file) + QStringLiteral(".stale");
+        const Cli::Result result = Cli::run({QStringLiteral("list")}, folders.win());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errLines(),
+                 QStringList{
+                     "The file " + file
+                     + " has been changed since a save of it was interrupted, so the journal of that "
+                       "save no longer fits it: the file is left as it is, and the journal is kept as "
+                     + kept + ". Compare the two files, and remove " + kept
+                     + " once you no longer need it."});
+        QVERIFY(result.out.contains(QStringLiteral("Edited")));
+        QCOMPARE(TestSupport::readFile(file), edited);
+        QCOMPARE(TestSupport::readFile(kept), journal);
+        QVERIFY(!QFile::exists(RewriteJournal::pathFor(file)));
     }
 
     void helpNamesTheExitStatuses_data()

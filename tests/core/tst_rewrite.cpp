@@ -40,8 +40,9 @@ private slots:
     void init()
     {
         m_path = m_dir.filePath(QStringLiteral("VEZuzi.Ini"));
-        QFile::remove(m_path);
-        QFile::remove(RewriteJournal::pathFor(m_path));
+        // Each case begins in an empty folder: no file, journal or journal kept aside.
+        for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(m_dir.filePath(name));
     }
 
     void journalChecksOut_data()
@@ -109,7 +110,10 @@ private slots:
 
     // A crash leaves the journal beside the file; whoever takes the lock next
     // finishes the rewrite, and says so when it changed the file, or drops a
-    // journal that does not fit.
+    // journal that was broken off itself. A complete journal beside a file that
+    // has been written since (a hand edit after the crash) no longer fits it: the
+    // file is left as it is, and the journal is kept aside under the first free
+    // ".stale" name and named.
     void takingTheLockFinishesABrokenRewrite_data()
     {
         const QByteArray from = profileOf('o', 30);
@@ -118,39 +122,88 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("journal");
         QTest::addColumn<QByteArray>("expected");
-        QTest::addColumn<bool>("completed");   // a rewrite completed, and said so
-        QTest::newRow("broken off in the middle") << to.left(300) + from.mid(300) << journal << to << true;
-        QTest::newRow("broken off before the first byte") << from << journal << to << true;
-        QTest::newRow("broken off before the journal was removed") << to << journal << to << false;
+        QTest::addColumn<int>("told");   // the kind of the one finding; -1: nothing found
+        QTest::addColumn<QStringList>("staleBefore");   // names beside the file taken already
+        QTest::addColumn<QString>("keptAs");   // where the journal is kept; empty: removed
+        const int none = -1, completed = int(FileFinding::Kind::RewriteCompleted),
+                  stale = int(FileFinding::Kind::StaleJournalKept);
+        QTest::newRow("broken off in the middle")
+            << to.left(300) + from.mid(300) << journal << to << completed << QStringList() << QString();
+        QTest::newRow("broken off before the first byte")
+            << from << journal << to << completed << QStringList() << QString();
+        QTest::newRow("broken off before the journal was removed")
+            << to << journal << to << none << QStringList() << QString();
         const QByteArray theirs = "[VEZuzi]\r\nTrace=On\r\n";
-        QTest::newRow("the file written by someone else since") << theirs << journal << theirs << false;
+        QTest::newRow("the file written by someone else since")
+            << theirs << journal << theirs << stale << QStringList() << ".stale";
+        QTest::newRow("a stale journal kept before")
+            << theirs << journal << theirs << stale << QStringList{".stale"} << ".stale2";
         QTest::newRow("the journal itself broken off")
-            << from << journal.left(journal.size() - 1) << from << false;
-        QTest::newRow("the journal broken off in its header") << from << journal.left(20) << from << false;
+            << from << journal.left(journal.size() - 1) << from << none << QStringList() << QString();
+        QTest::newRow("the journal broken off in its header")
+            << from << journal.left(20) << from << none << QStringList() << QString();
     }
     void takingTheLockFinishesABrokenRewrite()
     {
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, journal);
         QFETCH(QByteArray, expected);
-        QFETCH(bool, completed);
+        QFETCH(int, told);
+        QFETCH(QStringList, staleBefore);
+        QFETCH(QString, keptAs);
+        const QString journalPath = RewriteJournal::pathFor(m_path);
         QVERIFY(TestSupport::writeFile(m_path, file));
-        QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(m_path), journal));
+        QVERIFY(TestSupport::writeFile(journalPath, journal));
+        for (const QString &name : staleBefore)
+            QVERIFY(TestSupport::writeFile(journalPath + name, "an older journal"));
         const ino_t inode = statOf(m_path).st_ino;
         {
             FileOpenResult opened = TAVfileOpenReadLock(m_path);
             QVERIFY(opened.ok() && !opened.readOnly);
             QCOMPARE(opened.handle.readAll().value_or(QByteArray()), expected);
-            QCOMPARE(opened.findings.size(), size_t(completed ? 1 : 0));
-            if (completed) {
-                QCOMPARE(int(opened.findings.front().kind), int(FileFinding::Kind::RewriteCompleted));
+            QCOMPARE(opened.findings.size(), size_t(told >= 0 ? 1 : 0));
+            if (told >= 0) {
+                QCOMPARE(int(opened.findings.front().kind), told);
                 QCOMPARE(opened.findings.front().file, m_path);
+                QCOMPARE(opened.findings.front().keptAs, keptAs.isEmpty() ? QString() : journalPath + keptAs);
                 QCOMPARE(opened.findingsToTell().size(), size_t(1));
             }
         }
         QCOMPARE(TestSupport::readFile(m_path), expected);
-        QVERIFY(!QFile::exists(RewriteJournal::pathFor(m_path)));
+        QVERIFY(!QFile::exists(journalPath));
+        if (!keptAs.isEmpty())
+            QCOMPARE(TestSupport::readFile(journalPath + keptAs), journal);
+        for (const QString &name : staleBefore)
+            QCOMPARE(TestSupport::readFile(journalPath + name), QByteArray("an older journal"));
         QCOMPARE(statOf(m_path).st_ino, inode);
+    }
+
+    // A stale journal that cannot be moved away (every name for it taken) stays
+    // at its name and keeps the file read-only, so that no save removes it.
+    void aStaleJournalThatCannotBeKeptAsideKeepsTheFileReadOnly()
+    {
+        const QString journalPath = RewriteJournal::pathFor(m_path);
+        const QByteArray journal = RewriteJournal::compose({profileOf('o', 3), profileOf('n', 3)});
+        QVERIFY(TestSupport::writeFile(m_path, "[VEZuzi]\r\nTrace=On\r\n"));
+        QVERIFY(TestSupport::writeFile(journalPath, journal));
+        QStringList taken;
+        for (int n = 1; n <= 99; ++n)
+            taken << journalPath + ".stale" + (n == 1 ? QString() : QString::number(n));
+        for (const QString &name : taken)
+            QVERIFY(TestSupport::writeFile(name, "taken"));
+        const FileOpenResult opened = TAVfileOpenReadLock(m_path);
+        for (const QString &name : taken)
+            QFile::remove(name);
+        QVERIFY(opened.ok());
+        QVERIFY(opened.readOnly);
+        QCOMPARE(opened.findings.size(), size_t(1));
+        QCOMPARE(int(opened.findings.front().kind), int(FileFinding::Kind::StaleJournalKept));
+        QCOMPARE(
+            opened.readOnlyReason(),
+            "it has been changed since a save of it was interrupted, and the journal of that save, which "
+            "no longer fits it, can not be kept aside: File exists");
+        QCOMPARE(TestSupport::readFile(journalPath), journal);
+        QCOMPARE(TestSupport::readFile(m_path), QByteArray("[VEZuzi]\r\nTrace=On\r\n"));
     }
 
     // Without the lock nothing is finished: the holder may be rewriting right now.

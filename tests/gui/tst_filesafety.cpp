@@ -1,8 +1,8 @@
 // Nothing lost through the real window: saves that follow each other, a value of
 // a megabyte, a file that cannot be opened, a file too large to read, the
 // settings written at the end on a full disk, files planted as the journal, an
-// interrupted save completed, a damaged journal beside a torn file, and doubled
-// byte-order marks.
+// interrupted save completed, a journal beside a file edited since, a damaged
+// journal beside a torn file, and doubled byte-order marks.
 #include "GuiEditor.h"
 
 #include "attributegrid/PaneFieldText.h"
@@ -237,6 +237,37 @@ private slots:
         QCOMPARE(TestSupport::readFile(editor.configFile()), to);
         QVERIFY(!editor.framework().document().isReadOnly());
         QCOMPARE(editor.savedChannel("Line").value(1), QString("Description=Saved line"));
+    }
+
+    // A complete journal beside a file that was changed by hand after the crash:
+    // the file is left as edited and opens for editing, and the journal is kept
+    // aside as ".journal.stale" with a notice that names both.
+    void aJournalBesideAHandEditedFileIsKeptAside()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        const QString config = editor.configFile();
+        const QByteArray from = TestSupport::readFile(config);
+        QByteArray to = from, edited = from;
+        to.replace("Dial-up line", "Saved line");
+        edited.replace("Dial-up line", "Edited by hand");
+        const QByteArray journal = RewriteJournal::compose({from, to});
+        QVERIFY(TestSupport::writeFile(config, edited));
+        QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(config), journal));
+        const QString kept = RewriteJournal::pathFor(config) + ".stale";
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        QVERIFY(editor.startShown());
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{
+                     "The file " + config
+                     + " has been changed since a save of it was interrupted, so the journal of that "
+                       "save no longer fits it: the file is left as it is, and the journal is kept as "
+                     + kept + ". Compare the two files, and remove " + kept
+                     + " once you no longer need it."});
+        QVERIFY(!editor.framework().document().isReadOnly());
+        QCOMPARE(TestSupport::readFile(config), edited);
+        QCOMPARE(TestSupport::readFile(kept), journal);
+        QVERIFY(!QFile::exists(RewriteJournal::pathFor(config)));
+        QCOMPARE(editor.savedChannel("Line").value(1), QString("Description=Edited by hand"));
     }
 
     // A damaged journal beside a torn file: the file opens read-only, the journal
