@@ -287,7 +287,8 @@ FileOpenResult openForUpdate(const QString &physicalPath, int waitMs)
     return FileOpener::open(physicalPath, FileOpener::Mode::Update, waitMs);
 }
 
-std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess access, FileError &error)
+std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess access, FileError &error,
+                                   const QFile *permissionsLike)
 {
     error = {};
     const QByteArray native = nativePath(physicalPath);
@@ -295,15 +296,25 @@ std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess acces
         error.number = ENOENT;
         return nullptr;
     }
+    // The permissions a new file gets: those of the file it is made like, or
+    // read and write for all; the umask takes its part from them.
+    mode_t permissions = 0666;
+    struct stat like { };
+    if (permissionsLike && ::fstat(permissionsLike->handle(), &like) == 0)
+        permissions = like.st_mode & 0777;
     // Opened without waiting, so that a pipe or a device at the name can not hold
-    // the window until a writer or reader appears; only a regular file is kept.
+    // the window until a writer or reader appears; only a regular file is kept. A
+    // file to be replaced is opened without following a link and emptied only
+    // once it is known to be a file of one name, so that nothing elsewhere (what
+    // a link planted at the name leads to, another name of the same file) is
+    // ever emptied or written.
     int flags = O_CLOEXEC | O_NONBLOCK;
     switch (access) {
     case FileAccess::Read: flags |= O_RDONLY; break;
     case FileAccess::Update: flags |= O_RDWR; break;
-    case FileAccess::Replace: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case FileAccess::Replace: flags |= O_RDWR | O_CREAT | O_NOFOLLOW; break;
     }
-    const int fd = noEintr([&] { return ::open(native.constData(), flags, 0666); });
+    const int fd = noEintr([&] { return ::open(native.constData(), flags, permissions); });
     if (fd < 0) {
         error.number = errno;
         return nullptr;
@@ -313,6 +324,20 @@ std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess acces
         ::close(fd);
         error.number = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
         return nullptr;
+    }
+    if (access == FileAccess::Replace) {
+        int refused = info.st_nlink > 1 ? EMLINK : 0;
+        if (!refused && info.st_size > 0 && noEintr([&] { return ::ftruncate(fd, 0); }) != 0)
+            refused = errno;
+        // An existing file keeps no permission that the file it is made like lacks.
+        const mode_t narrowed = info.st_mode & permissions;
+        if (!refused && permissionsLike && narrowed != (info.st_mode & 07777) && ::fchmod(fd, narrowed) != 0)
+            refused = errno;
+        if (refused) {
+            ::close(fd);
+            error.number = refused;
+            return nullptr;
+        }
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto file = std::make_unique<QFile>(physicalPath);
@@ -365,6 +390,13 @@ bool isRegularFile(const QString &physicalPath)
 {
     struct stat info { };
     return statPath(physicalPath, info) && S_ISREG(info.st_mode);
+}
+
+bool isSymbolicLink(const QString &physicalPath)
+{
+    struct stat info { };
+    const QByteArray native = nativePath(physicalPath);
+    return !native.isEmpty() && ::lstat(native.constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 FileError writeRawBytes(QFile &file, const QByteArray &bytes)
