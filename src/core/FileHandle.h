@@ -105,8 +105,11 @@ FileOpenResult TAVfileOpenReadOnly(const QString &physicalPath);
 // Opens a file to change it: created (empty) when missing, and locked, waiting up
 // to `waitMs` milliseconds for another holder of the lock to let go. readOnly when
 // the lock was not had in time, the file cannot be written, or a finding keeps it
-// so (a folder in which no journal can be created among them, as above).
-FileOpenResult openForUpdate(const QString &physicalPath, int waitMs);
+// so (a folder in which no journal can be created among them, as above). With
+// `refuseLinks`, a symbolic link at the name (dangling or not) and a file with a
+// second name (a hard link) are refused, so that nothing that another name leads
+// to is written through this one.
+FileOpenResult openForUpdate(const QString &physicalPath, int waitMs, bool refuseLinks = false);
 
 // Why a write failed: the platform's error number, or a text of our own.
 struct FileWriteError {

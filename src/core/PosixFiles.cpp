@@ -36,6 +36,15 @@ bool statPath(const QString &path, struct stat &info)
     return !native.isEmpty() && ::stat(native.constData(), &info) == 0;
 }
 
+// Why a file that is a symbolic link, or has a second name (a hard link), is not
+// opened where links are refused.
+QString linkRefusedReason(bool secondName)
+{
+    return (secondName ? QStringLiteral("it has a second name (a hard link)")
+                       : QStringLiteral("it is a symbolic link"))
+           + QStringLiteral(", and nothing is written through a link");
+}
+
 // Errors of an open for writing after which the file may still be read.
 bool onlyReadingAllowed(int error)
 {
@@ -174,7 +183,7 @@ struct FileOpener {
         Update,   // as Lock, created when missing, the lock waited for
     };
 
-    static FileOpenResult open(const QString &path, Mode mode, int waitMs = 0)
+    static FileOpenResult open(const QString &path, Mode mode, int waitMs = 0, bool refuseLinks = false)
     {
         FileOpenResult result;
         const QByteArray native = nativePath(path);
@@ -184,7 +193,7 @@ struct FileOpener {
         }
         // Non-blocking, so that a pipe standing where the file should be does not
         // hang the open; it is refused below like any other file that is no file.
-        const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+        const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (refuseLinks ? O_NOFOLLOW : 0);
         const auto openAs = [&](int more) {
             return noEintr([&] { return ::open(native.constData(), flags | more, 0666); });
         };
@@ -199,13 +208,15 @@ struct FileOpener {
         if (fd < 0 && (mode == Mode::Read || onlyReadingAllowed(errno)))
             fd = openAs(O_RDONLY);
         if (fd < 0) {
-            result.error = errorText(errno);
+            result.error = refuseLinks && errno == ELOOP ? linkRefusedReason(false) : errorText(errno);
             return result;
         }
         struct stat info { };
         QString refused;
         if (::fstat(fd, &info) != 0)
             refused = errorText(errno);
+        else if (refuseLinks && S_ISREG(info.st_mode) && info.st_nlink > 1)
+            refused = linkRefusedReason(true);
         else if (S_ISDIR(info.st_mode))
             refused = errorText(EISDIR);
         else if (!S_ISREG(info.st_mode))
@@ -282,9 +293,9 @@ FileOpenResult TAVfileOpenReadOnly(const QString &physicalPath)
     return FileOpener::open(physicalPath, FileOpener::Mode::Read);
 }
 
-FileOpenResult openForUpdate(const QString &physicalPath, int waitMs)
+FileOpenResult openForUpdate(const QString &physicalPath, int waitMs, bool refuseLinks)
 {
-    return FileOpener::open(physicalPath, FileOpener::Mode::Update, waitMs);
+    return FileOpener::open(physicalPath, FileOpener::Mode::Update, waitMs, refuseLinks);
 }
 
 std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess access, FileError &error,

@@ -30,10 +30,12 @@ WriteResult rewritten(FileHandle &file, const QByteArray &bytes)
 using NewContent = std::function<std::optional<QByteArray>(const QByteArray &onDisk)>;
 
 // Opens (or creates) and locks the file, and rewrites it with the new content. A
-// file created here is removed again when nothing comes of the write.
+// file created here is removed again when nothing comes of the write. A file that
+// is a link, or has a second name, is refused: what it leads to lies elsewhere
+// (a settings file standing in for another program's file) and is never written.
 WriteResult updateFile(const QString &path, const NewContent &newContent)
 {
-    FileOpenResult opened = openForUpdate(path, LockWaitMs);
+    FileOpenResult opened = openForUpdate(path, LockWaitMs, true);
     if (!opened.ok())
         return WriteResult::failure(path, opened.error);
     WriteResult result;

@@ -37,7 +37,9 @@ struct WriteResult {
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, FileHandle &lockedFile);
 // The same for a file the caller does not hold: it is created when missing and
 // locked for the write, waiting briefly for another holder of the lock. On
-// failure nothing changes (a file created for the write is removed again).
+// failure nothing changes (a file created for the write is removed again). A
+// file that is a symbolic link or has a second name is not written through: the
+// write fails with that reason.
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalPath);
 // A read, change and write of a profile file under its lock, as the one above: the
 // change gets the file's tree (an empty one when the file is missing) and returns

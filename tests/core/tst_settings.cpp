@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -231,6 +234,49 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), size);
         QCOMPARE(TestSupport::readStart(path, 20), QByteArray("[Zaderadododar Ezaz]"));
         QVERIFY(!QFile::exists(path + ".journal"));
+    }
+
+    // A settings file that is a link, or has a second name, is not written
+    // through: the write fails with that reason, and what the link leads to (a
+    // file of another program, or nothing) is left as it is.
+    void aLinkedSettingsFileIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("planted");   // "symlink", "dangling" or "hardlink"
+        QTest::addColumn<QString>("reason");
+        const QString symbolic = "it is a symbolic link, and nothing is written through a link";
+        QTest::newRow("a symbolic link") << "symlink" << symbolic;
+        QTest::newRow("a dangling symbolic link") << "dangling" << symbolic;
+        QTest::newRow("a second name")
+            << "hardlink"
+            << "it has a second name (a hard link), and nothing is written through a link";
+    }
+    void aLinkedSettingsFileIsNotWrittenThrough()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, reason);
+        TestSupport::Folders folders;
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath("passwd");
+        const QByteArray victimContent = "root:x:0:0:root:/root:/bin/sh\n";
+        if (planted != "dangling")
+            QVERIFY(TestSupport::writeFile(victim, victimContent));
+        const QString path = folders.win() + "/TAVsys.Ini";
+        const QByteArray from = QFile::encodeName(victim), to = QFile::encodeName(path);
+        QCOMPARE(planted == "hardlink" ? ::link(from.constData(), to.constData())
+                                       : ::symlink(from.constData(), to.constData()),
+                 0);
+        const WriteResult written =
+            TAVintpSetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", "HelpDate", "8");
+        QVERIFY(!written);
+        QCOMPARE(written.path, path);
+        QCOMPARE(written.reason, reason);
+        if (planted == "dangling")
+            QVERIFY(!QFileInfo::exists(victim));
+        else
+            QCOMPARE(TestSupport::readFile(victim), victimContent);
+        QCOMPARE(QFileInfo(path).isSymLink(), planted != "hardlink");
+        QCOMPARE(QDir(folders.win()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"TAVsys.Ini"});
     }
 
     void toolAndSharedSettingsGoToTheirFiles()

@@ -1,19 +1,23 @@
 // Nothing lost through the real window: saves that follow each other, a value of
 // a megabyte, a file that cannot be opened, a file too large to read, the
-// settings written at the end on a full disk, files planted as the journal, an
-// interrupted save completed, a journal beside a file edited since, a damaged
-// journal beside a torn file, and doubled byte-order marks.
+// settings written at the end on a full disk, settings files that are links,
+// files planted as the journal, an interrupted save completed, a journal beside a
+// file edited since, a damaged journal beside a torn file, and doubled byte-order
+// marks.
 #include "GuiEditor.h"
 
 #include "attributegrid/PaneFieldText.h"
 #include "core/RewriteJournal.h"
 #include "desktop/messages/MessageSeam.h"
+#include "framework/commands/FormOptions.h"
 #include "model/ObjectRecord.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,6 +178,60 @@ private slots:
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"The file " + settings + " could not be saved: File too large"});
         QCOMPARE(TestSupport::readFile(settings), before);
+    }
+
+    // A settings file that is a link to a file elsewhere, or a second name of
+    // one: neither the write at the end nor that of Options > OK goes through it,
+    // each is refused with the notice of a settings write that fails, and the
+    // file it leads to is left as it was.
+    void aLinkedSettingsFileIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("hardLink");
+        QTest::addColumn<bool>("byOptions");   // written by Options > OK, else at the end
+        QTest::newRow("TAVsys.Ini, a symbolic link, at the end") << "TAVsys.Ini" << false << false;
+        QTest::newRow("TAVsys.Ini, a second name, at the end") << "TAVsys.Ini" << true << false;
+        QTest::newRow("Velmora.Ini, a symbolic link, by Options") << "Velmora.Ini" << false << true;
+        QTest::newRow("Velmora.Ini, a second name, by Options") << "Velmora.Ini" << true << true;
+    }
+    void aLinkedSettingsFileIsNotWrittenThrough()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, hardLink);
+        QFETCH(bool, byOptions);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath("passwd");
+        const QByteArray victimContent = "root:x:0:0:root:/root:/bin/sh\n";
+        QVERIFY(TestSupport::writeFile(victim, victimContent));
+        const QString settings = editor.folders.win() + "/" + name;
+        const QByteArray from = QFile::encodeName(victim), to = QFile::encodeName(settings);
+        QCOMPARE(hardLink ? ::link(from.constData(), to.constData())
+                          : ::symlink(from.constData(), to.constData()),
+                 0);
+        const QString notice = "The file " + settings + " could not be saved: "
+                               + (hardLink ? "it has a second name (a hard link)" : "it is a symbolic link")
+                               + ", and nothing is written through a link";
+        QVERIFY(editor.startShown());
+        QVERIFY(MessageSeam::shown().isEmpty());
+        if (byOptions) {
+            MessageSeam::queueDialog([](QDialog &shown) {
+                auto &dialog = static_cast<FormOptions &>(shown);
+                QTest::mouseClick(dialog.CtrlOptionValue[4], Qt::LeftButton, {},
+                                  QPoint(5, dialog.CtrlOptionValue[4]->height() / 2));
+                QTest::mouseClick(dialog.ButtonOk, Qt::LeftButton);
+                return dialog.result();
+            });
+            MessageSeam::queueAnswer(MessageButton::Ok);
+            editor.framework().optionsCommands().OptionsCommand();
+            QCOMPARE(MessageSeam::shown(), (QStringList{"VEZezi Options", notice}));
+        } else {
+            MessageSeam::queueAnswer(MessageButton::Ok);
+            editor->close();
+            QCOMPARE(MessageSeam::shown(), QStringList{notice});
+        }
+        QCOMPARE(TestSupport::readFile(victim), victimContent);
+        QCOMPARE(QFileInfo(settings).isSymLink(), !hardLink);
     }
 
     // A link to a file elsewhere, put at the journal's name while the window
