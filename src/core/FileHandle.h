@@ -128,6 +128,15 @@ struct FileWriteError {
 // concerns the journal's name names it. A content larger than
 // RewriteJournal::MaxContentBytes is refused (EFBIG).
 FileWriteError rewriteInPlace(FileHandle &file, const QByteArray &bytes, FileFindings *found = nullptr);
+// As rewriteInPlace, for a change of a part of the file: the `length` bytes at
+// `offset` become `replacement`. Only what changes is rewritten and journalled:
+// the bytes from the first that changes on (up to the last that changes, where
+// the replacement is as long as what it replaces, else to the file's end), so
+// that a small change to a large file costs little. A replacement that changes
+// nothing writes nothing. An offset or length beyond the file is refused (EINVAL),
+// and so is a result larger than RewriteJournal::MaxContentBytes (EFBIG).
+FileWriteError rewriteRange(FileHandle &file, qint64 offset, qint64 length, const QByteArray &replacement,
+                            FileFindings *found = nullptr);
 // Finishes a rewrite of the locked file that a crash broke off, as told by its
 // journal; a journal that was broken off before the file was touched is removed.
 // A complete journal that does not fit the file, which has been written since (by

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestSettings : public QObject {
@@ -120,17 +121,24 @@ private slots:
                  QByteArray("[Zaderadododar Ezaz]\r\nWindowHeight=6500\r\nHelpDate=45000\r\n"));
     }
 
+    // A write changes its section alone: the section is written in the profile's
+    // form (CR LF, no blanks around values), and every other byte of the file, the
+    // other tools' sections and the lines before the first section, stays as it
+    // was, LF line ends included.
     void writeKeepsTheRestOfTheFile()
     {
         TestSupport::Folders folders;
         const QString path = folders.seedWin("ProfileUtf8Bom.Ini", "Velmora.Ini");
         QVERIFY(TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", " 0"));
         QVERIFY(TAVintpSetProfileString("Velmora.Ini", "New", "Key", "Œ"));
-        QByteArray expected = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
-        expected.replace("OptionMinimizeOnUse=1",
-                         "OptionMinimizeOnUse=0");   // blanks around values are not written
-        expected.replace("\n", "\r\n");
-        expected += QString("[New]\r\nKey=Œ\r\n").toUtf8();
+        const QByteArray fixture = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
+        const qsizetype section = fixture.indexOf("[Velmora]"), next = fixture.indexOf("[PrinterFont]");
+        QByteArray changed = fixture.mid(section, next - section);
+        changed.replace("OptionMinimizeOnUse=1",
+                        "OptionMinimizeOnUse=0");   // blanks around values are not written
+        changed.replace("\n", "\r\n");
+        const QByteArray expected =
+            fixture.left(section) + changed + fixture.mid(next) + QString("[New]\r\nKey=Œ\r\n").toUtf8();
         QCOMPARE(TestSupport::readFile(path), expected);
     }
 
@@ -277,6 +285,56 @@ private slots:
         QCOMPARE(QFileInfo(path).isSymLink(), planted != "hardlink");
         QCOMPARE(QDir(folders.win()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{"TAVsys.Ini"});
+    }
+
+    // A large settings file shared with other tools: a write of this tool's
+    // section rewrites and journals what changes in it, not the whole file, so
+    // that it goes through under a file size limit far below what a journal of
+    // the whole file takes (its size twice), and leaves every other byte as it
+    // was, in the same file. Its section last (as other tools' sections come
+    // first in a shared file), or first with a value of one length.
+    void aLargeSettingsFileCostsWhatChanges_data()
+    {
+        QTest::addColumn<bool>("ownFirst");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("ownAfter");
+        QTest::newRow("its section last, a value changed")
+            << false << "HelpDate"
+            << "45001" << QByteArray("[Zaderadododar Ezaz]\r\nHelpDate=45001\r\n");
+        QTest::newRow("its section last, a key added")
+            << false << "WindowHeight"
+            << "6000" << QByteArray("[Zaderadododar Ezaz]\r\nHelpDate=45000\r\nWindowHeight=6000\r\n");
+        QTest::newRow("its section first, a value of one length")
+            << true << "HelpDate"
+            << "45001" << QByteArray("[Zaderadododar Ezaz]\r\nHelpDate=45001\r\n");
+    }
+    void aLargeSettingsFileCostsWhatChanges()
+    {
+        QFETCH(bool, ownFirst);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, ownAfter);
+        TestSupport::Folders folders;
+        const QString path = folders.win() + "/TAVsys.Ini";
+        QByteArray others;
+        for (int n = 0; others.size() < (1 << 20); ++n)
+            others += "[Other Tool " + QByteArray::number(n) + "]\nKey = " + QByteArray(60, 'v') + "\n";
+        const QByteArray own = "[Zaderadododar Ezaz]\r\nHelpDate=45000\r\n";
+        QVERIFY(TestSupport::writeFile(path, ownFirst ? own + others : others + own));
+        struct stat before { };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        WriteResult written;
+        {
+            TestSupport::FileSizeLimit limit(others.size() + 4096);
+            written = TAVintpSetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", key, value);
+        }
+        QVERIFY2(written, qPrintable(written.error));
+        QCOMPARE(TestSupport::readFile(path), ownFirst ? ownAfter + others : others + ownAfter);
+        struct stat after { };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QVERIFY(!QFile::exists(path + ".journal"));
     }
 
     void toolAndSharedSettingsGoToTheirFiles()

@@ -172,7 +172,8 @@ private slots:
         QVERIFY(before.startsWith("[Other Tool]"));
         MessageSeam::queueAnswer(MessageButton::Ok);
         {
-            TestSupport::FileSizeLimit limit(3000);
+            // Room for the journal of the change, none for the file to grow.
+            TestSupport::FileSizeLimit limit(before.size() + 10);
             editor->close();
         }
         QCOMPARE(MessageSeam::shown(),
