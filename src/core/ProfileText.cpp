@@ -317,3 +317,57 @@ QByteArray writeProfileBytes(const ProfileTree &tree)
     }
     return Windows1252::encode(text);
 }
+
+std::optional<ProfileBytesChange> changeSectionBytes(const QByteArray &fileBytes, const QString &name,
+                                                     const std::function<bool(ProfileSection &)> &change)
+{
+    if (fileBytes.startsWith(Utf16LeBom) || fileBytes.startsWith(Utf16BeBom))
+        return std::nullopt;
+    const bool utf8 = fileBytes.startsWith(Utf8Bom);
+    const QByteArray mark = utf8 ? Utf8Bom : QByteArray();
+    const QByteArrayView body = QByteArrayView(fileBytes).sliced(mark.size());
+    // Where the section's header begins, and the next header after it: the lines
+    // that may be headers are decoded as readProfileBytes decodes them (passOver
+    // tells the others), and each on its own, since no line break lies inside a
+    // character of either encoding.
+    qsizetype begin = -1;
+    qsizetype end = body.size();
+    forEachByteLine(body, [&](qsizetype start, qsizetype lineEnd, qsizetype) {
+        const QByteArrayView line = body.sliced(start, lineEnd - start);
+        const auto first = line.isEmpty() ? 0 : static_cast<unsigned char>(line.front());
+        if (end < body.size() || line.isEmpty() || (first > 0x20 && first < 0x80 && first != '['))
+            return;
+        const QString text =
+            utf8 ? QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
+                       .decode(line)
+                 : Windows1252::decode(QByteArray::fromRawData(line.data(), line.size()));
+        const std::optional<QString> header = sectionName(text);
+        if (!header)
+            return;
+        if (begin >= 0)
+            end = start;
+        else if (header->compare(name, Qt::CaseInsensitive) == 0)
+            begin = start;
+    });
+
+    ProfileBytesChange edit;
+    ProfileTree tree;
+    if (begin >= 0) {
+        edit.offset = mark.size() + begin;
+        edit.length = end - begin;
+        tree = readProfileBytes(mark + body.sliced(begin, end - begin).toByteArray());
+    } else {
+        edit.offset = fileBytes.size();
+        tree.setEncoding(utf8 ? ProfileEncoding::Utf8Bom : ProfileEncoding::Windows1252);
+        tree.appendSection(name);
+    }
+    if (!change(tree.section(0))) {
+        edit.bytes = fileBytes.mid(edit.offset, edit.length);
+        return edit;
+    }
+    edit.bytes = writeProfileBytes(tree).sliced(mark.size());
+    // A new section begins on a line of its own.
+    if (begin < 0 && !body.isEmpty() && body.back() != '\r' && body.back() != '\n')
+        edit.bytes.prepend("\r\n");
+    return edit;
+}

@@ -36,6 +36,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // Parsing never fails on content: every byte sequence gives a tree. A text that
 // is no profile text gives a tree without sections (sectionCount() == 0).
@@ -64,3 +65,21 @@ bool hasRepeatedByteOrderMark(const QByteArray &bytes);
 QString TAVintpWriteToString(const ProfileTree &tree, QLatin1String lineEnd = QLatin1String("\r\n"));
 // The bytes written to disk in the tree's encoding.
 QByteArray writeProfileBytes(const ProfileTree &tree);
+
+// A change of a file's bytes: the `length` bytes at `offset` become `bytes`.
+struct ProfileBytesChange {
+    qsizetype offset = 0;
+    qsizetype length = 0;
+    QByteArray bytes;
+};
+// The change of one section of a profile file's bytes that leaves every other byte
+// as it is: the first section of that name (letter case ignored), read as
+// readProfileBytes reads it, is given to `change` and written back as
+// writeProfileBytes writes it, in the file's encoding; a missing section is given
+// new and goes at the end, on a line of its own. A change that returns false
+// gives the section's bytes as they are. The file is looked through line by line
+// without decoding more than the lines that may be section headers, so that the
+// cost follows the section, not the file. Nothing for a UTF-16 file, whose lines
+// are not found byte by byte.
+std::optional<ProfileBytesChange> changeSectionBytes(const QByteArray &fileBytes, const QString &name,
+                                                     const std::function<bool(ProfileSection &)> &change);

@@ -3,6 +3,7 @@
 // statuses for a wrong command line and a file that cannot be read.
 #include "CliProcess.h"
 #include "config/ChannelCatalogue.h"
+#include "core/RewriteJournal.h"
 #include "support/FileSupport.h"
 
 #include <QDir>
@@ -350,6 +351,71 @@ private slots:
         QVERIFY2(
             QRegularExpression(QStringLiteral("^vezuzi \\d+\\.\\d+\\.\\d+\\n$")).match(result.out).hasMatch(),
             qPrintable(result.out));
+    }
+
+    // A file larger than what is read whole (a sparse terabyte) is refused with
+    // its size named, whether the command reads or writes and however the file is
+    // named; nothing aborts.
+    void aHugeFileIsRefusedWithItsSize_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("byOption");   // named by --file, else found in Win:
+        QTest::newRow("list") << QStringList{"list"} << false;
+        QTest::newRow("set") << QStringList{"set", "Main", "Port=Com3"} << false;
+        QTest::newRow("check, named by --file") << QStringList{"check"} << true;
+    }
+    void aHugeFileIsRefusedWithItsSize()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, byOption);
+        Folders folders;
+        QTemporaryDir other;
+        const QString file = (byOption ? other.path() : folders.win()) + QStringLiteral("/VEZuzi.Ini");
+        const QByteArray start =
+            TestSupport::readFile(TestSupport::fixture(QStringLiteral("VEZuzi-full.ini")));
+        QVERIFY(TestSupport::writeSparseFile(file, start, qint64(1) << 40));
+        if (byOption)
+            args.prepend(QStringLiteral("--file=") + file);
+        const Cli::Result result = Cli::run(args, folders.win());
+        QVERIFY(result.finished);
+        QCOMPARE(result.status, 4);
+        QCOMPARE(result.errLines(),
+                 QStringList{
+                     "Can not open the file " + file
+                     + ": it is 1099511627776 bytes long; a file of more than 268435456 bytes (256 MB) "
+                       "is neither read nor written"});
+        QCOMPARE(TestSupport::readStart(file, start.size()), start);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".journal")));
+    }
+
+    // A complete journal beside a file that was edited by hand after a crash: a
+    // reading command leaves the file as edited, keeps the journal aside as
+    // ".journal.stale" and says so on standard error.
+    void aJournalBesideAHandEditedFileIsKeptAside()
+    {
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const QByteArray from = TestSupport::readFile(file);
+        QByteArray to = from, edited = from;
+        to.replace("Name=Net", "Name=Saved");
+        edited.replace("Name=Net", "Name=Edited");
+        const QByteArray journal = RewriteJournal::compose({from, to});
+        QVERIFY(TestSupport::writeFile(file, edited));
+        QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(file), journal));
+        const QString kept = RewriteJournal::pathFor(file) + QStringLiteral(".stale");
+        const Cli::Result result = Cli::run({QStringLiteral("list")}, folders.win());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errLines(),
+                 QStringList{
+                     "The file " + file
+                     + " has been changed since a save of it was interrupted, so the journal of that "
+                       "save no longer fits it: the file is left as it is, and the journal is kept as "
+                     + kept + ". Compare the two files, and remove " + kept
+                     + " once you no longer need it."});
+        QVERIFY(result.out.contains(QStringLiteral("Edited")));
+        QCOMPARE(TestSupport::readFile(file), edited);
+        QCOMPARE(TestSupport::readFile(kept), journal);
+        QVERIFY(!QFile::exists(RewriteJournal::pathFor(file)));
     }
 
     void helpNamesTheExitStatuses_data()

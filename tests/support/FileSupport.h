@@ -39,6 +39,11 @@ private:
 
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
+// The first bytes of a file, for a file too large to be read whole.
+QByteArray readStart(const QString &path, qint64 bytes);
+// Writes the bytes and makes the file `size` bytes long with a hole after them,
+// which costs no disk: a huge file for the cases of a file too large to read.
+bool writeSparseFile(const QString &path, const QByteArray &bytes, qint64 size);
 
 // What a write of a file changes: its bytes, its inode and its modification time.
 // Equal states tell that the file was left untouched.
