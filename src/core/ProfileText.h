@@ -15,8 +15,9 @@
 // very long lines are ordinary text; no input makes parsing fail.
 //
 // Encoding: a file is Windows-1252 (Windows1252.h), unless it begins with a
-// byte-order mark. After the UTF-8 mark it is UTF-8 (invalid sequences read as
-// U+FFFD); after a UTF-16 mark (FF FE little-endian, FE FF big-endian) it is
+// byte-order mark. After the UTF-8 mark it is UTF-8, every byte kept: a byte that
+// is not UTF-8 (a Latin-1 letter another program wrote) reads as a kept byte and
+// is written back as it was (Utf8.h); after a UTF-16 mark (FF FE little-endian, FE FF big-endian) it is
 // UTF-16, unit by unit (an odd last byte reads as U+FFFD). Exactly one mark is
 // taken off; a second one is text. Such a file is written back in its encoding
 // with the mark. Writing a Windows-1252 tree puts '?' for a character the code
