@@ -158,7 +158,7 @@ bool ChannelTool::ApplyPane(int index)
         grid->SpreadReadValues();
         grid->ResolveMixedValues(index);
     }
-    return ValidatePane(index) && checkFileCharacters();
+    return ValidatePane(index) && checkFileCharacters(index);
 }
 
 void ChannelTool::typeChange(int entry)

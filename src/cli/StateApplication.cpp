@@ -182,7 +182,7 @@ private:
         }
         if (changes.isEmpty())
             return true;
-        if (!passesChecks(record, m_session, m_force))
+        if (!passesChecks(record, m_session, m_force, &existing))
             return refused();
         m_outcome.changes += changes;
         m_session.objects()[index] = record;

@@ -264,6 +264,22 @@ bool hasRepeatedByteOrderMark(const QByteArray &bytes)
     return false;
 }
 
+QList<UndecodedLine> linesNotUtf8(const QByteArray &bytes)
+{
+    QList<UndecodedLine> found;
+    if (!bytes.startsWith(Utf8Bom))
+        return found;
+    const QByteArrayView body = QByteArrayView(bytes).sliced(Utf8Bom.size());
+    int number = 0;
+    forEachByteLine(body, [&](qsizetype start, qsizetype end, qsizetype) {
+        ++number;
+        QByteArray kept = Utf8::undecodedBytes(body.sliced(start, end - start));
+        if (!kept.isEmpty())
+            found << UndecodedLine{number, std::move(kept)};
+    });
+    return found;
+}
+
 QString TAVintpWriteToString(const ProfileTree &tree, QLatin1String lineEnd)
 {
     QString text;

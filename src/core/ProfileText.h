@@ -35,6 +35,7 @@
 #include "core/ProfileTree.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -55,6 +56,16 @@ ProfileTree readProfileBytes(const QByteArray &bytes, const SectionFilter &keepS
 // the rest reads as text that hides the first line (a section header) or, after
 // a mark of another encoding, as text in the wrong encoding.
 bool hasRepeatedByteOrderMark(const QByteArray &bytes);
+
+// A line of a file with the UTF-8 mark that holds bytes that are not UTF-8: its
+// number as the reader counts lines (from 1; the mark is no line), and those
+// bytes in their order.
+struct UndecodedLine {
+    int line = 0;
+    QByteArray bytes;
+};
+// Every such line of the bytes, in file order; none for a file without the mark.
+QList<UndecodedLine> linesNotUtf8(const QByteArray &bytes);
 
 // TAVintpWriteToString: the profile text, each line ended by `lineEnd` (CR LF for
 // files; the clipboard of this platform takes LF).

@@ -164,4 +164,11 @@ QStringList unencodable(QStringView text)
     return found;
 }
 
+QString unpairedReplaced(QStringView text)
+{
+    QString replaced = text.toString();
+    forEachUnpaired(text, [&replaced](qsizetype i) { replaced[i] = QLatin1Char('?'); });
+    return replaced;
+}
+
 }   // namespace Utf8

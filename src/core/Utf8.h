@@ -30,5 +30,7 @@ QByteArray undecodedBytes(QByteArrayView bytes);
 // The characters of `text` that a UTF-8 file cannot hold as characters: kept
 // bytes and other unpaired surrogates, each once, in the order they first occur.
 QStringList unencodable(QStringView text);
+// The text with "?" for each of those characters.
+QString unpairedReplaced(QStringView text);
 
 }   // namespace Utf8

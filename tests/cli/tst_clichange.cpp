@@ -195,6 +195,45 @@ private slots:
                  QStringLiteral("10.2.0.9\n"));
     }
 
+    // A UTF-8 file that holds bytes that are not UTF-8 (Odd-latin1inutf8.Ini: a
+    // Latin-1 "é" in Boiler's description, a lone 0x80 in Pump's): each change
+    // leaves them as they were, also in the channel it changes, and asks nothing.
+    void changesKeepBytesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("was");   // the change in the file: these bytes
+        QTest::addColumn<QByteArray>("becomes");   // become these
+        QTest::newRow("another value of the channel")
+            << QStringList{"set", "Boiler", "Host=10.0.0.2"} << QByteArray("Host=10.0.0.1")
+            << QByteArray("Host=10.0.0.2");
+        QTest::newRow("a new value of the channel")
+            << QStringList{"set", "Pump", "BitRate=9600"} << QByteArray("Port=Com1\r\n")
+            << QByteArray("Port=Com1\r\nBitRate=9600\r\n");
+        QTest::newRow("rename") << QStringList{"rename", "Pump", "Pump2"} << QByteArray("Name=Pump")
+                                << QByteArray("Name=Pump2");
+        QTest::newRow("default") << QStringList{"default", "pump"} << QByteArray("Default=Boiler")
+                                 << QByteArray("Default=Pump");
+        QTest::newRow("add") << QStringList{"add", "Fan", "*LocalPort"} << QByteArray("AutoCheck=4\r\n")
+                             << QByteArray("AutoCheck=4\r\n[Device]\r\nName=Fan\r\nType=*LocalPort\r\n");
+        QTest::newRow("server") << QStringList{"server", "on"} << QByteArray("AutoCheck=4\r\n")
+                                << QByteArray("IncomingTCPIP=Yes\r\nAutoCheck=4\r\n");
+    }
+    void changesKeepBytesThatAreNotUtf8()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, was);
+        QFETCH(QByteArray, becomes);
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("Odd-latin1inutf8.Ini"));
+        QByteArray expected = TestSupport::readFile(file);
+        QCOMPARE(expected.count(was), 1);
+        expected.replace(was, becomes);
+        const Cli::Result result = Cli::run(args, folders.win());
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(TestSupport::readFile(file), expected);
+    }
+
     void importRefusesWhatPasteRefuses_data()
     {
         QTest::addColumn<QByteArray>("text");
