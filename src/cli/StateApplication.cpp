@@ -73,7 +73,8 @@ private:
         ObjectList one;
         one[++one.count] = channel;
         DriverSettings settings;
-        const QByteArray bytes = composeConfigurationText(settings, one, catalogue(), m_session.encoding());
+        const QByteArray bytes =
+            composeConfigurationText(settings, one, catalogue(), m_session.encoding(), UnmodeledContent());
         (void)readConfigurationText(bytes, catalogue(), settings, one);
         return one[1];
     }
