@@ -198,8 +198,8 @@ private slots:
 
     // Each change that writes leaves what it does not touch as it was, byte for
     // byte, and asks nothing about it: in a UTF-8 file the bytes that are not
-    // UTF-8 (Odd-latin1inutf8.Ini: a Latin-1 "é" in Boiler's description, a lone
-    // 0x80 in Pump's), also in the channel it changes; in a file with what the
+    // UTF-8 (Odd-latin1inutf8.Ini: a Latin-1 "ü" in a comment, a Latin-1 "é" in
+    // Boiler's description, a lone 0x80 in Pump's), also in the channel it changes; in a file with what the
     // editor does not model (KeptFixture), every line of it where it stood.
     void changesKeepWhatTheyDoNotTouch_data()
     {

@@ -72,8 +72,9 @@ private slots:
             QStringLiteral("; a save keeps them as they are unless the value that holds them is changed.");
         QTest::newRow("bytes that are not UTF-8")
             << "Odd-latin1inutf8.Ini"
-            << QStringList{"7: Boiler: The line holds bytes that are not UTF-8 (E9)" + notUtf8,
-                           "12: Pump: The line holds bytes that are not UTF-8 (80)" + notUtf8};
+            << QStringList{"1: The line holds bytes that are not UTF-8 (FC)" + notUtf8,
+                           "8: Boiler: The line holds bytes that are not UTF-8 (E9)" + notUtf8,
+                           "13: Pump: The line holds bytes that are not UTF-8 (80)" + notUtf8};
         QTest::newRow("two byte-order marks")
             << "Odd-twomarks.Ini"
             << QStringList{

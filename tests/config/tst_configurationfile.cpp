@@ -8,6 +8,7 @@
 #include "support/FileSupport.h"
 #include "support/ProfileContent.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -267,6 +268,39 @@ private slots:
         for (int n = 1; n <= c.objects.count; ++n)
             QCOMPARE(c.objects[n].field, written[n].field);
         QCOMPARE(c.composed(), expected);
+    }
+
+    // Every fixture that opens to be edited: saved, it reads back to the same
+    // records, with as many lines besides them, and a second save writes the
+    // same bytes.
+    void aSaveIsReadBackAsItWasSaved_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        const QDir fixtures(TestSupport::fixture(QString()));
+        for (const QString &name : fixtures.entryList({"*.ini", "*.Ini"}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void aSaveIsReadBackAsItWasSaved()
+    {
+        QFETCH(QString, fixture);
+        Configuration c(fixture);
+        const ConfigurationFile::ReadResult read = c.read();
+        QVERIFY(read.ok);
+        // A file opened read-only, and so never saved, is so for a reason told.
+        if (read.readOnly) {
+            QVERIFY(!read.findings.isEmpty());
+            return;
+        }
+        const ObjectList records = c.objects;
+        const QByteArray first = c.composed();
+        QCOMPARE(said(c.file.write(first)), QString());
+        QVERIFY(c.read().ok);
+        QCOMPARE(c.objects.count, records.count);
+        for (int n = 1; n <= records.count; ++n) {
+            QCOMPARE(c.objects[n].field, records[n].field);
+            QCOMPARE(c.objects[n].unmodeled.size(), records[n].unmodeled.size());
+        }
+        QCOMPARE(c.composed(), first);
     }
 
     // A file without a "VEZuzi" section gets one first, before what stood first.

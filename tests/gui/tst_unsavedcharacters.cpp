@@ -239,7 +239,8 @@ private slots:
     }
 
     // A UTF-8 file that holds bytes that are not UTF-8 (Odd-latin1inutf8.Ini: a
-    // Latin-1 "é" in Boiler's description, a lone 0x80 in Pump's): a save keeps
+    // Latin-1 "ü" in its first line, a comment, a Latin-1 "é" in Boiler's
+    // description, a lone 0x80 in Pump's): a save keeps
     // them where the change does not touch them, in the channel changed too; a
     // change of the value that holds one asks, and OK stores "?" for it. Undo
     // gives the bytes back.
