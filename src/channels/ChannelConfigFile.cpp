@@ -76,7 +76,8 @@ bool ChannelTool::WriteConfiguration()
     // file as saved, never to one that is no longer the configuration file.
     FileFindings found;
     const std::optional<ConfigFileFinding> failure =
-        m_file.write(composeConfigurationText(settings, objects, m_editor.catalogue, m_file.encoding()),
+        m_file.write(composeConfigurationText(settings, objects, m_editor.catalogue, m_file.encoding(),
+                                              m_file.unmodeled()),
                      &found);
     noticeFileFindings(found);
     if (failure) {

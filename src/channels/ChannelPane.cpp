@@ -144,6 +144,12 @@ void ChannelTool::ShowObject()
 
 bool ChannelTool::ApplyPane(int index)
 {
+    // What the pane does not show stays with the object it is stored into: the
+    // lines of its section that no field holds, and its place in the file. A new
+    // object (index 0) has none, whichever object the pane showed before.
+    const ObjectRecord &stored = m_editor.objects[index];
+    m_editor.pane.unmodeled = stored.unmodeled;
+    m_editor.pane.origin = stored.origin;
     readTextField(ObjectRecord::Name, m_controls.attrName);
     readTextField(ObjectRecord::Description, m_controls.attrDescription);
     // The description field wraps long texts over several lines, but the file keeps
@@ -160,7 +166,7 @@ bool ChannelTool::ApplyPane(int index)
         grid->SpreadReadValues();
         grid->ResolveMixedValues(index);
     }
-    return ValidatePane(index) && checkFileCharacters();
+    return ValidatePane(index) && checkFileCharacters(index);
 }
 
 void ChannelTool::typeChange(int entry)

@@ -112,9 +112,13 @@ private:
     // it is about; false when the channel is not to be stored.
     bool askAbout(const ChannelFinding &finding);
     void focusField(int field);
-    // Asks about characters the file cannot hold, field by field; false when the
-    // user goes back to the field.
-    bool checkFileCharacters();
+    // Asks about characters the file cannot hold in the fields the change of
+    // object `index` touches (every field of a new object, index 0), field by
+    // field, and stores what was accepted; false when the user goes back to the
+    // field.
+    bool checkFileCharacters(int index);
+    // Stores the pane's texts that a paste's question accepted as accepted.
+    void storeAcceptedTexts();
     void printObject(int index);
     void printAttributes(int index, int type);
     void showServerState(const QString &value);

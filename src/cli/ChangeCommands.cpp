@@ -54,7 +54,7 @@ ExitStatus setCommand(const ToolArguments &args)
         QString error;
         if (!assign(record, session, args.operands.mid(1), error))
             return usageError(args, error);
-        if (!passesChecks(record, session, args.has(QStringLiteral("force"))))
+        if (!passesChecks(record, session, args.has(QStringLiteral("force")), &session.objects()[index]))
             return ExitStatus::Refused;
         session.objects()[index] = record;
         return ExitStatus::Done;
@@ -96,7 +96,7 @@ ExitStatus renameCommand(const ToolArguments &args)
         ObjectRecord record = session.objects()[index];
         const QString oldName = record[ObjectRecord::Name];
         record[ObjectRecord::Name] = args.operands.at(1);
-        if (!passesChecks(record, session, args.has(QStringLiteral("force"))))
+        if (!passesChecks(record, session, args.has(QStringLiteral("force")), &session.objects()[index]))
             return ExitStatus::Refused;
         // A new name, not only new letter case, is taken as a new channel's is.
         if (oldName.compare(record[ObjectRecord::Name], Qt::CaseInsensitive) != 0

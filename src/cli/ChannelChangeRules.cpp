@@ -73,7 +73,7 @@ QString typeChoicesText()
                QStringLiteral(", "));
 }
 
-bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force)
+bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force, const ObjectRecord *before)
 {
     const QList<ChannelFinding> refused = controlCharacterFields(record, session.catalogue());
     if (!refused.isEmpty())
@@ -84,9 +84,11 @@ bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force
             return false;
     }
     check.apply(record);
-    for (const ChannelFinding &finding : unencodableFields(record, session.catalogue(), session.encoding())) {
+    for (const ChannelFinding &finding :
+         unencodableFields(record, session.catalogue(), session.encoding(), before)) {
         if (!goesOn(finding, force))
             return false;
+        record[finding.field] = acceptedText(record[finding.field], session.encoding());
     }
     return true;
 }

@@ -84,6 +84,33 @@ void channelProblems(ProfileTree &tree, ConfigSession &session, QList<Problem> &
     }
 }
 
+// The lines of a file with the UTF-8 mark that hold bytes that are not UTF-8:
+// a save keeps them, but no program reads them as the text they were meant to be.
+void undecodedProblems(const QByteArray &bytes, const ProfileTree &tree, QList<Problem> &problems)
+{
+    for (const UndecodedLine &found : linesNotUtf8(bytes)) {
+        // The channel whose section holds the line, if any.
+        QString channel;
+        for (int s = 0; s < tree.sectionCount() && tree.section(s).line() <= found.line; ++s) {
+            const ProfileSection &section = tree.section(s);
+            channel = section.name().compare(Channels::ChannelSection, Qt::CaseInsensitive) == 0
+                          ? section.value(Channels::NameKey).value_or(QString())
+                          : QString();
+        }
+        QStringList named;
+        for (const char byte : found.bytes) {
+            const QString hex = QString::number(static_cast<unsigned char>(byte), 16).toUpper();
+            if (!named.contains(hex))
+                named << hex;
+        }
+        problems << Problem{found.line, channel,
+                            QStringLiteral("The line holds bytes that are not UTF-8 (")
+                                + named.join(QStringLiteral(", "))
+                                + QStringLiteral("); a save keeps them as they are unless the value that "
+                                                 "holds them is changed.")};
+    }
+}
+
 // The problems of the start-up repair's changes.
 void repairProblems(const ProfileTree &tree, const RepairResult &repair, QList<Problem> &problems)
 {
@@ -153,6 +180,7 @@ ExitStatus checkCommand(const ToolArguments &args)
                                     + QStringLiteral(" channels; this one and those after it are not read.")};
     }
     channelProblems(tree, session, problems);
+    undecodedProblems(*bytes, tree, problems);
     RepairResult repair;
     const bool repairChanges = repairedText(*bytes, repair).has_value();
     repairProblems(tree, repair, problems);

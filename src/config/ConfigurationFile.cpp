@@ -48,6 +48,7 @@ ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const Ty
     release();
     m_digest.reset();
     m_unreadChannels = 0;
+    m_unmodeled = UnmodeledContent();
 
     ReadResult result;
     FileOpenResult opened = TAVfileOpenReadLock(m_path, askReadOnly, waitMs);
@@ -61,8 +62,9 @@ ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const Ty
     m_handle = std::move(opened.handle);
 
     if (const std::optional<QByteArray> bytes = m_handle.readAll()) {
-        const ConfigurationRead text = readConfigurationText(*bytes, catalogue, settings, objects);
+        ConfigurationRead text = readConfigurationText(*bytes, catalogue, settings, objects);
         m_encoding = text.encoding;
+        m_unmodeled = std::move(text.unmodeled);
         // A file of another kind is shown as it reads, and never written.
         if (!text.isConfiguration) {
             result.readOnly = true;

@@ -15,8 +15,9 @@
 // very long lines are ordinary text; no input makes parsing fail.
 //
 // Encoding: a file is Windows-1252 (Windows1252.h), unless it begins with a
-// byte-order mark. After the UTF-8 mark it is UTF-8 (invalid sequences read as
-// U+FFFD); after a UTF-16 mark (FF FE little-endian, FE FF big-endian) it is
+// byte-order mark. After the UTF-8 mark it is UTF-8, every byte kept: a byte that
+// is not UTF-8 (a Latin-1 letter another program wrote) reads as a kept byte and
+// is written back as it was (Utf8.h); after a UTF-16 mark (FF FE little-endian, FE FF big-endian) it is
 // UTF-16, unit by unit (an odd last byte reads as U+FFFD). Exactly one mark is
 // taken off; a second one is text. Such a file is written back in its encoding
 // with the mark. Writing a Windows-1252 tree puts '?' for a character the code
@@ -34,6 +35,7 @@
 #include "core/ProfileTree.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -59,6 +61,16 @@ QString decodeProfileBytes(const QByteArray &bytes);
 // the rest reads as text that hides the first line (a section header) or, after
 // a mark of another encoding, as text in the wrong encoding.
 bool hasRepeatedByteOrderMark(const QByteArray &bytes);
+
+// A line of a file with the UTF-8 mark that holds bytes that are not UTF-8: its
+// number as the reader counts lines (from 1; the mark is no line), and those
+// bytes in their order.
+struct UndecodedLine {
+    int line = 0;
+    QByteArray bytes;
+};
+// Every such line of the bytes, in file order; none for a file without the mark.
+QList<UndecodedLine> linesNotUtf8(const QByteArray &bytes);
 
 // TAVintpWriteToString: the profile text, each line ended by `lineEnd` (CR LF for
 // files; the clipboard of this platform takes LF).

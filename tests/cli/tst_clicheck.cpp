@@ -68,6 +68,13 @@ private slots:
                            "12: " + other + "The Communication Channel main line already exists.",
                            "15: " + other + "The 'Host' is not a valid IP address or DNS name.",
                            "16: " + other + "The 'Port' " + between + "1 and 65535 (a IP port number)."};
+        const QString notUtf8 =
+            QStringLiteral("; a save keeps them as they are unless the value that holds them is changed.");
+        QTest::newRow("bytes that are not UTF-8")
+            << "Odd-latin1inutf8.Ini"
+            << QStringList{"1: The line holds bytes that are not UTF-8 (FC)" + notUtf8,
+                           "8: Boiler: The line holds bytes that are not UTF-8 (E9)" + notUtf8,
+                           "13: Pump: The line holds bytes that are not UTF-8 (80)" + notUtf8};
         QTest::newRow("two byte-order marks")
             << "Odd-twomarks.Ini"
             << QStringList{

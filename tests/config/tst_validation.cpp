@@ -129,6 +129,22 @@ private slots:
             << ProfileEncoding::Windows1252 << "*Modem"
             << "A"
             << "" << omega << QList<int>{} << QStringList{};
+        // Bytes a UTF-8 file held that are no UTF-8, as reading keeps them; the
+        // second half of a character beyond the BMP is no such byte.
+        const QString e9 = QString(QChar(0xDCE9)), x80 = QString(QChar(0xDC80));
+        const QString envelope = QString::fromUtf8("\xF0\x9F\x93\xA9");   // U+1F4E9: D83D DCE9
+        QTest::newRow("a UTF-8 file's bytes that are no UTF-8")
+            << ProfileEncoding::Utf8Bom << T << "N" + x80 << "K" + e9 + "ller" + e9 + x80 << envelope
+            << QList<int>{ObjectRecord::Name, ObjectRecord::Description}
+            << QStringList{question("channel name", "byte 80 (not UTF-8)"),
+                           question("description", "byte E9 (not UTF-8), byte 80 (not UTF-8)")};
+        QTest::newRow("such a byte in a Windows-1252 file")
+            << ProfileEncoding::Windows1252 << T << "N"
+            << "K" + e9 << "h" << QList<int>{ObjectRecord::Description}
+            << QStringList{question("description", "byte E9 (not UTF-8)")};
+        QTest::newRow("a UTF-16 file holds them unit by unit")
+            << ProfileEncoding::Utf16LeBom << T << "N"
+            << "K" + e9 << "h" << QList<int>{} << QStringList{};
     }
     void unencodableCharacters()
     {
@@ -151,6 +167,56 @@ private slots:
         }
         QCOMPARE(found, fields);
         QCOMPARE(said, messages);
+    }
+
+    // A change is asked about only where it touches a field: a field that holds
+    // the text the stored channel holds is written as it was read. What OK stores
+    // is the text with "?" where a UTF-8 file would write back a kept byte; a
+    // Windows-1252 file writes its "?" itself.
+    void onlyWhatAChangeTouchesIsAsked_data()
+    {
+        QTest::addColumn<ProfileEncoding>("encoding");
+        QTest::addColumn<QString>("stored");   // the description before the change
+        QTest::addColumn<QString>("changed");   // and after
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("accepted");   // what OK stores
+        const QString e9 = QString(QChar(0xDCE9));
+        const QString envelope = QString::fromUtf8("\xF0\x9F\x93\xA9");
+        QTest::newRow("UTF-8, untouched") << ProfileEncoding::Utf8Bom << "K" + e9 << "K" + e9 << false << "";
+        QTest::newRow("UTF-8, changed")
+            << ProfileEncoding::Utf8Bom << "K" + e9 << envelope + "K" + e9 + "!" << true << envelope + "K?!";
+        QTest::newRow("Windows-1252, changed")
+            << ProfileEncoding::Windows1252 << "K" << QString::fromUtf8("K\xCE\xA9") << true
+            << QString::fromUtf8("K\xCE\xA9");
+        QTest::newRow("Windows-1252, untouched")
+            << ProfileEncoding::Windows1252 << QString::fromUtf8("K\xCE\xA9")
+            << QString::fromUtf8("K\xCE\xA9") << false << "";
+    }
+    void onlyWhatAChangeTouchesIsAsked()
+    {
+        QFETCH(ProfileEncoding, encoding);
+        QFETCH(QString, stored);
+        QFETCH(QString, changed);
+        QFETCH(bool, asked);
+        QFETCH(QString, accepted);
+        ObjectRecord before = channel("N", T, {"h"});
+        before[ObjectRecord::Description] = stored;
+        ObjectRecord after = before;
+        after[ObjectRecord::Description] = changed;
+        after.attribute(1) = QString::fromUtf8("h\xCE\xA9");   // touched too, held by UTF-8 alone
+        const QList<ChannelFinding> found =
+            unencodableFields(after, channelTypeCatalogue(), encoding, &before);
+        QList<int> fields;
+        for (const ChannelFinding &f : found)
+            fields << f.field;
+        QList<int> expected;
+        if (asked)
+            expected << ObjectRecord::Description;
+        if (encoding == ProfileEncoding::Windows1252)
+            expected << ObjectRecord::attributeField(1);
+        QCOMPARE(fields, expected);
+        if (asked)
+            QCOMPARE(acceptedText(changed, encoding), accepted);
     }
 
     // Tab is kept; every other character below the blank, and DEL, is refused,
