@@ -51,6 +51,8 @@ public:
         ~Step();
         Step(const Step &) = delete;
         Step &operator=(const Step &) = delete;
+        // Names the step otherwise, for what the command found to do on its way.
+        void setText(const QString &text) { m_text = text; }
 
     private:
         UndoHistory &m_history;
