@@ -120,6 +120,18 @@ UndoHistory::State UndoHistory::capture() const
     return State{m_objects, m_settings, m_selection.marks()};
 }
 
+UndoHistory::State UndoHistory::recorded() const
+{
+    return State{m_lastObjects, m_lastSettings, m_selection.marks()};
+}
+
+void UndoHistory::applyAsStep(const QString &text, const State &state)
+{
+    State was = recorded();
+    apply(state);
+    m_stack.push(new ChangeStep(*this, text, std::move(was), capture()));
+}
+
 void UndoHistory::undo()
 {
     m_stack.undo();

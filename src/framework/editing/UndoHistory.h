@@ -104,6 +104,12 @@ public:
     void apply(const State &state);
     // The editor's state as a step keeps it.
     State capture() const;
+    // The objects and settings as the last step left them (or the document was
+    // read), never a command's work half done; the selection as it is.
+    State recorded() const;
+    // Puts a state into the editor as a step of its own named `text`, which Undo
+    // takes back as it does a command's (a restore of unsaved changes).
+    void applyAsStep(const QString &text, const State &state);
 
 signals:
     // The document turned modified or unmodified.
