@@ -27,10 +27,13 @@ Folders::Folders()
     m_hadProd = qEnvironmentVariableIsSet("VELMORA_PROD");
     m_oldWin = qgetenv("VELMORA_WIN");
     m_oldProd = qgetenv("VELMORA_PROD");
+    m_hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    m_oldState = qgetenv("XDG_STATE_HOME");
     QDir(m_dir.path()).mkpath(QStringLiteral("Win"));
     QDir(m_dir.path()).mkpath(QStringLiteral("Prod/System"));
     qputenv("VELMORA_WIN", win().toLocal8Bit());
     qputenv("VELMORA_PROD", prod().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", state().toLocal8Bit());
 }
 
 Folders::~Folders()
@@ -43,6 +46,10 @@ Folders::~Folders()
         qputenv("VELMORA_PROD", m_oldProd);
     else
         qunsetenv("VELMORA_PROD");
+    if (m_hadState)
+        qputenv("XDG_STATE_HOME", m_oldState);
+    else
+        qunsetenv("XDG_STATE_HOME");
 }
 
 QString Folders::win() const
@@ -52,6 +59,10 @@ QString Folders::win() const
 QString Folders::prod() const
 {
     return m_dir.path() + QStringLiteral("/Prod");
+}
+QString Folders::state() const
+{
+    return m_dir.path() + QStringLiteral("/State");
 }
 
 QString Folders::seedWin(const QString &fixtureName, const QString &asName) const

@@ -5,6 +5,7 @@
 #include "desktop/ApplicationRegistration.h"
 #include "desktop/WaitCursor.h"
 #include "desktop/messages/MessageBoxes.h"
+#include "framework/document/DocumentRecovery.h"
 #include "framework/document/StatusLine.h"
 #include "framework/editing/ToolLink.h"
 #include "framework/editing/UndoHistory.h"
@@ -107,6 +108,8 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
             selection.SelectRow(0);
         selection.ShowSelection();
         m_history.restart();
+        if (m_recovery)
+            m_recovery->documentOpened();
     } else {
         CloseDocument();
     }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 
+class DocumentRecovery;
 class QAction;
 class QObject;
 class QWidget;
@@ -65,6 +66,9 @@ public:
     // brought it to the front; this instance is to end (handedOverAction).
     bool handedOver() const { return m_handedOver; }
 
+    // Told of each document opened, to offer the unsaved changes kept for it.
+    void setRecovery(DocumentRecovery *recovery) { m_recovery = recovery; }
+
     // `readOnly` in: read-only access asked for; out: read-only access obtained.
     bool OpenDocument(const QString &name, bool &readOnly);
     void CloseDocument();
@@ -100,6 +104,7 @@ private:
     const ToolDescriptor &m_descriptor;
     Controls m_controls;
     std::function<void()> m_handedOverAction;
+    DocumentRecovery *m_recovery = nullptr;
     bool m_readOnly = false;
     ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
     QString m_path;

@@ -111,6 +111,15 @@ void UndoHistory::record(const QString &text, const ObjectSelection::Marks &befo
     m_stack.push(new ChangeStep(*this, text, {std::move(was), before}, {m_last, m_selection.marks()}));
 }
 
+void UndoHistory::applyAsStep(const QString &text, const Snapshot &contents,
+                              const ObjectSelection::Marks &selection)
+{
+    State was{m_last, m_selection.marks()};
+    State now{std::make_shared<const Snapshot>(contents), selection};
+    apply(now);
+    m_stack.push(new ChangeStep(*this, text, std::move(was), std::move(now)));
+}
+
 void UndoHistory::undo()
 {
     m_stack.undo();

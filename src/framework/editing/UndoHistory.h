@@ -58,6 +58,8 @@ public:
         ~Step();
         Step(const Step &) = delete;
         Step &operator=(const Step &) = delete;
+        // Names the step otherwise, for what the command found to do on its way.
+        void setText(const QString &text) { m_text = text; }
 
     private:
         UndoHistory &m_history;
@@ -104,6 +106,19 @@ public:
     // Enables Undo and Redo and names the step they act on ("Undo Delete").
     void updateCommands();
 
+    // The document's contents at one state of the history, kept once.
+    struct Snapshot {
+        ObjectList objects;
+        DriverSettings settings;
+    };
+    // The objects and settings as the last step left them (or the document was
+    // read), never a command's work half done.
+    const Snapshot &recorded() const { return *m_last; }
+    // Puts `contents` into the editor as a step of its own named `text`, with
+    // `selection` marked, which Undo takes back as it does a command's (a restore
+    // of unsaved changes).
+    void applyAsStep(const QString &text, const Snapshot &contents, const ObjectSelection::Marks &selection);
+
 signals:
     // The document turned modified or unmodified.
     void modifiedChanged(bool modified);
@@ -111,11 +126,6 @@ signals:
     void stepsChanged();
 
 private:
-    // The document's contents at one state of the history, kept once.
-    struct Snapshot {
-        ObjectList objects;
-        DriverSettings settings;
-    };
     using SharedSnapshot = std::shared_ptr<const Snapshot>;
     // The document at one end of a step: the contents there and the selection.
     struct State {

@@ -48,6 +48,8 @@ public:
     // The options the commands read: the Options dialog sets them, a test may set
     // them directly.
     EditorOptions &options() { return m_editor.options(); }
+    // The unsaved changes kept for a crash, for a test to have them kept at once.
+    DocumentRecovery &recovery() { return m_editor.recovery(); }
     EditorLifecycle &lifecycle() { return m_lifecycle; }
     // The tool that makes the framework an editor of something; set before load().
     void setTool(ToolHooks *tool) { m_editor.setTool(tool); }

@@ -11,6 +11,7 @@
 //   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
 //   UndoHistory       the steps of the changes made, Undo and Redo of them
 //   Document          open, close, save, read-only, the save question
+//   DocumentRecovery  the unsaved changes kept for a crash, and offered back
 //   StatusLine        progress of long operations and their stop request
 //   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
 //   DeleteCommands    Delete and Cut
@@ -25,6 +26,7 @@
 #include "framework/commands/FindCommands.h"
 #include "framework/commands/OptionsCommands.h"
 #include "framework/document/Document.h"
+#include "framework/document/DocumentRecovery.h"
 #include "framework/document/StatusLine.h"
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/EditorOptions.h"
@@ -90,6 +92,7 @@ public:
     const UndoHistory &history() const { return m_history; }
     Document &document() { return m_document; }
     const Document &document() const { return m_document; }
+    DocumentRecovery &recovery() { return m_recovery; }
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
     ClipboardCommands &clipboardCommands() { return m_clipboardCommands; }
@@ -140,6 +143,7 @@ private:
                          m_controls.documentList, m_controls.writeList},
                         [this] { emit exitRequested(); }};
     StatusLine m_status{{m_controls.mainWindow, m_controls.statusLine}};
+    DocumentRecovery m_recovery{m_document, m_history, m_status, m_toolLink, m_descriptor};
     ClipboardCommands m_clipboardCommands{m_objects,
                                           m_pane,
                                           m_selection,
