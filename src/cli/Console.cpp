@@ -1,15 +1,52 @@
 // Writing to standard output and standard error.
 #include "cli/Console.h"
 
+#include "cli/ToolArguments.h"
+#include "core/PosixCalls.h"
+
 #include <QJsonDocument>
 #include <QStringList>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace {
 
+// The error number of the first write to standard output that failed; 0 while
+// every write went through.
+int outputError = 0;
+
+void ignoreBrokenPipes()
+{
+    static const bool ignored = [] {
+        std::signal(SIGPIPE, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
+void failed()
+{
+    if (outputError == 0)
+        outputError = errno != 0 ? errno : EIO;
+}
+
 void write(FILE *stream, const QByteArray &bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    ignoreBrokenPipes();
+    if (stream == stdout && outputError != 0)
+        return;
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size())
+        && stream == stdout)
+        failed();
+}
+
+void flushOutput()
+{
+    errno = 0;
+    if (outputError == 0 && std::fflush(stdout) != 0)
+        failed();
 }
 
 }   // namespace
@@ -23,7 +60,8 @@ void out(const QString &line)
 
 void err(const QString &line)
 {
-    std::fflush(stdout);
+    // What was said before on standard output comes first where both meet.
+    flushOutput();
     write(stderr, (line + QLatin1Char('\n')).toUtf8());
 }
 
@@ -47,6 +85,20 @@ void outJson(const QJsonObject &object)
 void outJson(const QJsonArray &array)
 {
     write(stdout, QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
+int finish(int status)
+{
+    flushOutput();
+    if (outputError == 0)
+        return status;
+    if (outputError == EPIPE) {
+        std::signal(SIGPIPE, SIG_DFL);
+        std::raise(SIGPIPE);
+    }
+    err(QStringLiteral("vezuzi: standard output could not be written: ")
+        + PosixCalls::errorText(outputError));
+    return int(ExitStatus::FileError);
 }
 
 }   // namespace Console

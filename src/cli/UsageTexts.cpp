@@ -97,7 +97,8 @@ const char *const Common =
     "  1  a rule refused the change, a channel was not found, or check found problems\n"
     "  2  bad usage\n"
     "  3  the file is locked by another program (the editor or a script)\n"
-    "  4  the file could not be read or written\n";
+    "  4  the file could not be read or written, or standard output could not be\n"
+    "     written (a reader that has gone away ends the run by SIGPIPE, quietly)\n";
 
 }   // namespace
 

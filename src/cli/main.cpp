@@ -53,7 +53,9 @@ ExitStatus usageError(const ToolArguments &args, const QString &what)
     return ExitStatus::Usage;
 }
 
-int main(int argc, char *argv[])
+namespace {
+
+int runTool(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vezuzi"));
@@ -96,4 +98,11 @@ int main(int argc, char *argv[])
     Console::err(QStringLiteral("vezuzi: unknown command '") + args.command + QStringLiteral("'"));
     Console::err(QStringLiteral("Try 'vezuzi --help'."));
     return int(ExitStatus::Usage);
+}
+
+}   // namespace
+
+int main(int argc, char *argv[])
+{
+    return Console::finish(runTool(argc, argv));
 }
