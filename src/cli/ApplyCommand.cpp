@@ -103,8 +103,8 @@ ExitStatus report(const ConfigSession &session, const StateOutcome &outcome, con
     if (json(args))
         Console::outJson(result(session, outcome.changes, before, after));
     else
-        Console::outRaw(
-            fileDiff(before, after, session.path(), session.path() + QStringLiteral(" (applied)")).toUtf8());
+        Console::outDiff(
+            fileDiff(before, after, session.path(), session.path() + QStringLiteral(" (applied)")));
     return ExitStatus::Done;
 }
 

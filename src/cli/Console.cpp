@@ -6,9 +6,11 @@
 
 #include <QJsonDocument>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +31,14 @@ void failed()
 {
     if (outputError == 0)
         outputError = errno != 0 ? errno : EIO;
+}
+
+// The characters a terminal takes as commands; the line break, which ends the
+// lines the tool writes, and tab are kept.
+bool isTerminalControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7F && u <= 0x9F);
 }
 
 void write(FILE *stream, const QByteArray &bytes)
@@ -53,28 +63,54 @@ void flushOutput()
 
 namespace Console {
 
+QString escaped(const QString &text)
+{
+    if (!holdsControlCharacters(text))
+        return text;
+    QString shown;
+    shown.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (isTerminalControl(c))
+            shown += QStringLiteral("\\x")
+                     + QStringLiteral("%1").arg(uint(c.unicode()), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+bool holdsControlCharacters(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), isTerminalControl);
+}
+
 void out(const QString &line)
 {
-    write(stdout, (line + QLatin1Char('\n')).toUtf8());
+    write(stdout, (escaped(line) + QLatin1Char('\n')).toUtf8());
 }
 
 void err(const QString &line)
 {
     // What was said before on standard output comes first where both meet.
     flushOutput();
-    write(stderr, (line + QLatin1Char('\n')).toUtf8());
+    QString lines = line;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    write(stderr, (escaped(lines) + QLatin1Char('\n')).toUtf8());
 }
 
 void errLines(const QString &text)
 {
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    err(lines);
+    err(text);
 }
 
 void outRaw(const QByteArray &bytes)
 {
     write(stdout, bytes);
+}
+
+void outDiff(const QString &diff)
+{
+    write(stdout, (::isatty(STDOUT_FILENO) == 1 ? escaped(diff) : diff).toUtf8());
 }
 
 void outJson(const QJsonObject &object)

@@ -188,9 +188,8 @@ ExitStatus repairCommand(const ToolArguments &args)
         }
         RepairResult repair;
         if (const std::optional<QByteArray> repaired = repairedText(*bytes, repair))
-            Console::outRaw(
-                fileDiff(*bytes, *repaired, session.path(), session.path() + QStringLiteral(" (repaired)"))
-                    .toUtf8());
+            Console::outDiff(
+                fileDiff(*bytes, *repaired, session.path(), session.path() + QStringLiteral(" (repaired)")));
         else
             Console::err(QStringLiteral("The start-up repair would leave the file as it is."));
         return ExitStatus::Done;

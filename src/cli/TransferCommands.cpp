@@ -29,6 +29,31 @@ const CopyReporter ErrorOutput{[](const QString &text) { Console::errLines(text)
                                    return false;
                                }};
 
+// The clipboard text carries a value as it is, and import, like Paste, refuses
+// a control character; a terminal would take one as a command. So a channel
+// holding one is not exported in it: each such value is named, with its
+// control characters shown escaped, and nothing is written. JSON carries every
+// character.
+bool carriesEveryCharacter(const ConfigSession &session, const QList<ObjectRecord> &records)
+{
+    bool carried = true;
+    for (const ObjectRecord &record : records) {
+        for (int field = ObjectRecord::Name; field < ObjectRecord::FieldCount; ++field) {
+            if (!Console::holdsControlCharacters(record[field]))
+                continue;
+            Console::err(QStringLiteral("The ") + Channels::KindSingular + QLatin1Char(' ')
+                         + record[ObjectRecord::Name] + QStringLiteral(" holds control characters in its ")
+                         + ChannelFields::keyOf(session.catalogue(), record, field)
+                         + QStringLiteral(", which the clipboard text can not carry and import refuses."));
+            carried = false;
+        }
+    }
+    if (!carried)
+        Console::err(QStringLiteral("Nothing was exported. 'vezuzi export --json' writes every character "
+                                    "exactly, in JSON's escapes."));
+    return carried;
+}
+
 }   // namespace
 
 ExitStatus exportCommand(const ToolArguments &args)
@@ -51,6 +76,8 @@ ExitStatus exportCommand(const ToolArguments &args)
             records << objects[i];
     }
     if (!args.has(QStringLiteral("json"))) {
+        if (!carriesEveryCharacter(session, records))
+            return ExitStatus::Refused;
         Console::outRaw(ClipboardText::compose(channelClipboardFormat(), records).toUtf8());
         return ExitStatus::Done;
     }

@@ -44,7 +44,9 @@ const CommandHelp Commands[] = {
      "diff and writes nothing."},
     {"export", "export [NAME...] [--json]",
      "Writes the channels (all, or those named) in the clipboard text the editor's\n"
-     "Copy makes; with --json as a list of objects of the keys set."},
+     "Copy makes; with --json as a list of objects of the keys set. A channel that\n"
+     "holds a control character, which the text cannot carry and import refuses, is\n"
+     "named and nothing is exported; --json carries every character."},
     {"import", "import [--force] [--copy-files]",
      "Reads channels in the clipboard text from standard input and adds them at the\n"
      "top of the list as Paste does: a name that is taken is counted up (Main ->\n"
@@ -91,6 +93,9 @@ const char *const Common =
     "                  than A-Z, 0-9 and _, a port outside Com1 - Com256, a host that\n"
     "                  is no valid IP address, characters the file cannot hold)\n"
     "  --help          this help, or a command's\n"
+    "\n"
+    "Control characters from the file (ESC, BEL, NUL ...) are printed as \\xNN (\\x1B),\n"
+    "a tab as a tab; --json writes every text exactly.\n"
     "\n"
     "Exit status:\n"
     "  0  done (check: the file is clean)\n"
