@@ -101,6 +101,14 @@ ExitStatus renameCommand(const ToolArguments &args)
             return ExitStatus::Refused;
         ObjectRecord record = session.objects()[index];
         const QString oldName = record[ObjectRecord::Name];
+        // The file keeps no name of blanks: the channel would be written without
+        // one, and the default channel, which follows it, be dropped.
+        if (args.operands.at(1).trimmed().isEmpty()) {
+            Console::err(QStringLiteral("The new name of the ") + Channels::KindSingular + QLatin1Char(' ')
+                         + oldName
+                         + QStringLiteral(" is empty: a channel needs a name. Nothing was changed."));
+            return ExitStatus::Refused;
+        }
         record[ObjectRecord::Name] = args.operands.at(1);
         if (!passesChecks(record, session, args.has(QStringLiteral("force"))))
             return ExitStatus::Refused;

@@ -61,7 +61,12 @@ void channelProblems(ProfileTree &tree, ConfigSession &session, QList<Problem> &
                                     ? QStringLiteral("The channel has no type.")
                                     : QStringLiteral("The type '") + channel[ObjectRecord::Type]
                                           + QStringLiteral("' is none of *WinPort, *TCP/IP and *LocalPort.")};
-        for (int j = 1; j < i; ++j) {
+        // A channel without a name is found by no name: a script cannot reach it,
+        // and a save writes it without one.
+        if (name.isEmpty())
+            problems << Problem{lineOf(section, Channels::NameKey), name,
+                                QStringLiteral("The channel has no name.")};
+        for (int j = 1; j < i && !name.isEmpty(); ++j) {
             if (objects[j][ObjectRecord::Name].compare(name, Qt::CaseInsensitive) == 0) {
                 problems << Problem{lineOf(section, Channels::NameKey), name,
                                     QStringLiteral("The ") + Channels::KindSingular + QStringLiteral(" ")

@@ -26,7 +26,9 @@ const CommandHelp Commands[] = {
      "Adds a channel at the top of the list, where the editor adds one typed on\n"
      "its empty first line. TYPE is *WinPort, *TCP/IP or *LocalPort.\n"
      "An empty NAME takes the name the editor proposes (Channel1, Channel2, ...)."},
-    {"rename", "rename OLD NEW [--force]", "Renames a channel; the default channel follows its new name."},
+    {"rename", "rename OLD NEW [--force]",
+     "Renames a channel; the default channel follows its new name. An empty NEW,\n"
+     "or one of blanks, is refused: a channel needs a name."},
     {"delete", "delete NAME...", "Deletes the channels; without the default channel, the first becomes it."},
     {"default", "default NAME", "Makes the channel the default channel."},
     {"server", "server [on|off] [--json]", "Shows or sets \"Act as server\"."},

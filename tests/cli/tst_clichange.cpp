@@ -81,6 +81,10 @@ private slots:
         QTest::newRow("name, a question")
             << QStringList{"rename", "Main", "Main Line"} << 1
             << QStringList{"The channel name contains non-allowed characters!", Hint};
+        const QStringList noName{"The new name of the Communication Channel Main is empty: a channel needs a "
+                                 "name. Nothing was changed."};
+        QTest::newRow("empty new name") << QStringList{"rename", "Main", ""} << 1 << noName;
+        QTest::newRow("new name of blanks") << QStringList{"rename", "Main", " \t "} << 1 << noName;
         QTest::newRow("name taken") << QStringList{"rename", "Main", "NET"} << 1
                                     << QStringList{"The Communication Channel NET already exists."};
         QTest::newRow("name taken by an added channel")

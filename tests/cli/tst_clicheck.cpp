@@ -68,6 +68,9 @@ private slots:
                            "12: " + other + "The Communication Channel main line already exists.",
                            "15: " + other + "The 'Host' is not a valid IP address or DNS name.",
                            "16: " + other + "The 'Port' " + between + "1 and 65535 (a IP port number)."};
+        QTest::newRow("channels without a name")
+            << "Check-noname.ini"
+            << QStringList{"9: The channel has no name.", "14: The channel has no name."};
         QTest::newRow("two byte-order marks")
             << "Odd-twomarks.Ini"
             << QStringList{
