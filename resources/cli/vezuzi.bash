@@ -68,7 +68,7 @@ _vezuzi()
     done
 
     if [[ "$cur" == -* ]]; then
-        _vezuzi_match "$cur" --win --file --wait --json --force --copy-files --dry-run --diff --no-default --help
+        _vezuzi_match "$cur" --win --file --wait --json --force --copy-files --partial --dry-run --diff --no-default --help
         return
     fi
     if [[ -z "$command" ]]; then

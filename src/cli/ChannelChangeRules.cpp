@@ -90,13 +90,18 @@ bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force
     return true;
 }
 
+QString fullListText()
+{
+    const QString &kind = Channels::KindSingular;
+    return QStringLiteral("Can not add more ") + kind + QStringLiteral("s. The maximum number of ") + kind
+           + QStringLiteral("s is ") + QString::number(ObjectList::Capacity) + QStringLiteral(".");
+}
+
 bool nameIsFree(const ConfigSession &session, const QString &name)
 {
     const QString &kind = Channels::KindSingular;
     if (session.objects().count >= ObjectList::Capacity) {
-        Console::err(QStringLiteral("Can not add more ") + kind + QStringLiteral("s. The maximum number of ")
-                     + kind + QStringLiteral("s is ") + QString::number(ObjectList::Capacity)
-                     + QStringLiteral("."));
+        Console::err(fullListText());
         return false;
     }
     if (session.findChannel(name) != 0) {

@@ -30,6 +30,9 @@ QString typeChoicesText();
 // forms of its values. False after the refusal was said.
 [[nodiscard]] bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force);
 
+// The framework's notice of a list that holds as many channels as it can.
+QString fullListText();
+
 // The framework's checks of a name about to be taken: room for another channel,
 // and no channel of that name (letter case ignored). False after saying why not.
 [[nodiscard]] bool nameIsFree(const ConfigSession &session, const QString &name);

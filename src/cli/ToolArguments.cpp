@@ -12,7 +12,8 @@ const QStringList ValueOptions = {QStringLiteral("win"), QStringLiteral("file"),
 const QStringList FlagOptions = {QStringLiteral("json"),       QStringLiteral("help"),
                                  QStringLiteral("force"),      QStringLiteral("dry-run"),
                                  QStringLiteral("no-default"), QStringLiteral("version"),
-                                 QStringLiteral("copy-files"), QStringLiteral("diff")};
+                                 QStringLiteral("copy-files"), QStringLiteral("diff"),
+                                 QStringLiteral("partial")};
 
 bool setValue(ToolArguments &args, const QString &option, const QString &value)
 {

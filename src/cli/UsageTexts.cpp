@@ -49,20 +49,23 @@ const CommandHelp Commands[] = {
      "Copy makes; with --json as a list of objects of the keys set. A channel that\n"
      "holds a control character, which the text cannot carry and import refuses, is\n"
      "named and nothing is exported; --json carries every character."},
-    {"import", "import [--force] [--copy-files]",
+    {"import", "import [--force] [--partial] [--copy-files]",
      "Reads channels in the clipboard text from standard input and adds them at the\n"
      "top of the list as Paste does: a name that is taken is counted up (Main ->\n"
-     "Main1), a channel a rule refuses is left out. The names taken are printed. A\n"
-     "text that asks to copy files (CopyFile sections) is refused whole, with each\n"
-     "copy named, unless --copy-files is given. With it, each copy is listed on\n"
-     "standard error before anything is copied or written; then the channels are\n"
-     "added and the files copied in the text's order, as Paste does. A problem of a\n"
-     "copy is told on standard error; a write-protected file is not retried. A\n"
-     "single file that cannot be copied leaves the rest to go on; a file of a\n"
-     "pattern that cannot be copied, or a CopyFile section that cannot run, stops\n"
-     "the import there, and the channels added before it are written. The exit\n"
-     "status is then 4 when a file could not be copied, 1 when a section could\n"
-     "not run."},
+     "Main1). Every channel is checked first: one that a rule refuses, or that finds\n"
+     "no room in the list, is named and nothing is imported (exit status 1). With\n"
+     "--partial the others are imported, and the exit status is 1 all the same,\n"
+     "with what was left out named. The names taken are printed. A text that asks\n"
+     "to copy files (CopyFile sections) is refused whole, with each copy named,\n"
+     "unless --copy-files is given. With it, each copy is listed on standard error\n"
+     "before anything is copied or written; then the channels are added and the\n"
+     "files copied in the text's order, as Paste does. A problem of a copy is told\n"
+     "on standard error; a write-protected file is not retried. A single file that\n"
+     "cannot be copied leaves the rest to go on; a file of a pattern that cannot be\n"
+     "copied, or a CopyFile section that cannot run, stops the import there: the\n"
+     "channels added before it are written, those after it are named as left out.\n"
+     "The exit status is then 4 when a file could not be copied, 1 when a section\n"
+     "could not run."},
     {"apply", "apply [FILE|-] [--dry-run] [--diff] [--json] [--force]",
      "Makes the file hold the desired state that FILE (or standard input) gives as\n"
      "JSON, in one take of the lock and one write; a file that holds it already is\n"
@@ -91,6 +94,7 @@ const char *const Common =
     "  --wait SECONDS  a changing command waits this long for the file's lock\n"
     "  --json          reading commands print JSON\n"
     "  --copy-files    import makes the file copies the text asks for\n"
+    "  --partial       import adds the channels that pass, leaving out the others\n"
     "  --force         answer OK where the editor asks (a name with characters other\n"
     "                  than A-Z, 0-9 and _, a port outside Com1 - Com256, a host that\n"
     "                  is no valid IP address, characters the file cannot hold)\n"

@@ -38,7 +38,8 @@ QList<Command> commands()
         {QStringLiteral("check"), checkCommand, {json}},
         {QStringLiteral("repair"), repairCommand, {wait, QStringLiteral("dry-run")}},
         {QStringLiteral("export"), exportCommand, {json}},
-        {QStringLiteral("import"), importCommand, Changing + QStringList{QStringLiteral("copy-files")}},
+        {QStringLiteral("import"), importCommand,
+         Changing + QStringList{QStringLiteral("copy-files"), QStringLiteral("partial")}},
         {QStringLiteral("apply"), applyCommand,
          Changing + QStringList{json, QStringLiteral("dry-run"), QStringLiteral("diff")}},
     };

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
 #include <functional>
@@ -28,6 +29,19 @@ QByteArray channels(int count)
     QByteArray text = "[VEZuzi]\r\nDefault=Ch1\r\nAutoCheck=4\r\n";
     for (int i = 1; i <= count; ++i)
         text += "[Device]\r\nName=Ch" + QByteArray::number(i) + "\r\nType=*WinPort\r\nPort=Com1\r\n";
+    return text;
+}
+
+// A clipboard text of serial-port channels of those names; the one named
+// `special` gets the extra line.
+QByteArray importText(const QStringList &names, const QString &special, const QByteArray &line)
+{
+    QByteArray text;
+    for (const QString &name : names) {
+        text += "[Communication Device]\nName=" + name.toUtf8() + "\nType=*WinPort\n";
+        if (name == special)
+            text += line + "\n";
+    }
     return text;
 }
 
@@ -235,6 +249,77 @@ private slots:
         QCOMPARE(result.errLines(), messages);
         QCOMPARE(result.status, 1);
         QCOMPARE(TestSupport::readFile(file), before);
+    }
+
+    // A channel that a rule refuses, or that finds no room in the list, leaves
+    // the file as it is, as set does; --partial imports the others. Either way
+    // the exit status is 1 and what was left out is named.
+    void importIsAllOrNothing_data()
+    {
+        QTest::addColumn<QByteArray>("start");   // the file; empty: VEZuzi-full.ini
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("imported");   // the names taken, at the top of the list
+        QTest::addColumn<QStringList>("messages");
+        const QString slow = QStringLiteral(
+            "Slow: The Bit rate must be a numerical value between 150 and 115200 (bits per second).");
+        const QString nothing = QStringLiteral("Nothing was imported: ");
+        const QString others = QStringLiteral(". Give --partial to import the others.");
+        QTest::newRow("every channel passes")
+            << QByteArray() << QStringList{} << importText({"Spare", "Slow", "Fast"}, "", "") << 0
+            << QStringList{"Spare", "Slow", "Fast"} << QStringList{};
+        QTest::newRow("one refused") << QByteArray() << QStringList{}
+                                     << importText({"Spare", "Slow", "Fast"}, "Slow", "BitRate=1") << 1
+                                     << QStringList{}
+                                     << QStringList{slow,
+                                                    nothing + "1 of 3 channels is left out: Slow" + others};
+        QTest::newRow("one refused, partial")
+            << QByteArray() << QStringList{"--partial"}
+            << importText({"Spare", "Slow", "Fast"}, "Slow", "BitRate=1") << 1 << QStringList{"Spare", "Fast"}
+            << QStringList{slow, "1 of 3 channels is left out: Slow."};
+        QTest::newRow("a question not answered")
+            << QByteArray() << QStringList{} << importText({"Spare", "Odd One"}, "", "") << 1 << QStringList{}
+            << QStringList{"Odd One: The channel name contains non-allowed characters!", Hint,
+                           nothing + "1 of 2 channels is left out: Odd One" + others};
+        QTest::newRow("a question answered")
+            << QByteArray() << QStringList{"--force"} << importText({"Spare", "Odd One"}, "", "") << 0
+            << QStringList{"Spare", "Odd One"} << QStringList{};
+        const QString full = QStringLiteral(
+            "Can not add more Communication Channels. The maximum number of Communication Channels is 100.");
+        QTest::newRow("no room for the last")
+            << channels(98) << QStringList{} << importText({"A", "B", "C", "D"}, "", "") << 1 << QStringList{}
+            << QStringList{full, nothing + "2 of 4 channels are left out: C, D" + others};
+        QTest::newRow("no room for the last, partial")
+            << channels(98) << QStringList{"--partial"} << importText({"A", "B", "C", "D"}, "", "") << 1
+            << QStringList{"A", "B"} << QStringList{full, "2 of 4 channels are left out: C, D."};
+    }
+    void importIsAllOrNothing()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, text);
+        QFETCH(int, status);
+        QFETCH(QStringList, imported);
+        QFETCH(QStringList, messages);
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        if (!start.isEmpty())
+            QVERIFY(TestSupport::writeFile(file, start));
+        const QByteArray before = TestSupport::readFile(file);
+        const Cli::Result result =
+            Cli::run(QStringList{QStringLiteral("import")} + options, folders.win(), text);
+        QCOMPARE(result.errLines(), messages);
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), imported);
+        if (imported.isEmpty()) {
+            QCOMPARE(TestSupport::readFile(file), before);
+            return;
+        }
+        const QJsonArray listed =
+            Cli::run({QStringLiteral("list"), QStringLiteral("--json")}, folders.win()).json().array();
+        for (int i = 0; i < imported.size(); ++i)
+            QCOMPARE(listed.at(i).toObject().value("name").toString(), imported.at(i));
     }
 
     void theHundredthChannelIsTheLast()

@@ -114,7 +114,8 @@ private slots:
         QTest::addColumn<QString>("added");   // a channel the run adds; empty: none
         QTest::newRow("list") << QStringList{"list"} << QByteArray() << QString();
         QTest::newRow("export") << QStringList{"export"} << QByteArray() << QString();
-        QTest::newRow("import, one channel refused") << QStringList{"import"} << OneRefused << "Spare";
+        QTest::newRow("import, one channel refused")
+            << QStringList{"import", "--partial"} << OneRefused << "Spare";
     }
     void aReaderThatWentAwayEndsTheRunQuietly()
     {
