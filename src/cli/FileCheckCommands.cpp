@@ -129,18 +129,16 @@ ExitStatus checkCommand(const ToolArguments &args)
     QList<Problem> problems;
     if (const ExitStatus status = session.readToLook(); status != ExitStatus::Done)
         return status;
-    const std::optional<QByteArray> bytes = session.bytesOnDisk();
-    if (!bytes) {
-        Console::err(fileNotOpenedText(session.path(), QStringLiteral("it cannot be read")));
-        return ExitStatus::FileError;
-    }
-    ProfileTree tree = readProfileBytes(*bytes);
+    // The bytes the records were read from, so that every line counts in one
+    // reading of the file.
+    const QByteArray &bytes = session.bytesRead();
+    ProfileTree tree = readProfileBytes(bytes);
     if (!isConfigurationText(tree))
         problems << Problem{1, QString(),
                             QStringLiteral(
                                 "The file holds neither a [VEZuzi] nor a [Device] section: it is no "
                                 "configuration file.")};
-    else if (hasRepeatedByteOrderMark(*bytes))
+    else if (hasRepeatedByteOrderMark(bytes))
         problems << Problem{1, QString(),
                             QStringLiteral(
                                 "The file begins with more than one byte-order mark: its first section "
@@ -157,7 +155,7 @@ ExitStatus checkCommand(const ToolArguments &args)
     }
     channelProblems(tree, session, problems);
     RepairResult repair;
-    const bool repairChanges = repairedText(*bytes, repair).has_value();
+    const bool repairChanges = repairedText(bytes, repair).has_value();
     repairProblems(tree, repair, problems);
     std::stable_sort(problems.begin(), problems.end(),
                      [](const Problem &a, const Problem &b) { return a.line < b.line; });
@@ -186,15 +184,13 @@ ExitStatus repairCommand(const ToolArguments &args)
         return usageError(args, QStringLiteral("repair takes no operands"));
     ConfigSession session(args);
     if (args.has(QStringLiteral("dry-run"))) {
-        const std::optional<QByteArray> bytes = session.bytesOnDisk();
-        if (!bytes) {
-            Console::err(fileNotOpenedText(session.path(), QStringLiteral("it cannot be read")));
-            return ExitStatus::FileError;
-        }
+        if (const ExitStatus status = session.readBytes(); status != ExitStatus::Done)
+            return status;
+        const QByteArray &bytes = session.bytesRead();
         RepairResult repair;
-        if (const std::optional<QByteArray> repaired = repairedText(*bytes, repair))
+        if (const std::optional<QByteArray> repaired = repairedText(bytes, repair))
             Console::outDiff(
-                fileDiff(*bytes, *repaired, session.path(), session.path() + QStringLiteral(" (repaired)")));
+                fileDiff(bytes, *repaired, session.path(), session.path() + QStringLiteral(" (repaired)")));
         else
             Console::err(QStringLiteral("The start-up repair would leave the file as it is."));
         return ExitStatus::Done;

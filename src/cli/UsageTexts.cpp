@@ -91,7 +91,8 @@ const char *const Common =
     "Options (each command takes those its synopsis names, and --win, --file, --help):\n"
     "  --win DIR       the folder that holds VEZuzi.Ini (instead of VELMORA_WIN)\n"
     "  --file PATH     the configuration file itself\n"
-    "  --wait SECONDS  a changing command waits this long for the file's lock\n"
+    "  --wait SECONDS  a changing command waits this long for the file's lock, a\n"
+    "                  reading one (5 without it) for another program's save to end\n"
     "  --json          reading commands print JSON\n"
     "  --copy-files    import makes the file copies the text asks for\n"
     "  --partial       import adds the channels that pass, leaving out the others\n"
@@ -107,7 +108,8 @@ const char *const Common =
     "  0  done (check: the file is clean)\n"
     "  1  a rule refused the change, a channel was not found, or check found problems\n"
     "  2  bad usage\n"
-    "  3  the file is locked by another program (the editor or a script)\n"
+    "  3  the file is locked by another program (the editor or a script), or is\n"
+    "     being saved by another for the whole wait of a reading command\n"
     "  4  the file could not be read or written, or standard output could not be\n"
     "     written (a reader that has gone away ends the run by SIGPIPE, quietly)\n";
 

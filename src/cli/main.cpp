@@ -25,9 +25,9 @@ QList<Command> commands()
     const QString json = QStringLiteral("json");
     const QString wait = QStringLiteral("wait");
     return {
-        {QStringLiteral("list"), listCommand, {json}},
-        {QStringLiteral("show"), showCommand, {json}},
-        {QStringLiteral("get"), getCommand, {json, QStringLiteral("no-default")}},
+        {QStringLiteral("list"), listCommand, {json, wait}},
+        {QStringLiteral("show"), showCommand, {json, wait}},
+        {QStringLiteral("get"), getCommand, {json, wait, QStringLiteral("no-default")}},
         {QStringLiteral("set"), setCommand, Changing},
         {QStringLiteral("add"), addCommand, Changing},
         {QStringLiteral("rename"), renameCommand, Changing},
@@ -35,9 +35,9 @@ QList<Command> commands()
         {QStringLiteral("default"), defaultCommand, {wait}},
         {QStringLiteral("server"), serverCommand, {json, wait}},
         {QStringLiteral("log"), logCommand, {json, wait}},
-        {QStringLiteral("check"), checkCommand, {json}},
+        {QStringLiteral("check"), checkCommand, {json, wait}},
         {QStringLiteral("repair"), repairCommand, {wait, QStringLiteral("dry-run")}},
-        {QStringLiteral("export"), exportCommand, {json}},
+        {QStringLiteral("export"), exportCommand, {json, wait}},
         {QStringLiteral("import"), importCommand,
          Changing + QStringList{QStringLiteral("copy-files"), QStringLiteral("partial")}},
         {QStringLiteral("apply"), applyCommand,
