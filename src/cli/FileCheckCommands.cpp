@@ -191,6 +191,8 @@ ExitStatus repairCommand(const ToolArguments &args)
         if (const std::optional<QByteArray> repaired = repairedText(bytes, repair))
             Console::outDiff(
                 fileDiff(bytes, *repaired, session.path(), session.path() + QStringLiteral(" (repaired)")));
+        else if (hasRepeatedByteOrderMark(bytes) && isConfigurationText(readProfileBytes(bytes)))
+            Console::err(repeatedMarksText(session.path(), leadingByteOrderMarks(bytes)));
         else
             Console::err(QStringLiteral("The start-up repair would leave the file as it is."));
         return ExitStatus::Done;
@@ -212,6 +214,9 @@ ExitStatus repairCommand(const ToolArguments &args)
             QStringLiteral("The file ") + session.path()
             + QStringLiteral(" is no configuration file the start-up repair changes: it is left as it "
                              "is."));
+        return ExitStatus::Refused;
+    case RepairOutcome::RepeatedByteOrderMark:
+        Console::err(repeatedMarksText(session.path(), result.byteOrderMarks));
         return ExitStatus::Refused;
     case RepairOutcome::NotOpened:
         if (result.lockedElsewhere) {

@@ -43,7 +43,9 @@ const CommandHelp Commands[] = {
      "Runs the editor's start-up repair (channels of unknown type removed, a network\n"
      "channel added when there is none, the revision recorded), keeping the file as\n"
      "it was as VEZuzi.Ini.bak. With --dry-run it prints the change as a unified\n"
-     "diff and writes nothing."},
+     "diff and writes nothing. A file that begins with more than one byte-order mark\n"
+     "is left as it is, the marks named; a repair that cannot write the file leaves\n"
+     "no backup behind."},
     {"export", "export [NAME...] [--json]",
      "Writes the channels (all, or those named) in the clipboard text the editor's\n"
      "Copy makes; with --json as a list of objects of the keys set. A channel that\n"

@@ -35,6 +35,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Parsing never fails on content: every byte sequence gives a tree. A text that
@@ -54,6 +55,9 @@ ProfileTree readProfileBytes(const QByteArray &bytes, const SectionFilter &keepS
 // the rest reads as text that hides the first line (a section header) or, after
 // a mark of another encoding, as text in the wrong encoding.
 bool hasRepeatedByteOrderMark(const QByteArray &bytes);
+// The byte-order marks the bytes begin with, one after the other, each by its
+// bytes and encoding ("EF BB BF (UTF-8)"), as a message names them.
+QStringList leadingByteOrderMarks(const QByteArray &bytes);
 
 // TAVintpWriteToString: the profile text, each line ended by `lineEnd` (CR LF for
 // files; the clipboard of this platform takes LF).
