@@ -128,6 +128,13 @@ ExitStatus deleteCommand(const ToolArguments &args)
 {
     if (args.operands.isEmpty())
         return usageError(args, QStringLiteral("delete takes one or more channel names"));
+    // A name given twice would find no channel the second time.
+    for (int i = 1; i < args.operands.size(); ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (args.operands.at(i).compare(args.operands.at(j), Qt::CaseInsensitive) == 0)
+                return usageError(args, args.operands.at(i) + QStringLiteral(" is given twice"));
+        }
+    }
     return change(args, [&](ConfigSession &session) {
         for (const QString &name : args.operands) {
             const int index = session.channelIndex(name);

@@ -29,7 +29,9 @@ const CommandHelp Commands[] = {
     {"rename", "rename OLD NEW [--force]",
      "Renames a channel; the default channel follows its new name. An empty NEW,\n"
      "or one of blanks, is refused: a channel needs a name."},
-    {"delete", "delete NAME...", "Deletes the channels; without the default channel, the first becomes it."},
+    {"delete", "delete NAME...",
+     "Deletes the channels; without the default channel, the first becomes it. A\n"
+     "name given twice is bad usage."},
     {"default", "default NAME", "Makes the channel the default channel."},
     {"server", "server [on|off] [--json]", "Shows or sets \"Act as server\"."},
     {"log", "log [off|fails|on] [--json]",

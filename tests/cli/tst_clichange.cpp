@@ -109,6 +109,9 @@ private slots:
         QTest::newRow("character the file cannot hold")
             << QStringList{"set", "Main", QString::fromUtf8("Description=Žilina – Łódź")} << 1
             << QStringList{characterMessage(QString::fromUtf8("Žilina – Łódź"), false), Hint};
+        QTest::newRow("a name given twice")
+            << QStringList{"delete", "Local", "Net", "local"} << 2
+            << QStringList{"vezuzi delete: local is given twice", "Try 'vezuzi delete --help'."};
         QTest::newRow("no such channel") << QStringList{"delete", "Local", "Nowhere"} << 1
                                          << QStringList{"The Communication Channel Nowhere does not exist."};
         QTest::newRow("list-only value")
