@@ -87,6 +87,11 @@ bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force
         if (!goesOn(finding, force))
             return false;
     }
+    // The record holds what the file will: said, not asked.
+    for (const ChannelFinding &finding : outerBlankFields(record, session.catalogue())) {
+        Console::errOnce(finding.message);
+        record[finding.field] = record[finding.field].trimmed();
+    }
     return true;
 }
 

@@ -27,7 +27,8 @@ QString typeChoicesText();
 // order, stopping at the first refusal or question not accepted: control
 // characters, the channel's values, then the characters the file cannot hold.
 // A question is accepted when `force` is given. The record takes the canonical
-// forms of its values. False after the refusal was said.
+// forms of its values, and loses the blanks around a value, which the file does
+// not keep (said on standard error). False after the refusal was said.
 [[nodiscard]] bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force);
 
 // The framework's notice of a list that holds as many channels as it can.

@@ -5,6 +5,7 @@
 #include "core/PosixCalls.h"
 
 #include <QJsonDocument>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
@@ -101,6 +102,15 @@ void err(const QString &line)
 void errLines(const QString &text)
 {
     err(text);
+}
+
+void errOnce(const QString &line)
+{
+    static QSet<QString> said;
+    if (!said.contains(line)) {
+        said.insert(line);
+        err(line);
+    }
 }
 
 void outRaw(const QByteArray &bytes)

@@ -27,6 +27,9 @@ void out(const QString &line);
 void err(const QString &line);
 // A message of several lines (CR LF or LF between them), a line each.
 void errLines(const QString &text);
+// A notice said once in a run, however often the run meets it (apply checks
+// its changes on a first reading and again under the lock).
+void errOnce(const QString &line);
 // Text written as it is, without a line end added: data another program reads
 // back (the help, the clipboard text of export).
 void outRaw(const QByteArray &bytes);

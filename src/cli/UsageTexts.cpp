@@ -21,7 +21,8 @@ const CommandHelp Commands[] = {
      "One value: Name, Type, Description or an attribute key of the channel's type.\n"
      "An attribute that is not set prints its default, or nothing with --no-default."},
     {"set", "set NAME KEY=VALUE... [--force]",
-     "Sets the description or attributes; an empty VALUE unsets an attribute."},
+     "Sets the description or attributes; an empty VALUE unsets an attribute. Blanks\n"
+     "around a value, which the file does not keep, are left out, and that is said."},
     {"add", "add NAME TYPE [KEY=VALUE...] [--force]",
      "Adds a channel at the top of the list, where the editor adds one typed on\n"
      "its empty first line. TYPE is *WinPort, *TCP/IP or *LocalPort.\n"

@@ -183,6 +183,62 @@ private slots:
         QCOMPARE(read.out, value + QLatin1Char('\n'));
     }
 
+    // The file keeps no blanks around a value: the change says so, and the value
+    // is stored as the file will hold it, whichever command makes it.
+    void blanksAroundAValueAreToldAndLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        const auto notice = [](const QString &what, const QString &saved) {
+            return "The " + what + " begins or ends with blanks, which the configuration file does not keep: "
+                   + "it is saved as \"" + saved + "\".";
+        };
+        QTest::newRow("set") << QStringList{"set", "Main", "Description=  padded  "} << QByteArray()
+                             << notice("description", "padded") << "Main"
+                             << "Description"
+                             << "padded";
+        QTest::newRow("set, a host with a tab")
+            << QStringList{"set", "Net", "Host=\tplant.example "} << QByteArray()
+            << notice("'Host (IP address)'", "plant.example") << "Net"
+            << "Host"
+            << "plant.example";
+        QTest::newRow("add") << QStringList{"add", "Spare", "*WinPort", "Description=spare "} << QByteArray()
+                             << notice("description", "spare") << "Spare"
+                             << "Description"
+                             << "spare";
+        QTest::newRow("apply") << QStringList{"apply"}
+                               << QByteArray(R"([{"Name": "Local", "Description": " by apply"}])")
+                               << notice("description", "by apply") << "Local"
+                               << "Description"
+                               << "by apply";
+    }
+    void blanksAroundAValueAreToldAndLeftOut()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, message);
+        QFETCH(QString, channel);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        Folders folders;
+        folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const Cli::Result result = Cli::run(args, folders.win(), input);
+        QCOMPARE(result.errLines(), QStringList{message});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(Cli::run({QStringLiteral("get"), channel, key}, folders.win()).out,
+                 value + QLatin1Char('\n'));
+        // Given again, the value is the file's already: nothing is said or written.
+        if (args.first() == QLatin1String("apply")) {
+            const Cli::Result again = Cli::run(args, folders.win(), input);
+            QCOMPARE(again.err, QString());
+            QCOMPARE(again.out, QString());
+        }
+    }
+
     // Text that names attributes as the file does is imported with its values.
     void importTakesTheFilesKeys()
     {
