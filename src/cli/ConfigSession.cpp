@@ -9,7 +9,9 @@
 #include "core/RewriteJournal.h"
 #include "core/SharedTexts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -40,8 +42,37 @@ ConfigSession::ConfigSession(const ToolArguments &args)
     fillDriverSettingKeys(m_settings);
 }
 
+bool ConfigSession::isUsablePath() const
+{
+    const auto inSystemFolder = [](const QString &path) {
+        for (const QString &folder : {QStringLiteral("/dev"), QStringLiteral("/proc")}) {
+            if (path == folder || path.startsWith(folder + QLatin1Char('/')))
+                return true;
+        }
+        return false;
+    };
+    // The name given, its folder with the links on the way resolved, and each
+    // link the name leads through.
+    QString path = QDir::cleanPath(QFileInfo(m_path).absoluteFilePath());
+    for (int link = 0; link < 40; ++link) {
+        const QFileInfo info(path);
+        if (inSystemFolder(path) || inSystemFolder(QFileInfo(info.absolutePath()).canonicalFilePath())) {
+            Console::err(fileNotOpenedText(m_path, QStringLiteral("not a regular file (the names in /dev and "
+                                                                  "/proc stand for devices and for files "
+                                                                  "that programs hold open)")));
+            return false;
+        }
+        if (!info.isSymLink())
+            break;
+        path = QDir::cleanPath(info.symLinkTarget());
+    }
+    return true;
+}
+
 ConfigurationFile::ReadResult ConfigSession::readUnlocked(bool tellFindings)
 {
+    if (!isUsablePath())
+        return {};
     // A journal beside the file tells of a save under way or broken off: the
     // read waits for the one and finishes the other under the lock, so that the
     // file is read whole.
@@ -97,6 +128,8 @@ ExitStatus ConfigSession::readToPreview()
 
 ExitStatus ConfigSession::readToChange(int waitMs)
 {
+    if (!isUsablePath())
+        return ExitStatus::FileError;
     // What another program is saving is its to finish: the lock it holds is
     // waited for, not the end of its save.
     RewriteWait noWait;

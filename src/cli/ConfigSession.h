@@ -41,6 +41,11 @@ public:
     // change would do: FileError also when the file must not be written (a file
     // of another kind, too many channels), as readToChange finds it.
     [[nodiscard]] ExitStatus readToPreview();
+    // False, after saying so, when the path names a file in /dev or /proc, or one
+    // that leads there: such names stand for devices and for files that other
+    // programs hold open (/dev/stdin), never for a configuration file, and the
+    // journal of a rewrite would be made among them. Every read checks it.
+    [[nodiscard]] bool isUsablePath() const;
     // Writes the records back as the editor saves them: Done or FileError.
     [[nodiscard]] ExitStatus save();
     // The message of a lock held by another program, after a wait or at once.

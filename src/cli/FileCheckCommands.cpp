@@ -197,6 +197,8 @@ ExitStatus repairCommand(const ToolArguments &args)
             Console::err(QStringLiteral("The start-up repair would leave the file as it is."));
         return ExitStatus::Done;
     }
+    if (!session.isUsablePath())
+        return ExitStatus::FileError;
     const RepairResult result = repairConfigFile(session.path(), args.waitMs);
     for (const FileFinding &found : result.fileFindings)
         Console::errLines(fileFindingText(found));

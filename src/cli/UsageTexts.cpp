@@ -95,7 +95,7 @@ const CommandHelp Commands[] = {
 const char *const Common =
     "Options (each command takes those its synopsis names, and --win, --file, --help):\n"
     "  --win DIR       the folder that holds VEZuzi.Ini (instead of VELMORA_WIN)\n"
-    "  --file PATH     the configuration file itself\n"
+    "  --file PATH     the configuration file itself (none in /dev or /proc)\n"
     "  --wait SECONDS  a changing command waits this long for the file's lock, a\n"
     "                  reading one (5 without it) for another program's save to end\n"
     "  --json          reading commands print JSON\n"

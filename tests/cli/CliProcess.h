@@ -60,7 +60,8 @@ inline Result run(const QStringList &args, const QString &win, const QByteArray 
     Result result;
     if (!process.waitForStarted(10000))
         return result;
-    process.write(input);
+    if (!input.isEmpty())
+        process.write(input);
     process.closeWriteChannel();
     const bool ended = process.waitForFinished(60000);
     result.finished = ended && process.exitStatus() == QProcess::NormalExit;

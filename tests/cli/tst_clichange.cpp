@@ -239,6 +239,47 @@ private slots:
         }
     }
 
+    // A file in /dev or /proc, or a name that leads there, is refused: such names
+    // stand for devices and for files other programs hold open, as /dev/stdin
+    // stands for the file on standard input, whatever it is.
+    void aFileInDevIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("named");   // the file named in the message; LINK: the link
+        QTest::newRow("set through /dev/stdin")
+            << QStringList{"--file", "/dev/stdin", "set", "Main", "Description=x"} << "/dev/stdin";
+        QTest::newRow("list through /dev/fd/0") << QStringList{"--file", "/dev/fd/0", "list"} << "/dev/fd/0";
+        QTest::newRow("list through /proc")
+            << QStringList{"--file", "/proc/self/fd/0", "list"} << "/proc/self/fd/0";
+        QTest::newRow("repair through /dev/stdin")
+            << QStringList{"--file", "/dev/stdin", "repair"} << "/dev/stdin";
+        QTest::newRow("a link to /dev/stdin") << QStringList{"--file", "LINK", "export"} << "LINK";
+    }
+    void aFileInDevIsRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, named);
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("Check-unknowntypes.ini"));
+        const QByteArray before = TestSupport::readFile(file);
+        const QString link = folders.win() + QStringLiteral("/Link.Ini");
+        QVERIFY(QFile::link(QStringLiteral("/dev/stdin"), link));
+        args.replaceInStrings(QStringLiteral("LINK"), link);
+        named.replace(QStringLiteral("LINK"), link);
+        // Standard input is the configuration file itself.
+        const Cli::Result result = Cli::run(args, folders.win(), {}, [&file](QProcess &process) {
+            process.setStandardInputFile(file);
+        });
+        QCOMPARE(result.errLines(),
+                 QStringList{"Can not open the file " + named
+                             + ": not a regular file (the names in /dev and /proc stand for devices and for "
+                               "files that programs hold open)"});
+        QCOMPARE(result.status, 4);
+        QCOMPARE(result.out, QString());
+        QCOMPARE(TestSupport::readFile(file), before);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".bak")));
+    }
+
     // Text that names attributes as the file does is imported with its values.
     void importTakesTheFilesKeys()
     {
