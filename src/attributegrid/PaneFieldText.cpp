@@ -2,11 +2,15 @@
 #include "attributegrid/PaneFieldText.h"
 #include "attributegrid/AttributeGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -130,6 +134,95 @@ void showText(QWidget *control, const QString &text)
     }
 }
 
+// ---- The colour of defaults ----
+
+// A colour's relative luminance, from its sRGB channels.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+
+double contrast(const QColor &one, const QColor &other)
+{
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor opaque(const QColor &colour)
+{
+    QColor rgb = colour.toRgb();
+    rgb.setAlpha(255);
+    return rgb;
+}
+
+// `share` of `text` over the rest of `base`, channel by channel.
+QColor mixed(const QColor &text, const QColor &base, double share)
+{
+    const auto channel = [share](int t, int b) { return int(std::lround(b + (t - b) * share)); };
+    return QColor(channel(text.red(), base.red()), channel(text.green(), base.green()),
+                  channel(text.blue(), base.blue()));
+}
+
+// The palette a field has without a colour of its own: its parent's, or the
+// application's for a window.
+QPalette inheritedPalette(const QWidget *control)
+{
+    const QWidget *parent = control->isWindow() ? nullptr : control->parentWidget();
+    return parent ? parent->palette() : QApplication::palette(control);
+}
+
+// Gives the field the default colour of the palette it inherits, in the active
+// and inactive windows alike; its placeholder role holds the same colour, which
+// marks the field as grey (fieldTextIsGrey).
+void showDefaultColour(QWidget *control)
+{
+    const QPalette inherited = inheritedPalette(control);
+    QPalette palette = control->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor grey =
+            defaultTextColour(inherited.color(group, QPalette::Text), palette.color(group, QPalette::Base));
+        palette.setColor(group, QPalette::Text, grey);
+        palette.setColor(group, QPalette::PlaceholderText, grey);
+    }
+    const QPalette &own = control->palette();
+    if (palette != own || palette.resolveMask() != own.resolveMask())
+        control->setPalette(palette);
+}
+
+// While a field is grey, a change of the palette it inherits (the window's or the
+// application's) gives it the default colour of the new palette.
+class PaletteFollower : public QObject {
+public:
+    explicit PaletteFollower(QWidget *control) : QObject(control) { control->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange && watched == parent()) {
+            auto *control = static_cast<QWidget *>(watched);
+            if (fieldTextIsGrey(control))
+                showDefaultColour(control);
+        }
+        return false;
+    }
+};
+
+const char *const FollowsPalette = "zezFollowsPalette";
+
+void followPalette(QWidget *control)
+{
+    if (control->property(FollowsPalette).toBool())
+        return;
+    control->setProperty(FollowsPalette, true);
+    new PaletteFollower(control);
+}
+
 }   // namespace
 
 QString fieldText(const QWidget *control)
@@ -175,15 +268,33 @@ void setFieldTextGrey(QWidget *control, bool grey)
     if (!control)
         return;
     if (grey) {
-        QPalette palette = control->palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive})
-            palette.setBrush(group, QPalette::Text, palette.brush(group, QPalette::PlaceholderText));
-        control->setPalette(palette);
+        showDefaultColour(control);
+        followPalette(control);
     } else if (fieldTextIsGrey(control)) {
         // Back to the palette the field inherits: its normal text colour, and
         // whatever the window's palette becomes later.
         control->setPalette(QPalette());
     }
+}
+
+QColor defaultTextColour(const QColor &text, const QColor &base)
+{
+    const QColor opaqueText = opaque(text);
+    const QColor opaqueBase = opaque(base);
+    if (contrast(opaqueText, opaqueBase) <= DefaultTextContrast)
+        return opaqueText;
+    // The contrast grows with the share of the text colour: the least share that
+    // reaches the contrast, to within a 1/4096.
+    double least = 0;
+    double enough = 1;
+    for (int step = 0; step < 12; ++step) {
+        const double share = (least + enough) / 2;
+        if (contrast(mixed(opaqueText, opaqueBase, share), opaqueBase) >= DefaultTextContrast)
+            enough = share;
+        else
+            least = share;
+    }
+    return mixed(opaqueText, opaqueBase, enough);
 }
 
 QString defaultPlaceholder(const QString &defaultValue)

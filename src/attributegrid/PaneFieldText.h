@@ -5,6 +5,7 @@
 // active value cell. The grid's value cells are QLineEdit or QComboBox widgets,
 // so a cell can also be named directly.
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -23,9 +24,21 @@ void setFieldText(QWidget *control, const QString &text);
 inline constexpr int LongValueShown = 8192;
 
 // Grey text marks a default placeholder; otherwise the field uses the window
-// text colour. Both come from the palette, so a dark palette stays readable.
+// text colour. The grey is derived from the text and base colours of the palette
+// the field inherits (defaultTextColour), and follows that palette when it
+// changes, so that a default stays readable in a light and a dark palette alike.
 bool fieldTextIsGrey(const QWidget *control);
 void setFieldTextGrey(QWidget *control, bool grey);
+
+// The colour of a default placeholder over `base`: `text` mixed with `base`, as
+// little of `text` as gives the placeholder a contrast of at least
+// DefaultTextContrast against `base` (the relative-luminance contrast that the
+// web accessibility guidelines ask of text at level AA). Plainly lighter than
+// `text` wherever `text` itself has a good contrast (black on white has 21:1, a
+// light grey on a dark one about 16:1); `text` itself when it has no more than
+// that.
+QColor defaultTextColour(const QColor &text, const QColor &base);
+inline constexpr double DefaultTextContrast = 4.5;
 
 // "(Default: " + default + ")", the placeholder of an unset attribute.
 QString defaultPlaceholder(const QString &defaultValue);

@@ -106,8 +106,6 @@ ExitStatus report(const ConfigSession &session, const StateOutcome &outcome, con
 
 ExitStatus applyCommand(const ToolArguments &args)
 {
-    if (args.operands.size() > 1)
-        return usageError(args, QStringLiteral("apply takes one file of JSON, or - for standard input"));
     QString error;
     const std::optional<QByteArray> input = readInput(args.operands.value(0, QStringLiteral("-")), error);
     if (!input)

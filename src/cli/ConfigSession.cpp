@@ -174,7 +174,8 @@ QString ConfigSession::lockedText(bool waited) const
 
 QByteArray ConfigSession::composed() const
 {
-    return composeConfigurationText(m_settings, m_objects, m_catalogue, m_file.encoding());
+    return composeConfigurationText(m_settings, m_objects, m_catalogue, m_file.encoding(),
+                                    m_file.unmodeled());
 }
 
 ExitStatus ConfigSession::save()

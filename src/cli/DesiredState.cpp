@@ -123,12 +123,12 @@ private:
         }
         DesiredState::Channel channel;
         channel.name = name.toString().trimmed();
-        for (const DesiredState::Channel &other : qAsConst(m_state.channels)) {
-            if (other.name.compare(channel.name, Qt::CaseInsensitive) == 0) {
-                m_error = QStringLiteral("channel ") + channel.name + QStringLiteral(" is given twice");
-                return;
-            }
+        const QString folded = channel.name.toCaseFolded();
+        if (m_names.contains(folded)) {
+            m_error = QStringLiteral("channel ") + channel.name + QStringLiteral(" is given twice");
+            return;
         }
+        m_names.insert(folded);
         const QString where = QStringLiteral("channel ") + channel.name + QStringLiteral(": ");
         if (!uniqueKeys(object, where))
             return;
@@ -231,6 +231,9 @@ private:
     }
 
     DesiredState m_state;
+    // The names of the channels read so far, case-folded: names are compared
+    // without regard to letter case.
+    QSet<QString> m_names;
     QString m_error;
 };
 

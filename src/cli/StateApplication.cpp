@@ -73,9 +73,19 @@ private:
         ObjectList one;
         one[++one.count] = channel;
         DriverSettings settings;
-        const QByteArray bytes = composeConfigurationText(settings, one, catalogue(), m_session.encoding());
+        const QByteArray bytes =
+            composeConfigurationText(settings, one, catalogue(), m_session.encoding(), UnmodeledContent());
         (void)readConfigurationText(bytes, catalogue(), settings, one);
         return one[1];
+    }
+
+    // A channel in the canonical forms of the checks, as the file gives it back
+    // once written.
+    ObjectRecord canonicalChannel(const ObjectRecord &channel) const
+    {
+        ObjectRecord canonical = channel;
+        checkChannel(channel, catalogue()).apply(canonical);
+        return writtenChannel(canonical);
     }
 
     // The type a channel of that type key is stored with once checked.
@@ -88,6 +98,8 @@ private:
 
     bool sameType(const QString &a, const QString &b) const
     {
+        if (a.compare(b, Qt::CaseInsensitive) == 0)
+            return true;
         const QString first = checkedType(a);
         const QString second = checkedType(b);
         const ChannelType kind = channelTypeOf(catalogue(), first);
@@ -110,6 +122,20 @@ private:
             fields << ChannelFields::fieldOf(catalogue(), record, key);
         }
         return fields;
+    }
+
+    // The channel with the file's own values of the keys given put in as the
+    // desired ones are: a list-only value takes its entry's spelling.
+    ObjectRecord reassigned(const ObjectRecord &existing, const DesiredState::Channel &desired) const
+    {
+        ObjectRecord record = existing;
+        for (const auto &given : desired.values) {
+            const int field = ChannelFields::fieldOf(catalogue(), existing, given.first);
+            QString notAnEntry;
+            (void)ChannelChangeRules::assignValue(record, catalogue(), given.first, existing[field],
+                                                  notAnEntry);
+        }
+        return record;
     }
 
     bool applyChannel(const DesiredState::Channel &desired)
@@ -166,23 +192,28 @@ private:
         std::optional<QList<int>> fields = assignAll(record, desired);
         if (!fields)
             return false;
+        // The fields given, as text they are what the file holds already: what
+        // export prints applies back at no cost.
+        const auto sameText = [&](int field) { return record[field] == existing[field]; };
+        if (std::all_of(fields->cbegin(), fields->cend(), sameText))
+            return true;
         // The changes are told in the file's order of the keys.
         std::sort(fields->begin(), fields->end());
         // The fields given, compared as the file would hold them: the canonical
-        // forms of the checks, written. The fields not given are no concern here.
-        ObjectRecord canonical = record;
-        checkChannel(record, catalogue()).apply(canonical);
-        const ObjectRecord written = writtenChannel(canonical);
+        // forms of the checks, written, on both sides, so that a file holding
+        // "HardWare" holds "Hardware" too. The fields not given are no concern here.
+        const ObjectRecord written = canonicalChannel(record);
+        const ObjectRecord held = canonicalChannel(reassigned(existing, desired));
         QStringList changes;
         for (const int field : *fields) {
-            if (written[field] != existing[field])
+            if (written[field] != held[field])
                 changes << name + QStringLiteral(": ") + ChannelFields::keyOf(catalogue(), existing, field)
                                + QLatin1Char(' ') + shownValue(existing[field]) + QStringLiteral(" -> ")
                                + shownValue(written[field]);
         }
         if (changes.isEmpty())
             return true;
-        if (!passesChecks(record, m_session, m_force))
+        if (!passesChecks(record, m_session, m_force, &existing))
             return refused();
         m_outcome.changes += changes;
         m_session.objects()[index] = record;

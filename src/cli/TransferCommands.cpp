@@ -1,6 +1,5 @@
 // export and import: channels in the clipboard text that Copy makes and Paste
 // reads, so that they travel between configurations and through scripts.
-#include "cli/ChannelChangeRules.h"
 #include "cli/ChannelFields.h"
 #include "cli/ConfigSession.h"
 #include "cli/Console.h"
@@ -10,6 +9,7 @@
 #include "config/ChannelValidation.h"
 #include "config/ClipboardText.h"
 #include "config/NameCounting.h"
+#include "config/NewObjectCheck.h"
 #include "config/PastedFileCopy.h"
 #include "core/SharedTexts.h"
 
@@ -87,7 +87,6 @@ ChannelPlan planChannels(const QList<ClipboardText::Section> &sections, const Co
                          bool force)
 {
     ChannelPlan plan;
-    int room = ObjectList::Capacity - session.objects().count;
     bool asked = false;
     bool full = false;
     for (int s = 0; s < sections.size(); ++s) {
@@ -105,14 +104,16 @@ ChannelPlan planChannels(const QList<ClipboardText::Section> &sections, const Co
             plan.leftOut << shownName(record);
             continue;
         }
-        if (room == 0) {
+        // The list's room counts the channels planned before this one.
+        if (const std::optional<NewObjectFinding> noRoom =
+                checkRoomForObject(session.objects().count + int(plan.records.size()),
+                                   Channels::KindSingular)) {
             if (!full)
-                Console::err(ChannelChangeRules::fullListText());
+                Console::err(noRoom->message);
             full = true;
             plan.leftOut << shownName(record);
             continue;
         }
-        --room;
         check.apply(record);
         plan.records.insert(s, record);
     }
@@ -158,8 +159,6 @@ ExitStatus exportCommand(const ToolArguments &args)
 
 ExitStatus importCommand(const ToolArguments &args)
 {
-    if (!args.operands.isEmpty())
-        return usageError(args, QStringLiteral("import takes no operands; it reads standard input"));
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return usageError(args, QStringLiteral("standard input cannot be read"));

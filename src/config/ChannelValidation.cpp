@@ -17,6 +17,12 @@ bool isPermittedNameCharacter(QChar c)
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'_';
 }
 
+// The serial devices a port may name.
+constexpr int FirstSerialPort = 1;
+constexpr int LastSerialPort = 256;
+// The largest of the four numbers of an IP address.
+constexpr int LastAddressPart = 255;
+
 // "COMn" (letter case ignored) with n read leniently from the rest, 1..256;
 // rewritten as "Comn".
 std::optional<QString> canonicalSerialPort(const QString &port)
@@ -24,7 +30,7 @@ std::optional<QString> canonicalSerialPort(const QString &port)
     if (port.size() < 4 || !port.startsWith(QStringLiteral("COM"), Qt::CaseInsensitive))
         return std::nullopt;
     const double number = std::nearbyint(readLeadingNumber(port.mid(3)));   // ties to even
-    if (number < 1 || number > 256)
+    if (number < FirstSerialPort || number > LastSerialPort)
         return std::nullopt;
     return QStringLiteral("Com") + QString::number(int(number));
 }
@@ -40,7 +46,7 @@ std::optional<QString> canonicalAddress(const QString &host)
         if (part.isEmpty())
             return std::nullopt;
         const auto value = readWholeNumber(part);
-        if (!value || *value < 0 || *value > 255)
+        if (!value || *value < 0 || *value > LastAddressPart)
             return std::nullopt;
         canonical << QString::number(*value);
     }
@@ -61,6 +67,43 @@ struct RangeRule {
     int high;
     QString message;
 };
+
+// The numeric attributes of a channel type, in slot order.
+QList<RangeRule> rangeRules(ChannelType kind)
+{
+    QList<RangeRule> rules;
+    switch (kind) {
+    case ChannelType::SerialPort:
+    case ChannelType::DirectPort:
+        rules << RangeRule{ChannelFindingCode::BitRate, SerialSlot::BitRate, 150, 115200,
+                           rangeMessage(QStringLiteral("Bit rate"),
+                                        QStringLiteral("150 and 115200 (bits per second)."))};
+        if (kind != ChannelType::SerialPort)
+            break;
+        rules << RangeRule{ChannelFindingCode::MessageTimeOut, SerialSlot::MessageTimeOut, 100, 2000,
+                           rangeMessage(QStringLiteral("Message time-out"),
+                                        QStringLiteral("100 and 2000 (milliseconds)."))}
+              << RangeRule{ChannelFindingCode::CharTimeOut, SerialSlot::CharTimeOut, 100, 2000,
+                           rangeMessage(QStringLiteral("Character time-out"),
+                                        QStringLiteral("100 and 2000 (milliseconds)."))}
+              << RangeRule{ChannelFindingCode::CtsTimeOut, SerialSlot::CtsTimeOut, 100, 10000,
+                           rangeMessage(QStringLiteral("CTS time-out"),
+                                        QStringLiteral("100 and 10 000 (milliseconds)."))};
+        break;
+    case ChannelType::Network:
+        rules << RangeRule{ChannelFindingCode::IpPort, NetworkSlot::Port, 1, 65535,
+                           QStringLiteral("The 'Port' must be a numerical value between 1 and 65535 "
+                                          "(a IP port number).")};
+        break;
+    case ChannelType::Unknown: break;
+    }
+    return rules;
+}
+
+bool hasSerialPort(ChannelType kind)
+{
+    return kind == ChannelType::SerialPort || kind == ChannelType::DirectPort;
+}
 
 // Collects the findings of one channel and rewrites its accepted values.
 class Checker {
@@ -148,32 +191,24 @@ ChannelCheck checkChannel(const ObjectRecord &channel, const TypeCatalogue &cata
         type = Channels::SerialPortType;
 
     const ChannelType kind = channelTypeOf(catalogue, type);
-    switch (kind) {
-    case ChannelType::SerialPort:
-    case ChannelType::DirectPort:
+    if (hasSerialPort(kind))
         checker.checkSerialPort();
-        checker.checkRange(
-            {ChannelFindingCode::BitRate, SerialSlot::BitRate, 150, 115200,
-             rangeMessage(QStringLiteral("Bit rate"), QStringLiteral("150 and 115200 (bits per second)."))});
-        if (kind != ChannelType::SerialPort)
-            break;
-        checker.checkRange({ChannelFindingCode::MessageTimeOut, SerialSlot::MessageTimeOut, 100, 2000,
-                            rangeMessage(QStringLiteral("Message time-out"),
-                                         QStringLiteral("100 and 2000 (milliseconds)."))});
-        checker.checkRange({ChannelFindingCode::CharTimeOut, SerialSlot::CharTimeOut, 100, 2000,
-                            rangeMessage(QStringLiteral("Character time-out"),
-                                         QStringLiteral("100 and 2000 (milliseconds)."))});
-        checker.checkRange(
-            {ChannelFindingCode::CtsTimeOut, SerialSlot::CtsTimeOut, 100, 10000,
-             rangeMessage(QStringLiteral("CTS time-out"), QStringLiteral("100 and 10 000 (milliseconds)."))});
-        break;
-    case ChannelType::Network:
+    if (kind == ChannelType::Network)
         checker.checkHost();
-        checker.checkRange({ChannelFindingCode::IpPort, NetworkSlot::Port, 1, 65535,
-                            QStringLiteral("The 'Port' must be a numerical value between 1 and 65535 "
-                                           "(a IP port number).")});
-        break;
-    case ChannelType::Unknown: break;
-    }
+    for (const RangeRule &rule : rangeRules(kind))
+        checker.checkRange(rule);
     return check;
+}
+
+AttributeRule attributeRule(ChannelType type, int slot)
+{
+    if (hasSerialPort(type) && slot == SerialSlot::Port)
+        return {AttributeRule::Kind::SerialPort, FirstSerialPort, LastSerialPort};
+    if (type == ChannelType::Network && slot == NetworkSlot::Host)
+        return {AttributeRule::Kind::Host, 0, LastAddressPart};
+    for (const RangeRule &rule : rangeRules(type)) {
+        if (rule.slot == slot)
+            return {AttributeRule::Kind::WholeNumber, rule.low, rule.high};
+    }
+    return {};
 }

@@ -19,6 +19,7 @@
 // (NumberReading.h), and is rewritten in plain decimal digits. A value refused or
 // questioned stays as typed.
 
+#include "config/ChannelCatalogue.h"
 #include "config/ChannelFinding.h"
 #include "model/ObjectRecord.h"
 #include "model/TypeCatalogue.h"
@@ -43,3 +44,20 @@ struct ChannelCheck {
 
 // Runs every check on the channel, without stopping at a finding.
 [[nodiscard]] ChannelCheck checkChannel(const ObjectRecord &channel, const TypeCatalogue &catalogue);
+
+// What the checks allow in an attribute of a channel type, so that it can be
+// told before a value is typed; the checks themselves run on the same rules.
+struct AttributeRule {
+    enum class Kind {
+        Text,   // any value passes
+        WholeNumber,   // a whole number from `low` to `high`
+        SerialPort,   // the serial devices Com`low` to Com`high`; another value is a question
+        Host,   // a host name, or four numbers 0..255; a wrong address is a question
+    };
+    Kind kind = Kind::Text;
+    int low = 0;
+    int high = 0;
+};
+
+// The rule of the attribute in `slot` of a channel of that type.
+[[nodiscard]] AttributeRule attributeRule(ChannelType type, int slot);

@@ -71,6 +71,7 @@ ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const Ty
     release();
     m_digest.reset();
     m_unreadChannels = 0;
+    m_unmodeled = UnmodeledContent();
 
     ReadResult result;
     // The lock is waited for once. A journal beside the file tells of a rewrite:
@@ -121,8 +122,9 @@ ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const Ty
     }
 
     if (bytes) {
-        const ConfigurationRead text = readConfigurationText(*bytes, catalogue, settings, objects);
+        ConfigurationRead text = readConfigurationText(*bytes, catalogue, settings, objects);
         m_encoding = text.encoding;
+        m_unmodeled = std::move(text.unmodeled);
         // A file of another kind is shown as it reads, and never written.
         if (!text.isConfiguration) {
             result.readOnly = true;

@@ -86,6 +86,8 @@ public:
 
     // The encoding of the last read, in which the file is written back.
     ProfileEncoding encoding() const { return m_encoding; }
+    // What the file held at the last read besides the records, written back with them.
+    const UnmodeledContent &unmodeled() const { return m_unmodeled; }
     // Channels of the last read that did not fit into the object list.
     int unreadChannels() const { return m_unreadChannels; }
 
@@ -111,5 +113,6 @@ private:
     // after a read-only read.
     std::optional<QByteArray> m_digest;
     ProfileEncoding m_encoding = ProfileEncoding::Windows1252;
+    UnmodeledContent m_unmodeled;
     int m_unreadChannels = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 
 namespace {
 
@@ -14,10 +15,32 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     return new DropDownAccessible(list);
 }
 
+// The list of entries has the chosen entry selected, and nothing selected while
+// no entry is chosen. Left to itself the list keeps a selection only while it is
+// open; and the field may be changed with its signals blocked, so the selection
+// is also brought in line whenever a screen reader reads the field.
+void selectChosenEntry(QComboBox *list)
+{
+    QAbstractItemView *entries = list->view();
+    QItemSelectionModel *selection = entries ? entries->selectionModel() : nullptr;
+    if (!selection)
+        return;
+    const QModelIndex chosen =
+        list->model()->index(list->currentIndex(), list->modelColumn(), list->rootModelIndex());
+    if (!chosen.isValid()) {
+        if (selection->hasSelection() || selection->currentIndex().isValid())
+            selection->clear();
+    } else if (selection->selectedIndexes() != QModelIndexList{chosen}
+               || selection->currentIndex() != chosen) {
+        selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
 }   // namespace
 
 DropDownAccessible::DropDownAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox)
 {
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { selectChosenEntry(list); });
 }
 
 void DropDownAccessible::install()
@@ -36,8 +59,10 @@ QComboBox *DropDownAccessible::list() const
 
 QString DropDownAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value)
-        return list()->currentText();
+    if (t == QAccessible::Value) {
+        selectChosenEntry(list());
+        return list()->currentIndex() < 0 ? list()->placeholderText() : list()->currentText();
+    }
     return QAccessibleWidget::text(t);
 }
 
@@ -49,7 +74,10 @@ int DropDownAccessible::childCount() const
 
 QAccessibleInterface *DropDownAccessible::child(int index) const
 {
-    return index == 0 && list()->view() ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    if (index != 0 || !list()->view())
+        return nullptr;
+    selectChosenEntry(list());
+    return QAccessible::queryAccessibleInterface(list()->view());
 }
 
 int DropDownAccessible::indexOfChild(const QAccessibleInterface *child) const

@@ -7,12 +7,71 @@
 #include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 using SpreadTest::Fixture;
+
+namespace {
+
+// The contrast of two colours as the accessibility guidelines measure it: the
+// ratio of their relative luminances, each plus 0.05.
+double contrastRatio(const QColor &one, const QColor &other)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+               + 0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// What a text field draws: its background (the colour most of it has) and its
+// text (the colour furthest from the background in contrast).
+struct Drawn {
+    QColor background;
+    QColor text;
+};
+
+Drawn drawnColours(QWidget *field)
+{
+    const QImage image = field->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    Drawn drawn;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            drawn.background = QColor(it.key());
+        }
+    drawn.text = drawn.background;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (contrastRatio(QColor(it.key()), drawn.background) > contrastRatio(drawn.text, drawn.background))
+            drawn.text = QColor(it.key());
+    return drawn;
+}
+
+// Puts the application's palette back as it was.
+struct ApplicationPalette {
+    const QPalette saved = QApplication::palette();
+    ~ApplicationPalette() { QApplication::setPalette(saved); }
+};
+
+}   // namespace
 
 class TestAttributeGrid : public QObject {
     Q_OBJECT
@@ -140,8 +199,17 @@ private slots:
         QWidget *cell = f.grid->valueCell(row);
         QCOMPARE(fieldText(cell), shown);
         QCOMPARE(fieldTextIsGrey(cell), grey);
-        const QPalette::ColorRole role = grey ? QPalette::PlaceholderText : QPalette::Text;
-        QCOMPARE(cell->palette().color(QPalette::Text), f.window.palette().color(role));
+        // A default in a grey of the window's palette (defaultsAreReadableInAnyPalette),
+        // a value in the palette's text colour.
+        const QColor shownIn = cell->palette().color(QPalette::Text);
+        const QColor text = f.window.palette().color(QPalette::Text);
+        const QColor base = f.window.palette().color(QPalette::Base);
+        if (grey) {
+            QVERIFY(contrastRatio(shownIn, base) >= 4.5);
+            QVERIFY(contrastRatio(shownIn, base) < contrastRatio(text, base));
+        } else {
+            QCOMPARE(shownIn, text);
+        }
     }
 
     // Showing a value over a placeholder gives the cell its normal colour back.
@@ -376,8 +444,78 @@ private slots:
         const QImage image = f.grid->viewport()->grab().toImage();
         const QRect title = f.grid->visualItemRect(f.grid->item(0, 0));
         QCOMPARE(image.pixelColor(title.left() + 1, title.top() + 1), QColor(40, 44, 52));
-        QCOMPARE(f.grid->valueCell(1)->palette().color(QPalette::Text),
-                 dark.color(QPalette::PlaceholderText));
+    }
+
+    // A default is readable in any palette: its colour, derived from the palette's
+    // text and base colours, has a contrast of at least 4.5:1 against the cell
+    // (the guidelines' level AA for text) and plainly less than a set value's
+    // text; it follows a palette that changes while it is shown. Measured on the
+    // palette the cells draw with and on what they draw.
+    void defaultsAreReadableInAnyPalette_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<bool>("ofTheApplication");   // else the window's
+        QTest::addColumn<bool>("beforeTheValues");   // else while they are shown
+        const QColor black(0, 0, 0), white(255, 255, 255);
+        const QColor light(240, 240, 240), dark(20, 20, 20);
+        QTest::newRow("light") << black << white << false << false;
+        QTest::newRow("dark") << light << dark << false << false;
+        QTest::newRow("dark, before the values") << light << dark << false << true;
+        QTest::newRow("dark, of the application") << light << dark << true << false;
+        QTest::newRow("dark blue") << QColor(200, 220, 255) << QColor(16, 24, 48) << false << false;
+        QTest::newRow("navy on cream") << QColor(0, 0, 128) << QColor(255, 250, 230) << false << false;
+    }
+    void defaultsAreReadableInAnyPalette()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, base);
+        QFETCH(bool, ofTheApplication);
+        QFETCH(bool, beforeTheValues);
+        ApplicationPalette restore;
+        Fixture f;
+        QVERIFY(f.show());
+        const auto applyPalette = [&] {
+            QPalette palette = ofTheApplication ? QApplication::palette() : f.window.palette();
+            palette.setColor(QPalette::Text, text);
+            palette.setColor(QPalette::Base, base);
+            if (ofTheApplication)
+                QApplication::setPalette(palette);
+            else
+                f.window.setPalette(palette);
+        };
+        if (beforeTheValues)
+            applyPalette();
+        f.showValues(1, {"", "19200", "", ""});   // Port, Handshake and the time-out at their defaults
+        if (!beforeTheValues)
+            applyPalette();
+
+        QLineEdit *value = AttributeGrid::cellEditor(f.grid->valueCell(2));
+        QVERIFY(!fieldTextIsGrey(value));
+        // The application's palette reaches the widgets through the event loop.
+        QTRY_COMPARE(value->palette().color(QPalette::Text), text);
+        const QColor valueColour = value->palette().color(QPalette::Text);
+        const Drawn valueDrawn = drawnColours(value);
+        QCOMPARE(valueDrawn.background, base);
+        for (int row : {1, 3, 4}) {
+            QWidget *cell = f.grid->valueCell(row);
+            QVERIFY(fieldTextIsGrey(cell));
+            QLineEdit *editor = AttributeGrid::cellEditor(cell);
+            QVERIFY(f.cellText(row).startsWith("(Default: "));
+            const QColor grey = editor->palette().color(QPalette::Text);
+            QCOMPARE(editor->palette().color(QPalette::Base), base);
+            QVERIFY2(contrastRatio(grey, base) >= 4.5, qPrintable(grey.name()));
+            QVERIFY2(contrastRatio(valueColour, base) >= 1.5 * contrastRatio(grey, base),
+                     qPrintable(grey.name()));
+
+            const Drawn drawn = drawnColours(editor);
+            QCOMPARE(drawn.background, base);
+            QVERIFY2(contrastRatio(drawn.text, base) >= 4.5,
+                     qPrintable(
+                         QString("%1 at %2:1").arg(drawn.text.name()).arg(contrastRatio(drawn.text, base))));
+            QVERIFY2(contrastRatio(valueDrawn.text, base) >= 1.5 * contrastRatio(drawn.text, base),
+                     qPrintable(drawn.text.name()));
+        }
     }
 
     // Rows that do not all fit are shown whole: the rows area ends at the last

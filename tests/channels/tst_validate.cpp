@@ -1,35 +1,71 @@
 // The checks a channel passes before it is stored: the messages asked, the answer
-// taken, the result, the fields rewritten and where the focus goes.
+// taken, the result, the fields rewritten and where the focus goes. The channels
+// are those the rules' own test tries (support/ChannelCheckCases.h).
 #include "channels/ChannelTool.h"
 #include "config/ChannelCatalogue.h"
 #include "core/NumberReading.h"
 #include "desktop/messages/MessageSeam.h"
 #include "framework/window/ObjectEditor.h"
 #include "model/ObjectRecord.h"
+#include "support/ChannelCheckCases.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QTest>
 
 namespace {
-const QString NameMsg = "The channel name contains non-allowed characters!";
-const QString PortMsg = "The port is not a valid Windows serial device (Com1 - Com256).";
-const QString RateMsg = "The Bit rate must be a numerical value between 150 and 115200 (bits per second).";
-const QString MsgTimeMsg =
-    "The Message time-out must be a numerical value between 100 and 2000 (milliseconds).";
-const QString CharTimeMsg =
-    "The Character time-out must be a numerical value between 100 and 2000 (milliseconds).";
-const QString CtsMsg = "The CTS time-out must be a numerical value between 100 and 10 000 (milliseconds).";
-const QString HostMsg = "The 'Host' is not a valid IP address or DNS name.";
-const QString IpPortMsg = "The 'Port' must be a numerical value between 1 and 65535 (a IP port number).";
 
-QStringList six(QStringList values)
+using namespace ChannelCheckCases;
+
+// What the window does with a case that finds something: the answer given to each
+// box it shows, whether the channel is stored, and the grid row that gets the focus
+// (0: none).
+struct Answered {
+    QList<MessageButton> answers;
+    bool stored;
+    int refusedRow;
+};
+
+const MessageButton Ok = MessageButton::Ok, Cancel = MessageButton::Cancel;
+
+const QHash<QString, Answered> &answeredCases()
 {
-    while (values.size() < 6)
-        values << QString();
-    return values;
+    static const QHash<QString, Answered> answered{
+        {"inner blank", {{Ok}, true, 0}},
+        {"hyphen", {{Cancel}, false, 0}},
+        {"hyphen, trimmed all the same", {{Ok}, true, 0}},
+        {"accented letter", {{Cancel}, false, 0}},
+        {"COM alone", {{Cancel}, false, 1}},
+        {"Com0", {{Cancel}, false, 1}},
+        {"Com0 beside a bit rate", {{Ok}, true, 0}},
+        {"Com257", {{Cancel}, false, 1}},
+        {"Com-1", {{Cancel}, false, 1}},
+        {"LPT1", {{Cancel}, false, 1}},
+        {"bit rate 115201", {{Ok}, false, 2}},
+        {"bit rate a word", {{Ok}, false, 2}},
+        {"beyond 32 bits", {{Ok}, false, 2}},
+        {"149.4 rounds to 149", {{Ok}, false, 2}},
+        {"port rewritten before a refused rate", {{Ok}, false, 2}},
+        {"message time-out 99", {{Ok}, false, 4}},
+        {"character time-out 0", {{Ok}, false, 5}},
+        {"CTS 10001", {{Ok}, false, 6}},
+        // Two questions kept, then a refusal.
+        {"every serial finding", {{Ok, Ok, Ok}, false, 2}},
+        {"rewritten after a finding", {{Ok}, true, 0}},
+        {"three parts", {{Cancel}, false, 1}},
+        {"part 256", {{Cancel}, false, 1}},
+        {"empty part", {{Cancel}, false, 1}},
+        {"trailing dot", {{Cancel}, false, 1}},
+        {"digit name", {{Ok}, true, 0}},
+        {"IP port 0", {{Ok}, false, 2}},
+        {"IP port 0 and a bad host", {{Ok, Ok}, false, 2}},
+        {"IP port 65536", {{Ok}, false, 2}},
+    };
+    return answered;
 }
+
 }   // namespace
 
 class TestValidate : public QObject {
@@ -39,6 +75,8 @@ private slots:
     void init() { MessageSeam::clear(); }
     void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
 
+    // Each box shows the message of its finding; the cases that find nothing
+    // show none and are stored.
     void checks_data()
     {
         QTest::addColumn<QString>("name");
@@ -51,134 +89,15 @@ private slots:
         QTest::addColumn<QString>("typeAfter");
         QTest::addColumn<QStringList>("valuesAfter");
         QTest::addColumn<int>("row");
-
-        const QString W = "*WinPort", T = "*TCP/IP", L = "*LocalPort";
-        const QList<MessageButton> none;
-        const QStringList quiet;
-        auto row = [](const char *tag) -> QTestData & { return QTest::newRow(tag); };
-
-        // Names.
-        row("name trimmed") << "  Main_1 " << W << six({}) << none << quiet << true << "Main_1" << W
-                            << six({}) << 0;
-        row("inner blank, OK") << "Main 1" << W << six({}) << QList<MessageButton>{MessageButton::Ok}
-                               << QStringList{NameMsg} << true << "Main 1" << W << six({}) << 0;
-        row("hyphen, Cancel") << "Main-1" << W << six({}) << QList<MessageButton>{MessageButton::Cancel}
-                              << QStringList{NameMsg} << false << "Main-1" << W << six({}) << 0;
-        row("accented letter") << QString::fromUtf8("Kan\xC3\xA4l") << W << six({})
-                               << QList<MessageButton>{MessageButton::Cancel} << QStringList{NameMsg} << false
-                               << QString::fromUtf8("Kan\xC3\xA4l") << W << six({}) << 0;
-        row("empty name passes") << "" << W << six({}) << none << quiet << true << "" << W << six({}) << 0;
-
-        // Type.
-        row("no type: serial port") << "New"
-                                    << "" << six({}) << none << quiet << true << "New" << W << six({}) << 0;
-        row("unknown type passes anything")
-            << "Odd"
-            << "*Modem" << six({"LPT9", "fast", "x", "-1", "y", "z"}) << none << quiet << true << "Odd"
-            << "*Modem" << six({"LPT9", "fast", "x", "-1", "y", "z"}) << 0;
-        row("trailing blank in type is unknown")
-            << "Odd"
-            << "*TCP/IP " << six({"1.2.3"}) << none << quiet << true << "Odd"
-            << "*TCP/IP " << six({"1.2.3"}) << 0;
-
-        // Serial ports.
-        row("com3") << "A" << W << six({"com3"}) << none << quiet << true << "A" << W << six({"Com3"}) << 0;
-        row("COM03") << "A" << W << six({"COM03"}) << none << quiet << true << "A" << W << six({"Com3"}) << 0;
-        row("Com 12") << "A" << W << six({"Com 12"}) << none << quiet << true << "A" << W << six({"Com12"})
-                      << 0;
-        row("Com256") << "A" << L << six({"Com256"}) << none << quiet << true << "A" << L << six({"Com256"})
-                      << 0;
-        row("Com2.5 rounds to even") << "A" << W << six({"Com2.5"}) << none << quiet << true << "A" << W
-                                     << six({"Com2"}) << 0;
-        row("Com7x reads 7") << "A" << W << six({"Com7x"}) << none << quiet << true << "A" << W
-                             << six({"Com7"}) << 0;
-        row("COM alone, Cancel") << "A" << W << six({"COM"}) << QList<MessageButton>{MessageButton::Cancel}
-                                 << QStringList{PortMsg} << false << "A" << W << six({"COM"}) << 1;
-        row("Com0, OK keeps it") << "A" << W << six({"Com0", "9600"})
-                                 << QList<MessageButton>{MessageButton::Ok} << QStringList{PortMsg} << true
-                                 << "A" << W << six({"Com0", "9600"}) << 0;
-        row("Com257") << "A" << W << six({"Com257"}) << QList<MessageButton>{MessageButton::Cancel}
-                      << QStringList{PortMsg} << false << "A" << W << six({"Com257"}) << 1;
-        row("LPT1") << "A" << L << six({"LPT1"}) << QList<MessageButton>{MessageButton::Cancel}
-                    << QStringList{PortMsg} << false << "A" << L << six({"LPT1"}) << 1;
-        row("Com-1") << "A" << W << six({"Com-1"}) << QList<MessageButton>{MessageButton::Cancel}
-                     << QStringList{PortMsg} << false << "A" << W << six({"Com-1"}) << 1;
-
-        // Bit rates.
-        row("115200") << "A" << W << six({"", "115200"}) << none << quiet << true << "A" << W
-                      << six({"", "115200"}) << 0;
-        row("115201") << "A" << W << six({"", "115201"}) << QList<MessageButton>{MessageButton::Ok}
-                      << QStringList{RateMsg} << false << "A" << W << six({"", "115201"}) << 2;
-        row("word") << "A" << L << six({"", "fast"}) << QList<MessageButton>{MessageButton::Ok}
-                    << QStringList{RateMsg} << false << "A" << L << six({"", "fast"}) << 2;
-        row("blanks and zero") << "A" << W << six({"", "  09600 "}) << none << quiet << true << "A" << W
-                               << six({"", "9600"}) << 0;
-        row("fraction half to even") << "A" << W << six({"", "9600.5"}) << none << quiet << true << "A" << W
-                                     << six({"", "9600"}) << 0;
-        row("fraction half up to even")
-            << "A" << W << six({"", "9601.5"}) << none << quiet << true << "A" << W << six({"", "9602"}) << 0;
-        row("beyond 32 bits") << "A" << W << six({"", "4294977296"})
-                              << QList<MessageButton>{MessageButton::Ok} << QStringList{RateMsg} << false
-                              << "A" << W << six({"", "4294977296"}) << 2;
-        row("149.5 rounds to 150") << "A" << W << six({"", "149.5"}) << none << quiet << true << "A" << W
-                                   << six({"", "150"}) << 0;
-        row("149.4 rounds to 149") << "A" << W << six({"", "149.4"})
-                                   << QList<MessageButton>{MessageButton::Ok} << QStringList{RateMsg} << false
-                                   << "A" << W << six({"", "149.4"}) << 2;
-        row("150.5 rounds to 150") << "A" << W << six({"", "150.5"}) << none << quiet << true << "A" << W
-                                   << six({"", "150"}) << 0;
-        row("port rewritten before a refused rate")
-            << "A" << W << six({"com4", "1"}) << QList<MessageButton>{MessageButton::Ok}
-            << QStringList{RateMsg} << false << "A" << W << six({"Com4", "1"}) << 2;
-
-        // Time-outs.
-        row("message time-out 99") << "A" << W << six({"", "", "", "99"})
-                                   << QList<MessageButton>{MessageButton::Ok} << QStringList{MsgTimeMsg}
-                                   << false << "A" << W << six({"", "", "", "99"}) << 4;
-        row("message time-out 2000") << "A" << W << six({"", "", "", "2000"}) << none << quiet << true << "A"
-                                     << W << six({"", "", "", "2000"}) << 0;
-        row("character time-out empty")
-            << "A" << W << six({"", "", "", "", ""}) << none << quiet << true << "A" << W << six({}) << 0;
-        row("character time-out 0") << "A" << W << six({"", "", "", "", "0"})
-                                    << QList<MessageButton>{MessageButton::Ok} << QStringList{CharTimeMsg}
-                                    << false << "A" << W << six({"", "", "", "", "0"}) << 5;
-        row("CTS 10000") << "A" << W << six({"", "", "", "", "", "10000"}) << none << quiet << true << "A"
-                         << W << six({"", "", "", "", "", "10000"}) << 0;
-        row("CTS 10001") << "A" << W << six({"", "", "", "", "", "10001"})
-                         << QList<MessageButton>{MessageButton::Ok} << QStringList{CtsMsg} << false << "A"
-                         << W << six({"", "", "", "", "", "10001"}) << 6;
-        row("direct port ignores time-out fields")
-            << "A" << L << six({"", "", "x", "1", "0", "1"}) << none << quiet << true << "A" << L
-            << six({"", "", "x", "1", "0", "1"}) << 0;
-
-        // Hosts.
-        row("10.0.0.1") << "N" << T << six({"10.0.0.1"}) << none << quiet << true << "N" << T
-                        << six({"10.0.0.1"}) << 0;
-        row("leading zeros") << "N" << T << six({"192.168.001.010"}) << none << quiet << true << "N" << T
-                             << six({"192.168.1.10"}) << 0;
-        row("three parts") << "N" << T << six({"10.0.0"}) << QList<MessageButton>{MessageButton::Cancel}
-                           << QStringList{HostMsg} << false << "N" << T << six({"10.0.0"}) << 1;
-        row("part 256") << "N" << T << six({"10.0.0.256"}) << QList<MessageButton>{MessageButton::Cancel}
-                        << QStringList{HostMsg} << false << "N" << T << six({"10.0.0.256"}) << 1;
-        row("empty part") << "N" << T << six({"10..0.1"}) << QList<MessageButton>{MessageButton::Cancel}
-                          << QStringList{HostMsg} << false << "N" << T << six({"10..0.1"}) << 1;
-        row("trailing dot") << "N" << T << six({"10.0.0.1."}) << QList<MessageButton>{MessageButton::Cancel}
-                            << QStringList{HostMsg} << false << "N" << T << six({"10.0.0.1."}) << 1;
-        row("digit name, OK keeps it")
-            << "N" << T << six({"3com-gate"}) << QList<MessageButton>{MessageButton::Ok}
-            << QStringList{HostMsg} << true << "N" << T << six({"3com-gate"}) << 0;
-        row("host name unchecked") << "N" << T << six({"gate.example"}) << none << quiet << true << "N" << T
-                                   << six({"gate.example"}) << 0;
-
-        // IP ports.
-        row("IP port 0") << "N" << T << six({"", "0"}) << QList<MessageButton>{MessageButton::Ok}
-                         << QStringList{IpPortMsg} << false << "N" << T << six({"", "0"}) << 2;
-        row("IP port 65536") << "N" << T << six({"", "65536"}) << QList<MessageButton>{MessageButton::Ok}
-                             << QStringList{IpPortMsg} << false << "N" << T << six({"", "65536"}) << 2;
-        row("IP port 65535") << "N" << T << six({"", "065535"}) << none << quiet << true << "N" << T
-                             << six({"", "65535"}) << 0;
-        row("stale serial fields ignored") << "N" << T << six({"", "", "x", "1", "0", "1"}) << none << quiet
-                                           << true << "N" << T << six({"", "", "x", "1", "0", "1"}) << 0;
+        for (const Case &c : cases()) {
+            const Answered answered = answeredCases().value(c.tag, Answered{{}, true, 0});
+            QStringList messages;
+            for (int i = 0; i < answered.answers.size() && i < c.codes.size(); ++i)
+                messages << messageOf(c.codes.at(i));
+            QTest::newRow(c.tag) << c.name << c.type << c.values << answered.answers << messages
+                                 << answered.stored << c.nameAfter << c.typeAfter << c.valuesAfter
+                                 << answered.refusedRow;
+        }
     }
 
     void checks()
@@ -195,13 +114,14 @@ private slots:
         QFETCH(int, row);
 
         ObjectEditor editor;
-        ChannelTool tool(editor);
-        editor.catalogue() = channelTypeCatalogue();
-        editor.pane()[ObjectRecord::Name] = name;
-        editor.pane()[ObjectRecord::Type] = type;
-        editor.pane()[ObjectRecord::Description] = "kept";
+        ChannelTool tool(editor.toolAccess());
+        ToolAccess access = editor.toolAccess();
+        access.catalogue = channelTypeCatalogue();
+        access.pane[ObjectRecord::Name] = name;
+        access.pane[ObjectRecord::Type] = type;
+        access.pane[ObjectRecord::Description] = "kept";
         for (int s = 0; s < 6; ++s)
-            editor.pane().attribute(s + 1) = values.at(s);
+            access.pane.attribute(s + 1) = values.at(s);
         for (MessageButton a : answers)
             MessageSeam::queueAnswer(a);
 
@@ -221,8 +141,8 @@ private slots:
     void refusedNameIsSelectedInTheNameField()
     {
         ObjectEditor editor;
-        ChannelTool tool(editor);
-        editor.catalogue() = channelTypeCatalogue();
+        ChannelTool tool(editor.toolAccess());
+        editor.toolAccess().catalogue = channelTypeCatalogue();
         QWidget window;
         auto *name = new QLineEdit("Main-1", &window);
         auto *other = new QLineEdit("x", &window);
@@ -233,7 +153,7 @@ private slots:
         ChannelControls c;
         c.attrName = name;
         tool.setControls(c);
-        editor.pane()[ObjectRecord::Name] = "Main-1";
+        editor.toolAccess().pane[ObjectRecord::Name] = "Main-1";
         MessageSeam::queueAnswer(MessageButton::Cancel);
         QVERIFY(!tool.ValidatePane(0));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), name, 2000);

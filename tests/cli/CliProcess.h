@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QString>
@@ -91,6 +93,22 @@ inline QByteArray afterCommands(const QByteArray &start, const QList<QStringList
     }
     QFile written(file);
     return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+}
+
+// True while the running process holds `file` open: a command that waits for
+// the file's lock has opened it to take the lock, and holds it open while it
+// waits.
+inline bool holdsOpen(const QProcess &process, const QString &file)
+{
+    const QString target = QFileInfo(file).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/") + QString::number(process.processId())
+                           + QStringLiteral("/fd"));
+    for (const QString &descriptor :
+         descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(descriptors.filePath(descriptor)) == target)
+            return process.state() == QProcess::Running;
+    }
+    return false;
 }
 
 // Another program holding the file's lock as flock(1) takes it, until it is let

@@ -88,7 +88,7 @@ private slots:
             << QStringList{"Main: deleted"} << none << Commands{{"delete", "Main"}};
         QTest::newRow("driver settings")
             << QByteArray(R"({"server": "off", "log": "on", "default": "net"})") << none << 0
-            << QStringList{"default channel: Main -> Net", "server: on -> off", "log: Fails -> On"} << none
+            << QStringList{"default channel: Main -> Net", "server: on -> off", "log: fails -> on"} << none
             << Commands{{"server", "off"}, {"log", "on"}, {"default", "net"}};
         QTest::newRow("driver settings held")
             << QByteArray(R"({"server": true, "log": "FAILS", "default": "main", "channels": []})") << none
@@ -212,23 +212,48 @@ private slots:
         QVERIFY(!QFile::exists(RewriteJournal::pathFor(file)));
     }
 
-    // What export --json prints applies back without a change, here and to
-    // another configuration, where it changes what differs.
+    // What export --json prints applies back without a change, also where the
+    // file holds values in other forms than the editor writes (com2, 09600,
+    // HardWare, 192.168.001.010), and applied in the editor's forms changes
+    // nothing either.
+    void exportAppliesBack_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("canonical");
+        QTest::newRow("written by the editor")
+            << Fixture << QByteArray(R"([{"Name": "Main", "Port": "Com2"}])");
+        QTest::newRow("written by hand")
+            << QStringLiteral("Apply-handwritten.Ini")
+            << QByteArray(R"([{"Name": "Main", "Port": "Com2", "BitRate": 9600, "Handshake": "Hardware"},
+                              {"Name": "Net", "Host": "192.168.1.10"}])");
+    }
+
     void exportAppliesBack()
     {
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, canonical);
         Folders folders;
-        const QString file = folders.seedWin(Fixture);
+        const QString file = folders.seedWin(fixture);
         const FileState before = fileState(file);
         const Cli::Result exported =
             Cli::run({QStringLiteral("export"), QStringLiteral("--json")}, folders.win());
         QCOMPARE(exported.status, 0);
-        const Cli::Result back =
-            Cli::run({QStringLiteral("apply"), QStringLiteral("-")}, folders.win(), exported.out.toUtf8());
-        QCOMPARE(back.err, QString());
-        QCOMPARE(back.status, 0);
-        QCOMPARE(back.out, QString());
-        QVERIFY(fileState(file) == before);
+        for (const QByteArray &state : {exported.out.toUtf8(), canonical}) {
+            const Cli::Result back =
+                Cli::run({QStringLiteral("apply"), QStringLiteral("-")}, folders.win(), state);
+            QCOMPARE(back.err, QString());
+            QCOMPARE(back.status, 0);
+            QCOMPARE(back.out, QString());
+            QVERIFY(fileState(file) == before);
+        }
+    }
 
+    // A channel exported from one configuration applies to another, where it
+    // changes what differs.
+    void exportAppliesElsewhere()
+    {
+        Folders folders;
+        folders.seedWin(Fixture);
         Folders other;
         other.seedWin(QStringLiteral("GuiEdit.Ini"));
         const Cli::Result one =
@@ -358,7 +383,7 @@ private slots:
             Cli::run({QStringLiteral("export"), QStringLiteral("--json")}, folders.win()).json().array());
         QCOMPARE(result["default"].toString(), QStringLiteral("Channel1"));
         QCOMPARE(result["server"].toString(), QStringLiteral("on"));
-        QCOMPARE(result["log"].toString(), QStringLiteral("Fails"));
+        QCOMPARE(result["log"].toString(), QStringLiteral("fails"));
 
         const Cli::Result again =
             Cli::run({QStringLiteral("apply"), QStringLiteral("--json")}, folders.win(), json);
@@ -376,7 +401,7 @@ private slots:
         const QString state = folders.win() + QStringLiteral("/state.json");
         QVERIFY(TestSupport::writeFile(state, QByteArray(R"({"log": "off"})")));
         const Cli::Result applied = Cli::run({QStringLiteral("apply"), state}, folders.win());
-        QCOMPARE(outLines(applied), QStringList{"log: Fails -> Off"});
+        QCOMPARE(outLines(applied), QStringList{"log: fails -> off"});
         const Cli::Result missing =
             Cli::run({QStringLiteral("apply"), state + QStringLiteral(".gone")}, folders.win());
         QCOMPARE(missing.status, 2);

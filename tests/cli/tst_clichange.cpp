@@ -8,6 +8,7 @@
 #include "core/RewriteJournal.h"
 #include "support/FileSupport.h"
 #include "support/FolderWatch.h"
+#include "support/ProfileContent.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -313,6 +314,71 @@ private slots:
                  QStringLiteral("10.2.0.9\n"));
     }
 
+    // Each change that writes leaves what it does not touch as it was, byte for
+    // byte, and asks nothing about it: in a UTF-8 file the bytes that are not
+    // UTF-8 (Odd-latin1inutf8.Ini: a Latin-1 "ü" in a comment, a Latin-1 "é" in
+    // Boiler's description, a lone 0x80 in Pump's), also in the channel it changes; in a file with what the
+    // editor does not model (KeptFixture), every line of it where it stood.
+    void changesKeepWhatTheyDoNotTouch_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");   // on standard input
+        QTest::addColumn<QByteArray>("was");   // the change in the file: these bytes
+        QTest::addColumn<QByteArray>("becomes");   // become these
+        const QString latin1 = QStringLiteral("Odd-latin1inutf8.Ini");
+        const auto row = [](const char *name, const QString &fixture, const QStringList &args,
+                            const QByteArray &was, const QByteArray &becomes, const QByteArray &input = {}) {
+            QTest::addRow("%s, %s", name, qPrintable(fixture)) << fixture << args << input << was << becomes;
+        };
+        row("another value of the channel", latin1, {"set", "Boiler", "Host=10.0.0.2"}, "Host=10.0.0.1",
+            "Host=10.0.0.2");
+        row("a new value of the channel", latin1, {"set", "Pump", "BitRate=9600"}, "Port=Com1\r\n",
+            "Port=Com1\r\nBitRate=9600\r\n");
+        row("rename", latin1, {"rename", "Pump", "Pump2"}, "Name=Pump", "Name=Pump2");
+        row("default", latin1, {"default", "pump"}, "Default=Boiler", "Default=Pump");
+        row("add", latin1, {"add", "Fan", "*LocalPort"}, "AutoCheck=4\r\n",
+            "AutoCheck=4\r\n[Device]\r\nName=Fan\r\nType=*LocalPort\r\n");
+        row("server", latin1, {"server", "on"}, "AutoCheck=4\r\n", "IncomingTCPIP=Yes\r\nAutoCheck=4\r\n");
+
+        const QString kept = KeptFixture::Name;
+        const QByteArray top = "AutoCheck=4\r\n\r\n";
+        row("set", kept, {"set", "Net", "Host=10.0.0.2"}, "Host=10.0.0.1", "Host=10.0.0.2");
+        row("add", kept, {"add", "Spare", "*LocalPort"}, top,
+            top + "[Device]\r\nName=Spare\r\nType=*LocalPort\r\n");
+        row("rename the channel of an unknown type", kept, {"rename", "Old", "Older"}, "Name=Old\r\n",
+            "Name=Older\r\n");
+        row("delete", kept, {"delete", "Line"},
+            "[Device]\r\nName=Line\r\nType=*WinPort\r\nDescription=Dial-up line\r\nPort=Com2\r\n"
+            "; dialled at night only\r\n\r\n",
+            "");
+        row("default", kept, {"default", "net"}, "Default=Channel1", "Default=Net");
+        row("import", kept, {"import"}, top,
+            top + "[Device]\r\nName=Spare\r\nType=*TCP/IP\r\nHost=10.1.1.1\r\n",
+            "[Communication Device]\nName=Spare\nType=*TCP/IP\nHost=10.1.1.1\n");
+        row("apply", kept, {"apply", "-"}, "BitRate=4800", "BitRate=9600",
+            R"([{"Name": "Radio", "BitRate": "9600"}])");
+        row("server", kept, {"server", "on"}, "IncomingTCPIP=No", "IncomingTCPIP=Yes");
+        row("log", kept, {"log", "on"}, "Trace=Fails", "Trace=On");
+    }
+    void changesKeepWhatTheyDoNotTouch()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, was);
+        QFETCH(QByteArray, becomes);
+        Folders folders;
+        const QString file = folders.seedWin(fixture);
+        QByteArray expected = TestSupport::readFile(file);
+        QCOMPARE(expected.count(was), 1);
+        expected.replace(was, becomes);
+        const Cli::Result result = Cli::run(args, folders.win(), input);
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(TestSupport::readFile(file), expected);
+    }
+
     void importRefusesWhatPasteRefuses_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -440,6 +506,23 @@ private slots:
                  QStringList{"Can not add more Communication Channels. The maximum number of "
                              "Communication Channels is 100."});
         QCOMPARE(TestSupport::readFile(file), full);
+
+        // An import meets the same rule: with --partial the channels that find
+        // room are added, and the one after them is named as left out.
+        QVERIFY(TestSupport::writeFile(file, channels(99)));
+        const Cli::Result imported =
+            Cli::run({QStringLiteral("import"), QStringLiteral("--partial")}, folders.win(),
+                     "[Communication Device]\r\nName=First\r\nType=*WinPort\r\n"
+                     "[Communication Device]\r\nName=Second\r\nType=*WinPort\r\n");
+        QCOMPARE(imported.status, 1);
+        QCOMPARE(imported.out, QStringLiteral("First\n"));
+        QCOMPARE(imported.errLines(),
+                 (QStringList{"Can not add more Communication Channels. The maximum number of "
+                              "Communication Channels is 100.",
+                              "1 of 2 channels is left out: Second."}));
+        const QString listed = Cli::run({QStringLiteral("list")}, folders.win()).out;
+        QCOMPARE(listed.count(QLatin1Char('\n')), 100);
+        QVERIFY(listed.contains(QStringLiteral("First")));
     }
 
     // The lock that flock(1) takes, as a script or the editor holds it.
@@ -470,7 +553,12 @@ private slots:
         Cli::start(waiting, change + QStringList{QStringLiteral("--wait"), QStringLiteral("60")},
                    folders.win());
         QVERIFY(waiting.waitForStarted(10000));
-        QVERIFY(waiting.state() == QProcess::Running);
+        // Blocked: it has opened the file to take the lock, and neither ends
+        // nor writes while the lock is held.
+        QTRY_VERIFY_WITH_TIMEOUT(Cli::holdsOpen(waiting, file) || waiting.state() != QProcess::Running,
+                                 20000);
+        QCOMPARE(waiting.state(), QProcess::Running);
+        QCOMPARE(TestSupport::readFile(file), before);
         QVERIFY(holder.letGo());
         QVERIFY(waiting.waitForFinished(60000));
         QCOMPARE(waiting.readAllStandardError(), QByteArray());

@@ -71,6 +71,13 @@ private slots:
         QTest::newRow("channels without a name")
             << "Check-noname.ini"
             << QStringList{"9: The channel has no name.", "14: The channel has no name."};
+        const QString notUtf8 =
+            QStringLiteral("; a save keeps them as they are unless the value that holds them is changed.");
+        QTest::newRow("bytes that are not UTF-8")
+            << "Odd-latin1inutf8.Ini"
+            << QStringList{"1: The line holds bytes that are not UTF-8 (FC)" + notUtf8,
+                           "8: Boiler: The line holds bytes that are not UTF-8 (E9)" + notUtf8,
+                           "13: Pump: The line holds bytes that are not UTF-8 (80)" + notUtf8};
         QTest::newRow("two byte-order marks")
             << "Odd-twomarks.Ini"
             << QStringList{
@@ -97,7 +104,8 @@ private slots:
     }
 
     // Every odd file: check ends normally, says each problem on a line of its
-    // own in the same form, the JSON holds the same, and nothing is written.
+    // own in the same form, the JSON holds the same with the file's path, and
+    // nothing is written.
     void checkReadsEveryOddFile_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -120,6 +128,8 @@ private slots:
         QStringList lines = linesOf(text.out);
         const bool repairChanges = lines.removeAll(RepairLine) == 1;
         const QJsonObject object = json.json().object();
+        // The JSON names the file checked, for a script that checks many.
+        QCOMPARE(object.value("path").toString(), file);
         QCOMPARE(object.value("repairChanges").toBool(), repairChanges);
         const QJsonArray problems = object.value("problems").toArray();
         QCOMPARE(problems.size(), lines.size());
@@ -238,6 +248,10 @@ private slots:
         Cli::start(waiting, {QStringLiteral("repair"), QStringLiteral("--wait"), QStringLiteral("60")},
                    folders.win());
         QVERIFY(waiting.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(Cli::holdsOpen(waiting, file) || waiting.state() != QProcess::Running,
+                                 20000);
+        QCOMPARE(waiting.state(), QProcess::Running);
+        QCOMPARE(TestSupport::readFile(file), before);
         QVERIFY(holder.letGo());
         QVERIFY(waiting.waitForFinished(60000));
         QCOMPARE(waiting.exitCode(), 0);

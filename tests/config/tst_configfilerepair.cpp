@@ -1,7 +1,7 @@
 // The start-up repair of the configuration file on the rules alone: when it runs,
 // what it removes and adds, what it leaves alone, and the copy it keeps of the
 // file as it was. The notices of a repair that fails are tested with the channel
-// layer (tests/channels).
+// layer (tests/channels/tst_startuprepair.cpp).
 #include "config/ConfigFileRepair.h"
 #include "support/FileSupport.h"
 #include "support/ProfileContent.h"

@@ -4,49 +4,18 @@
 #include "config/ChannelCatalogue.h"
 #include "config/ChannelCharacterCheck.h"
 #include "config/ChannelValidation.h"
+#include "support/ChannelCheckCases.h"
 
 #include <QTest>
 
 namespace {
 
-using Code = ChannelFindingCode;
-
-const QString W = "*WinPort", T = "*TCP/IP", L = "*LocalPort";
-
-// The message of each finding, as the user reads it.
-QString messageOf(Code code)
-{
-    switch (code) {
-    case Code::NameCharacters: return "The channel name contains non-allowed characters!";
-    case Code::SerialPort: return "The port is not a valid Windows serial device (Com1 - Com256).";
-    case Code::BitRate:
-        return "The Bit rate must be a numerical value between 150 and 115200 (bits per second).";
-    case Code::MessageTimeOut:
-        return "The Message time-out must be a numerical value between 100 and 2000 (milliseconds).";
-    case Code::CharTimeOut:
-        return "The Character time-out must be a numerical value between 100 and 2000 (milliseconds).";
-    case Code::CtsTimeOut:
-        return "The CTS time-out must be a numerical value between 100 and 10 000 (milliseconds).";
-    case Code::Host: return "The 'Host' is not a valid IP address or DNS name.";
-    case Code::IpPort: return "The 'Port' must be a numerical value between 1 and 65535 (a IP port number).";
-    case Code::UnencodableCharacters:
-    case Code::ControlCharacters:
-    case Code::OuterBlanks: break;
-    }
-    return {};
-}
+using namespace ChannelCheckCases;
 
 // The doubtful values, which the user may keep; the rest are refused.
 bool isQuestion(Code code)
 {
     return code == Code::NameCharacters || code == Code::SerialPort || code == Code::Host;
-}
-
-QStringList six(QStringList values)
-{
-    while (values.size() < 6)
-        values << QString();
-    return values;
 }
 
 ObjectRecord channel(const QString &name, const QString &type, const QStringList &values)
@@ -75,106 +44,9 @@ private slots:
         QTest::addColumn<QStringList>("valuesAfter");
         QTest::addColumn<QList<Code>>("codes");
         QTest::addColumn<QList<int>>("attributeSlots");   // 0: the name
-        const QList<Code> none;
-        const QList<int> nowhere;
-        auto row = [](const char *tag) -> QTestData & { return QTest::newRow(tag); };
-
-        // Names.
-        row("name trimmed") << "  Main_1 " << W << six({}) << "Main_1" << W << six({}) << none << nowhere;
-        row("inner blank") << "Main 1" << W << six({}) << "Main 1" << W << six({})
-                           << QList<Code>{Code::NameCharacters} << QList<int>{0};
-        row("hyphen, trimmed all the same") << " Main-1 " << W << six({}) << "Main-1" << W << six({})
-                                            << QList<Code>{Code::NameCharacters} << QList<int>{0};
-        row("accented letter") << QString::fromUtf8("Kan\xC3\xA4l") << W << six({})
-                               << QString::fromUtf8("Kan\xC3\xA4l") << W << six({})
-                               << QList<Code>{Code::NameCharacters} << QList<int>{0};
-        row("empty name passes") << "" << W << six({}) << "" << W << six({}) << none << nowhere;
-
-        // Types.
-        row("no type: serial port") << "New"
-                                    << "" << six({}) << "New" << W << six({}) << none << nowhere;
-        row("unknown type passes anything")
-            << "Odd"
-            << "*Modem" << six({"LPT9", "fast", "x", "-1", "y", "z"}) << "Odd"
-            << "*Modem" << six({"LPT9", "fast", "x", "-1", "y", "z"}) << none << nowhere;
-        row("trailing blank in type is unknown") << "Odd"
-                                                 << "*TCP/IP " << six({"1.2.3"}) << "Odd"
-                                                 << "*TCP/IP " << six({"1.2.3"}) << none << nowhere;
-        row("type in lower case is known") << "A"
-                                           << "*winport" << six({"com2"}) << "A"
-                                           << "*winport" << six({"Com2"}) << none << nowhere;
-
-        // Serial ports.
-        row("com3") << "A" << W << six({"com3"}) << "A" << W << six({"Com3"}) << none << nowhere;
-        row("COM03") << "A" << W << six({"COM03"}) << "A" << W << six({"Com3"}) << none << nowhere;
-        row("Com 12") << "A" << W << six({"Com 12"}) << "A" << W << six({"Com12"}) << none << nowhere;
-        row("Com256") << "A" << L << six({"Com256"}) << "A" << L << six({"Com256"}) << none << nowhere;
-        row("Com2.5 rounds to even") << "A" << W << six({"Com2.5"}) << "A" << W << six({"Com2"}) << none
-                                     << nowhere;
-        row("COM alone") << "A" << W << six({"COM"}) << "A" << W << six({"COM"})
-                         << QList<Code>{Code::SerialPort} << QList<int>{1};
-        row("Com0") << "A" << W << six({"Com0"}) << "A" << W << six({"Com0"}) << QList<Code>{Code::SerialPort}
-                    << QList<int>{1};
-        row("Com257") << "A" << W << six({"Com257"}) << "A" << W << six({"Com257"})
-                      << QList<Code>{Code::SerialPort} << QList<int>{1};
-        row("LPT1") << "A" << L << six({"LPT1"}) << "A" << L << six({"LPT1"}) << QList<Code>{Code::SerialPort}
-                    << QList<int>{1};
-
-        // Numbers.
-        row("bit rate 115200") << "A" << W << six({"", "115200"}) << "A" << W << six({"", "115200"}) << none
-                               << nowhere;
-        row("bit rate 115201") << "A" << W << six({"", "115201"}) << "A" << W << six({"", "115201"})
-                               << QList<Code>{Code::BitRate} << QList<int>{2};
-        row("bit rate a word") << "A" << L << six({"", "fast"}) << "A" << L << six({"", "fast"})
-                               << QList<Code>{Code::BitRate} << QList<int>{2};
-        row("blanks and zero") << "A" << W << six({"", "  09600 "}) << "A" << W << six({"", "9600"}) << none
-                               << nowhere;
-        row("149.5 rounds to 150") << "A" << W << six({"", "149.5"}) << "A" << W << six({"", "150"}) << none
-                                   << nowhere;
-        row("character time-out empty passes, 0 does not")
-            << "A" << W << six({"", "", "", "", "0"}) << "A" << W << six({"", "", "", "", "0"})
-            << QList<Code>{Code::CharTimeOut} << QList<int>{5};
-        row("time-outs at their bounds") << "A" << W << six({"", "", "", "2000", "100", "10000"}) << "A" << W
-                                         << six({"", "", "", "2000", "100", "10000"}) << none << nowhere;
-        row("direct port ignores time-out fields")
-            << "A" << L << six({"", "", "x", "1", "0", "1"}) << "A" << L << six({"", "", "x", "1", "0", "1"})
-            << none << nowhere;
-
-        // Every finding is reported, in field order; what passes is rewritten
-        // beyond a finding too.
-        row("every serial finding") << "A b" << W << six({"LPT1", "1", "No", "99", "0", "10001"}) << "A b"
-                                    << W << six({"LPT1", "1", "No", "99", "0", "10001"})
-                                    << QList<Code>{Code::NameCharacters, Code::SerialPort,  Code::BitRate,
-                                                   Code::MessageTimeOut, Code::CharTimeOut, Code::CtsTimeOut}
-                                    << QList<int>{0, 1, 2, 4, 5, 6};
-        row("rewritten after a finding")
-            << "A" << W << six({"LPT1", "09600", "", "0150"}) << "A" << W << six({"LPT1", "9600", "", "150"})
-            << QList<Code>{Code::SerialPort} << QList<int>{1};
-
-        // Hosts and IP ports.
-        row("10.0.0.1") << "N" << T << six({"10.0.0.1"}) << "N" << T << six({"10.0.0.1"}) << none << nowhere;
-        row("leading zeros") << "N" << T << six({"192.168.001.010"}) << "N" << T << six({"192.168.1.10"})
-                             << none << nowhere;
-        row("three parts") << "N" << T << six({"10.0.0"}) << "N" << T << six({"10.0.0"})
-                           << QList<Code>{Code::Host} << QList<int>{1};
-        row("part 256") << "N" << T << six({"10.0.0.256"}) << "N" << T << six({"10.0.0.256"})
-                        << QList<Code>{Code::Host} << QList<int>{1};
-        row("empty part") << "N" << T << six({"10..0.1"}) << "N" << T << six({"10..0.1"})
-                          << QList<Code>{Code::Host} << QList<int>{1};
-        row("trailing dot") << "N" << T << six({"10.0.0.1."}) << "N" << T << six({"10.0.0.1."})
-                            << QList<Code>{Code::Host} << QList<int>{1};
-        row("digit name") << "N" << T << six({"3com-gate"}) << "N" << T << six({"3com-gate"})
-                          << QList<Code>{Code::Host} << QList<int>{1};
-        row("host name unchecked") << "N" << T << six({"gate.example"}) << "N" << T << six({"gate.example"})
-                                   << none << nowhere;
-        row("IP port 0 and a bad host") << "N" << T << six({"1.2.3", "0"}) << "N" << T << six({"1.2.3", "0"})
-                                        << QList<Code>{Code::Host, Code::IpPort} << QList<int>{1, 2};
-        row("IP port 65536") << "N" << T << six({"", "65536"}) << "N" << T << six({"", "65536"})
-                             << QList<Code>{Code::IpPort} << QList<int>{2};
-        row("IP port 065535") << "N" << T << six({"", "065535"}) << "N" << T << six({"", "65535"}) << none
-                              << nowhere;
-        row("stale serial fields ignored") << "N" << T << six({"", "", "x", "1", "0", "1"}) << "N" << T
-                                           << six({"", "", "x", "1", "0", "1"}) << none << nowhere;
+        for (const Case &c : cases())
+            QTest::newRow(c.tag) << c.name << c.type << c.values << c.nameAfter << c.typeAfter
+                                 << c.valuesAfter << c.codes << c.attributeSlots;
     }
 
     void checks()
@@ -257,6 +129,22 @@ private slots:
             << ProfileEncoding::Windows1252 << "*Modem"
             << "A"
             << "" << omega << QList<int>{} << QStringList{};
+        // Bytes a UTF-8 file held that are no UTF-8, as reading keeps them; the
+        // second half of a character beyond the BMP is no such byte.
+        const QString e9 = QString(QChar(0xDCE9)), x80 = QString(QChar(0xDC80));
+        const QString envelope = QString::fromUtf8("\xF0\x9F\x93\xA9");   // U+1F4E9: D83D DCE9
+        QTest::newRow("a UTF-8 file's bytes that are no UTF-8")
+            << ProfileEncoding::Utf8Bom << T << "N" + x80 << "K" + e9 + "ller" + e9 + x80 << envelope
+            << QList<int>{ObjectRecord::Name, ObjectRecord::Description}
+            << QStringList{question("channel name", "byte 80 (not UTF-8)"),
+                           question("description", "byte E9 (not UTF-8), byte 80 (not UTF-8)")};
+        QTest::newRow("such a byte in a Windows-1252 file")
+            << ProfileEncoding::Windows1252 << T << "N"
+            << "K" + e9 << "h" << QList<int>{ObjectRecord::Description}
+            << QStringList{question("description", "byte E9 (not UTF-8)")};
+        QTest::newRow("a UTF-16 file holds them unit by unit")
+            << ProfileEncoding::Utf16LeBom << T << "N"
+            << "K" + e9 << "h" << QList<int>{} << QStringList{};
     }
     void unencodableCharacters()
     {
@@ -279,6 +167,56 @@ private slots:
         }
         QCOMPARE(found, fields);
         QCOMPARE(said, messages);
+    }
+
+    // A change is asked about only where it touches a field: a field that holds
+    // the text the stored channel holds is written as it was read. What OK stores
+    // is the text with "?" where a UTF-8 file would write back a kept byte; a
+    // Windows-1252 file writes its "?" itself.
+    void onlyWhatAChangeTouchesIsAsked_data()
+    {
+        QTest::addColumn<ProfileEncoding>("encoding");
+        QTest::addColumn<QString>("stored");   // the description before the change
+        QTest::addColumn<QString>("changed");   // and after
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("accepted");   // what OK stores
+        const QString e9 = QString(QChar(0xDCE9));
+        const QString envelope = QString::fromUtf8("\xF0\x9F\x93\xA9");
+        QTest::newRow("UTF-8, untouched") << ProfileEncoding::Utf8Bom << "K" + e9 << "K" + e9 << false << "";
+        QTest::newRow("UTF-8, changed")
+            << ProfileEncoding::Utf8Bom << "K" + e9 << envelope + "K" + e9 + "!" << true << envelope + "K?!";
+        QTest::newRow("Windows-1252, changed")
+            << ProfileEncoding::Windows1252 << "K" << QString::fromUtf8("K\xCE\xA9") << true
+            << QString::fromUtf8("K\xCE\xA9");
+        QTest::newRow("Windows-1252, untouched")
+            << ProfileEncoding::Windows1252 << QString::fromUtf8("K\xCE\xA9")
+            << QString::fromUtf8("K\xCE\xA9") << false << "";
+    }
+    void onlyWhatAChangeTouchesIsAsked()
+    {
+        QFETCH(ProfileEncoding, encoding);
+        QFETCH(QString, stored);
+        QFETCH(QString, changed);
+        QFETCH(bool, asked);
+        QFETCH(QString, accepted);
+        ObjectRecord before = channel("N", T, {"h"});
+        before[ObjectRecord::Description] = stored;
+        ObjectRecord after = before;
+        after[ObjectRecord::Description] = changed;
+        after.attribute(1) = QString::fromUtf8("h\xCE\xA9");   // touched too, held by UTF-8 alone
+        const QList<ChannelFinding> found =
+            unencodableFields(after, channelTypeCatalogue(), encoding, &before);
+        QList<int> fields;
+        for (const ChannelFinding &f : found)
+            fields << f.field;
+        QList<int> expected;
+        if (asked)
+            expected << ObjectRecord::Description;
+        if (encoding == ProfileEncoding::Windows1252)
+            expected << ObjectRecord::attributeField(1);
+        QCOMPARE(fields, expected);
+        if (asked)
+            QCOMPARE(acceptedText(changed, encoding), accepted);
     }
 
     // Tab is kept; every other character below the blank, and DEL, is refused,

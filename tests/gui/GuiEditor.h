@@ -25,7 +25,7 @@ inline const QString Title = QStringLiteral("Zaderadododar Ezaz");
 struct Editor {
     TestSupport::Folders folders;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->editor());
+    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->toolAccess());
 
     explicit Editor(const QString &fixtureName = QStringLiteral("GuiChannels.Ini"))
     {
@@ -41,7 +41,9 @@ struct Editor {
     }
     MainWindow &operator*() { return *window; }
     MainWindow *operator->() { return window.get(); }
-    ObjectEditor &framework() { return window->editor(); }
+    // The editor behind the window, to read; what the tool works with, to change.
+    const ObjectEditor &framework() const { return window->editor(); }
+    ToolAccess access() { return window->toolAccess(); }
     void start(const QString &commandLine = QString()) { window->load(commandLine); }
     // Starts and shows the window, active, so that clicks, keys and shortcuts reach it.
     bool startShown(const QString &commandLine = QString())

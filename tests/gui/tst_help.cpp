@@ -28,33 +28,39 @@ namespace {
 const QString Title = Gui::Title;
 const QString HelpTitle = QStringLiteral("A help page");
 
-QString helpPath(const Gui::Editor &editor)
-{
-    return editor.folders.prod() + QStringLiteral("/System/Zaderadododar Ezaz.Html");
-}
+// The window on the tests' channels, with or without a help page, and with a help
+// date that has come or not.
+struct HelpEditor : Gui::Editor {
+    enum Page { WithPage, WithoutPage };
+    enum Date { HelpPostponed, HelpDue };
 
-void installHelp(const Gui::Editor &editor)
-{
-    QVERIFY(TestSupport::writeFile(helpPath(editor), "<html><head><title>" + HelpTitle.toUtf8()
-                                                         + "</title></head><body><h1>Help</h1>"
-                                                           "<p>How to edit channels.</p></body></html>"));
-}
+    explicit HelpEditor(Page page = WithPage, Date date = HelpPostponed)
+    {
+        if (page == WithPage)
+            QVERIFY(TestSupport::writeFile(helpPath(), "<html><head><title>" + HelpTitle.toUtf8()
+                                                           + "</title></head><body><h1>Help</h1>"
+                                                             "<p>How to edit channels.</p></body></html>"));
+        // A help date that has not come yet: no help opens by itself.
+        if (date == HelpPostponed)
+            QVERIFY(
+                TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate",
+                                        HelpDate::dayNumberText(QDateTime::currentDateTime().addDays(10))));
+    }
 
-// A help date that has not come yet: no help opens by itself.
-void postponeHelp()
-{
-    const WriteResult written =
-        TAVintpSetProfileString("TAVsys.Ini", Title, "HelpDate",
-                                HelpDate::dayNumberText(QDateTime::currentDateTime().addDays(10)));
-    QVERIFY(written);
-}
+    QString helpPath() const { return folders.prod() + QStringLiteral("/System/Zaderadododar Ezaz.Html"); }
+    HelpViewer *viewer() { return framework().helpCommands().helpObject(); }
 
-void pressF1(Gui::Editor &editor)
-{
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
-    QTest::keyClick(editor.window.get(), Qt::Key_F1);
-}
+    // Presses F1 in the active main window; the viewer once it is shown, or
+    // nullptr when none is.
+    HelpViewer *pressF1()
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return nullptr;
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        return QTest::qWaitFor([&] { return viewer() && viewer()->isVisible(); }) ? viewer() : nullptr;
+    }
+};
 
 QCheckBox *autoShowBox(HelpViewer *viewer)
 {
@@ -72,16 +78,12 @@ private slots:
 
     void f1TwiceShowsOneViewerAndSetsAutoShowOnlyWhenItIsCreated()
     {
-        Gui::Editor editor;
-        installHelp(editor);
-        postponeHelp();
+        HelpEditor editor;
         QVERIFY(editor.startShown());
-        QVERIFY(!editor.framework().helpCommands().helpObject());
+        QVERIFY(!editor.viewer());
 
-        pressF1(editor);
-        HelpViewer *viewer = editor.framework().helpCommands().helpObject();
+        HelpViewer *viewer = editor.pressF1();
         QVERIFY(viewer);
-        QTRY_VERIFY(viewer->isVisible());
         QCOMPARE(viewer->windowTitle(), HelpTitle);
         QVERIFY(viewer->findChild<QTextBrowser *>()->toPlainText().contains("How to edit channels."));
         QVERIFY(!viewer->autoShow());
@@ -92,9 +94,7 @@ private slots:
         QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("HelpClose")), Qt::LeftButton);
         QVERIFY(!viewer->isVisible());
 
-        pressF1(editor);
-        QCOMPARE(editor.framework().helpCommands().helpObject(), viewer);
-        QTRY_VERIFY(viewer->isVisible());
+        QCOMPARE(editor.pressF1(), viewer);
         QVERIFY(viewer->autoShow());
         QVERIFY(MessageSeam::shown().isEmpty());
     }
@@ -103,12 +103,9 @@ private slots:
     // reader, named by the page's title; Esc closes it.
     void viewerIsAWindowOfTheProgramThatEscCloses()
     {
-        Gui::Editor editor;
-        installHelp(editor);
-        postponeHelp();
+        HelpEditor editor;
         QVERIFY(editor.startShown());
-        pressF1(editor);
-        HelpViewer *viewer = editor.framework().helpCommands().helpObject();
+        HelpViewer *viewer = editor.pressF1();
         QVERIFY(viewer);
         QTRY_VERIFY(viewer->isActiveWindow());
         QVERIFY(!editor->windowIcon().isNull());
@@ -134,23 +131,22 @@ private slots:
     void helpWithoutAFileSaysSo()
     {
         QFETCH(bool, toolHasHelp);
-        Gui::Editor editor;
-        postponeHelp();
+        HelpEditor editor(HelpEditor::WithoutPage);
         editor.start();
         if (!toolHasHelp)
-            editor.framework().descriptor().helpFile.clear();
+            editor.access().descriptor.helpFile.clear();
         MessageSeam::queueAnswer(MessageButton::Ok);
         editor->control<QAction>("MenuHelpCmd")->trigger();
         QCOMPARE(MessageSeam::shown().size(), 1);
         const QString notice = MessageSeam::shown().constFirst();
         if (toolHasHelp)
-            QVERIFY2(notice.startsWith("Can not show the help file " + helpPath(editor) + ": ")
-                         && notice.size() > ("Can not show the help file " + helpPath(editor) + ": ").size(),
+            QVERIFY2(notice.startsWith("Can not show the help file " + editor.helpPath() + ": ")
+                         && notice.size() > ("Can not show the help file " + editor.helpPath() + ": ").size(),
                      qPrintable(notice));
         else
             QCOMPARE(notice, QStringLiteral("There is no help available."));
         // No empty viewer is left behind.
-        HelpViewer *viewer = editor.framework().helpCommands().helpObject();
+        HelpViewer *viewer = editor.viewer();
         QVERIFY(!viewer || !viewer->isVisible());
     }
 
@@ -170,12 +166,9 @@ private slots:
         QFETCH(bool, helpDue);
         QFETCH(QString, user);
         QFETCH(bool, againNextStart);
-        Gui::Editor editor;
-        installHelp(editor);
-        if (!helpDue)
-            postponeHelp();
+        HelpEditor editor(HelpEditor::WithPage, helpDue ? HelpEditor::HelpDue : HelpEditor::HelpPostponed);
         editor.start();
-        HelpViewer *viewer = editor.framework().helpCommands().helpObject();
+        HelpViewer *viewer = editor.viewer();
         QCOMPARE(viewer != nullptr, helpDue);
         if (helpDue) {
             // Shown by itself, before the main window appears, with autoShow on.
@@ -185,8 +178,7 @@ private slots:
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
         if (user.startsWith("F1")) {
-            pressF1(editor);
-            viewer = editor.framework().helpCommands().helpObject();
+            viewer = editor.pressF1();
             QVERIFY(viewer);
         }
         if (user.endsWith("tick"))
@@ -195,7 +187,7 @@ private slots:
         const double now = HelpDate::dayNumber(QDateTime::currentDateTime());
         editor->control<QAction>("MenuExit")->trigger();
         QVERIFY(editor->lifecycle().ended());
-        QVERIFY(!editor.framework().helpCommands().helpObject());
+        QVERIFY(!editor.viewer());
         const QString helpDate = TAVintpGetProfileString("TAVsys.Ini", Title, "HelpDate", QString());
         if (againNextStart) {
             QCOMPARE(helpDate.trimmed(), QStringLiteral("0"));
@@ -208,19 +200,15 @@ private slots:
 
     void helpIsHiddenWhenTheWindowIsMinimised()
     {
-        Gui::Editor editor;
-        installHelp(editor);
-        postponeHelp();
+        HelpEditor editor;
         QVERIFY(editor.startShown());
-        pressF1(editor);
-        HelpViewer *viewer = editor.framework().helpCommands().helpObject();
+        HelpViewer *viewer = editor.pressF1();
         QVERIFY(viewer);
-        QTRY_VERIFY(viewer->isVisible());
         const QString savedHeight = TAVintpGetProfileString("TAVsys.Ini", Title, "WindowHeight", QString());
 
         editor->showMinimized();
         QTRY_VERIFY(!viewer->isVisible());
-        QCOMPARE(editor.framework().helpCommands().helpObject(), viewer);
+        QCOMPARE(editor.viewer(), viewer);
         QCOMPARE(TAVintpGetProfileString("TAVsys.Ini", Title, "WindowHeight", QString()), savedHeight);
         // Restoring the window does not bring the help back; F1 does.
         editor->showNormal();
@@ -232,8 +220,7 @@ private slots:
     {
         const QString oldVersion = QCoreApplication::applicationVersion();
         QCoreApplication::setApplicationVersion(QStringLiteral("3.14.1207"));
-        Gui::Editor editor;
-        postponeHelp();
+        HelpEditor editor(HelpEditor::WithoutPage);
         editor.start();
         MessageSeam::queueAnswer(MessageButton::Ok);
         editor->control<QAction>("MenuAbout")->trigger();

@@ -79,6 +79,19 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.write(bytes) == bytes.size();
 }
 
+QByteArray readStart(const QString &path, qint64 bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.read(bytes);
+}
+
+bool writeSparseFile(const QString &path, const QByteArray &bytes, qint64 size)
+{
+    return writeFile(path, bytes) && ::truncate(QFile::encodeName(path).constData(), off_t(size)) == 0;
+}
+
 FileState fileState(const QString &path)
 {
     struct stat info { };

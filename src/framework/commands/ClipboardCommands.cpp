@@ -11,7 +11,6 @@
 #include "desktop/messages/TextPrompt.h"
 #include "framework/document/StatusLine.h"
 #include "framework/editing/EditCycle.h"
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ObjectOperations.h"
 #include "framework/editing/ToolLink.h"
 #include "framework/editing/UndoHistory.h"

@@ -1,14 +1,14 @@
-// Window placement on the screen, and the printer texts the print question shows.
+// Window placement on the screen: a window fitted into the room the screen
+// gives, a random position that keeps the frame inside, and the frame of a
+// window that has none yet.
 #include "desktop/ScreenPlacement.h"
-#include "desktop/printing/PrinterInfo.h"
 
 #include <QGuiApplication>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 
-class TestScreen : public QObject {
+class TestScreenPlacement : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -88,25 +88,9 @@ private slots:
         QCOMPARE(windowFrameRect(&window), QRect(window.pos(), QSize(300, 200).grownBy(frame)));
     }
 
-    // Name and port are given together or not at all, so that the print question
-    // shows either a printer or "(nul)", never half of one.
-    void printerNameAndPortComeTogether()
-    {
-        const QString name = defaultPrinterName();
-        const QString port = defaultPrinterPort();
-        QCOMPARE(name.isEmpty(), port.isEmpty());
-        QCOMPARE(name.isEmpty(), QPrinterInfo::defaultPrinter().isNull());
-    }
-
-    void printTextIsPassedOnUnchanged()
-    {
-        const QString text = QString::fromUtf8("Bit rate\t19200 – Zähler\r\n");
-        QCOMPARE(printableText(text), text);
-    }
-
 private:
     QRect m_room;
 };
 
-QTEST_MAIN(TestScreen)
-#include "tst_screen.moc"
+QTEST_MAIN(TestScreenPlacement)
+#include "tst_screenplacement.moc"

@@ -10,11 +10,7 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
-
-}   // namespace
-
-class TestConfigFileRepair : public QObject {
+class TestStartupRepair : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { TestSupport::scriptMessages(); }
@@ -109,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConfigFileRepair)
-#include "tst_configfilerepair.moc"
+QTEST_MAIN(TestStartupRepair)
+#include "tst_startuprepair.moc"

@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QTest>
 
-class TestCatalogue : public QObject {
+class TestToolDescriptor : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { TestSupport::scriptMessages(); }
@@ -44,7 +44,7 @@ private slots:
     {
         TestSupport::Folders folders;
         ObjectEditor editor;
-        ChannelTool tool(editor);
+        ChannelTool tool(editor.toolAccess());
         QComboBox types;
         types.addItem("left over");
         ChannelControls controls;
@@ -61,5 +61,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCatalogue)
-#include "tst_catalogue.moc"
+QTEST_MAIN(TestToolDescriptor)
+#include "tst_tooldescriptor.moc"
