@@ -3,6 +3,7 @@
 
 #include "cli/ToolArguments.h"
 #include "core/PosixCalls.h"
+#include "core/Utf8.h"
 
 #include <QJsonDocument>
 #include <QSet>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +44,22 @@ bool isTerminalControl(QChar c)
     return (u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7F && u <= 0x9F);
 }
 
+// The code that out() shows for the character at `i` as \xNN: a control
+// character's own, or for a byte that a UTF-8 file held and that is no UTF-8 (a
+// kept byte, an unpaired surrogate of Utf8's decoding) that byte, which no
+// encoding of the line could print; nothing for a character printed as it is.
+std::optional<uint> escapedCode(QStringView text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (isTerminalControl(c))
+        return c.unicode();
+    if (!c.isLowSurrogate() || (i > 0 && text.at(i - 1).isHighSurrogate()))
+        return std::nullopt;
+    if (const std::optional<unsigned char> byte = Utf8::keptByte(c))
+        return *byte;
+    return std::nullopt;
+}
+
 void write(FILE *stream, const QByteArray &bytes)
 {
     ignoreBrokenPipes();
@@ -66,18 +84,19 @@ namespace Console {
 
 QString escaped(const QString &text)
 {
-    if (!holdsControlCharacters(text))
-        return text;
     QString shown;
-    shown.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (isTerminalControl(c))
-            shown += QStringLiteral("\\x")
-                     + QStringLiteral("%1").arg(uint(c.unicode()), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            shown += c;
+    qsizetype taken = 0;   // the characters of `text` up to here are in `shown`
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const std::optional<uint> code = escapedCode(text, i)) {
+            shown.append(QStringView(text).sliced(taken, i - taken));
+            shown +=
+                QStringLiteral("\\x") + QStringLiteral("%1").arg(*code, 2, 16, QLatin1Char('0')).toUpper();
+            taken = i + 1;
+        }
     }
-    return shown;
+    if (taken == 0)
+        return text;
+    return shown.append(QStringView(text).sliced(taken));
 }
 
 bool holdsControlCharacters(const QString &text)

@@ -6,10 +6,12 @@
 // retitle or clear it, BEL rings), and a file may hold any of them in a name or
 // value. So the lines of text (out, err) show each control character as \xNN, its
 // code in two hexadecimal digits: the C0 controls U+0000-U+001F but tab, DEL
-// (U+007F) and the C1 controls U+0080-U+009F. A tab stays a tab, a line break
-// within a message stays a line break, and a backslash stays itself, so that a
-// Windows path reads as it is; the JSON output writes every text exactly, in
-// JSON's own escapes.
+// (U+007F) and the C1 controls U+0080-U+009F. A byte that a UTF-8 file held and
+// that is no UTF-8 (a Latin-1 letter another program wrote, kept as Utf8.h
+// decodes it) is shown the same way, as that byte (\xE9), since no character
+// stands for it. A tab stays a tab, a line break within a message stays a line
+// break, and a backslash stays itself, so that a Windows path reads as it is;
+// the JSON output writes every text exactly, in JSON's own escapes.
 //
 // A write to standard output that fails (a full disk, a file size limit, a
 // closed pipe) is remembered, and nothing more is written there; finish() turns
@@ -22,7 +24,7 @@
 
 namespace Console {
 
-// A line of text, its control characters escaped.
+// A line of text, its control characters and kept bytes escaped.
 void out(const QString &line);
 void err(const QString &line);
 // A message of several lines (CR LF or LF between them), a line each.
@@ -39,9 +41,11 @@ void outDiff(const QString &diff);
 void outJson(const QJsonObject &object);
 void outJson(const QJsonArray &array);
 
-// The text with its control characters escaped as out() shows them.
+// The text with its control characters and kept bytes escaped as out() shows
+// them.
 QString escaped(const QString &text);
-// True when the text holds a control character that out() escapes.
+// True when the text holds a control character that out() escapes (a kept byte
+// is none).
 bool holdsControlCharacters(const QString &text);
 
 // The end of a run with the command's exit status: standard output flushed. When

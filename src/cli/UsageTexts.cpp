@@ -22,8 +22,9 @@ const char *const ExitStatuses =
 
 // How text output shows what a terminal would take as a command.
 const char *const ControlCharacters =
-    "Control characters from the file (ESC, BEL, NUL ...) are printed as \\xNN (\\x1B),\n"
-    "a tab as a tab; --json writes every text exactly.\n";
+    "Control characters from the file (ESC, BEL, NUL ...), and the bytes of a UTF-8\n"
+    "file that are no UTF-8, are printed as \\xNN (\\x1B, \\xE9); a tab stays a tab.\n"
+    "--json writes every character exactly, in JSON's escapes.\n";
 
 // The options, a synopsis and its help each, and the exit statuses.
 QString commonText()

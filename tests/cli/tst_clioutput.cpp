@@ -2,7 +2,8 @@
 // write that fails (a full disk) is a failure with its own message and status,
 // and a reader that has gone away ends the run quietly, after any change was
 // made. What a terminal would take as a command (ESC, BEL, NUL ... planted in
-// a file) is shown escaped, never sent.
+// a file) is shown escaped, never sent, and so is a byte of a UTF-8 file that
+// is no UTF-8.
 #include "CliProcess.h"
 #include "support/FileSupport.h"
 
@@ -50,6 +51,16 @@ const QByteArray Planted = QByteArrayLiteral("[VEZuzi]\r\nDefault=Bell\x07Ring\r
                                              "[Device]\r\nName=Nul\x00"
                                              "End\x9d\r\nType=*TCP/IP\r\nHost=10.0.0.1\r\n"
                                              "[Device]\r\nName=Plain\r\nType=*WinPort\r\n");
+
+// A UTF-8 file with bytes that are no UTF-8, which a read keeps: a Latin-1 "é"
+// in a name and a description, a lone 0x80, and beside them U+1F480, whose
+// second half (D83D DC80) is the one that stands for a kept 0x80 on its own.
+const QByteArray KeptBytes = QByteArrayLiteral("\xEF\xBB\xBF[VEZuzi]\r\nDefault=Pump\r\nAutoCheck=4\r\n"
+                                               "[Device]\r\nName=Kessel\xE9\r\nType=*TCP/IP\r\n"
+                                               "Host=10.0.0.1\r\n"
+                                               "[Device]\r\nName=Pump\r\nType=*WinPort\r\n"
+                                               "Description=K\xE9ller \xF0\x9F\x92\x80 stray \x80\r\n"
+                                               "Port=Com1\r\n");
 
 // The characters a terminal takes as commands, but the line break and tab.
 bool holdsTerminalControls(const QString &text)
@@ -200,6 +211,47 @@ private slots:
                 Cli::run({QStringLiteral("list"), QStringLiteral("--json")}, folders.win()).json().array();
             QCOMPARE(listed.at(1).toObject().value("name").toString(),
                      QString::fromUtf16(u"Nul\u0000End\u009D", 8));
+        }
+    }
+
+    // A byte that a UTF-8 file holds and that is no UTF-8 is shown as that byte,
+    // \xNN, as a control character is, never as a character it is not; a
+    // character beyond U+FFFF is printed as itself. JSON carries the kept byte
+    // as the unpaired half of a pair that stands for it.
+    void keptBytesAreShownAsTheirBytes_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("out");   // text the output holds
+        const QString description = QString::fromUtf8("K\\xE9ller \xF0\x9F\x92\x80 stray \\x80");
+        QTest::newRow("list") << QStringList{"list"} << 0 << QStringList{"  Kessel\\xE9  ", "* Pump  "};
+        QTest::newRow("show") << QStringList{"show", "Pump"} << 0
+                              << QStringList{"Description:     " + description + "\n"};
+        QTest::newRow("get") << QStringList{"get", "Pump", "Description"} << 0
+                             << QStringList{description + "\n"};
+        QTest::newRow("check") << QStringList{"check"} << 1
+                               << QStringList{": Kessel\\xE9: The line holds bytes that are not UTF-8 (E9)",
+                                              ": Pump: The line holds bytes that are not UTF-8 (E9, 80)"};
+    }
+    void keptBytesAreShownAsTheirBytes()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QStringList, out);
+        Folders folders;
+        QVERIFY(TestSupport::writeFile(folders.win() + QStringLiteral("/VEZuzi.Ini"), KeptBytes));
+        const Cli::Result result = Cli::run(args, folders.win());
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.err, QString());
+        QVERIFY2(!result.out.contains(QChar::ReplacementCharacter), qPrintable(result.out));
+        for (const QString &text : out)
+            QVERIFY2(result.out.contains(text), qPrintable(text + QStringLiteral(" in ") + result.out));
+        if (args.first() == QLatin1String("get")) {
+            const QJsonObject got =
+                Cli::run(args + QStringList{QStringLiteral("--json")}, folders.win()).json().object();
+            QCOMPARE(got.value("value").toString(), QStringLiteral("K") + QChar(0xDCE9)
+                                                        + QString::fromUtf8("ller \xF0\x9F\x92\x80 stray ")
+                                                        + QChar(0xDC80));
         }
     }
 
