@@ -154,8 +154,12 @@ private slots:
         const QString bell = QStringLiteral("Bell\\x07Ring");
         const QString nul = QStringLiteral("Nul\\x00End\\x9D");
         const QString description = QStringLiteral("\\x1B]0;owned\\x07 and\ttab");
+        // The type's column stands where it stands for a plain name.
         QTest::newRow("list") << QStringList{"list"} << QByteArray() << 0
-                              << QStringList{"* " + bell + "  ", "  " + nul + "  "} << QStringList{};
+                              << QStringList{"* " + bell + QString(9, ' ') + "*WinPort\n",
+                                             "  " + nul + QString(7, ' ') + "*TCP/IP\n",
+                                             "  Plain" + QString(16, ' ') + "*WinPort\n"}
+                              << QStringList{};
         QTest::newRow("show") << QStringList{"show", withControls("bell\x07ring")} << QByteArray() << 0
                               << QStringList{bell + " (default channel)", "Description:     " + description}
                               << QStringList{};
@@ -224,7 +228,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("out");   // text the output holds
         const QString description = QString::fromUtf8("K\\xE9ller \xF0\x9F\x92\x80 stray \\x80");
-        QTest::newRow("list") << QStringList{"list"} << 0 << QStringList{"  Kessel\\xE9  ", "* Pump  "};
+        QTest::newRow("list") << QStringList{"list"} << 0
+                              << QStringList{"  Kessel\\xE9" + QString(11, ' ') + "*TCP/IP\n",
+                                             "* Pump" + QString(17, ' ') + "*WinPort\n"};
         QTest::newRow("show") << QStringList{"show", "Pump"} << 0
                               << QStringList{"Description:     " + description + "\n"};
         QTest::newRow("get") << QStringList{"get", "Pump", "Description"} << 0
