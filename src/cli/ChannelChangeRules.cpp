@@ -90,6 +90,11 @@ bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force
             return false;
         record[finding.field] = acceptedText(record[finding.field], session.encoding());
     }
+    // The record holds what the file will: said, not asked.
+    for (const ChannelFinding &finding : outerBlankFields(record, session.catalogue())) {
+        Console::errOnce(finding.message);
+        record[finding.field] = record[finding.field].trimmed();
+    }
     return true;
 }
 

@@ -136,3 +136,19 @@ QList<ChannelFinding> controlCharacterFields(const ObjectRecord &channel, const 
     return fieldsHolding(channel, catalogue, controlCharacters, refusal,
                          ChannelFindingCode::ControlCharacters, false);
 }
+
+QList<ChannelFinding> outerBlankFields(const ObjectRecord &channel, const TypeCatalogue &catalogue)
+{
+    // The value as saved stands for the "characters" found: the message gives it.
+    const auto trimmedIfBlanked = [](const QString &text) {
+        const QString trimmed = text.trimmed();
+        return trimmed.size() == text.size() ? QStringList() : QStringList{trimmed};
+    };
+    const auto notice = [](const QString &field, const QStringList &saved) {
+        return QStringLiteral("The ") + field
+               + QStringLiteral(" begins or ends with blanks, which the configuration file does not keep: "
+                                "it is saved as \"")
+               + saved.first() + QStringLiteral("\".");
+    };
+    return fieldsHolding(channel, catalogue, trimmedIfBlanked, notice, ChannelFindingCode::OuterBlanks, true);
+}

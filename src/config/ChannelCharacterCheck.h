@@ -5,7 +5,8 @@
 // back as they were only where nobody changed them. Before a channel with such
 // characters is stored, the user is told which ones and decides (UTF-16 files hold
 // every character). Control characters other than tab no file holds: a value
-// with one is refused, however it came into the channel (typed, pasted).
+// with one is refused, however it came into the channel (typed, pasted). Nor
+// does a file keep the blanks around a value.
 
 #include "config/ChannelFinding.h"
 #include "core/ProfileTree.h"
@@ -32,3 +33,8 @@ QString acceptedText(const QString &text, ProfileEncoding encoding);
 // character other than tab; the message names the characters.
 [[nodiscard]] QList<ChannelFinding> controlCharacterFields(const ObjectRecord &channel,
                                                            const TypeCatalogue &catalogue);
+// One notice (OuterBlanks) for each of the same fields whose value begins or ends
+// with blanks (a tab among them), which the file does not keep: a value is read
+// back without them. The message gives the value as it is saved.
+[[nodiscard]] QList<ChannelFinding> outerBlankFields(const ObjectRecord &channel,
+                                                     const TypeCatalogue &catalogue);

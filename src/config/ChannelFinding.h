@@ -19,6 +19,7 @@ enum class ChannelFindingCode {
     IpPort,   // the IP port is not a number 1..65535
     UnencodableCharacters,   // characters the file cannot hold (a question)
     ControlCharacters,   // control characters other than tab, which no file holds
+    OuterBlanks,   // blanks around a value, which the file does not keep (a notice)
 };
 
 struct ChannelFinding {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -272,6 +273,29 @@ bool hasRepeatedByteOrderMark(const QByteArray &bytes)
         return rest.startsWith(Utf8Bom) || rest.startsWith(Utf16LeBom) || rest.startsWith(Utf16BeBom);
     }
     return false;
+}
+
+QStringList leadingByteOrderMarks(const QByteArray &bytes)
+{
+    const std::pair<QByteArray, QString> marks[] = {{Utf8Bom, QStringLiteral("EF BB BF (UTF-8)")},
+                                                    {Utf16LeBom,
+                                                     QStringLiteral("FF FE (UTF-16, little-endian)")},
+                                                    {Utf16BeBom,
+                                                     QStringLiteral("FE FF (UTF-16, big-endian)")}};
+    QStringList found;
+    QByteArrayView rest(bytes);
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto &[mark, name] : marks) {
+            if (rest.startsWith(mark)) {
+                found << name;
+                rest = rest.sliced(mark.size());
+                more = true;
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 QList<UndecodedLine> linesNotUtf8(const QByteArray &bytes)

@@ -37,6 +37,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -61,6 +62,9 @@ QString decodeProfileBytes(const QByteArray &bytes);
 // the rest reads as text that hides the first line (a section header) or, after
 // a mark of another encoding, as text in the wrong encoding.
 bool hasRepeatedByteOrderMark(const QByteArray &bytes);
+// The byte-order marks the bytes begin with, one after the other, each by its
+// bytes and encoding ("EF BB BF (UTF-8)"), as a message names them.
+QStringList leadingByteOrderMarks(const QByteArray &bytes);
 
 // A line of a file with the UTF-8 mark that holds bytes that are not UTF-8: its
 // number as the reader counts lines (from 1; the mark is no line), and those

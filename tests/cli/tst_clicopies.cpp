@@ -141,7 +141,7 @@ private slots:
 
     // A copy that fails is told on standard error. A single file lets the import
     // go on; a pattern's file or a section that cannot run stops it where Paste
-    // stops, and the channels added before it are written.
+    // stops: the channels added before it are written, those after it named.
     void aFailedCopyIsToldAndStopsWherePasteStops_data()
     {
         QTest::addColumn<QString>("failure");
@@ -197,6 +197,9 @@ private slots:
                                        + "Single.dat'. The destination must be a folder, and end with a "
                                          "'\\' character!"};
         }
+        // Where the import stops, the channels after it are named.
+        if (imported.size() == 1)
+            messages << QStringLiteral("1 of 2 channels is left out: Second.");
         const QByteArray text = channel("First") + copy + channel("Second");
         const Cli::Result result =
             Cli::run({QStringLiteral("import"), QStringLiteral("--copy-files")}, folders.win(), text);

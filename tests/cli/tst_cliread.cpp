@@ -1,12 +1,15 @@
 // The reading commands of the script tool, run as a script runs them: what they
-// print as text and as JSON, where they look for the file, and their exit
-// statuses for a wrong command line and a file that cannot be read.
+// print as text and as JSON, where they look for the file, their exit statuses
+// for a wrong command line and a file that cannot be read, and the wait for a
+// save that another program is in the middle of.
 #include "CliProcess.h"
 #include "config/ChannelCatalogue.h"
 #include "core/RewriteJournal.h"
 #include "support/FileSupport.h"
+#include "support/SaveInProgress.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -272,7 +275,7 @@ private slots:
         QTest::newRow("option value empty")
             << QStringList{"--file=", "list"} << 2 << "vezuzi: --file takes a value";
         QTest::newRow("value of another command's option")
-            << QStringList{"--wait", "5", "list"} << 2 << "vezuzi list: --wait does not apply";
+            << QStringList{"--wait", "5", "keys"} << 2 << "vezuzi keys: --wait does not apply";
         QTest::newRow("operands missing")
             << QStringList{"get", "Main"} << 2 << "vezuzi get: get takes a channel name and a key";
         QTest::newRow("operands too many")
@@ -314,6 +317,78 @@ private slots:
         QCOMPARE(result.out, QString());
         QVERIFY2(!result.errLines().isEmpty(), "no message");
         QCOMPARE(result.errLines().first(), message);
+    }
+
+    // A reader started while another program is inside its rewrite (the file
+    // torn, the journal beside it, the lock held) waits, saying so, instead of
+    // reading the torn file, and then reads the finished file: the one the
+    // other program finished, keeping its lock, or the one the reader finishes
+    // from the journal once the lock is free. A save that does not end within
+    // the wait leaves the file unread, exit status 3.
+    void readersWaitForASaveUnderWay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("end");   // finish, die, or hold
+        const QList<QStringList> readers{{"list"}, {"show", "Main"}, {"export", "--json"}, {"check"}};
+        for (const QStringList &reader : readers) {
+            for (const char *end : {"finish", "die", "hold"})
+                QTest::addRow("%s, %s", qPrintable(reader.join(' ')), end)
+                    << reader << QString::fromLatin1(end);
+        }
+    }
+    void readersWaitForASaveUnderWay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, end);
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const QByteArray before = TestSupport::readFile(file);
+        QByteArray after = before;
+        after.replace("Description=Main line", "Description=Saved line");
+        after += "\r\n[Device]\r\nName=Added\r\nType=*TCP/IP\r\nHost=10.0.0.7\r\n";
+        // What the reader prints of the finished file.
+        Folders finished;
+        QVERIFY(TestSupport::writeFile(finished.win() + QStringLiteral("/VEZuzi.Ini"), after));
+        const QString expected = Cli::run(args, finished.win()).out;
+
+        TestSupport::SaveInProgress save(file, before, after);
+        QVERIFY(save.isMade());
+        const QString journal = RewriteJournal::pathFor(file);
+        QProcess reader;
+        reader.setReadChannel(QProcess::StandardError);
+        Cli::start(reader, args + QStringList{QStringLiteral("--wait"), end == "hold" ? "0.2" : "60"},
+                   folders.win());
+        QVERIFY(reader.waitForReadyRead(30000));
+        const QString waiting = QString::fromUtf8(reader.readLine());
+        QCOMPARE(waiting, "The file " + file + " is being saved by another program (its journal " + journal
+                              + " stands beside it): waiting up to " + (end == "hold" ? "0.2" : "60")
+                              + " seconds for it to finish.\n");
+        if (end == "finish")
+            QVERIFY(save.finish());
+        else if (end == "die")
+            QVERIFY(save.die());
+        QVERIFY(reader.waitForFinished(60000));
+        const QStringList said =
+            QString::fromUtf8(reader.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (end == "hold") {
+            QCOMPARE(reader.exitCode(), 3);
+            QCOMPARE(reader.readAllStandardOutput(), QByteArray());
+            QCOMPARE(said,
+                     QStringList{"The file " + file
+                                 + " is being saved by another program, which did not finish within the "
+                                   "wait (its journal "
+                                 + journal
+                                 + " stands beside it): it was not read, so that a half-written file is "
+                                   "not taken for the configuration."});
+            QVERIFY(QFile::exists(journal));
+            return;
+        }
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()), expected);
+        QCOMPARE(reader.exitCode(), args.first() == QLatin1String("check") ? 1 : 0);
+        // The reader that took the lock finished the save, and says so.
+        QCOMPARE(said.filter(QStringLiteral("completed")).size(), end == "die" ? 1 : 0);
+        QCOMPARE(TestSupport::readFile(file), after);
+        QVERIFY(!QFile::exists(journal));
     }
 
     // Options stand before or after the command and its operands alike.
@@ -427,7 +502,7 @@ private slots:
         QTest::newRow("short") << QStringList{"-h", "repair"} << "Usage: vezuzi repair";
         // Help goes before the options that another command takes.
         QTest::newRow("beside another command's option")
-            << QStringList{"list", "--force", "--help"} << "Usage: vezuzi list [--json]";
+            << QStringList{"list", "--force", "--help"} << "Usage: vezuzi list [--wait SECONDS] [--json]";
     }
     void helpNamesTheExitStatuses()
     {

@@ -7,6 +7,7 @@
 #include "config/ConfigurationText.h"
 #include "support/FileSupport.h"
 #include "support/ProfileContent.h"
+#include "support/SaveInProgress.h"
 
 #include <QDir>
 #include <QProcess>
@@ -480,6 +481,71 @@ private slots:
         const ConfigurationFile::ReadResult readOnly = c.read(true);
         QVERIFY(readOnly.ok && readOnly.readOnly);
         QCOMPARE(lockProbe(c.file.path()), 0);
+    }
+
+    // A read that meets another program inside its rewrite (the file torn, the
+    // journal beside it, the lock held), as the editor's start and its Read Only
+    // mode read, waits instead of taking the torn file: it reads the file that
+    // the other program finished, keeping the lock (read-only then, the lock
+    // held elsewhere), or the one it finishes itself from the journal once the
+    // lock is free; a save that goes on for the whole wait leaves the file unread.
+    void aReadWaitsForASaveUnderWay_data()
+    {
+        QTest::addColumn<bool>("askReadOnly");
+        QTest::addColumn<QString>("end");   // finish, die or hold
+        QTest::addColumn<bool>("editable");
+        for (const bool askReadOnly : {false, true}) {
+            const char *mode = askReadOnly ? "read-only" : "to edit";
+            QTest::addRow("%s, the other program finishes", mode) << askReadOnly << "finish" << false;
+            QTest::addRow("%s, the other program dies", mode) << askReadOnly << "die" << !askReadOnly;
+            QTest::addRow("%s, the other program holds on", mode) << askReadOnly << "hold" << false;
+        }
+    }
+    void aReadWaitsForASaveUnderWay()
+    {
+        QFETCH(bool, askReadOnly);
+        QFETCH(QString, end);
+        QFETCH(bool, editable);
+        Configuration c("VEZuzi-full.ini");
+        const QByteArray before = TestSupport::readFile(c.file.path());
+        QByteArray after = before;
+        after.replace("Description=Main line", "Description=Saved line");
+        TestSupport::SaveInProgress save(c.file.path(), before, after);
+        QVERIFY(save.isMade());
+
+        RewriteWait wait;
+        wait.ms = end == "hold" ? 100 : 60000;
+        int waited = 0;
+        bool ended = true;
+        wait.waiting = [&] {
+            ++waited;
+            if (end == "finish")
+                ended = save.finish();
+            else if (end == "die")
+                ended = save.die();
+        };
+        const ConfigurationFile::ReadResult read =
+            c.file.read(askReadOnly, c.catalogue, c.settings, c.objects, 0, wait);
+        QCOMPARE(waited, 1);
+        QVERIFY(ended);
+        if (end == "hold") {
+            QVERIFY(!read.ok);
+            QCOMPARE(codesOf(read.findings), QList<Code>{Code::RewriteUnderWay});
+            QCOMPARE(read.lockedElsewhere, !askReadOnly);
+            QCOMPARE(c.objects.count, 0);
+            QVERIFY(!c.file.isHeld());
+            return;
+        }
+        QVERIFY(read.ok);
+        QCOMPARE(read.readOnly, !editable);
+        QCOMPARE(read.lockedElsewhere, end == "finish" && !askReadOnly);
+        QCOMPARE(c.file.isHeld(), editable);
+        QCOMPARE(read.bytes, after);
+        QCOMPARE(c.objects[1][ObjectRecord::Description], QString("Saved line"));
+        QCOMPARE(read.fileFindings.size(), size_t(end == "die" ? 1 : 0));
+        if (end == "die")
+            QCOMPARE(read.fileFindings.front().kind, FileFinding::Kind::RewriteCompleted);
+        QCOMPARE(TestSupport::readFile(c.file.path()), after);
     }
 
     // Another program wrote the file (the lock is advisory): the save asks; what

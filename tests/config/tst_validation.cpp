@@ -220,9 +220,12 @@ private slots:
     }
 
     // Tab is kept; every other character below the blank, and DEL, is refused,
-    // named by its number, in any encoding of the file.
-    void controlCharacters_data()
+    // named by its number, in any encoding of the file. The file keeps no blanks
+    // around a value (a tab among them): each value that has some is told, with
+    // the value as it is saved; blanks within stay.
+    void valuesTheFileCannotHold_data()
     {
+        QTest::addColumn<Code>("code");   // ControlCharacters or OuterBlanks: the rule run
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("host");
         QTest::addColumn<QList<int>>("fields");
@@ -231,16 +234,31 @@ private slots:
             return "The " + what + " contains control characters, which the configuration file can not hold: "
                    + names + ". Remove them first.";
         };
-        QTest::newRow("tab and printable characters pass") << "a\tb \u00e9"
+        auto notice = [](const QString &what, const QString &saved) {
+            return "The " + what + " begins or ends with blanks, which the configuration file does not keep: "
+                   + "it is saved as \"" + saved + "\".";
+        };
+        QTest::newRow("tab and printable characters pass") << Code::ControlCharacters << "a\tb \u00e9"
                                                            << "host" << QList<int>{} << QStringList{};
         QTest::newRow("NUL and line feed, DEL")
-            << QString("a") + QChar(0) + "b\nc" + QChar(0) << QString("h") + QChar(0x7F)
+            << Code::ControlCharacters << QString("a") + QChar(0) + "b\nc" + QChar(0)
+            << QString("h") + QChar(0x7F)
             << QList<int>{ObjectRecord::Description, ObjectRecord::attributeField(1)}
             << QStringList{refusal("description", "U+0000, U+000A"),
                            refusal("'Host (IP address)'", "U+007F")};
+        QTest::newRow("blanks within pass") << Code::OuterBlanks << "a  b"
+                                            << "host name" << QList<int>{} << QStringList{};
+        QTest::newRow("leading and trailing blanks, a tab")
+            << Code::OuterBlanks << "  padded "
+            << "\thost" << QList<int>{ObjectRecord::Description, ObjectRecord::attributeField(1)}
+            << QStringList{notice("description", "padded"), notice("'Host (IP address)'", "host")};
+        QTest::newRow("blanks alone")
+            << Code::OuterBlanks << "   "
+            << "" << QList<int>{ObjectRecord::Description} << QStringList{notice("description", "")};
     }
-    void controlCharacters()
+    void valuesTheFileCannotHold()
     {
+        QFETCH(Code, code);
         QFETCH(QString, description);
         QFETCH(QString, host);
         QFETCH(QList<int>, fields);
@@ -249,9 +267,13 @@ private slots:
         r[ObjectRecord::Description] = description;
         QList<int> found;
         QStringList said;
-        for (const ChannelFinding &f : controlCharacterFields(r, channelTypeCatalogue())) {
-            QCOMPARE(f.code, Code::ControlCharacters);
-            QVERIFY(!f.mayAccept);
+        const QList<ChannelFinding> findings = code == Code::ControlCharacters
+                                                   ? controlCharacterFields(r, channelTypeCatalogue())
+                                                   : outerBlankFields(r, channelTypeCatalogue());
+        for (const ChannelFinding &f : findings) {
+            QCOMPARE(f.code, code);
+            // A control character is refused; blanks the file drops are told.
+            QCOMPARE(f.mayAccept, code == Code::OuterBlanks);
             found << f.field;
             said << f.message;
         }
