@@ -23,8 +23,9 @@ private slots:
         f.editor.selection().SelectAllCommand();
         QCOMPARE(f.editor.selection().selectedCount(), ObjectList::Capacity);
         int round = 0;
+        PaneRecord &pane = f.editor.toolAccess().pane;
         QBENCHMARK {
-            f.editor.pane().attribute(2) = QString::number(1200 + ++round);
+            pane.attribute(2) = QString::number(1200 + ++round);
             f.editor.editCycle().FieldChanged(nullptr);
             f.editor.editCycle().EnterCommand();
         }

@@ -7,12 +7,12 @@
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_clipboard
 #include "channels/ChannelTool.h"
 #include "channels/ChannelWindowBinding.h"
-#include "framework/commands/ClipboardCommands.h"
 #include "framework/window/MainWindow.h"
 #include "model/ObjectList.h"
 #include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -40,7 +40,7 @@ QList<ObjectRecord> channels(int count)
 struct Editor {
     TestSupport::Folders folders;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->editor());
+    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->toolAccess());
     Editor()
     {
         TestSupport::writeFile(folders.win() + QStringLiteral("/VEZuzi.Ini"),
@@ -53,15 +53,17 @@ struct Editor {
         tool.reset();
         window.reset();
     }
-    ObjectEditor &framework() { return window->editor(); }
+    // What the tool works with; the window's commands run from its menu items.
+    ToolAccess framework() { return window->toolAccess(); }
+    void command(const char *item) { window->control<QAction>(item)->trigger(); }
     // The list holds exactly these records, the empty row selected.
     void reset(const QList<ObjectRecord> &records)
     {
-        ObjectSelection &selection = framework().selection();
+        ObjectSelection &selection = framework().selection;
         selection.ClearObjectList();
         for (const ObjectRecord &r : records) {
-            framework().objects().count += 1;
-            framework().objects()[framework().objects().count] = r;
+            framework().objects.count += 1;
+            framework().objects[framework().objects.count] = r;
             selection.addListRow(r[ObjectRecord::Name]);
         }
         selection.SelectRow(0);
@@ -78,35 +80,35 @@ private slots:
     void pasteHundredIntoEmptyConfiguration()
     {
         Editor editor;
-        ObjectEditor &framework = editor.framework();
+        ToolAccess framework = editor.framework();
         editor.reset(channels(ObjectList::Capacity));
-        framework.selection().SelectAllCommand();
-        QVERIFY(framework.clipboardCommands().CopySelectedObjects());
+        framework.selection.SelectAllCommand();
+        editor.command("MenuCopy");
         QCOMPARE(QGuiApplication::clipboard()->text().count(QStringLiteral("[Communication Device]")),
                  ObjectList::Capacity);
         QBENCHMARK {
             editor.reset({});
-            framework.clipboardCommands().PasteObjects(ClipboardCommands::PasteMode::Plain);
+            editor.command("MenuPaste");
         }
-        QCOMPARE(framework.objects().count, ObjectList::Capacity);
-        QCOMPARE(framework.objects()[100], channels(ObjectList::Capacity).last());
-        QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
+        QCOMPARE(framework.objects.count, ObjectList::Capacity);
+        QCOMPARE(framework.objects[100], channels(ObjectList::Capacity).last());
+        QCOMPARE(framework.selection.selectedCount(), ObjectList::Capacity);
     }
 
     void duplicateFifty()
     {
         Editor editor;
-        ObjectEditor &framework = editor.framework();
+        ToolAccess framework = editor.framework();
         const QList<ObjectRecord> fifty = channels(50);
         QBENCHMARK {
             editor.reset(fifty);
-            framework.selection().SelectAllCommand();
-            framework.clipboardCommands().DuplicateCommand();
+            framework.selection.SelectAllCommand();
+            editor.command("MenuDuplicate");
         }
-        QCOMPARE(framework.objects().count, 100);
+        QCOMPARE(framework.objects.count, 100);
         // The copies go first, under the next free numbers.
-        QCOMPARE(framework.objects()[50][ObjectRecord::Name], QStringLiteral("Channel100"));
-        QCOMPARE(framework.selection().selectedCount(), 50);
+        QCOMPARE(framework.objects[50][ObjectRecord::Name], QStringLiteral("Channel100"));
+        QCOMPARE(framework.selection.selectedCount(), 50);
     }
 
     // One round: Undo of the paste (the list emptied), then Redo (the hundred
@@ -114,22 +116,22 @@ private slots:
     void undoAndRedoHundredChannelPaste()
     {
         Editor editor;
-        ObjectEditor &framework = editor.framework();
+        ToolAccess framework = editor.framework();
         editor.reset(channels(ObjectList::Capacity));
-        framework.selection().SelectAllCommand();
-        QVERIFY(framework.clipboardCommands().CopySelectedObjects());
+        framework.selection.SelectAllCommand();
+        editor.command("MenuCopy");
         editor.reset({});
-        framework.history().restart();
-        framework.clipboardCommands().PasteObjects(ClipboardCommands::PasteMode::Plain);
-        QCOMPARE(framework.history().undoText(), QStringLiteral("Paste"));
+        framework.history.restart();
+        editor.command("MenuPaste");
+        QCOMPARE(framework.history.undoText(), QStringLiteral("Paste"));
         QBENCHMARK {
-            framework.history().undo();
-            framework.history().redo();
+            framework.history.undo();
+            framework.history.redo();
         }
-        QCOMPARE(framework.objects().count, ObjectList::Capacity);
-        QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
-        framework.history().undo();
-        QCOMPARE(framework.objects().count, 0);
+        QCOMPARE(framework.objects.count, ObjectList::Capacity);
+        QCOMPARE(framework.selection.selectedCount(), ObjectList::Capacity);
+        framework.history.undo();
+        QCOMPARE(framework.objects.count, 0);
     }
 };
 

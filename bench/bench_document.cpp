@@ -41,7 +41,7 @@ QByteArray hundredChannels()
 struct Editor {
     TestSupport::Folders folders;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->editor());
+    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->toolAccess());
     Editor()
     {
         TestSupport::writeFile(folders.win() + QStringLiteral("/VEZuzi.Ini"), hundredChannels());
@@ -90,9 +90,9 @@ private slots:
     void changeHundredSelectedInTheGrid()
     {
         Editor editor;
-        ObjectEditor &framework = editor.window->editor();
-        framework.selection().SelectAllCommand();
-        QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
+        ToolAccess framework = editor.window->toolAccess();
+        framework.selection.SelectAllCommand();
+        QCOMPARE(framework.selection.selectedCount(), ObjectList::Capacity);
         auto *bitRate =
             qobject_cast<QComboBox *>(editor.window->control<AttributeGrid>("CtrlAttrSpread")->valueCell(2));
         QVERIFY(bitRate);
@@ -100,33 +100,33 @@ private slots:
         QBENCHMARK {
             const QString rate = (++round % 2) ? QStringLiteral("19200") : QStringLiteral("38400");
             bitRate->setEditText(rate);
-            framework.editCycle().FieldChanged(editor.window->control<AttributeGrid>("CtrlAttrSpread"));
-            framework.editCycle().EnterCommand();
+            framework.editCycle.FieldChanged(editor.window->control<AttributeGrid>("CtrlAttrSpread"));
+            framework.editCycle.EnterCommand();
         }
-        QCOMPARE(framework.editCycle().mode(), EditMode::New);
-        QCOMPARE(framework.selection().selectedCount(), ObjectList::Capacity);
+        QCOMPARE(framework.editCycle.mode(), EditMode::New);
+        QCOMPARE(framework.selection.selectedCount(), ObjectList::Capacity);
         const QString last = (round % 2) ? QStringLiteral("19200") : QStringLiteral("38400");
-        QCOMPARE(framework.objects()[1].attribute(2), last);
-        QCOMPARE(framework.objects()[100].attribute(2), last);
+        QCOMPARE(framework.objects[1].attribute(2), last);
+        QCOMPARE(framework.objects[100].attribute(2), last);
         // Each channel keeps its own port.
-        QCOMPARE(framework.objects()[100].attribute(1), QStringLiteral("Com5"));
+        QCOMPARE(framework.objects[100].attribute(1), QStringLiteral("Com5"));
     }
 
     void printHundredChannelsIntoPdf()
     {
         Editor editor;
-        ObjectEditor &framework = editor.window->editor();
+        ToolAccess framework = editor.window->toolAccess();
         QString pdf;
         QBENCHMARK {
             MessageSeam::queueAnswer(MessageButton::Yes);
             MessageSeam::queueAnswer(MessageButton::Ok);
-            framework.printing().PrintCommand();
-            pdf = framework.printing().pdfFile();
+            framework.printing.PrintCommand();
+            pdf = framework.printing.pdfFile();
         }
         QVERIFY(QFileInfo(pdf).size() > 0);
         // Every channel was printed: the pane holds the last one.
-        QCOMPARE(framework.pane()[ObjectRecord::Name],
-                 framework.objects()[ObjectList::Capacity][ObjectRecord::Name]);
+        QCOMPARE(framework.pane[ObjectRecord::Name],
+                 framework.objects[ObjectList::Capacity][ObjectRecord::Name]);
     }
 };
 

@@ -71,7 +71,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         auto window = std::make_unique<MainWindow>();
-        auto tool = std::make_unique<ChannelTool>(window->editor());
+        auto tool = std::make_unique<ChannelTool>(window->toolAccess());
         bindWindow(*tool, *window);
         window->load(QString());
         window->show();

@@ -9,11 +9,11 @@
 #include "attributegrid/PaneFieldText.h"
 #include "channels/ChannelTool.h"
 #include "channels/ChannelWindowBinding.h"
-#include "framework/commands/ClipboardCommands.h"
 #include "framework/window/MainWindow.h"
 #include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -36,7 +36,7 @@ const QByteArray &megabyte()
 struct Editor {
     TestSupport::Folders folders;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->editor());
+    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->toolAccess());
     Editor()
     {
         TestSupport::writeFile(
@@ -52,7 +52,9 @@ struct Editor {
         tool.reset();
         window.reset();
     }
-    ObjectEditor &framework() { return window->editor(); }
+    // What the tool works with; the window's commands run from its menu items.
+    ToolAccess framework() { return window->toolAccess(); }
+    void command(const char *item) { window->control<QAction>(item)->trigger(); }
     void clickRow(int row)
     {
         QListWidget *list = window->control<QListWidget>("CtrlObjList");
@@ -84,11 +86,11 @@ private slots:
             "[VEZuzi]\r\nAutoCheck=4\r\n[Device]\r\nName=Long\r\nType=*TCP/IP\r\nDescription=" + megabyte
                 + "\r\nHost=" + megabyte + "\r\n[Device]\r\nName=Short\r\n");
         auto window = std::make_unique<MainWindow>();
-        auto tool = std::make_unique<ChannelTool>(window->editor());
+        auto tool = std::make_unique<ChannelTool>(window->toolAccess());
         bindWindow(*tool, *window);
         window->load(QString());
         window->show();
-        ObjectSelection &selection = window->editor().selection();
+        ObjectSelection &selection = window->toolAccess().selection;
         QBENCHMARK {
             for (int row : {1, 2}) {
                 selection.DeselectAll();
@@ -127,29 +129,29 @@ private slots:
     void pasteMegabyteChannel()
     {
         Editor editor;
-        ObjectEditor &framework = editor.framework();
+        ToolAccess framework = editor.framework();
         editor.clickRow(1);
-        QVERIFY(framework.clipboardCommands().CopySelectedObjects());
-        const ObjectRecord longChannel = framework.objects()[1];
-        const ObjectRecord shortChannel = framework.objects()[2];
+        editor.command("MenuCopy");
+        const ObjectRecord longChannel = framework.objects[1];
+        const ObjectRecord shortChannel = framework.objects[2];
         QList<qint64> times;
         for (int round = 0; round < Rounds; ++round) {
             // The list holds the short channel alone, which is selected.
-            ObjectSelection &selection = framework.selection();
+            ObjectSelection &selection = framework.selection;
             selection.ClearObjectList();
-            framework.objects().count = 1;
-            framework.objects()[1] = shortChannel;
+            framework.objects.count = 1;
+            framework.objects[1] = shortChannel;
             selection.addListRow(shortChannel[ObjectRecord::Name]);
             selection.SelectRow(1);
             selection.ShowSelection();
             QElapsedTimer timer;
             timer.start();
-            framework.clipboardCommands().PasteObjects(ClipboardCommands::PasteMode::Plain);
+            editor.command("MenuPaste");
             QCoreApplication::processEvents();
             times << timer.nsecsElapsed();
-            QCOMPARE(framework.objects().count, 2);
+            QCOMPARE(framework.objects.count, 2);
         }
-        QCOMPARE(framework.objects()[2][ObjectRecord::Description], longChannel[ObjectRecord::Description]);
+        QCOMPARE(framework.objects[2][ObjectRecord::Description], longChannel[ObjectRecord::Description]);
         qInfo("Pasting the channel of 1 MB values: median %.1f ms of %d", medianMs(times), Rounds);
     }
 };

@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("zaderadododar-ezaz"));
     MainWindow window;
-    ChannelTool tool(window.editor());
+    ChannelTool tool(window.toolAccess());
     bindWindow(tool, window);
     window.load(commandLineText(QCoreApplication::arguments()));
     if (window.lifecycle().ended())

@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     // The About and Revisions boxes show it as major, minor and revision number.
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEZ_VERSION));
     MainWindow window;
-    ChannelTool tool(window.editor());
+    ChannelTool tool(window.toolAccess());
     bindWindow(tool, window);
     window.load(commandLineText(QCoreApplication::arguments()));
     // Another instance took over, or the start-up ended the program.

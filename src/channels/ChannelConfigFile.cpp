@@ -6,7 +6,7 @@
 #include "config/ChannelCatalogue.h"
 #include "config/ConfigurationText.h"
 #include "desktop/messages/MessageBoxes.h"
-#include "framework/window/ObjectEditor.h"
+#include "framework/editing/ObjectSelection.h"
 
 #include <QCheckBox>
 
@@ -26,9 +26,9 @@ void ChannelTool::showServerState(const QString &value)
 
 bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly)
 {
-    m_editor.selection().ClearObjectList();
+    m_editor.selection.ClearObjectList();
     const ConfigurationFile::ReadResult read =
-        m_file.read(readOnly, m_editor.catalogue(), m_editor.settings(), m_editor.objects());
+        m_file.read(readOnly, m_editor.catalogue, m_editor.settings, m_editor.objects);
     readOnly = read.readOnly;
     if (!read.readOnly)
         m_readOnlyCause = ReadOnlyCause::Editable;
@@ -38,14 +38,14 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
     // journal set aside, or why the file is opened read-only.
     noticeFileFindings(read.fileFindings);
     if (read.ok) {
-        const DriverSettings &settings = m_editor.settings();
+        const DriverSettings &settings = m_editor.settings;
         showServerState(settingValue(settings, DriverSetting::Server));
         m_loadedLogMode = settingValue(settings, DriverSetting::LogMode);
         QStringList rows;
-        rows.reserve(m_editor.objects().count);
-        for (int n = 1; n <= m_editor.objects().count; ++n)
+        rows.reserve(m_editor.objects.count);
+        for (int n = 1; n <= m_editor.objects.count; ++n)
             rows << ObjectListText(n);
-        m_editor.selection().addListRows(rows);
+        m_editor.selection.addListRows(rows);
     }
     // A file that cannot be opened, one of another kind or hidden behind a second
     // byte-order mark, one with more channels than the list holds: each is said.
@@ -67,16 +67,17 @@ bool ChannelTool::WriteConfiguration()
             return false;
     }
 
-    DriverSettings &settings = m_editor.settings();
-    const ObjectList &objects = m_editor.objects();
+    DriverSettings &settings = m_editor.settings;
+    const ObjectList &objects = m_editor.objects;
     if (fixUpDefaultChannel(settings, objects) && objects.count > 0)
-        m_editor.selection().setListRow(1, ObjectListText(1));
+        m_editor.selection.setListRow(1, ObjectListText(1));
 
     // The lock is kept across the write: a program waiting for it wakes to the
     // file as saved, never to one that is no longer the configuration file.
     FileFindings found;
     const std::optional<ConfigFileFinding> failure =
-        m_file.write(composeConfigurationText(settings, objects, m_editor.catalogue(), m_file.encoding()),
+        m_file.write(composeConfigurationText(settings, objects, m_editor.catalogue, m_file.encoding(),
+                                              m_file.unmodeled()),
                      &found);
     noticeFileFindings(found);
     if (failure) {

@@ -1,48 +1,28 @@
 #pragma once
-// The main window's controls that the channel layer binds: the ones it hands on to
-// the framework, the ones of the framework's enable lists, and the tool's own. The
-// window fills this before InitTool; any entry may stay null (a test binds bare
-// widgets or none at all).
+// The main window's controls that the channel tool works with: its own, which show
+// and edit what only the tool knows, and those of the framework's that it fills or
+// sends the focus to. The window's binding fills this before InitTool, and
+// BindControls ties the tool's own to its operations; any entry may stay null (a
+// test binds bare widgets or none at all). The framework's controls are the
+// window's to hand over (FrameworkControls).
 
 #include <QPointer>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QDialog;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QWidget;
 class AttributeGrid;
 class DescriptionArea;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QWidget;
 
 struct ChannelControls {
-    // Handed to the framework.
-    QPointer<QWidget> mainWindow;   // MainWindow
-    QPointer<QDialog> formOptions;   // FormOptions
-    QPointer<QListWidget> objList;   // CtrlObjList
-    QPointer<QPushButton> buttonEnter;   // ButtonEnter
-    QPointer<QAction> statusLine;   // CtrlStatusLine
+    // The framework's, used by the tool too.
+    QPointer<QWidget> mainWindow;   // MainWindow: the owner of the log dialog
+    QPointer<QListWidget> objList;   // CtrlObjList: after the grid in the Tab order
     QPointer<QLineEdit> attrName;   // CtrlAttrName
     QPointer<AttributeGrid> attrSpread;   // CtrlAttrSpread
-    QPointer<QAction> menuDelete;   // MenuDelete
-    QPointer<QAction> menuPrint;   // MenuPrint
-    QPointer<QMenu> menuEdit;   // MenuEdit
-    QPointer<QAction> menuReadOnly;   // MenuReadOnly
-
-    // Further entries of the document list and the write list.
-    QPointer<QMenu> menuTools;   // MenuTools
-    QPointer<QAction> menuCut;   // MenuCut
-    QPointer<QAction> menuDuplicate;   // MenuDuplicate
-    QPointer<QAction> menuPaste;   // MenuPaste
-    QPointer<QAction> menuPasteSpecial;   // MenuPasteSpecial
-    QPointer<QAction> menuRename;   // MenuRename
-    QPointer<QAction> menuSave;   // MenuSave
-    QPointer<QPushButton> buttonSetAsDefault;   // ButtonSetAsDefault
-    QPointer<QAction> menuLogCommunication;   // MenuLogCommunication
 
     // The tool's own.
     QPointer<QComboBox> attrType;   // CtrlAttrType

@@ -14,7 +14,6 @@
 #include "core/SharedTexts.h"
 #include "desktop/FocusHelpers.h"
 #include "desktop/messages/MessageBoxes.h"
-#include "framework/window/ObjectEditor.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,18 +21,21 @@
 
 bool ChannelTool::ValidatePane(int /*index*/)
 {
-    PaneRecord &pane = m_editor.pane();
+    PaneRecord &pane = m_editor.pane;
     m_refusedRow = 0;
-    const QList<ChannelFinding> refused = controlCharacterFields(pane, m_editor.catalogue());
+    const QList<ChannelFinding> refused = controlCharacterFields(pane, m_editor.catalogue);
     if (!refused.isEmpty())
         return askAbout(refused.first());
-    const ChannelCheck check = checkChannel(pane, m_editor.catalogue());
+    const ChannelCheck check = checkChannel(pane, m_editor.catalogue);
     for (const ChannelFinding &finding : check.findings) {
         check.applyUpTo(pane, finding.field);
         if (!askAbout(finding))
             return false;
     }
     check.apply(pane);
+    // A pasted channel's characters were asked about for the whole paste.
+    if (m_pasting)
+        storeAcceptedTexts();
     return true;
 }
 
@@ -51,7 +53,7 @@ bool ChannelTool::askAbout(const ChannelFinding &finding)
 {
     // While objects are pasted or duplicated, the user is told which one it is.
     const QString message =
-        m_pasting ? aboutChannel(m_editor.pane()[ObjectRecord::Name], finding.message) : finding.message;
+        m_pasting ? aboutChannel(m_editor.pane[ObjectRecord::Name], finding.message) : finding.message;
     if (!finding.mayAccept) {
         MsgNotice(message);
         focusField(finding.field);
@@ -79,39 +81,60 @@ void ChannelTool::focusField(int field)
         focusRefusedRow(ObjectRecord::attributeSlot(field));
 }
 
-bool ChannelTool::checkFileCharacters()
+bool ChannelTool::checkFileCharacters(int index)
 {
-    const PaneRecord &pane = m_editor.pane();
-    for (const ChannelFinding &finding : unencodableFields(pane, m_editor.catalogue(), m_file.encoding())) {
-        const QString &text = pane[finding.field];
-        if (m_acceptedTexts.contains(text))
-            continue;
-        if (!MsgOkCancelDefCancel(finding.message)) {
-            focusField(finding.field);
-            return false;
+    PaneRecord &pane = m_editor.pane;
+    // Only what the change touches is asked about: a field of a stored channel
+    // that keeps its text is written as it was read.
+    const ObjectRecord *before = index > 0 ? &m_editor.objects[index] : nullptr;
+    for (const ChannelFinding &finding :
+         unencodableFields(pane, m_editor.catalogue, m_file.encoding(), before)) {
+        QString &text = pane[finding.field];
+        if (!m_acceptedTexts.contains(text)) {
+            if (!MsgOkCancelDefCancel(finding.message)) {
+                focusField(finding.field);
+                return false;
+            }
+            // The same text of the next channel of a selection is not asked again.
+            m_acceptedTexts.insert(text);
         }
-        // The same text of the next channel of a selection is not asked again.
-        m_acceptedTexts.insert(text);
+        text = acceptedText(text, m_file.encoding());
     }
     return true;
+}
+
+void ChannelTool::storeAcceptedTexts()
+{
+    PaneRecord &pane = m_editor.pane;
+    for (const ChannelFinding &finding : unencodableFields(pane, m_editor.catalogue, m_file.encoding())) {
+        QString &text = pane[finding.field];
+        if (m_acceptedTexts.contains(text))
+            text = acceptedText(text, m_file.encoding());
+    }
 }
 
 bool ChannelTool::checkPastedObjects(const QList<ObjectRecord> &objects)
 {
     QStringList questions;
+    QSet<QString> texts;
     for (const ObjectRecord &object : objects) {
-        const QList<ChannelFinding> refused = controlCharacterFields(object, m_editor.catalogue());
+        const QList<ChannelFinding> refused = controlCharacterFields(object, m_editor.catalogue);
         if (!refused.isEmpty()) {
             MsgNotice(aboutChannel(object[ObjectRecord::Name], refused.first().message));
             return false;
         }
         for (const ChannelFinding &finding :
-             unencodableFields(object, m_editor.catalogue(), m_file.encoding())) {
+             unencodableFields(object, m_editor.catalogue, m_file.encoding())) {
             if (!questions.contains(finding.message))
                 questions << finding.message;
+            texts << object[finding.field];
         }
     }
-    return questions.isEmpty() || MsgOkCancelDefCancel(questions.join(CrLf));
+    if (!questions.isEmpty() && !MsgOkCancelDefCancel(questions.join(CrLf)))
+        return false;
+    // Each pasted channel is stored with the texts as accepted (ValidatePane).
+    m_acceptedTexts.unite(texts);
+    return true;
 }
 
 void ChannelTool::markBrokenValues()
@@ -119,7 +142,7 @@ void ChannelTool::markBrokenValues()
     AttributeGrid *grid = m_controls.attrSpread;
     if (!grid || grid->shownRows() == 0)
         return;
-    const TypeCatalogue &catalogue = m_editor.catalogue();
+    const TypeCatalogue &catalogue = m_editor.catalogue;
     ObjectRecord typed;
     typed[ObjectRecord::Type] = typeDef(catalogue, ChannelType(grid->shownType())).key;
     for (int row = 1; row <= grid->shownRows(); ++row) {

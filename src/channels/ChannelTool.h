@@ -7,7 +7,8 @@
 // the window's message boxes and moves the focus to what they are about.
 //
 // Split by concern:
-//   ChannelTool.cpp        InitTool, the event hook, list texts, the control binding
+//   ChannelTool.cpp        InitTool, the event hook, list texts, the binding of
+//                          the tool's own controls
 //   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock,
 //                          kept across saves
 //   ChannelPaneChecks.cpp  ValidatePane and the characters the file cannot hold,
@@ -20,17 +21,18 @@
 #include "channels/DriverSettingsCommands.h"
 #include "config/ConfigurationFile.h"
 #include "framework/editing/ToolHooks.h"
+#include "framework/window/ToolAccess.h"
 
 #include "model/DriverSettings.h"
 #include "model/ObjectRecord.h"
 #include "model/ToolDescriptor.h"
 #include "model/TypeCatalogue.h"
 
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <functional>
 
-class ObjectEditor;
 struct ChannelFinding;
 
 namespace Channels {
@@ -45,10 +47,12 @@ public:
     // The print routine of the framework: one labelled line of a printout.
     using LabelledLine = std::function<void(const QString &label, const QString &value)>;
 
-    explicit ChannelTool(ObjectEditor &editor);
+    // Works on the records and through the concerns of `editor`.
+    explicit ChannelTool(const ToolAccess &editor);
     ~ChannelTool() override;
 
-    // The window's controls; set before InitTool (BindControls hands them on).
+    // The window's controls that the tool works with; set before InitTool, whose
+    // BindControls ties the tool's own to its operations.
     void setControls(const ChannelControls &controls) { m_controls = controls; }
     const ChannelControls &controls() const { return m_controls; }
     // Where PrintObject and the grid print their lines: the framework's PrintField
@@ -114,9 +118,13 @@ private:
     // it is about; false when the channel is not to be stored.
     bool askAbout(const ChannelFinding &finding);
     void focusField(int field);
-    // Asks about characters the file cannot hold, field by field; false when the
-    // user goes back to the field.
-    bool checkFileCharacters();
+    // Asks about characters the file cannot hold in the fields the change of
+    // object `index` touches (every field of a new object, index 0), field by
+    // field, and stores what was accepted; false when the user goes back to the
+    // field.
+    bool checkFileCharacters(int index);
+    // Stores the pane's texts that a paste's question accepted as accepted.
+    void storeAcceptedTexts();
     void printObject(int index);
     void printAttributes(int index, int type);
     void showServerState(const QString &value);
@@ -124,7 +132,7 @@ private:
     void readTextField(int field, QWidget *control);
     void showTypeText(const QString &text);
 
-    ObjectEditor &m_editor;
+    ToolAccess m_editor;
     ChannelControls m_controls;
     LabelledLine m_print;
 
@@ -140,5 +148,9 @@ private:
     QString m_shownChannels;
     // Texts the user agreed to store with characters the file cannot hold.
     QSet<QString> m_acceptedTexts;
-    DriverSettingsCommands m_settingsCommands{*this, m_editor};
+    DriverSettingsCommands m_settingsCommands{m_editor.settings, m_editor.history, m_editor.document,
+                                              m_controls, m_loadedLogMode};
+    // The context of the connections that BindControls makes: they end with the
+    // tool.
+    QObject m_bindings;
 };

@@ -1,5 +1,5 @@
-// The binding of the main window to the channel layer: the control references the
-// tool hands to the framework, and the tool's own controls connected to its commands.
+// The binding of the main window to the channel layer: the controls the tool works
+// with, handed to it, and the window's items of the tool's commands connected to them.
 #include "channels/ChannelWindowBinding.h"
 #include "channels/ChannelTool.h"
 
@@ -7,11 +7,11 @@
 #include "desktop/ApplicationRegistration.h"
 #include "framework/window/MainWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -51,23 +51,8 @@ ChannelControls controlsOf(MainWindow &window)
     ChannelControls c;
     c.mainWindow = &window;
     c.objList = window.control<ObjectListBox>("CtrlObjList");
-    c.buttonEnter = window.control<QPushButton>("ButtonEnter");
-    c.statusLine = window.control<QAction>("CtrlStatusLine");
     c.attrName = window.control<QLineEdit>("CtrlAttrName");
     c.attrSpread = window.control<AttributeGrid>("CtrlAttrSpread");
-    c.menuDelete = window.control<QAction>("MenuDelete");
-    c.menuPrint = window.control<QAction>("MenuPrint");
-    c.menuEdit = window.control<QMenu>("MenuEdit");
-    c.menuReadOnly = window.control<QAction>("MenuReadOnly");
-    c.menuTools = window.control<QMenu>("MenuTools");
-    c.menuCut = window.control<QAction>("MenuCut");
-    c.menuDuplicate = window.control<QAction>("MenuDuplicate");
-    c.menuPaste = window.control<QAction>("MenuPaste");
-    c.menuPasteSpecial = window.control<QAction>("MenuPasteSpecial");
-    c.menuRename = window.control<QAction>("MenuRename");
-    c.menuSave = window.control<QAction>("MenuSave");
-    c.buttonSetAsDefault = window.control<QPushButton>("ButtonSetAsDefault");
-    c.menuLogCommunication = window.control<QAction>("MenuLogCommunication");
     c.attrType = window.control<QComboBox>("CtrlAttrType");
     c.attrDescription = window.control<QPlainTextEdit>("CtrlAttrDescription");
     c.paraServer = window.control<QCheckBox>("CtrlParaServer");
@@ -85,30 +70,24 @@ void bindWindow(ChannelTool &tool, MainWindow &window)
     window.setTool(&tool);
     followDefaultChannel(window.control<ObjectListBox>("CtrlObjList"));
 
+    // The tool's commands go through the window's dispatch, which holds them off
+    // during a long operation; the tool ties its own fields to itself when it
+    // binds them (BindControls).
     window.connectCommand(window.control<QPushButton>("ButtonEnter"), [&tool] { tool.enterStep(); });
     window.connectCommand(window.control<QPushButton>("ButtonSetAsDefault"),
                           [&tool] { tool.setAsDefault(); });
-    QObject::connect(window.control<AttributeGrid>("CtrlAttrSpread"), &AttributeGrid::activeRowChanged,
-                     &window, [&tool] { tool.showAttributeHelp(); });
-    QObject::connect(window.control<AttributeGrid>("CtrlAttrSpread"), &AttributeGrid::valueEdited, &window,
-                     [&tool] { tool.attributeEdited(); });
+    Document &document = window.toolAccess().document;
     window.connectCommand(window.control<QPushButton>("ButtonRoutingTool"),
-                          [&window] { routingToolCommand(window.lifecycle(), window.editor()); });
-    QObject::connect(window.control<QComboBox>("CtrlAttrType"), qOverload<int>(&QComboBox::activated),
-                     &window, [&tool](int index) { tool.typeChange(index + 1); });
-    // Every click stores the box's new state, also one during a long operation,
-    // so that the box never shows what the settings do not hold.
+                          [&window, &document] { routingToolCommand(window.lifecycle(), document); });
     DriverSettingsCommands &settings = tool.settingsCommands();
-    QObject::connect(window.control<QCheckBox>("CtrlParaServer"), &QCheckBox::clicked, &window,
-                     [&settings] { settings.serverSetting(); });
     window.connectCommand(window.control<QAction>("MenuLogCommunication"),
                           [&settings] { settings.logCommunicationCommand(); });
     window.connectCommand(window.control<QAction>("MenuViewLog"), [&settings] { settings.viewLogCommand(); });
 }
 
-void routingToolCommand(EditorLifecycle &startup, ObjectEditor &editor)
+void routingToolCommand(EditorLifecycle &startup, Document &document)
 {
-    if (editor.document().AskToSave() == SaveAnswer::Stop)
+    if (document.AskToSave() == SaveAnswer::Stop)
         return;
     startup.StartCompanion(RoutingTool, QString());
 }

@@ -6,13 +6,27 @@
 #include <QPointer>
 #include <QString>
 
-class ChannelTool;
+class Document;
 class LogModeDialog;
-class ObjectEditor;
+class UndoHistory;
+struct ChannelControls;
+struct DriverSettings;
 
 class DriverSettingsCommands {
 public:
-    DriverSettingsCommands(ChannelTool &tool, ObjectEditor &editor) : m_tool(tool), m_editor(editor) { }
+    // Changes `settings`, each change a step of `history`, and saves `document` when
+    // the user says so; reads the server box of `controls` and shows its dialog
+    // beside their main window. `loadedLogMode` is the log mode in the file as last
+    // read or written.
+    DriverSettingsCommands(DriverSettings &settings, UndoHistory &history, Document &document,
+                           const ChannelControls &controls, const QString &loadedLogMode)
+        : m_settings(settings),
+          m_history(history),
+          m_document(document),
+          m_controls(controls),
+          m_loadedLogMode(loadedLogMode)
+    {
+    }
     ~DriverSettingsCommands();
     DriverSettingsCommands(const DriverSettingsCommands &) = delete;
     DriverSettingsCommands &operator=(const DriverSettingsCommands &) = delete;
@@ -32,7 +46,10 @@ public:
 private:
     void applyLogMode();
 
-    ChannelTool &m_tool;
-    ObjectEditor &m_editor;
+    DriverSettings &m_settings;
+    UndoHistory &m_history;
+    Document &m_document;
+    const ChannelControls &m_controls;
+    const QString &m_loadedLogMode;
     QPointer<LogModeDialog> m_formLog;
 };

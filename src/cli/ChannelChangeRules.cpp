@@ -6,6 +6,7 @@
 #include "config/ChannelCatalogue.h"
 #include "config/ChannelCharacterCheck.h"
 #include "config/ChannelValidation.h"
+#include "config/NewObjectCheck.h"
 
 #include <algorithm>
 
@@ -72,7 +73,7 @@ QString typeChoicesText()
                QStringLiteral(", "));
 }
 
-bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force)
+bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force, const ObjectRecord *before)
 {
     const QList<ChannelFinding> refused = controlCharacterFields(record, session.catalogue());
     if (!refused.isEmpty())
@@ -83,28 +84,28 @@ bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force
             return false;
     }
     check.apply(record);
-    for (const ChannelFinding &finding : unencodableFields(record, session.catalogue(), session.encoding())) {
+    for (const ChannelFinding &finding :
+         unencodableFields(record, session.catalogue(), session.encoding(), before)) {
         if (!goesOn(finding, force))
             return false;
+        record[finding.field] = acceptedText(record[finding.field], session.encoding());
+    }
+    // The record holds what the file will: said, not asked.
+    for (const ChannelFinding &finding : outerBlankFields(record, session.catalogue())) {
+        Console::errOnce(finding.message);
+        record[finding.field] = record[finding.field].trimmed();
     }
     return true;
 }
 
 bool nameIsFree(const ConfigSession &session, const QString &name)
 {
-    const QString &kind = Channels::KindSingular;
-    if (session.objects().count >= ObjectList::Capacity) {
-        Console::err(QStringLiteral("Can not add more ") + kind + QStringLiteral("s. The maximum number of ")
-                     + kind + QStringLiteral("s is ") + QString::number(ObjectList::Capacity)
-                     + QStringLiteral("."));
-        return false;
-    }
-    if (session.findChannel(name) != 0) {
-        Console::err(QStringLiteral("The ") + kind + QStringLiteral(" ") + name
-                     + QStringLiteral(" already exists."));
-        return false;
-    }
-    return true;
+    const std::optional<NewObjectFinding> refused =
+        checkNewObject(session.objects().count, name, Channels::KindSingular,
+                       [&session](const QString &candidate) { return session.findChannel(candidate) != 0; });
+    if (refused)
+        Console::err(refused->message);
+    return !refused;
 }
 
 }   // namespace ChannelChangeRules

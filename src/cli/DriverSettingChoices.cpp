@@ -18,8 +18,15 @@ QString DriverSettingChoices::shown(const QString &value) const
             return words.first();
         return value == MixedValue ? MixedValue : words.last();
     }
-    // No log mode stored is the first; a stored mode shows as stored.
-    return value.isEmpty() ? stored.first() : value;
+    // A stored mode shows as its word, as a script gives it (no mode stored is the
+    // first); a value that is none of them shows as stored.
+    if (value.isEmpty())
+        return words.first();
+    for (qsizetype choice = 0; choice < stored.size(); ++choice) {
+        if (value.compare(stored.at(choice), Qt::CaseInsensitive) == 0)
+            return words.at(choice);
+    }
+    return value;
 }
 
 DriverSettingChoices DriverSettingChoices::server()

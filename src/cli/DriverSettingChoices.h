@@ -19,8 +19,8 @@ struct DriverSettingChoices {
     // The stored value for a word (letter case ignored), or nothing when the word
     // is none of them.
     std::optional<QString> storedFor(const QString &word) const;
-    // What a stored value shows as: the server flag as its word, a log mode as
-    // stored (Off when none is).
+    // What a stored value shows as: its word, as a script gives it (the log mode
+    // off when none is stored); a value that is none of them as it stands.
     QString shown(const QString &value) const;
     // True when the stored value shows as the word (letter case ignored).
     bool holds(const QString &value, const QString &word) const

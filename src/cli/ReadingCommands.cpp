@@ -40,8 +40,6 @@ ExitStatus readChannel(ConfigSession &session, const QString &name, int &index)
 
 ExitStatus listCommand(const ToolArguments &args)
 {
-    if (!args.operands.isEmpty())
-        return usageError(args, QStringLiteral("list takes no operands"));
     ConfigSession session(args);
     if (const ExitStatus status = session.readToLook(); status != ExitStatus::Done)
         return status;
@@ -55,8 +53,9 @@ ExitStatus listCommand(const ToolArguments &args)
                                      {QStringLiteral("type"), channel[ObjectRecord::Type]},
                                      {QStringLiteral("default"), isDefault}});
         else
+            // The name as it is shown, escapes and all, fills its column.
             Console::out((isDefault ? QStringLiteral("* ") : QStringLiteral("  "))
-                         + channel[ObjectRecord::Name].leftJustified(20) + QLatin1Char(' ')
+                         + Console::escaped(channel[ObjectRecord::Name]).leftJustified(20) + QLatin1Char(' ')
                          + channel[ObjectRecord::Type]);
     }
     if (args.has(QStringLiteral("json")))
@@ -66,8 +65,6 @@ ExitStatus listCommand(const ToolArguments &args)
 
 ExitStatus showCommand(const ToolArguments &args)
 {
-    if (args.operands.size() != 1)
-        return usageError(args, QStringLiteral("show takes one channel name"));
     ConfigSession session(args);
     int index = 0;
     if (const ExitStatus status = readChannel(session, args.operands.first(), index);
@@ -116,8 +113,6 @@ ExitStatus showCommand(const ToolArguments &args)
 
 ExitStatus getCommand(const ToolArguments &args)
 {
-    if (args.operands.size() != 2)
-        return usageError(args, QStringLiteral("get takes a channel name and a key"));
     ConfigSession session(args);
     int index = 0;
     if (const ExitStatus status = readChannel(session, args.operands.first(), index);
@@ -148,9 +143,6 @@ namespace {
 // Shows a driver-wide setting, or sets it to the stored form of the operand.
 ExitStatus settingCommand(const ToolArguments &args, const DriverSettingChoices &choices)
 {
-    if (args.operands.size() > 1)
-        return usageError(args, args.command + QStringLiteral(" takes at most one of ")
-                                    + choices.words.join(QStringLiteral(", ")));
     ConfigSession session(args);
     if (args.operands.isEmpty()) {
         if (const ExitStatus status = session.readToLook(); status != ExitStatus::Done)

@@ -1,6 +1,6 @@
 #pragma once
-// The command line of the script tool: the subcommand, its operands and the
-// options, which may stand before or after the subcommand ("--" ends them).
+// The command line of the script tool as a command reads it: the subcommand, its
+// operands and the options given (ToolCommandLine reads it by the command table).
 
 #include <QSet>
 #include <QString>
@@ -12,7 +12,7 @@ enum class ExitStatus {
     Refused = 1,   // a rule refused the change, a channel was not found, or check found problems
     Usage = 2,   // the command line is wrong
     Locked = 3,   // another program holds the lock on the file
-    FileError = 4,   // the file could not be read or written
+    FileError = 4,   // the file, or standard output, could not be read or written
 };
 
 struct ToolArguments {
@@ -23,11 +23,6 @@ struct ToolArguments {
     QString win;
     QString file;
     int waitMs = 0;
-    // Why the command line cannot be read; empty when it can.
-    QString error;
 
     bool has(const QString &option) const { return given.contains(option); }
 };
-
-// Reads the arguments after the program's name.
-ToolArguments parseToolArguments(const QStringList &arguments);

@@ -8,6 +8,7 @@
 ExitStatus listCommand(const ToolArguments &args);
 ExitStatus showCommand(const ToolArguments &args);
 ExitStatus getCommand(const ToolArguments &args);
+ExitStatus keysCommand(const ToolArguments &args);
 ExitStatus serverCommand(const ToolArguments &args);
 ExitStatus logCommand(const ToolArguments &args);
 
@@ -24,6 +25,8 @@ ExitStatus exportCommand(const ToolArguments &args);
 ExitStatus importCommand(const ToolArguments &args);
 
 ExitStatus applyCommand(const ToolArguments &args);
+
+ExitStatus helpCommand(const ToolArguments &args);
 
 // Says what is wrong with the command line of a subcommand, and where its help is.
 ExitStatus usageError(const ToolArguments &args, const QString &what);

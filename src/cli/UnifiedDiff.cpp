@@ -1,9 +1,7 @@
 // The unified diff of two lists of lines.
 #include "cli/UnifiedDiff.h"
 
-#include "core/Windows1252.h"
-
-#include <QStringDecoder>
+#include "core/ProfileText.h"
 
 #include <algorithm>
 #include <vector>
@@ -111,15 +109,7 @@ QString unifiedDiff(const QStringList &oldLines, const QStringList &newLines, co
 
 QString fileText(const QByteArray &bytes)
 {
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        text = QString::fromUtf8(bytes.mid(3));
-    else if (bytes.startsWith("\xFF\xFE"))
-        text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
-    else if (bytes.startsWith("\xFE\xFF"))
-        text = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
-    else
-        text = Windows1252::decode(bytes);
+    QString text = decodeProfileBytes(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

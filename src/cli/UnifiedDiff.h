@@ -12,8 +12,8 @@
 QString unifiedDiff(const QStringList &oldLines, const QStringList &newLines, const QString &oldName,
                     const QString &newName, int context = 3);
 
-// A file's text, decoded as the profile reader decodes its bytes (Windows-1252,
-// or UTF-8 or UTF-16 after a byte-order mark), with LF line ends.
+// A file's text, decoded by the profile reader's decoding (decodeProfileBytes:
+// Windows-1252, or UTF-8 or UTF-16 after one byte-order mark), with LF line ends.
 QString fileText(const QByteArray &bytes);
 // The unified diff of two contents of a file, line by line as fileText reads them.
 QString fileDiff(const QByteArray &oldBytes, const QByteArray &newBytes, const QString &oldName,

@@ -18,20 +18,22 @@ bool isPermittedNameCharacter(QChar c)
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'_';
 }
 
-// The serial ports Com1 to Com256.
-const NumberRange SerialPorts{QStringLiteral("Com"), 1, 256};
+// The serial devices a port may name.
+constexpr int FirstSerialPort = 1;
+constexpr int LastSerialPort = 256;
+// The largest of the four numbers of an IP address.
+constexpr int LastAddressPart = 255;
 
-// "COMn" (letter case ignored) with n read leniently from the rest, within the
-// serial ports; rewritten as "Comn".
+// "COMn" (letter case ignored) with n read leniently from the rest, 1..256;
+// rewritten as "Comn".
 std::optional<QString> canonicalSerialPort(const QString &port)
 {
-    const int prefix = int(SerialPorts.prefix.size());
-    if (port.size() <= prefix || !port.startsWith(SerialPorts.prefix, Qt::CaseInsensitive))
+    if (port.size() < 4 || !port.startsWith(QStringLiteral("COM"), Qt::CaseInsensitive))
         return std::nullopt;
-    const double number = std::nearbyint(readLeadingNumber(port.mid(prefix)));   // ties to even
-    if (number < SerialPorts.low || number > SerialPorts.high)
+    const double number = std::nearbyint(readLeadingNumber(port.mid(3)));   // ties to even
+    if (number < FirstSerialPort || number > LastSerialPort)
         return std::nullopt;
-    return SerialPorts.prefix + QString::number(int(number));
+    return serialPortName(int(number));
 }
 
 // Four dot-separated whole numbers 0..255, rewritten without leading zeros.
@@ -45,7 +47,7 @@ std::optional<QString> canonicalAddress(const QString &host)
         if (part.isEmpty())
             return std::nullopt;
         const auto value = readWholeNumber(part);
-        if (!value || *value < 0 || *value > 255)
+        if (!value || *value < 0 || *value > LastAddressPart)
             return std::nullopt;
         canonical << QString::number(*value);
     }
@@ -58,7 +60,7 @@ QString rangeMessage(const QString &what, const QString &range)
            + QStringLiteral("between ") + range;
 }
 
-// A numeric attribute: its slot, range and the message of a refusal.
+// The numeric attributes: their slot, range and the message of a refusal.
 struct RangeRule {
     ChannelFindingCode code;
     int slot;
@@ -68,36 +70,40 @@ struct RangeRule {
 };
 
 // The numeric attributes of a channel type, in slot order.
-QList<RangeRule> rangeRules(ChannelType type)
+QList<RangeRule> rangeRules(ChannelType kind)
 {
-    const RangeRule bitRate{ChannelFindingCode::BitRate, SerialSlot::BitRate, 150, 115200,
-                            rangeMessage(QStringLiteral("Bit rate"),
-                                         QStringLiteral("150 and 115200 (bits per second)."))};
-    switch (type) {
+    QList<RangeRule> rules;
+    switch (kind) {
     case ChannelType::SerialPort:
-        return {bitRate,
-                {ChannelFindingCode::MessageTimeOut, SerialSlot::MessageTimeOut, 100, 2000,
-                 rangeMessage(QStringLiteral("Message time-out"),
-                              QStringLiteral("100 and 2000 (milliseconds)."))},
-                {ChannelFindingCode::CharTimeOut, SerialSlot::CharTimeOut, 100, 2000,
-                 rangeMessage(QStringLiteral("Character time-out"),
-                              QStringLiteral("100 and 2000 (milliseconds)."))},
-                {ChannelFindingCode::CtsTimeOut, SerialSlot::CtsTimeOut, 100, 10000,
-                 rangeMessage(QStringLiteral("CTS time-out"),
-                              QStringLiteral("100 and 10 000 (milliseconds)."))}};
-    case ChannelType::DirectPort: return {bitRate};
+    case ChannelType::DirectPort:
+        rules << RangeRule{ChannelFindingCode::BitRate, SerialSlot::BitRate, 150, 115200,
+                           rangeMessage(QStringLiteral("Bit rate"),
+                                        QStringLiteral("150 and 115200 (bits per second)."))};
+        if (kind != ChannelType::SerialPort)
+            break;
+        rules << RangeRule{ChannelFindingCode::MessageTimeOut, SerialSlot::MessageTimeOut, 100, 2000,
+                           rangeMessage(QStringLiteral("Message time-out"),
+                                        QStringLiteral("100 and 2000 (milliseconds)."))}
+              << RangeRule{ChannelFindingCode::CharTimeOut, SerialSlot::CharTimeOut, 100, 2000,
+                           rangeMessage(QStringLiteral("Character time-out"),
+                                        QStringLiteral("100 and 2000 (milliseconds)."))}
+              << RangeRule{ChannelFindingCode::CtsTimeOut, SerialSlot::CtsTimeOut, 100, 10000,
+                           rangeMessage(QStringLiteral("CTS time-out"),
+                                        QStringLiteral("100 and 10 000 (milliseconds)."))};
+        break;
     case ChannelType::Network:
-        return {
-            {ChannelFindingCode::IpPort, NetworkSlot::Port, 1, 65535,
-             QStringLiteral("The 'Port' must be a numerical value between 1 and 65535 (a IP port number).")}};
+        rules << RangeRule{ChannelFindingCode::IpPort, NetworkSlot::Port, 1, 65535,
+                           QStringLiteral("The 'Port' must be a numerical value between 1 and 65535 "
+                                          "(a IP port number).")};
+        break;
     case ChannelType::Unknown: break;
     }
-    return {};
+    return rules;
 }
 
-bool isSerial(ChannelType type)
+bool hasSerialPort(ChannelType kind)
 {
-    return type == ChannelType::SerialPort || type == ChannelType::DirectPort;
+    return kind == ChannelType::SerialPort || kind == ChannelType::DirectPort;
 }
 
 // Collects the findings of one channel and rewrites its accepted values.
@@ -186,24 +192,31 @@ ChannelCheck checkChannel(const ObjectRecord &channel, const TypeCatalogue &cata
         type = Channels::SerialPortType;
 
     const ChannelType kind = channelTypeOf(catalogue, type);
-    if (isSerial(kind))
+    if (hasSerialPort(kind))
         checker.checkSerialPort();
-    else if (kind == ChannelType::Network)
+    if (kind == ChannelType::Network)
         checker.checkHost();
     for (const RangeRule &rule : rangeRules(kind))
         checker.checkRange(rule);
     return check;
 }
 
-std::optional<NumberRange> attributeRange(ChannelType type, int slot)
+AttributeRule attributeRule(ChannelType type, int slot)
 {
-    if (isSerial(type) && slot == SerialSlot::Port)
-        return SerialPorts;
+    if (hasSerialPort(type) && slot == SerialSlot::Port)
+        return {AttributeRule::Kind::SerialPort, FirstSerialPort, LastSerialPort};
+    if (type == ChannelType::Network && slot == NetworkSlot::Host)
+        return {AttributeRule::Kind::Host, 0, LastAddressPart};
     for (const RangeRule &rule : rangeRules(type)) {
         if (rule.slot == slot)
-            return NumberRange{QString(), rule.low, rule.high};
+            return {AttributeRule::Kind::WholeNumber, rule.low, rule.high};
     }
-    return std::nullopt;
+    return {};
+}
+
+QString serialPortName(int number)
+{
+    return QStringLiteral("Com") + QString::number(number);
 }
 
 QString attributeValuesText(const TypeCatalogue &catalogue, ChannelType type, int slot)
@@ -215,10 +228,14 @@ QString attributeValuesText(const TypeCatalogue &catalogue, ChannelType type, in
     QStringList sentences;
     if (!attr.defaultValue.isEmpty())
         sentences << QStringLiteral("Default: ") + attr.defaultValue + QLatin1Char('.');
-    if (const auto range = attributeRange(type, slot)) {
-        sentences << QStringLiteral("From ") + range->prefix + QString::number(range->low)
-                         + QStringLiteral(" to ") + range->prefix + QString::number(range->high)
-                         + QLatin1Char('.');
+    const AttributeRule rule = attributeRule(type, slot);
+    const auto range = [&sentences](const QString &low, const QString &high) {
+        sentences << QStringLiteral("From ") + low + QStringLiteral(" to ") + high + QLatin1Char('.');
+    };
+    if (rule.kind == AttributeRule::Kind::WholeNumber) {
+        range(QString::number(rule.low), QString::number(rule.high));
+    } else if (rule.kind == AttributeRule::Kind::SerialPort) {
+        range(serialPortName(rule.low), serialPortName(rule.high));
     } else if (attr.listOnly) {
         // The list's last entry, "(Default: ...)", is its default again.
         QStringList choices = attr.choiceList.split(Tab, Qt::SkipEmptyParts);

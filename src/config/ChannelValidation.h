@@ -25,7 +25,6 @@
 #include "model/TypeCatalogue.h"
 
 #include <QList>
-#include <optional>
 
 // A channel checked: its values in canonical form and what the checks found, in
 // the order of the checks (the record's field order).
@@ -46,22 +45,30 @@ struct ChannelCheck {
 // Runs every check on the channel, without stopping at a finding.
 [[nodiscard]] ChannelCheck checkChannel(const ObjectRecord &channel, const TypeCatalogue &catalogue);
 
-// The whole numbers an attribute's value may hold, both bounds included; where
-// the value is a name ending in its number (the serial port "Com3"), the name
-// before the number.
-struct NumberRange {
-    QString prefix;
+// What the checks allow in an attribute of a channel type, so that it can be
+// told before a value is typed; the checks themselves run on the same rules.
+struct AttributeRule {
+    enum class Kind {
+        Text,   // any value passes
+        WholeNumber,   // a whole number from `low` to `high`
+        SerialPort,   // the serial devices Com`low` to Com`high`; another value is a question
+        Host,   // a host name, or four numbers 0..255; a wrong address is a question
+    };
+    Kind kind = Kind::Text;
     int low = 0;
     int high = 0;
 };
-// The range that the checks hold attribute `slot` of a channel type to; none for
-// an attribute that is no number (a host, the flow control) and for an unknown
-// type.
-[[nodiscard]] std::optional<NumberRange> attributeRange(ChannelType type, int slot);
+
+// The rule of the attribute in `slot` of a channel of that type.
+[[nodiscard]] AttributeRule attributeRule(ChannelType type, int slot);
+
+// The name of serial device `number`, as the checks rewrite a port: "Com3".
+[[nodiscard]] QString serialPortName(int number);
 
 // What attribute `slot` of a channel type takes, told beside its meaning: its
-// default, then the range of its number, or else the choices of an attribute that
-// can only be picked from its list: "Default: 9600. From 150 to 115200.",
-// "Default: No. One of: No, Hardware."; the default alone for a free text. The
-// default is the catalogue's as it stands. Empty for an unknown type or slot.
+// default, then the range of its number or serial device by its rule, or else
+// the choices of an attribute that can only be picked from its list: "Default:
+// 9600. From 150 to 115200.", "Default: No. One of: No, Hardware."; the default
+// alone for a free text and a host. The default is the catalogue's as it
+// stands. Empty for an unknown type or slot.
 [[nodiscard]] QString attributeValuesText(const TypeCatalogue &catalogue, ChannelType type, int slot);

@@ -11,12 +11,13 @@
 #include <QSocketNotifier>
 #include <QThread>
 
-#include <functional>
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -26,17 +27,61 @@ namespace {
 
 const QByteArray Request = "activate\n";
 const QByteArray Reply = "activated\n";
+// How long a connection may take, how long a call may take in all (a busy
+// editor that hung up asked again within it), and the wait before asking again.
 constexpr int ConnectMs = 1000;
-constexpr int ReplyMs = 5000;
+constexpr int CallMs = 5000;
+constexpr int RetryMs = 50;
 // The longest line either side reads.
 constexpr int LineLimit = 64;
+// How long a caller has to ask, how many callers an editor holds at once, how
+// many calls it takes before it lets other events run, and how long it waits
+// before it takes calls again while it is short of descriptors.
+constexpr int CallerMs = 1000;
+constexpr size_t MaxCallers = 16;
+constexpr int AcceptBatch = 64;
+constexpr int PauseMs = 250;
+// The descriptors below the process's limit that a call never takes: they are
+// kept for the editor's own work, a save above all.
+constexpr rlim_t ReserveDescriptors = 32;
 
 using PosixCalls::noEintr;
 
-// The socket file of a name, in the temporary folder.
-QByteArray socketPath(const QString &name)
+// The session's runtime folder when it is one of this user's own that nobody
+// else may write into, so that no other user can make a name there first; else
+// empty. The folder itself must not be a symbolic link, which someone could
+// turn elsewhere.
+QString runtimeFolder()
 {
-    return PosixCalls::nativePath(QDir::tempPath() + QLatin1Char('/') + name);
+    QString runtime = QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    struct stat status { };
+    if (runtime.startsWith(QLatin1Char('/'))
+        && ::lstat(PosixCalls::nativePath(runtime).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == ::getuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+        return runtime;
+    return {};
+}
+
+// The folder an editor answers in: the runtime folder, else the temporary
+// folder, which is open to every user.
+QString socketFolder()
+{
+    const QString runtime = runtimeFolder();
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+// The socket files a second editor tries for a name, in turn: where it would
+// answer itself, and the temporary folder, where an editor started before the
+// session's runtime folder was made answers.
+QList<QByteArray> searchedPaths(const QString &name)
+{
+    QList<QByteArray> paths;
+    for (const QString &folder : {socketFolder(), QDir::tempPath()}) {
+        const QByteArray path = PosixCalls::nativePath(folder + QLatin1Char('/') + name);
+        if (!paths.contains(path))
+            paths.append(path);
+    }
+    return paths;
 }
 
 // The address of a socket file; false when the path does not fit.
@@ -72,6 +117,17 @@ bool peerIsSameUser(int socket)
 #endif
 }
 
+// True when the process is short of descriptors, judged by one it has just been
+// given: the system hands out the lowest free number, so every one below it is
+// taken.
+bool descriptorsShort(int descriptor)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return false;
+    return rlim_t(descriptor) + ReserveDescriptors >= limit.rlim_cur;
+}
+
 // Waits until the socket is ready for `events` or the deadline passes.
 bool waitFor(int socket, short events, const QDeadlineTimer &deadline)
 {
@@ -89,10 +145,10 @@ bool waitFor(int socket, short events, const QDeadlineTimer &deadline)
 // A socket connected to the name, or -1 when nobody answers on it in time or
 // the one who answers is another user: the temporary folder is open to every
 // user, and a socket planted at the name must not pass for a running editor.
-int connectTo(const QString &name, int timeoutMs)
+int connectTo(const QByteArray &path, int timeoutMs)
 {
     sockaddr_un address;
-    if (!socketAddress(socketPath(name), address))
+    if (!socketAddress(path, address))
         return -1;
     const int socket = newSocket();
     if (socket < 0)
@@ -125,9 +181,9 @@ int connectTo(const QString &name, int timeoutMs)
 }
 
 // True when an editor answers on the name (a live socket, not a stale file).
-bool someoneListens(const QString &name)
+bool someoneListens(const QByteArray &path)
 {
-    const int socket = connectTo(name, ConnectMs);
+    const int socket = connectTo(path, ConnectMs);
     if (socket < 0)
         return false;
     ::close(socket);
@@ -162,46 +218,6 @@ int listenOn(const QByteArray &path)
     return socket;
 }
 
-// One caller on an accepted connection: its request line is read as it comes;
-// the request answered, or anything else, ends the connection.
-class Caller : public QObject {
-public:
-    Caller(int socket, SingleInstance *instance, std::function<void()> activate)
-        : QObject(instance),
-          m_socket(socket),
-          m_notifier(socket, QSocketNotifier::Read),
-          m_activate(std::move(activate))
-    {
-        connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
-    }
-    ~Caller() override { ::close(m_socket); }
-
-private:
-    void read()
-    {
-        char buffer[LineLimit];
-        const ssize_t n = noEintr([&] { return ::recv(m_socket, buffer, sizeof buffer, 0); });
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (n > 0)
-            m_line.append(buffer, n);
-        const qsizetype end = m_line.indexOf('\n');
-        if (n > 0 && end < 0 && m_line.size() < LineLimit)
-            return;
-        m_notifier.setEnabled(false);
-        if (end >= 0 && m_line.left(end + 1) == Request) {
-            m_activate();
-            noEintr([&] { return ::send(m_socket, Reply.constData(), size_t(Reply.size()), MSG_NOSIGNAL); });
-        }
-        deleteLater();
-    }
-
-    int m_socket;
-    QSocketNotifier m_notifier;
-    std::function<void()> m_activate;
-    QByteArray m_line;
-};
-
 // The Win: folder in one spelling for every way of naming it: a trailing "/", "."
 // and ".." parts and symbolic links make no other folder.
 QString canonicalWinFolder()
@@ -211,7 +227,130 @@ QString canonicalWinFolder()
     return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
 }
 
+// How one call to a running editor ended.
+enum class Call { Answered, HungUp, Failed };
+
+// True when the error of a send or receive says that the other end closed.
+bool closedByPeer(int error)
+{
+    return error == EPIPE || error == ECONNRESET;
+}
+
+// One call to the editor answering under the name, asking it to come to the
+// front, within the deadline: answered; hung up without a word; or failed
+// (nobody answers on the name, another user does, or no answer in time).
+Call callOnce(const QByteArray &path, const QDeadlineTimer &deadline)
+{
+    const int socket = connectTo(path, int(std::clamp<qint64>(deadline.remainingTime(), 0, ConnectMs)));
+    if (socket < 0)
+        return Call::Failed;
+    const auto ended = [socket](Call call) {
+        ::close(socket);
+        return call;
+    };
+    qsizetype sent = 0;
+    while (sent < Request.size()) {
+        const ssize_t n = noEintr([&] {
+            return ::send(socket, Request.constData() + sent, size_t(Request.size() - sent), MSG_NOSIGNAL);
+        });
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EAGAIN && waitFor(socket, POLLOUT, deadline))
+            continue;
+        return ended(n < 0 && closedByPeer(errno) ? Call::HungUp : Call::Failed);
+    }
+    QByteArray line;
+    while (!line.contains('\n') && line.size() < LineLimit) {
+        char buffer[LineLimit];
+        const ssize_t n = noEintr([&] { return ::recv(socket, buffer, sizeof buffer, 0); });
+        if (n > 0) {
+            line.append(buffer, n);
+            continue;
+        }
+        if (n < 0 && errno == EAGAIN && waitFor(socket, POLLIN, deadline))
+            continue;
+        if (line.isEmpty() && (n == 0 || closedByPeer(errno)))
+            return ended(Call::HungUp);
+        break;
+    }
+    return ended(line.left(line.indexOf('\n') + 1) == Reply ? Call::Answered : Call::Failed);
+}
+
 }   // namespace
+
+// One caller on an accepted connection: its request line is read as it comes;
+// the request answered, anything else, or a second's silence ends the call.
+class SingleInstance::Caller : public QObject {
+public:
+    Caller(int socket, SingleInstance &instance)
+        : QObject(&instance),
+          m_instance(instance),
+          m_socket(socket),
+          m_notifier(socket, QSocketNotifier::Read)
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
+        connect(&m_deadline, &QTimer::timeout, this, [this] {
+            // What came in meanwhile still counts.
+            read();
+            end();
+        });
+        m_deadline.setSingleShot(true);
+        m_deadline.start(CallerMs);
+        // A caller usually asks at once: its request is there already.
+        read();
+    }
+    ~Caller() override { hangUp(); }
+    bool hasEnded() const { return m_socket < 0; }
+
+    // Closes the connection now; the object goes once control is back in the
+    // event loop.
+    void end()
+    {
+        if (hangUp())
+            deleteLater();
+    }
+
+private:
+    // False when the connection was closed already.
+    bool hangUp()
+    {
+        if (m_socket < 0)
+            return false;
+        m_notifier.setEnabled(false);
+        m_deadline.stop();
+        ::close(m_socket);
+        m_socket = -1;
+        return true;
+    }
+
+    void read()
+    {
+        if (m_socket < 0)
+            return;
+        char buffer[LineLimit];
+        const ssize_t n = noEintr([&] { return ::recv(m_socket, buffer, sizeof buffer, 0); });
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (n > 0)
+            m_line.append(buffer, n);
+        const qsizetype lineEnd = m_line.indexOf('\n');
+        if (n > 0 && lineEnd < 0 && m_line.size() < LineLimit)
+            return;
+        if (lineEnd >= 0 && m_line.left(lineEnd + 1) == Request) {
+            emit m_instance.activationRequested();
+            noEintr([&] { return ::send(m_socket, Reply.constData(), size_t(Reply.size()), MSG_NOSIGNAL); });
+        }
+        end();
+    }
+
+    SingleInstance &m_instance;
+    int m_socket;
+    QSocketNotifier m_notifier;
+    QTimer m_deadline;
+    QByteArray m_line;
+};
 
 QString instanceServerName(const QString &caption)
 {
@@ -223,8 +362,18 @@ QString instanceServerName(const QString &caption)
            + QString::fromLatin1(hash.result().toHex().left(32));
 }
 
+QString instanceSocketPath(const QString &caption)
+{
+    return socketFolder() + QLatin1Char('/') + instanceServerName(caption);
+}
+
 SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
 {
+    m_resume.setSingleShot(true);
+    connect(&m_resume, &QTimer::timeout, this, [this] {
+        if (m_notifier)
+            m_notifier->setEnabled(true);
+    });
 }
 
 SingleInstance::~SingleInstance()
@@ -238,17 +387,16 @@ void SingleInstance::listen(const QString &caption)
         return;
     stop();
     m_caption = caption;
-    const QString name = instanceServerName(caption);
-    const QByteArray path = socketPath(name);
+    const QByteArray path = PosixCalls::nativePath(instanceSocketPath(caption));
     int socket = listenOn(path);
     // A socket file left behind by an editor that ended abnormally is taken over;
     // one that still answers belongs to a running editor and stays.
-    if (socket < 0 && errno == EADDRINUSE && !someoneListens(name)) {
+    if (socket < 0 && errno == EADDRINUSE && !someoneListens(path)) {
         ::unlink(path.constData());
         socket = listenOn(path);
     }
     if (socket < 0) {
-        qWarning("Could not answer other instances under %s: %s", qPrintable(name), std::strerror(errno));
+        qWarning("Could not answer other instances at %s: %s", path.constData(), std::strerror(errno));
         return;
     }
     m_socket = socket;
@@ -259,6 +407,13 @@ void SingleInstance::listen(const QString &caption)
 
 void SingleInstance::stop()
 {
+    // A call made to the caption this editor answered under is not answered any more.
+    for (const QPointer<Caller> &caller : m_callers) {
+        if (caller)
+            caller->end();
+    }
+    m_callers.clear();
+    m_resume.stop();
     if (m_socket >= 0) {
         m_notifier.reset();
         ::close(m_socket);
@@ -271,52 +426,75 @@ void SingleInstance::stop()
 
 void SingleInstance::accept()
 {
-    for (;;) {
+    // A few calls at a time: a stream of them does not hold up the window.
+    for (int taken = 0; taken < AcceptBatch; ++taken) {
         const int socket =
             noEintr([&] { return ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK); });
-        if (socket < 0)
+        if (socket < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return;
+            // A caller that gave up before it was taken.
+            if (errno == ECONNABORTED)
+                continue;
+            // Out of descriptors (EMFILE, ENFILE) or memory: the call stays
+            // queued and the socket readable, so trying again at once would only
+            // spin.
+            pauseAccepting();
             return;
+        }
         if (!peerIsSameUser(socket)) {
             ::close(socket);
             continue;
         }
-        new Caller(socket, this, [this] { emit activationRequested(); });
+        // The editor needs its last descriptors more than a caller does, who may
+        // ask again.
+        if (descriptorsShort(socket)) {
+            ::close(socket);
+            pauseAccepting();
+            return;
+        }
+        admit(socket);
     }
+}
+
+void SingleInstance::admit(int socket)
+{
+    auto *caller = new Caller(socket, *this);
+    if (caller->hasEnded())
+        return;
+    m_callers.emplace_back(caller);
+    const auto gone = [](const QPointer<Caller> &c) { return !c || c->hasEnded(); };
+    m_callers.erase(std::remove_if(m_callers.begin(), m_callers.end(), gone), m_callers.end());
+    // Beyond the limit the caller that has waited longest makes room: a second
+    // editor that has just started asks at once, so it is among the newest.
+    while (m_callers.size() > MaxCallers) {
+        m_callers.front()->end();
+        m_callers.pop_front();
+    }
+}
+
+void SingleInstance::pauseAccepting()
+{
+    m_notifier->setEnabled(false);
+    m_resume.start(PauseMs);
 }
 
 bool ActivateWindowTitled(const QString &title)
 {
-    const int socket = connectTo(instanceServerName(title), ConnectMs);
-    if (socket < 0)
-        return false;
-    const QDeadlineTimer connected(ConnectMs);
-    qsizetype sent = 0;
-    while (sent < Request.size()) {
-        const ssize_t n = noEintr([&] {
-            return ::send(socket, Request.constData() + sent, size_t(Request.size() - sent), MSG_NOSIGNAL);
-        });
-        if (n > 0) {
-            sent += n;
-            continue;
+    const QList<QByteArray> paths = searchedPaths(instanceServerName(title));
+    const QDeadlineTimer deadline(CallMs);
+    for (;;) {
+        bool hungUp = false;
+        for (const QByteArray &path : paths) {
+            const Call call = callOnce(path, deadline);
+            if (call == Call::Answered)
+                return true;
+            hungUp = hungUp || call == Call::HungUp;
         }
-        if (n < 0 && errno == EAGAIN && waitFor(socket, POLLOUT, connected))
-            continue;
-        ::close(socket);
-        return false;
+        if (!hungUp || deadline.hasExpired())
+            return false;
+        // An editor busy with many callers, or short of descriptors, hung up
+        // without an answer: it takes calls again shortly.
+        QThread::msleep(RetryMs);
     }
-    const QDeadlineTimer answered(ReplyMs);
-    QByteArray line;
-    while (!line.contains('\n') && line.size() < LineLimit) {
-        char buffer[LineLimit];
-        const ssize_t n = noEintr([&] { return ::recv(socket, buffer, sizeof buffer, 0); });
-        if (n > 0) {
-            line.append(buffer, n);
-            continue;
-        }
-        if (n < 0 && errno == EAGAIN && waitFor(socket, POLLIN, answered))
-            continue;
-        break;
-    }
-    ::close(socket);
-    return line.left(line.indexOf('\n') + 1) == Reply;
 }

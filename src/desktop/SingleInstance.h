@@ -3,12 +3,22 @@
 // answers on a local socket named after its window caption, for the same user
 // only. A second editor asks it to come to the front and then ends.
 //
-// The socket is a Unix stream socket in the temporary folder, spoken to with
-// the system's calls directly: the editor needs no network library to start.
+// The socket is a Unix stream socket in the user's runtime folder
+// ($XDG_RUNTIME_DIR), or without one in the temporary folder, spoken to with the
+// system's calls directly: the editor needs no network library to start.
+//
+// Whoever connects is a caller until it has asked, for a second at the most; an
+// editor holds a few callers at once, and stops taking calls for a moment while
+// it is short of descriptors. So a process that opens connections and says
+// nothing can neither use up the descriptors the editor saves with nor keep it
+// busy, and a second editor that asks is still answered.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
+#include <deque>
 #include <memory>
 
 class QSocketNotifier;
@@ -17,6 +27,8 @@ class QSocketNotifier;
 // folder in use, by its canonical path (editors of different folders edit
 // different files; one folder named in two ways is one folder), and the user id.
 QString instanceServerName(const QString &caption);
+// The socket file an editor of this user answers on under the caption.
+QString instanceSocketPath(const QString &caption);
 
 // One editor's part in the one-instance rule: it answers under its caption while
 // a document is open.
@@ -39,11 +51,17 @@ signals:
     void activationRequested();
 
 private:
+    class Caller;
+
     void accept();
+    void admit(int socket);
+    void pauseAccepting();
 
     int m_socket = -1;
     QByteArray m_path;   // the socket file, removed again by stop()
     std::unique_ptr<QSocketNotifier> m_notifier;
+    QTimer m_resume;   // takes calls again after a pause
+    std::deque<QPointer<Caller>> m_callers;   // oldest first
     QString m_caption;
 };
 

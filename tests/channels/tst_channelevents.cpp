@@ -1,5 +1,8 @@
-// The event hook, the object list's line texts and the control binding.
+// The event hook, the object list's line texts and the binding of the tool's own
+// controls.
 #include "attributegrid/AttributeGrid.h"
+#include "attributegrid/DescriptionArea.h"
+#include "attributegrid/PaneFieldText.h"
 #include "channels/ChannelTool.h"
 #include "config/ChannelCatalogue.h"
 #include "desktop/KeyCodes.h"
@@ -9,27 +12,25 @@
 #include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
+#include <QComboBox>
 #include <QTest>
 
 namespace {
 
 struct Editor {
     ObjectEditor editor;
-    ChannelTool tool{editor};
+    ChannelTool tool{editor.toolAccess()};
     Editor(const QStringList &names, const QString &defaultChannel)
     {
         editor.setTool(&tool);
-        ChannelTool::fillDescriptor(editor.descriptor());
-        fillDriverSettingKeys(editor.settings());
-        editor.catalogue() = channelTypeCatalogue();
-        settingValue(editor.settings(), DriverSetting::DefaultChannel) = defaultChannel;
+        ToolAccess access = editor.toolAccess();
+        ChannelTool::fillDescriptor(access.descriptor);
+        fillDriverSettingKeys(access.settings);
+        access.catalogue = channelTypeCatalogue();
+        settingValue(access.settings, DriverSetting::DefaultChannel) = defaultChannel;
         for (const QString &name : names) {
-            ObjectRecord &o = editor.objects()[++editor.objects().count];
+            ObjectRecord &o = access.objects[++access.objects.count];
             o[ObjectRecord::Name] = name;
             o[ObjectRecord::Type] = "*WinPort";
         }
@@ -82,7 +83,7 @@ private slots:
         QFETCH(QString, oldName);
         QFETCH(QString, defaultAfter);
         Editor e({"A", "C"}, "A");
-        e.editor.pane()[ObjectRecord::Name] = "B";
+        e.editor.toolAccess().pane[ObjectRecord::Name] = "B";
         QCOMPARE(e.event(ToolEventCode::Rename, oldName), ToolEventResult::Yes);
         QCOMPARE(settingValue(e.editor.settings(), DriverSetting::DefaultChannel), defaultAfter);
     }
@@ -107,7 +108,7 @@ private slots:
         QFETCH(QString, paneName);
         QFETCH(QString, proposed);
         Editor e(names, QString());
-        e.editor.pane()[ObjectRecord::Name] = paneName;
+        e.editor.toolAccess().pane[ObjectRecord::Name] = paneName;
         QCOMPARE(e.event(ToolEventCode::ProposeName), ToolEventResult::Yes);
         QCOMPARE(e.editor.pane()[ObjectRecord::Name], proposed);
     }
@@ -140,7 +141,7 @@ private slots:
         c.attrSpread = &grid;
         e.tool.setControls(c);
         e.tool.InitTool();
-        ObjectRecord &o = e.editor.objects()[2];
+        ObjectRecord &o = e.editor.toolAccess().objects[2];
         o[ObjectRecord::Type] = type;
         o[ObjectRecord::Description] = "Front door";
         o[4] = "10.0.0.1";
@@ -177,49 +178,49 @@ private slots:
         QCOMPARE(e.editor.objects()[1], before[1]);
     }
 
-    void bindingHandsTheControlsAndEnableListsOn()
+    // BindControls ties the tool's own controls to its operations: a type picked
+    // in the type field clears the grid's values for that type, the description
+    // area under the grid follows the grid's active row, a value edited in the
+    // grid is marked when it breaks its rule, and a click on the server box goes
+    // into the settings at once.
+    void bindingTiesTheToolsOwnControlsToIt()
     {
-        ObjectEditor editor;
-        ChannelTool tool(editor);
-        QWidget window;
-        QListWidget list;
-        QMenu edit, tools;
-        QAction del, cut, dup, paste, pasteSpecial, rename, save, log, print, readOnly;
-        QPushButton setDefault;
+        TestSupport::Folders folders;
+        Editor e({"Main"}, "Main");
+        QComboBox types;
+        AttributeGrid grid;
+        DescriptionArea help;
         QCheckBox server;
         ChannelControls c;
-        c.mainWindow = &window;
-        c.objList = &list;
-        c.menuEdit = &edit;
-        c.menuTools = &tools;
-        c.menuDelete = &del;
-        c.menuCut = &cut;
-        c.menuDuplicate = &dup;
-        c.menuPaste = &paste;
-        c.menuPasteSpecial = &pasteSpecial;
-        c.menuRename = &rename;
-        c.menuSave = &save;
-        c.menuLogCommunication = &log;
-        c.menuPrint = &print;
-        c.menuReadOnly = &readOnly;
-        c.buttonSetAsDefault = &setDefault;
+        c.attrType = &types;
+        c.attrSpread = &grid;
+        c.attrHelp = &help;
         c.paraServer = &server;
-        tool.setControls(c);
-        tool.BindControls();
-        QCOMPARE(editor.controls().mainWindow.data(), &window);
-        QCOMPARE(editor.controls().objList.data(), &list);
-        QCOMPARE(editor.controls().menuPrint.data(), &print);
-        QCOMPARE(editor.controls().menuReadOnly.data(), &readOnly);
-        const QList<QObject *> documentList{&edit, &tools};
-        const QList<QObject *> writeList{&del,    &cut,  &dup,    &paste,      &pasteSpecial,
-                                         &rename, &save, &server, &setDefault, &log};
-        QList<QObject *> docs, writes;
-        for (const auto &p : editor.controls().documentList)
-            docs << p.data();
-        for (const auto &p : editor.controls().writeList)
-            writes << p.data();
-        QCOMPARE(docs, documentList);
-        QCOMPARE(writes, writeList);
+        e.tool.setControls(c);
+        e.tool.InitTool();
+
+        emit types.activated(1);
+        QCOMPARE(ChannelType(grid.shownType()), ChannelType::Network);
+        const auto helpOf = [&e](int slot) {
+            QString text = typeDef(e.editor.catalogue(), ChannelType::Network).attr.at(size_t(slot)).helpText;
+            return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        };
+        QVERIFY(help.toPlainText().startsWith(helpOf(NetworkSlot::Host)));
+        grid.SpreadFocusRow(NetworkSlot::Port);
+        QVERIFY(help.toPlainText().startsWith(helpOf(NetworkSlot::Port)));
+        QVERIFY(help.toPlainText().endsWith(QStringLiteral("From 1 to 65535.")));
+
+        setFieldText(grid.valueCell(NetworkSlot::Port), QStringLiteral("70000"));
+        emit grid.valueEdited(NetworkSlot::Port);
+        const QString rule = grid.valueProblem(NetworkSlot::Port);
+        QVERIFY(rule.startsWith(QStringLiteral("The 'Port' must be")));
+        QVERIFY(help.toPlainText().startsWith(rule + QLatin1Char('\n') + helpOf(NetworkSlot::Port)));
+        QCOMPARE(grid.valueProblem(NetworkSlot::Host), QString());
+
+        server.click();
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::Server), QString("Yes"));
+        server.click();
+        QCOMPARE(settingValue(e.editor.settings(), DriverSetting::Server), QString("No"));
     }
 };
 

@@ -39,7 +39,7 @@ QStringList rows(const QListWidget &list)
 struct Editor {
     TestSupport::Folders folders;
     ObjectEditor editor;
-    ChannelTool tool{editor};
+    ChannelTool tool{editor.toolAccess()};
     QListWidget list;
     QCheckBox server;
     QString path;
@@ -47,14 +47,18 @@ struct Editor {
     explicit Editor(const QString &fixture)
     {
         editor.setTool(&tool);
+        FrameworkControls shown;
+        shown.objList = &list;
+        editor.bindControls(shown);
         ChannelControls c;
         c.objList = &list;
         c.paraServer = &server;
         tool.setControls(c);
         tool.BindControls();
-        ChannelTool::fillDescriptor(editor.descriptor());
-        fillDriverSettingKeys(editor.settings());
-        editor.catalogue() = channelTypeCatalogue();
+        ToolAccess access = editor.toolAccess();
+        ChannelTool::fillDescriptor(access.descriptor);
+        fillDriverSettingKeys(access.settings);
+        access.catalogue = channelTypeCatalogue();
         path = fixture.isEmpty() ? folders.win() + "/VEZuzi.Ini" : folders.seedWin(fixture);
         tool.setConfigPath(path);
     }
@@ -142,14 +146,17 @@ private slots:
                               "Type=*WinPort", "[Device]", "Name=Second", "Type=*TCP/IP"}));
     }
 
-    void noChannelsWritesOnlyTheSettings()
+    // Without channels the settings are written, the default left out, and the
+    // section of another name stays.
+    void noChannelsWritesTheSettingsAndWhatElseTheFileHeld()
     {
         Editor e("VEZuzi-nodevices.ini");
         QVERIFY(e.read());
         QCOMPARE(e.editor.objects().count, 0);
         QCOMPARE(rows(e.list), QStringList{""});
         QVERIFY(e.tool.WriteConfiguration());
-        QCOMPARE(contentOf(e.path), (QStringList{"[VEZuzi]", "Trace=Off", "AutoCheck=4"}));
+        QCOMPARE(contentOf(e.path),
+                 (QStringList{"[VEZuzi]", "Trace=Off", "AutoCheck=4", "[Other]", "Key=Value"}));
     }
 
     // Without a "VEZuzi" section the settings other than the default keep what
@@ -170,7 +177,7 @@ private slots:
     void missingFileIsNotRead()
     {
         Editor e({});
-        e.editor.objects().count = 0;
+        e.editor.toolAccess().objects.count = 0;
         MessageSeam::queueAnswer(MessageButton::Ok);
         QVERIFY(!e.read());
         QCOMPARE(MessageSeam::shown(),
@@ -320,7 +327,7 @@ private slots:
         Editor e("VEZuzi-full.ini");
         QVERIFY(e.read());
         QVERIFY(e.tool.WriteConfiguration());
-        e.editor.objects()[1][ObjectRecord::Description] = "changed";
+        e.editor.toolAccess().objects[1][ObjectRecord::Description] = "changed";
         QVERIFY(e.tool.WriteConfiguration());
         QVERIFY(MessageSeam::shown().isEmpty());
         QVERIFY(contentOf(e.path).contains("Description=changed"));
@@ -451,7 +458,7 @@ private slots:
         QVERIFY(script.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(TestSupport::lockWaitedFor(e.path), 10000);
         QVERIFY(e.tool.WriteConfiguration());
-        e.editor.objects()[1][ObjectRecord::Description] = "Saved twice";
+        e.editor.toolAccess().objects[1][ObjectRecord::Description] = "Saved twice";
         QVERIFY(e.tool.WriteConfiguration());
         const QByteArray saved = TestSupport::readFile(e.path);
         QVERIFY(TestSupport::lockWaitedFor(e.path));
@@ -490,7 +497,7 @@ private slots:
         }
         QVERIFY(e.read());
         const QByteArray before = TestSupport::readFile(e.path);
-        e.editor.objects()[1][ObjectRecord::Description] = QString(description, 'x');
+        e.editor.toolAccess().objects[1][ObjectRecord::Description] = QString(description, 'x');
         MessageSeam::queueAnswer(MessageButton::Ok);
         const auto saved = TestSupport::whileDiskIsFull(smallDisk ? &disk : nullptr, 4096,
                                                         [&e] { return e.tool.WriteConfiguration(); });

@@ -23,7 +23,7 @@ namespace {
 struct Pane {
     TestSupport::Folders folders;
     ObjectEditor editor;
-    ChannelTool tool{editor};
+    ChannelTool tool{editor.toolAccess()};
     QWidget window;
     QListWidget *list = new QListWidget(&window);
     QLineEdit *name = new QLineEdit(&window);
@@ -36,6 +36,12 @@ struct Pane {
         auto *layout = new QVBoxLayout(&window);
         for (QWidget *w : std::initializer_list<QWidget *>{list, name, type, description, grid})
             layout->addWidget(w);
+        FrameworkControls shown;
+        shown.mainWindow = &window;
+        shown.objList = list;
+        shown.attrName = name;
+        shown.attrSpread = grid;
+        editor.bindControls(shown);
         ChannelControls c;
         c.mainWindow = &window;
         c.objList = list;
@@ -51,7 +57,7 @@ struct Pane {
     }
     void add(const QStringList &fields)
     {
-        ObjectRecord &o = editor.objects()[++editor.objects().count];
+        ObjectRecord &o = editor.toolAccess().objects[++editor.toolAccess().objects.count];
         for (int f = 0; f < fields.size(); ++f)
             o[f + 1] = fields.at(f);
         editor.selection().addListRow(tool.ObjectListText(editor.objects().count));
@@ -175,7 +181,7 @@ private slots:
     {
         Pane p;
         p.editor.selection().setSelectedCount(1);
-        p.editor.pane() = PaneRecord();
+        p.editor.toolAccess().pane = PaneRecord();
         p.tool.typeChange(1);
         p.name->setText("  Line2 ");
         p.description->setPlainText("Spare line");
@@ -215,16 +221,16 @@ private slots:
         p.add({"Line", "*WinPort", "a", "Com2", "19200", "Hardware"});
         p.add({"Odd", "*Modem", "b", "x", "y"});
         p.editor.selection().setSelectedCount(2);
-        p.editor.pane()[1] = "...";
-        p.editor.pane()[2] = "...";
-        p.editor.pane()[3] = "...";
+        p.editor.toolAccess().pane[1] = "...";
+        p.editor.toolAccess().pane[2] = "...";
+        p.editor.toolAccess().pane[3] = "...";
         p.tool.ShowObject();
         QCOMPARE(p.tool.typeText(), QString("..."));
         QCOMPARE(p.grid->shownRows(), 0);
         // The framework starts each channel from the pane as edited.
         const PaneRecord edited = p.editor.pane();
         for (int i = 1; i <= 2; ++i) {
-            p.editor.pane() = edited;
+            p.editor.toolAccess().pane = edited;
             QVERIFY(p.tool.ApplyPane(i));
             QCOMPARE(p.editor.pane(), p.editor.objects()[i]);
         }
@@ -247,7 +253,7 @@ private slots:
     void setAsDefaultMovesTheMark()
     {
         Pane p;
-        settingValue(p.editor.settings(), DriverSetting::DefaultChannel) = "A";
+        settingValue(p.editor.toolAccess().settings, DriverSetting::DefaultChannel) = "A";
         p.add({"A", "*WinPort"});
         p.add({"B", "*TCP/IP"});
         QCOMPARE(p.rows(), (QStringList{"", "* A", "B"}));
@@ -264,7 +270,7 @@ private slots:
     void setAsDefaultNeedsExactlyOneChannel()
     {
         Pane p;
-        settingValue(p.editor.settings(), DriverSetting::DefaultChannel) = "A";
+        settingValue(p.editor.toolAccess().settings, DriverSetting::DefaultChannel) = "A";
         p.add({"A", "*WinPort"});
         p.add({"B", "*TCP/IP"});
         p.editor.selection().SelectRow(1);

@@ -44,7 +44,7 @@ private slots:
     {
         TestSupport::Folders folders;
         ObjectEditor editor;
-        ChannelTool tool(editor);
+        ChannelTool tool(editor.toolAccess());
         QComboBox types;
         types.addItem("left over");
         ChannelControls controls;

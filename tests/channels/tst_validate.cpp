@@ -114,13 +114,14 @@ private slots:
         QFETCH(int, row);
 
         ObjectEditor editor;
-        ChannelTool tool(editor);
-        editor.catalogue() = channelTypeCatalogue();
-        editor.pane()[ObjectRecord::Name] = name;
-        editor.pane()[ObjectRecord::Type] = type;
-        editor.pane()[ObjectRecord::Description] = "kept";
+        ChannelTool tool(editor.toolAccess());
+        ToolAccess access = editor.toolAccess();
+        access.catalogue = channelTypeCatalogue();
+        access.pane[ObjectRecord::Name] = name;
+        access.pane[ObjectRecord::Type] = type;
+        access.pane[ObjectRecord::Description] = "kept";
         for (int s = 0; s < 6; ++s)
-            editor.pane().attribute(s + 1) = values.at(s);
+            access.pane.attribute(s + 1) = values.at(s);
         for (MessageButton a : answers)
             MessageSeam::queueAnswer(a);
 
@@ -140,8 +141,8 @@ private slots:
     void refusedNameIsSelectedInTheNameField()
     {
         ObjectEditor editor;
-        ChannelTool tool(editor);
-        editor.catalogue() = channelTypeCatalogue();
+        ChannelTool tool(editor.toolAccess());
+        editor.toolAccess().catalogue = channelTypeCatalogue();
         QWidget window;
         auto *name = new QLineEdit("Main-1", &window);
         auto *other = new QLineEdit("x", &window);
@@ -152,7 +153,7 @@ private slots:
         ChannelControls c;
         c.attrName = name;
         tool.setControls(c);
-        editor.pane()[ObjectRecord::Name] = "Main-1";
+        editor.toolAccess().pane[ObjectRecord::Name] = "Main-1";
         MessageSeam::queueAnswer(MessageButton::Cancel);
         QVERIFY(!tool.ValidatePane(0));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), name, 2000);

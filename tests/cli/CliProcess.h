@@ -6,17 +6,22 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace Cli {
 
 struct Result {
     bool finished = false;
+    // Ended by a signal.
+    bool signalled = false;
     int status = -1;
     QString out;
     QString err;
@@ -45,17 +50,24 @@ inline void start(QProcess &process, const QStringList &args, const QString &win
     process.start(QStringLiteral(ZEZ_CLI_BINARY), args);
 }
 
-// Runs the tool to its end, with `input` on its standard input.
-inline Result run(const QStringList &args, const QString &win, const QByteArray &input = {})
+// Runs the tool to its end, with `input` on its standard input; `prepare`, when
+// given, sets the process up before it starts (its standard output, say).
+inline Result run(const QStringList &args, const QString &win, const QByteArray &input = {},
+                  const std::function<void(QProcess &)> &prepare = {})
 {
     QProcess process;
+    if (prepare)
+        prepare(process);
     start(process, args, win);
     Result result;
     if (!process.waitForStarted(10000))
         return result;
-    process.write(input);
+    if (!input.isEmpty())
+        process.write(input);
     process.closeWriteChannel();
-    result.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    const bool ended = process.waitForFinished(60000);
+    result.finished = ended && process.exitStatus() == QProcess::NormalExit;
+    result.signalled = ended && process.exitStatus() == QProcess::CrashExit;
     result.status = process.exitCode();
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
@@ -81,6 +93,22 @@ inline QByteArray afterCommands(const QByteArray &start, const QList<QStringList
     }
     QFile written(file);
     return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+}
+
+// True while the running process holds `file` open: a command that waits for
+// the file's lock has opened it to take the lock, and holds it open while it
+// waits.
+inline bool holdsOpen(const QProcess &process, const QString &file)
+{
+    const QString target = QFileInfo(file).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/") + QString::number(process.processId())
+                           + QStringLiteral("/fd"));
+    for (const QString &descriptor :
+         descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(descriptors.filePath(descriptor)) == target)
+            return process.state() == QProcess::Running;
+    }
+    return false;
 }
 
 // Another program holding the file's lock as flock(1) takes it, until it is let

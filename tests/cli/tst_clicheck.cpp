@@ -68,6 +68,16 @@ private slots:
                            "12: " + other + "The Communication Channel main line already exists.",
                            "15: " + other + "The 'Host' is not a valid IP address or DNS name.",
                            "16: " + other + "The 'Port' " + between + "1 and 65535 (a IP port number)."};
+        QTest::newRow("channels without a name")
+            << "Check-noname.ini"
+            << QStringList{"9: The channel has no name.", "14: The channel has no name."};
+        const QString notUtf8 =
+            QStringLiteral("; a save keeps them as they are unless the value that holds them is changed.");
+        QTest::newRow("bytes that are not UTF-8")
+            << "Odd-latin1inutf8.Ini"
+            << QStringList{"1: The line holds bytes that are not UTF-8 (FC)" + notUtf8,
+                           "8: Boiler: The line holds bytes that are not UTF-8 (E9)" + notUtf8,
+                           "13: Pump: The line holds bytes that are not UTF-8 (80)" + notUtf8};
         QTest::newRow("two byte-order marks")
             << "Odd-twomarks.Ini"
             << QStringList{
@@ -94,7 +104,8 @@ private slots:
     }
 
     // Every odd file: check ends normally, says each problem on a line of its
-    // own in the same form, the JSON holds the same, and nothing is written.
+    // own in the same form, the JSON holds the same with the file's path, and
+    // nothing is written.
     void checkReadsEveryOddFile_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -117,6 +128,8 @@ private slots:
         QStringList lines = linesOf(text.out);
         const bool repairChanges = lines.removeAll(RepairLine) == 1;
         const QJsonObject object = json.json().object();
+        // The JSON names the file checked, for a script that checks many.
+        QCOMPARE(object.value("path").toString(), file);
         QCOMPARE(object.value("repairChanges").toBool(), repairChanges);
         const QJsonArray problems = object.value("problems").toArray();
         QCOMPARE(problems.size(), lines.size());
@@ -181,6 +194,46 @@ private slots:
         QVERIFY(!Cli::run({QStringLiteral("check")}, folders.win()).out.contains(RepairLine));
     }
 
+    // A file whose second byte-order mark hides its first section is left as it
+    // is, and the repair and its dry run name the marks.
+    void theRepairNamesTheMarksItLeavesAlone_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("before");   // bytes put before the fixture's
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("two UTF-8 marks") << "Odd-twomarks.Ini" << QByteArray()
+                                         << "2 byte-order marks, EF BB BF (UTF-8) and EF BB BF (UTF-8)";
+        QTest::newRow("a UTF-8 and a UTF-16 mark")
+            << "Odd-mixedmarks.Ini" << QByteArray()
+            << "2 byte-order marks, EF BB BF (UTF-8) and FF FE (UTF-16, little-endian)";
+        QTest::newRow("three marks")
+            << "Odd-twomarks.Ini" << QByteArray("\xEF\xBB\xBF")
+            << "3 byte-order marks, EF BB BF (UTF-8), EF BB BF (UTF-8) and EF BB BF (UTF-8)";
+    }
+    void theRepairNamesTheMarksItLeavesAlone()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, before);
+        QFETCH(QString, marks);
+        Folders folders;
+        const QString file = folders.seedWin(fixture);
+        before += TestSupport::readFile(file);
+        QVERIFY(TestSupport::writeFile(file, before));
+        const QString message = "The file " + file + " begins with " + marks
+                                + ": the marks after the first hide its first section, so the start-up "
+                                  "repair leaves the file as it is. Remove the extra marks to repair it.";
+        const Cli::Result dry =
+            Cli::run({QStringLiteral("repair"), QStringLiteral("--dry-run")}, folders.win());
+        QCOMPARE(dry.errLines(), QStringList{message});
+        QCOMPARE(dry.status, 0);
+        QCOMPARE(dry.out, QString());
+        const Cli::Result repair = Cli::run({QStringLiteral("repair")}, folders.win());
+        QCOMPARE(repair.errLines(), QStringList{message});
+        QCOMPARE(repair.status, 1);
+        QCOMPARE(TestSupport::readFile(file), before);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".bak")));
+    }
+
     void repairWaitsForTheLockOnlyWhenAsked()
     {
         Folders folders;
@@ -195,6 +248,10 @@ private slots:
         Cli::start(waiting, {QStringLiteral("repair"), QStringLiteral("--wait"), QStringLiteral("60")},
                    folders.win());
         QVERIFY(waiting.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(Cli::holdsOpen(waiting, file) || waiting.state() != QProcess::Running,
+                                 20000);
+        QCOMPARE(waiting.state(), QProcess::Running);
+        QCOMPARE(TestSupport::readFile(file), before);
         QVERIFY(holder.letGo());
         QVERIFY(waiting.waitForFinished(60000));
         QCOMPARE(waiting.exitCode(), 0);

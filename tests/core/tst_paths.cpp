@@ -9,34 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-// Sets or unsets an environment variable for the life of the object.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char *name, const std::optional<QByteArray> &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    ~EnvironmentValue()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
-}   // namespace
+using TestSupport::EnvironmentValue;
 
 class TestPaths : public QObject {
     Q_OBJECT

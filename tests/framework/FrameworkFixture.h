@@ -40,14 +40,15 @@ struct FrameworkFixture {
     {
         MessageSeam::clear();
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        editor.descriptor().toolTitle = QStringLiteral("Zaderadododar Ezaz");
-        editor.descriptor().kindSingular = QStringLiteral("Communication Channel");
-        editor.descriptor().proposeDefaultNames = 1;
-        editor.descriptor().clipboardSection = QStringLiteral("Communication Device");
-        editor.descriptor().columnTitle = {"",           "Name",       "Type",       "Description",
-                                           "Attribute1", "Attribute2", "Attribute3", "Attribute4",
-                                           "Attribute5", "Attribute6"};
-        FrameworkControls &c = editor.controls();
+        ToolAccess access = editor.toolAccess();
+        access.descriptor.toolTitle = QStringLiteral("Zaderadododar Ezaz");
+        access.descriptor.kindSingular = QStringLiteral("Communication Channel");
+        access.descriptor.proposeDefaultNames = 1;
+        access.descriptor.clipboardSection = QStringLiteral("Communication Device");
+        access.descriptor.columnTitle = {"",           "Name",       "Type",       "Description",
+                                         "Attribute1", "Attribute2", "Attribute3", "Attribute4",
+                                         "Attribute5", "Attribute6"};
+        FrameworkControls c;
         c.mainWindow = &window;
         c.objList = list;
         c.buttonEnter = enter;
@@ -58,9 +59,9 @@ struct FrameworkFixture {
         c.menuReadOnly = &menuReadOnly;
         c.menuPrint = &menuPrint;
         c.menuDelete = &menuDelete;
-        c.menuEdit = &menuEdit;
         c.documentList = {&menuEdit, &menuTools};
         c.writeList = {&menuDelete, &menuRename, &menuSave, setAsDefault};
+        editor.bindControls(c);
         window.setWindowTitle(QStringLiteral("Zaderadododar Ezaz"));
         editor.selection().ClearObjectList();
         editor.editCycle().SetEditMode(EditMode::New);

@@ -14,7 +14,7 @@
 
 class TestTool : public ToolHooks {
 public:
-    explicit TestTool(ObjectEditor &editor) : m_editor(editor) { editor.setTool(this); }
+    explicit TestTool(ObjectEditor &editor) : m_editor(editor.toolAccess()) { editor.setTool(this); }
 
     // The document as ReadConfiguration finds it.
     QList<ObjectRecord> document;
@@ -44,7 +44,7 @@ public:
     void InitTool() override { }
     void BindControls() override { }
 
-    QString ObjectListText(int index) const override { return m_editor.objects()[index][ObjectRecord::Name]; }
+    QString ObjectListText(int index) const override { return m_editor.objects[index][ObjectRecord::Name]; }
 
     bool ReadConfiguration(const QString &, bool &readOnly) override
     {
@@ -52,11 +52,11 @@ public:
         lastReadAskedReadOnly = readOnly;
         if (!readable)
             return false;
-        m_editor.selection().ClearObjectList();
+        m_editor.selection.ClearObjectList();
         for (const ObjectRecord &record : document) {
-            m_editor.objects().count += 1;
-            m_editor.objects()[m_editor.objects().count] = record;
-            m_editor.selection().addListRow(record[ObjectRecord::Name]);
+            m_editor.objects.count += 1;
+            m_editor.objects[m_editor.objects.count] = record;
+            m_editor.selection.addListRow(record[ObjectRecord::Name]);
         }
         readOnly = readOnly || lockedByOther;
         return true;
@@ -72,21 +72,21 @@ public:
         if (index == refuseApplyFor)
             return false;
         for (int f = 1; f < ObjectRecord::FieldCount; ++f) {
-            if (m_editor.pane()[f] == MixedValue)
-                m_editor.pane()[f] = m_editor.objects()[index][f];
+            if (m_editor.pane[f] == MixedValue)
+                m_editor.pane[f] = m_editor.objects[index][f];
         }
         return ValidatePane(index);
     }
 
-    bool ValidatePane(int) override { return !invalidNames.contains(m_editor.pane()[ObjectRecord::Name]); }
+    bool ValidatePane(int) override { return !invalidNames.contains(m_editor.pane[ObjectRecord::Name]); }
 
     ToolEventResult ToolEvent(ToolEventCode code, QString &text) override
     {
         events << code;
         eventTexts << text;
         if (code == ToolEventCode::ProposeName) {
-            QString &name = m_editor.pane()[ObjectRecord::Name];
-            name = m_editor.objectOps().UniqueName(name, QStringLiteral("Channel1"));
+            QString &name = m_editor.pane[ObjectRecord::Name];
+            name = m_editor.objectOps.UniqueName(name, QStringLiteral("Channel1"));
         }
         return answer ? answer(code) : results.value(code, ToolEventResult::Yes);
     }
@@ -109,5 +109,5 @@ public:
     }
 
 private:
-    ObjectEditor &m_editor;
+    ToolAccess m_editor;
 };

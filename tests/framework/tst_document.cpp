@@ -20,8 +20,8 @@ const QString SaveQuestion = QStringLiteral("Do you wish to save the current con
 // The object list changed in memory.
 void editObject(FrameworkFixture &f)
 {
-    f.editor.pane() = f.editor.objects()[1];
-    f.editor.pane()[ObjectRecord::Description] = "edited";
+    f.editor.toolAccess().pane = f.editor.toolAccess().objects[1];
+    f.editor.toolAccess().pane[ObjectRecord::Description] = "edited";
     f.editor.objectOps().StoreObject(1);
 }
 
@@ -140,7 +140,7 @@ private slots:
     {
         FrameworkFixture f(FrameworkFixture::named({"A"}));
         f.select({1});
-        f.editor.pane()[ObjectRecord::Description] = "typed";
+        f.editor.toolAccess().pane[ObjectRecord::Description] = "typed";
         f.editor.editCycle().FieldChanged(nullptr);
         MessageSeam::queueAnswer(MessageButton::Cancel);
         f.editor.document().SaveCommand();

@@ -101,7 +101,7 @@ private slots:
     {
         FrameworkFixture f(ports({"Alpha", "Beta"}));
         f.select({0});
-        f.editor.pane()[ObjectRecord::Name] = "Main";
+        f.editor.toolAccess().pane[ObjectRecord::Name] = "Main";
         f.editor.editCycle().NameChanged();
         QCOMPARE(f.editor.editCycle().mode(), EditMode::Add);
         f.editor.editCycle().EnterCommand();
@@ -133,7 +133,7 @@ private slots:
         QFETCH(int, mode);
         FrameworkFixture f(ports({"Main"}));
         f.select({0});
-        f.editor.pane()[ObjectRecord::Name] = "main";
+        f.editor.toolAccess().pane[ObjectRecord::Name] = "main";
         f.editor.editCycle().NameChanged();
         for (MessageButton a : answers)
             MessageSeam::queueAnswer(a);
@@ -154,7 +154,7 @@ private slots:
     {
         FrameworkFixture f(ports({"A", "B"}));
         f.select({1});
-        f.editor.pane()[ObjectRecord::Name] = "a";
+        f.editor.toolAccess().pane[ObjectRecord::Name] = "a";
         f.editor.editCycle().NameChanged();
         QCOMPARE(f.editor.editCycle().mode(), EditMode::Rename);
         f.editor.editCycle().EnterCommand();
@@ -170,7 +170,7 @@ private slots:
     {
         FrameworkFixture f(ports({"A", "B", "C"}));
         f.select({3});
-        f.editor.pane()[ObjectRecord::Name] = "b";
+        f.editor.toolAccess().pane[ObjectRecord::Name] = "b";
         f.editor.editCycle().NameChanged();
         MessageSeam::queueAnswer(MessageButton::Yes);
         f.editor.editCycle().EnterCommand();
@@ -198,7 +198,7 @@ private slots:
 
         MessageSeam::clear();
         f.editor.editCycle().UndoCommand();
-        f.editor.pane()[ObjectRecord::Name] = "Spare";
+        f.editor.toolAccess().pane[ObjectRecord::Name] = "Spare";
         f.editor.editCycle().NameChanged();
         MessageSeam::queueAnswer(MessageButton::Ok);
         f.editor.editCycle().EnterCommand();
@@ -213,7 +213,7 @@ private slots:
         FrameworkFixture f(ports({"A", "B", "C", "D"}));
         f.select({1, 2, 4});
         QCOMPARE(f.editor.pane()[PortField], MixedValue);
-        f.editor.pane()[RateField] = "19200";
+        f.editor.toolAccess().pane[RateField] = "19200";
         f.editor.editCycle().FieldChanged(nullptr);
         QCOMPARE(f.editor.editCycle().mode(), EditMode::Change);
         f.editor.editCycle().EnterCommand();
@@ -233,7 +233,7 @@ private slots:
     {
         FrameworkFixture f(ports({"A", "B", "C"}));
         f.select({1, 2, 3});
-        f.editor.pane()[RateField] = "19200";
+        f.editor.toolAccess().pane[RateField] = "19200";
         f.editor.editCycle().FieldChanged(nullptr);
         f.tool.refuseApplyFor = 2;
         f.editor.editCycle().EnterCommand();
@@ -274,7 +274,7 @@ private slots:
         FrameworkFixture f(ports({"A", "B", "C"}));
         f.editor.options().optionChangeSelNext = option;
         f.select({row});
-        f.editor.pane()[RateField] = "300";
+        f.editor.toolAccess().pane[RateField] = "300";
         f.editor.editCycle().FieldChanged(nullptr);
         f.editor.editCycle().EnterCommand();
         QCOMPARE(f.editor.objects()[row][RateField], QString("300"));
@@ -301,7 +301,7 @@ private slots:
         QFETCH(int, mode);
         FrameworkFixture f(ports({"A", "B", "C"}));
         f.select({1});
-        f.editor.pane()[RateField] = "300";
+        f.editor.toolAccess().pane[RateField] = "300";
         f.editor.editCycle().FieldChanged(nullptr);
         MessageSeam::queueAnswer(answer);
         f.click({3}, 3);
@@ -318,7 +318,7 @@ private slots:
     {
         FrameworkFixture f(ports({"A", "B"}));
         f.select({1});
-        f.editor.pane()[RateField] = "300";
+        f.editor.toolAccess().pane[RateField] = "300";
         f.editor.editCycle().FieldChanged(nullptr);
         f.tool.refuseApplyFor = 1;
         MessageSeam::queueAnswer(MessageButton::Yes);
@@ -336,7 +336,7 @@ private slots:
         QVERIFY(readOnly);
         f.select({1});
         MessageSeam::queueAnswer(MessageButton::Ok);
-        f.editor.pane()[RateField] = "300";
+        f.editor.toolAccess().pane[RateField] = "300";
         f.editor.editCycle().FieldChanged(f.name);
         f.editor.editCycle().FieldChanged(f.name);
         QCOMPARE(MessageSeam::shown(), QStringList{"Changes made when in read-only mode can not be saved."});
@@ -362,7 +362,7 @@ private slots:
     {
         FrameworkFixture f(ports({"A"}));
         f.select({1});
-        f.editor.pane()[RateField] = "300";
+        f.editor.toolAccess().pane[RateField] = "300";
         f.editor.editCycle().FieldChanged(nullptr);
         f.editor.editCycle().UndoCommand();
         QCOMPARE(f.editor.pane()[RateField], QString("9600"));

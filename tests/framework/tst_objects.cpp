@@ -15,12 +15,14 @@ struct Fixture {
     QListWidget list;
     explicit Fixture(const QStringList &names)
     {
-        editor.descriptor().proposeDefaultNames = 1;
-        editor.controls().objList = &list;
+        editor.toolAccess().descriptor.proposeDefaultNames = 1;
+        FrameworkControls controls;
+        controls.objList = &list;
+        editor.bindControls(controls);
         editor.selection().ClearObjectList();
         for (const QString &name : names) {
-            editor.objects().count += 1;
-            editor.objects()[editor.objects().count][ObjectRecord::Name] = name;
+            editor.toolAccess().objects.count += 1;
+            editor.toolAccess().objects[editor.toolAccess().objects.count][ObjectRecord::Name] = name;
             editor.selection().addListRow(name);
         }
         editor.selection().setFocusRow(0);
@@ -88,7 +90,7 @@ private slots:
         QCOMPARE(ops.FindName("Delta").insertPosition, 1);
         f.editor.selection().setFocusRow(2);
         QCOMPARE(ops.FindName("Delta").insertPosition, 3);
-        f.editor.descriptor().proposeDefaultNames = 0;
+        f.editor.toolAccess().descriptor.proposeDefaultNames = 0;
         QVERIFY(!ops.FindName("Beta").found());
         QCOMPARE(ops.FindName("Beta").insertPosition, 3);
     }
@@ -96,7 +98,7 @@ private slots:
     void insertAndRemoveKeepRowsAndSlotsTogether()
     {
         Fixture f({"Alpha", "Gamma"});
-        f.editor.pane()[ObjectRecord::Name] = "Beta";
+        f.editor.toolAccess().pane[ObjectRecord::Name] = "Beta";
         f.editor.objectOps().InsertObject(2);
         QCOMPARE(f.editor.objects().count, 3);
         QCOMPARE(f.rows(), (QStringList{"", "Alpha", "Beta", "Gamma"}));

@@ -163,7 +163,9 @@ private slots:
         window.resize(400, 300);
         window.show();
         ObjectEditor editor;
-        editor.controls().mainWindow = &window;
+        FrameworkControls controls;
+        controls.mainWindow = &window;
+        editor.bindControls(controls);
         editor.options() = EditorOptions::read();
         const QList<bool> before = values(editor.options());
 

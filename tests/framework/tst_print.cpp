@@ -39,10 +39,11 @@ private slots:
         FrameworkFixture f({TestTool::record("Gate", {"*TCP/IP"}),
                             TestTool::record("Main", {"*WinPort", "Boiler house"}),
                             TestTool::record("Spare")});
-        f.editor.descriptor().toolPrintsObjects = toolPrintsObjects;
-        f.editor.descriptor().kindPlural = "Gadgets";
-        f.editor.descriptor().columnTitle = {"", "Label", "Kind", "Detail", "-", "-", "-", "-", "-", "-"};
-        f.editor.objects()[3].attribute(1) = "hidden under a dash";
+        ToolAccess access = f.editor.toolAccess();
+        access.descriptor.toolPrintsObjects = toolPrintsObjects;
+        access.descriptor.kindPlural = "Gadgets";
+        access.descriptor.columnTitle = {"", "Label", "Kind", "Detail", "-", "-", "-", "-", "-", "-"};
+        access.objects[3].attribute(1) = "hidden under a dash";
         QStringList panes;
         f.tool.answer = [&](ToolEventCode code) {
             if (code == ToolEventCode::PrintObject)

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
 #include <QTest>
 #include <memory>
 
@@ -26,7 +27,7 @@ inline const QString Title = QStringLiteral("Zaderadododar Ezaz");
 struct Editor {
     TestSupport::Folders folders;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->editor());
+    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->toolAccess());
 
     explicit Editor(const QString &fixtureName = QStringLiteral("GuiChannels.Ini"))
     {
@@ -46,8 +47,19 @@ struct Editor {
     }
     MainWindow &operator*() { return *window; }
     MainWindow *operator->() { return window.get(); }
-    ObjectEditor &framework() { return window->editor(); }
+    // The editor behind the window, to read; what the tool works with, to change.
+    const ObjectEditor &framework() const { return window->editor(); }
+    ToolAccess access() { return window->toolAccess(); }
     void start(const QString &commandLine = QString()) { window->load(commandLine); }
+    // Ends the editor as a crash does, without closing it or asking anything, and
+    // puts a fresh one, not yet started, on the same folders.
+    void replaceAfterCrash()
+    {
+        tool.reset();
+        window = std::make_unique<MainWindow>();
+        tool = std::make_unique<ChannelTool>(window->toolAccess());
+        bindWindow(*tool, *window);
+    }
     // Starts and shows the window, active, so that clicks, keys and shortcuts reach it.
     bool startShown(const QString &commandLine = QString())
     {
@@ -152,6 +164,23 @@ struct Editor {
         }
         return result;
     }
+};
+
+// A second program holding the file's lock with flock(1) until it is stopped.
+struct LockHolder {
+    QProcess process;
+    explicit LockHolder(const QString &path)
+    {
+        process.start(QStringLiteral("flock"), {path, QStringLiteral("sh"), QStringLiteral("-c"),
+                                                QStringLiteral("echo locked; exec cat")});
+    }
+    bool holding() { return process.waitForReadyRead(10000); }
+    void release()
+    {
+        process.closeWriteChannel();
+        process.waitForFinished(10000);
+    }
+    ~LockHolder() { release(); }
 };
 
 }   // namespace Gui

@@ -92,7 +92,7 @@ private slots:
         QFETCH(QString, shown);
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
-        editor.framework().options().optionDelete = prompt;
+        editor->options().optionDelete = prompt;
         editor.clickRow(deleted.first());
         for (int row : deleted.mid(1))
             editor.clickRow(row, Qt::ControlModifier);
@@ -110,7 +110,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.startShown());
-        editor.framework().options().optionDelete = false;
+        editor->options().optionDelete = false;
         editor.clickRow(1);
         editor->control<QAction>("MenuDelete")->trigger();
         QCOMPARE(editor.rows(), (QStringList{"", "Modem Line", "TCP/IP"}));

@@ -139,7 +139,7 @@ private slots:
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
         QCOMPARE(setting(editor, DriverSetting::Server), afterClick);
         QVERIFY(editor.framework().document().isModified());
-        editor.framework().document().SaveCommand();
+        editor.access().document.SaveCommand();
         QCOMPARE(savedSetting(editor, "IncomingTCPIP"), afterClick);
 
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(text, shownText);
         QCOMPARE(setting(editor, DriverSetting::LogMode), value);
         QCOMPARE(editor.framework().document().isModified(), modified);
-        editor.framework().document().SaveCommand();
+        editor.access().document.SaveCommand();
         QCOMPARE(savedSetting(editor, "Trace"), value.isEmpty() ? Absent : value);
     }
 
@@ -344,7 +344,7 @@ private slots:
         QVERIFY(QFile::remove(editor.configFile()));
         QVERIFY(QDir().mkdir(editor.configFile()));
         TestSupport::queueAnswers({"Yes", "Ok"});
-        editor.framework().document().SaveCommand();
+        editor.access().document.SaveCommand();
         QVERIFY(editor.framework().document().isModified());
 
         MessageSeam::clear();

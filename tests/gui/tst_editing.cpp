@@ -307,7 +307,7 @@ private slots:
         QFETCH(int, selectedAfter);
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
-        editor.framework().options().optionChangeSelNext = selectNext;
+        editor->options().optionChangeSelNext = selectNext;
         editor.clickRow(row);
         const QString name = editor->control<QLineEdit>("CtrlAttrName")->text();
         editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "x");

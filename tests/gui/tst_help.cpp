@@ -134,7 +134,7 @@ private slots:
         HelpEditor editor(HelpEditor::WithoutPage);
         editor.start();
         if (!toolHasHelp)
-            editor.framework().descriptor().helpFile.clear();
+            editor.access().descriptor.helpFile.clear();
         MessageSeam::queueAnswer(MessageButton::Ok);
         editor->control<QAction>("MenuHelpCmd")->trigger();
         QCOMPARE(MessageSeam::shown().size(), 1);

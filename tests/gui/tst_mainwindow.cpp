@@ -11,6 +11,7 @@
 #include "desktop/Twips.h"
 #include "desktop/messages/MessageBoxes.h"
 #include "desktop/messages/MessageSeam.h"
+#include "framework/editing/FrameworkControls.h"
 #include "framework/help/HelpDate.h"
 #include "model/ObjectRecord.h"
 #include "support/TestSupport.h"
@@ -265,6 +266,40 @@ private slots:
                      static_cast<QWidget *>(editor->control<ObjectListBox>("CtrlObjList")));
     }
 
+    // The window hands the framework every control it drives, before the tool
+    // starts, and its two enable lists in their order: the tool's own controls
+    // that change the document stand in the list of those a read-only document
+    // disables.
+    void theWindowHandsTheFrameworkItsControls()
+    {
+        Editor editor;
+        const FrameworkControls &c = editor->editor().controls();
+        const auto names = [](const QList<QObject *> &controls) {
+            QStringList list;
+            for (const QObject *control : controls)
+                list << (control ? control->objectName() : QStringLiteral("(none)"));
+            return list;
+        };
+        const auto listed = [](const QList<QPointer<QObject>> &controls) {
+            QList<QObject *> list;
+            for (const QPointer<QObject> &control : controls)
+                list << control.data();
+            return list;
+        };
+        QCOMPARE(names({c.mainWindow.data(), c.objList.data(), c.buttonEnter.data(), c.buttonUndo.data(),
+                        c.statusLine.data(), c.attrName.data(), c.attrSpread.data(), c.menuDelete.data(),
+                        c.menuPrint.data(), c.menuReadOnly.data(), c.menuUndo.data(), c.menuRedo.data()}),
+                 (QStringList{"FormMain", "CtrlObjList", "ButtonEnter", "ButtonUndo", "CtrlStatusLine",
+                              "CtrlAttrName", "CtrlAttrSpread", "MenuDelete", "MenuPrint", "MenuReadOnly",
+                              "MenuUndo", "MenuRedo"}));
+        QCOMPARE(c.mainWindow.data(), editor.window.get());
+        QCOMPARE(names(listed(c.documentList)), (QStringList{"MenuEdit", "MenuTools"}));
+        QCOMPARE(names(listed(c.writeList)),
+                 (QStringList{"MenuDelete", "MenuCut", "MenuDuplicate", "MenuPaste", "MenuPasteSpecial",
+                              "MenuRename", "MenuSave", "CtrlParaServer", "ButtonSetAsDefault",
+                              "MenuLogCommunication"}));
+    }
+
     void documentStatesSetCaptionAndEnabledCommands_data()
     {
         QTest::addColumn<QString>("state");
@@ -382,8 +417,8 @@ private slots:
         // without a question.
         auto *list = editor->control<ObjectListBox>("CtrlObjList");
         if (list->count() > 1) {
-            editor->editor().selection().SelectRow(1);
-            editor->editor().selection().ShowSelection();
+            editor.access().selection.SelectRow(1);
+            editor.access().selection.ShowSelection();
         }
         list->setFocus();
         QGuiApplication::clipboard()->setText(QStringLiteral("[Communication Device]\nName=Spare\n"));
@@ -511,8 +546,8 @@ private slots:
         Editor editor;
         editor.start();
         editor->show();
-        editor->editor().objects()[2][ObjectRecord::Description] = QStringLiteral("Changed line");
-        editor->editor().document().setModified(true);
+        editor.access().objects[2][ObjectRecord::Description] = QStringLiteral("Changed line");
+        editor.access().document.setModified(true);
 
         MessageSeam::queueAnswer(answer);
         editor->close();
@@ -645,7 +680,7 @@ private slots:
         Editor editor;
         const QString record = editor.installRoutingStandIn();
         editor.start();
-        editor->editor().document().setModified(true);
+        editor.access().document.setModified(true);
         MessageSeam::queueAnswer(MessageButton::Cancel);
         QVERIFY(!editor->lifecycle().StartCompanion("Prod:\\System\\Rovantel.Exe", QString()));
         QCOMPARE(MessageSeam::shown(), QStringList{"Do you wish to save the current configuration ?"});

@@ -32,7 +32,7 @@ enum Row { Empty = 0, PlantRoom = 1, ModemLine = 2, Office = 3, Service = 4, Leg
 struct Editor {
     TestSupport::Folders folders;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->editor());
+    std::unique_ptr<ChannelTool> tool = std::make_unique<ChannelTool>(window->toolAccess());
 
     Editor()
     {
@@ -46,7 +46,9 @@ struct Editor {
         window.reset();
     }
     MainWindow *operator->() { return window.get(); }
-    ObjectEditor &framework() { return window->editor(); }
+    // The editor behind the window, to read; what the tool works with, to change.
+    const ObjectEditor &framework() const { return window->editor(); }
+    ToolAccess access() { return window->toolAccess(); }
     bool show()
     {
         window->move(0, 0);

@@ -84,7 +84,7 @@ class TestPrinting : public QObject {
         // A description that the configuration file could not hold.
         void setDescription(int index, const QString &text)
         {
-            framework().objects()[index][ObjectRecord::Description] = text;
+            access().objects[index][ObjectRecord::Description] = text;
         }
     };
 
@@ -249,7 +249,7 @@ private slots:
         QFETCH(bool, printDefaults);
         QFETCH(QStringList, block);
         Editor e(configuration({channel("Gate", "*TCP/IP", {"Host=10.0.0.7"})}));
-        e.framework().options().optionPrintDefault = printDefaults;
+        e->options().optionPrintDefault = printDefaults;
         const QStringList text = Printout(e.print()).text();
         QCOMPARE(text.mid(3, text.size() - 4), block);
     }
@@ -371,7 +371,7 @@ private slots:
             during << state();
         };
         e.tool->setLabelledLine([&](const QString &label, const QString &value) {
-            e.framework().printing().PrintField(label, value);
+            e.access().printing.PrintField(label, value);
             if (label == "Name" && value == "Channel3") {
                 during << state();
                 // The request arrives while the channel prints, and is seen when
@@ -400,7 +400,7 @@ private slots:
 
         // Printing works again afterwards, to the end.
         e.tool->setLabelledLine([&](const QString &label, const QString &value) {
-            e.framework().printing().PrintField(label, value);
+            e.access().printing.PrintField(label, value);
         });
         QCOMPARE(Printout(e.print()).text().last(), EndOfPrinting);
     }

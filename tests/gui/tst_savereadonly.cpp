@@ -188,8 +188,8 @@ private slots:
         const QByteArray before = TestSupport::readFile(editor.configFile());
         editor.press(Qt::Key_Q, Qt::ControlModifier);
         editor.press(Qt::Key_S, Qt::ControlModifier);
-        editor.framework().document().ReadOnlyCommand();
-        editor.framework().document().SaveCommand();
+        editor.access().document.ReadOnlyCommand();
+        editor.access().document.SaveCommand();
         QCOMPARE(editor->windowTitle(), Gui::Title + " - (untitled)");
         QCOMPARE(editor.framework().document().path(), MixedValue);
         QCOMPARE(TestSupport::readFile(editor.configFile()), before);

@@ -8,32 +8,16 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <memory>
 
 using Gui::Editor;
+using Gui::LockHolder;
 
 namespace {
 
 const QString InUse = QStringLiteral("Read only: VEZuzi.Ini is in use by another program.");
 const QString Chosen = QStringLiteral("Read only: VEZuzi.Ini is open read-only, as chosen.");
 const QString Modified = QStringLiteral("  -  Modified");
-
-// A second program holding the file's lock with flock(1) until it is stopped.
-struct LockHolder {
-    QProcess process;
-    explicit LockHolder(const QString &path)
-    {
-        process.start(QStringLiteral("flock"), {path, QStringLiteral("sh"), QStringLiteral("-c"),
-                                                QStringLiteral("echo locked; exec cat")});
-    }
-    bool holding() { return process.waitForReadyRead(10000); }
-    ~LockHolder()
-    {
-        process.closeWriteChannel();
-        process.waitForFinished(10000);
-    }
-};
 
 QString statusText(Editor &editor)
 {

@@ -34,7 +34,7 @@ void resetValue(Editor &editor, int row)
 void makeChange(Editor &editor, const QString &change)
 {
     if (change == "Delete") {
-        editor.framework().options().optionDelete = false;
+        editor->options().optionDelete = false;
         editor.clickRow(2);
         editor.press(Qt::Key_Delete);
     } else if (change == "Cut") {
@@ -69,6 +69,14 @@ void makeChange(Editor &editor, const QString &change)
         // The bit rate back to its default, with the value cell's key.
         editor.clickRow(1);
         resetValue(editor, 2);
+        editor.press(Qt::Key_Return);
+    } else if (change == "Add from a Channel") {
+        // Enter on a channel adds one with its values, under the name typed; a
+        // copy of the channel before takes nothing else of it either.
+        editor.clickRow(1);
+        editor.press(Qt::Key_C, Qt::ControlModifier);
+        editor.press(Qt::Key_Return);
+        QTest::keyClicks(editor->control<QLineEdit>("CtrlAttrName"), QStringLiteral("Spare"));
         editor.press(Qt::Key_Return);
     } else if (change == "Set as Default") {
         editor.clickRow(3);
@@ -111,31 +119,50 @@ private slots:
 
     // Each change is one step: Undo puts the channels, their order, the selection
     // and the settings back as they were, Redo makes the change again, and the
-    // file saved at each point is the one saved there before.
+    // file saved at each point is the one saved there before. In a file that holds
+    // what the editor does not model, every save keeps that where it stood.
     void eachChangeIsUndoneAndRedone_data()
     {
+        QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QList<int>>("selectedBefore");   // as the command found it
-        QTest::newRow("Delete") << "Delete" << QList<int>{2};
-        QTest::newRow("Cut") << "Cut" << QList<int>{3};
-        QTest::newRow("Paste") << "Paste" << QList<int>{2};
-        QTest::newRow("Duplicate") << "Duplicate" << QList<int>{3};
-        QTest::newRow("Rename") << "Rename" << QList<int>{3};
-        QTest::newRow("Change") << "Change" << QList<int>{1, 2, 3};
-        QTest::newRow("Add") << "Add" << QList<int>{0};
-        QTest::newRow("Reset to Default") << "Reset to Default" << QList<int>{1};
-        QTest::newRow("Set as Default") << "Set as Default" << QList<int>{3};
-        QTest::newRow("Act as Server") << "Act as Server" << QList<int>{1};
-        QTest::newRow("Log Communication") << "Log Communication" << QList<int>{1};
+        for (const QString &fixture : {QStringLiteral("GuiEdit.Ini"), KeptFixture::Name}) {
+            const auto row = [&fixture](const QString &change, const QList<int> &selected) {
+                QTest::addRow("%s, %s", qPrintable(change), qPrintable(fixture))
+                    << fixture << change << selected;
+            };
+            row("Delete", {2});
+            row("Cut", {3});
+            row("Paste", {2});
+            row("Duplicate", {3});
+            row("Rename", {3});
+            row("Change", {1, 2, 3});
+            row("Add", {0});
+            row("Add from a Channel", {1});
+            row("Reset to Default", {1});
+            row("Set as Default", {3});
+            row("Act as Server", {1});
+            row("Log Communication", {1});
+        }
     }
     void eachChangeIsUndoneAndRedone()
     {
+        QFETCH(QString, fixture);
         QFETCH(QString, change);
         QFETCH(QList<int>, selectedBefore);
-        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        Editor editor(fixture);
+        const bool kept = fixture == KeptFixture::Name;
+        const QPair<QString, QString> renamed =
+            change == "Rename" ? qMakePair(QStringLiteral("Backup"), QStringLiteral("Radio"))
+                               : QPair<QString, QString>();
+        // The step an Enter on a channel leaves is an Add.
+        const QString step = change == "Add from a Channel" ? QStringLiteral("Add") : change;
+        const QByteArray original = TestSupport::readFile(editor.configFile());
         QVERIFY(editor.startShown());
         editor.clickRow(1);
         const QByteArray before = saved(editor);
+        if (kept)
+            QCOMPARE(before, original);
         const QStringList rowsBefore = editor.rows();
         const Qt::CheckState serverBefore = editor->control<QCheckBox>("CtrlParaServer")->checkState();
         QVERIFY(!menuItem(editor, "MenuUndo")->isEnabled());
@@ -146,13 +173,15 @@ private slots:
         const QStringList shown = change == "Log Communication" ? QStringList{change} : QStringList{};
         QCOMPARE(MessageSeam::shown(), shown);
         QVERIFY(editor.framework().document().isModified());
-        QCOMPARE(menuItem(editor, "MenuUndo")->text(), "&Undo " + change);
+        QCOMPARE(menuItem(editor, "MenuUndo")->text(), "&Undo " + step);
         const QStringList rowsAfter = editor.rows();
         const QList<int> selectedAfter = editor.selectedRows();
         const Qt::CheckState serverAfter = editor->control<QCheckBox>("CtrlParaServer")->checkState();
         const QByteArray after = saved(editor);
         QVERIFY(after != before);
         QVERIFY(!editor.framework().document().isModified());
+        if (kept)
+            QCOMPARE(KeptFixture::misplaced(editor.configFile(), renamed), QStringList());
 
         editor.press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(editor.rows(), rowsBefore);
@@ -164,7 +193,7 @@ private slots:
                      editor.framework().objects()[selectedBefore.first()][ObjectRecord::Name]);
         QVERIFY(editor.framework().document().isModified());
         QVERIFY(!menuItem(editor, "MenuUndo")->isEnabled());
-        QCOMPARE(menuItem(editor, "MenuRedo")->text(), "&Redo " + change);
+        QCOMPARE(menuItem(editor, "MenuRedo")->text(), "&Redo " + step);
         QCOMPARE(saved(editor), before);
 
         editor.press(Qt::Key_Y, Qt::ControlModifier);
@@ -174,6 +203,8 @@ private slots:
         QVERIFY(editor.framework().document().isModified());
         QCOMPARE(saved(editor), after);
         QCOMPARE(MessageSeam::shown(), shown);
+        if (kept)
+            QCOMPARE(KeptFixture::misplaced(editor.configFile(), renamed), QStringList());
     }
 
     // A change is named after its edits: one that Reset to Default alone made is

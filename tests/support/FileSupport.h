@@ -1,7 +1,8 @@
 #pragma once
 // Shared helpers of the test executables that need nothing beyond Qt Core: fixture
-// files, a Win: and Prod: folder pair of their own, reading and writing files, a
-// full disk and the locks other processes wait for.
+// files, a Win: and Prod: folder pair of their own, environment variables set for
+// a while, reading and writing files, a full disk and the locks other processes
+// wait for.
 
 #include <QByteArray>
 #include <QString>
@@ -19,7 +20,8 @@ namespace TestSupport {
 QString fixture(const QString &name);
 
 // A fresh Win: and Prod: folder pair in a temporary folder, set as VELMORA_WIN and
-// VELMORA_PROD for the life of the object.
+// VELMORA_PROD for the life of the object, and a state folder of their own beside
+// them as XDG_STATE_HOME, where an editor keeps its unsaved changes.
 class Folders {
 public:
     Folders();
@@ -27,17 +29,23 @@ public:
     bool isValid() const { return m_dir.isValid(); }
     QString win() const;
     QString prod() const;
+    QString state() const;
     // Copies a fixture into Win: under the given name; returns the new path.
     QString seedWin(const QString &fixtureName, const QString &asName = QStringLiteral("VEZuzi.Ini")) const;
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_oldWin, m_oldProd;
-    bool m_hadWin = false, m_hadProd = false;
+    QByteArray m_oldWin, m_oldProd, m_oldState;
+    bool m_hadWin = false, m_hadProd = false, m_hadState = false;
 };
 
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
+// The first bytes of a file, for a file too large to be read whole.
+QByteArray readStart(const QString &path, qint64 bytes);
+// Writes the bytes and makes the file `size` bytes long with a hole after them,
+// which costs no disk: a huge file for the cases of a file too large to read.
+bool writeSparseFile(const QString &path, const QByteArray &bytes, qint64 size);
 
 // What a write of a file changes: its bytes, its inode and its modification time.
 // Equal states tell that the file was left untouched.
@@ -128,6 +136,33 @@ private:
     std::condition_variable m_stopped;
     bool m_stopping = false;
     std::thread m_thread;
+};
+
+// Sets or unsets an environment variable for the life of the object.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char *name, const std::optional<QByteArray> &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentValue()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentValue(const EnvironmentValue &) = delete;
+    EnvironmentValue &operator=(const EnvironmentValue &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
 };
 
 // True while a process waits in /proc/locks for the lock of the file.

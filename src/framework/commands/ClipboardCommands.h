@@ -17,6 +17,7 @@
 #include "model/ObjectList.h"
 #include "model/ObjectRecord.h"
 
+#include <QPointer>
 #include <QString>
 
 class EditCycle;
@@ -24,16 +25,26 @@ class ObjectOperations;
 class ObjectSelection;
 class ProfileSection;
 class ProfileTree;
+class QListWidget;
+class QPushButton;
+class QWidget;
 class StatusLine;
 class ToolLink;
 class UndoHistory;
 struct ClipboardFormat;
-struct FrameworkControls;
 struct ToolDescriptor;
 struct TypeCatalogue;
 
 class ClipboardCommands {
 public:
+    // The window's controls that the clipboard commands look at: the main window and
+    // the two controls that are no editing field.
+    struct Controls {
+        const QPointer<QWidget> &mainWindow;
+        const QPointer<QListWidget> &objList;
+        const QPointer<QPushButton> &buttonEnter;
+    };
+
     enum class PasteMode {
         Plain = 0,   // the names as read
         Special = 1,   // a new name asked for each object
@@ -46,7 +57,7 @@ public:
     ClipboardCommands(const ObjectList &objects, PaneRecord &pane, ObjectSelection &selection,
                       ObjectOperations &objectOps, EditCycle &editCycle, UndoHistory &history,
                       StatusLine &status, const ToolLink &tool, const ToolDescriptor &descriptor,
-                      const TypeCatalogue &catalogue, const FrameworkControls &controls)
+                      const TypeCatalogue &catalogue, Controls controls)
         : m_objects(objects),
           m_pane(pane),
           m_selection(selection),
@@ -109,5 +120,5 @@ private:
     const ToolLink &m_tool;
     const ToolDescriptor &m_descriptor;
     const TypeCatalogue &m_catalogue;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
 };

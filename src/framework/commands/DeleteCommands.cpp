@@ -7,7 +7,6 @@
 #include "framework/commands/ClipboardCommands.h"
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/EditorOptions.h"
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ObjectOperations.h"
 #include "framework/editing/ToolLink.h"
 #include "framework/editing/UndoHistory.h"

@@ -8,26 +8,36 @@
 
 #include "framework/editing/ToolHooks.h"
 
+#include <QPointer>
+
 class ClipboardCommands;
 class EditCycle;
 class ObjectOperations;
 class ObjectSelection;
+class QAction;
+class QListWidget;
 class ToolLink;
 class UndoHistory;
 struct EditorOptions;
-struct FrameworkControls;
 struct ObjectList;
 struct ToolDescriptor;
 
 class DeleteCommands {
 public:
+    // The window's controls that Delete and Cut drive: the object list and the menu
+    // item.
+    struct Controls {
+        const QPointer<QListWidget> &objList;
+        const QPointer<QAction> &menuDelete;
+    };
+
     // Removes the objects selected in `selection` through `objectOps`, one step of
     // `history`; Cut copies them with `clipboard` first. A field's text edited
     // is a change in `editCycle`.
     DeleteCommands(const ObjectList &objects, ObjectSelection &selection, ObjectOperations &objectOps,
                    EditCycle &editCycle, UndoHistory &history, ClipboardCommands &clipboard,
                    const ToolLink &tool, const ToolDescriptor &descriptor, const EditorOptions &options,
-                   const FrameworkControls &controls)
+                   Controls controls)
         : m_objects(objects),
           m_selection(selection),
           m_objectOps(objectOps),
@@ -67,7 +77,7 @@ private:
     const ToolLink &m_tool;
     const ToolDescriptor &m_descriptor;
     const EditorOptions &m_options;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     // True while the Delete key stroke is on its way to the field: the key must not
     // start the command once more.
     bool m_sendingKey = false;

@@ -5,7 +5,6 @@
 #include "desktop/messages/MessageBoxes.h"
 #include "desktop/messages/TextPrompt.h"
 #include "framework/editing/EditCycle.h"
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ObjectSelection.h"
 #include "model/ObjectList.h"
 #include "model/ToolDescriptor.h"

@@ -7,22 +7,30 @@
 
 #include "model/ObjectRecord.h"
 
+#include <QPointer>
 #include <QString>
 
 class EditCycle;
 class ObjectSelection;
-struct FrameworkControls;
+class QLineEdit;
+class QWidget;
 struct ObjectList;
 struct ToolDescriptor;
 
 class FindCommands {
 public:
+    // The window's controls that Find uses: the main window, beside which it asks,
+    // and the name field.
+    struct Controls {
+        const QPointer<QWidget> &mainWindow;
+        const QPointer<QLineEdit> &attrName;
+    };
+
     // Searches `objects` and moves `selection`; while the edit cycle is in another
     // mode than New or Change, Find matches the controls' name field (the pane's
     // name without one).
     FindCommands(const ObjectList &objects, const PaneRecord &pane, ObjectSelection &selection,
-                 const EditCycle &editCycle, const ToolDescriptor &descriptor,
-                 const FrameworkControls &controls)
+                 const EditCycle &editCycle, const ToolDescriptor &descriptor, Controls controls)
         : m_objects(objects),
           m_pane(pane),
           m_selection(selection),
@@ -50,6 +58,6 @@ private:
     ObjectSelection &m_selection;
     const EditCycle &m_editCycle;
     const ToolDescriptor &m_descriptor;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     QString m_findText;
 };

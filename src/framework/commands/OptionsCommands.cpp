@@ -2,7 +2,6 @@
 
 #include "desktop/DialogPlacement.h"
 #include "framework/commands/FormOptions.h"
-#include "framework/editing/FrameworkControls.h"
 
 void OptionsCommands::OptionsCommand()
 {

@@ -3,20 +3,25 @@
 // window. The options take effect at once: every command that depends on one
 // reads it when it acts.
 
+#include <QPointer>
+
+class QWidget;
 struct EditorOptions;
-struct FrameworkControls;
 
 class OptionsCommands {
 public:
+    // The window's controls that the Options command uses: the main window, beside
+    // which the dialog appears.
+    struct Controls {
+        const QPointer<QWidget> &mainWindow;
+    };
+
     // The dialog edits `options`, beside the controls' main window.
-    OptionsCommands(EditorOptions &options, const FrameworkControls &controls)
-        : m_options(options), m_controls(controls)
-    {
-    }
+    OptionsCommands(EditorOptions &options, Controls controls) : m_options(options), m_controls(controls) { }
 
     void OptionsCommand();
 
 private:
     EditorOptions &m_options;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
 };

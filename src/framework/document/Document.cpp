@@ -5,8 +5,8 @@
 #include "desktop/ApplicationRegistration.h"
 #include "desktop/WaitCursor.h"
 #include "desktop/messages/MessageBoxes.h"
+#include "framework/document/DocumentRecovery.h"
 #include "framework/document/StatusLine.h"
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ToolLink.h"
 #include "framework/editing/UndoHistory.h"
 #include "model/ToolDescriptor.h"
@@ -34,7 +34,7 @@ void setControlEnabled(QObject *control, bool on)
 }   // namespace
 
 Document::Document(ObjectSelection &selection, UndoHistory &history, EditCycle &editCycle, StatusLine &status,
-                   const ToolLink &tool, const ToolDescriptor &descriptor, const FrameworkControls &controls,
+                   const ToolLink &tool, const ToolDescriptor &descriptor, Controls controls,
                    std::function<void()> handedOverAction)
     : m_selection(selection),
       m_history(history),
@@ -108,6 +108,8 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
             selection.SelectRow(0);
         selection.ShowSelection();
         m_history.restart();
+        if (m_recovery)
+            m_recovery->documentOpened();
     } else {
         CloseDocument();
     }
@@ -119,7 +121,7 @@ void Document::CloseDocument()
     if (AskToSave() == SaveAnswer::Stop)
         return;
     ObjectSelection &selection = m_selection;
-    const FrameworkControls &controls = m_controls;
+    Controls controls = m_controls;
     m_tool.event(ToolEventCode::Unload);
     selection.ClearObjectList();
     selection.SelectRow(0);
@@ -197,7 +199,7 @@ void Document::ReadOnlyCommand()
 
 void Document::SetDocumentState(bool readOnly, const QString &name, ReadOnlyCause cause)
 {
-    const FrameworkControls &controls = m_controls;
+    Controls controls = m_controls;
     m_readOnly = readOnly;
     m_readOnlyCause = readOnly ? cause : ReadOnlyCause::Editable;
     for (const QPointer<QObject> &control : controls.documentList)

@@ -7,13 +7,18 @@
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/ToolHooks.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
+class DocumentRecovery;
+class QAction;
+class QObject;
+class QWidget;
 class StatusLine;
 class ToolLink;
 class UndoHistory;
-struct FrameworkControls;
 struct ToolDescriptor;
 
 // What the save question (AskToSave) came to.
@@ -26,12 +31,22 @@ enum class SaveAnswer {
 
 class Document : public DocumentState {
 public:
+    // The window's controls that the document drives: the window's caption, the items
+    // of an open document and the enable lists.
+    struct Controls {
+        const QPointer<QWidget> &mainWindow;
+        const QPointer<QAction> &menuReadOnly;
+        const QPointer<QAction> &menuPrint;
+        const QList<QPointer<QObject>> &documentList;
+        const QList<QPointer<QObject>> &writeList;
+    };
+
     // The tool reads and writes the objects shown in `selection`; `history` tells
     // whether they changed since; a pending edit in `editCycle` is settled first;
     // `status` shows the document's state at rest. `handedOverAction` runs when
     // another instance took over the document.
     Document(ObjectSelection &selection, UndoHistory &history, EditCycle &editCycle, StatusLine &status,
-             const ToolLink &tool, const ToolDescriptor &descriptor, const FrameworkControls &controls,
+             const ToolLink &tool, const ToolDescriptor &descriptor, Controls controls,
              std::function<void()> handedOverAction);
 
     // Modified: the history of changes stands elsewhere than where the document
@@ -50,6 +65,9 @@ public:
     // Set when OpenDocument found another instance showing the document and
     // brought it to the front; this instance is to end (handedOverAction).
     bool handedOver() const { return m_handedOver; }
+
+    // Told of each document opened, to offer the unsaved changes kept for it.
+    void setRecovery(DocumentRecovery *recovery) { m_recovery = recovery; }
 
     // `readOnly` in: read-only access asked for; out: read-only access obtained.
     bool OpenDocument(const QString &name, bool &readOnly);
@@ -84,8 +102,9 @@ private:
     StatusLine &m_status;
     const ToolLink &m_tool;
     const ToolDescriptor &m_descriptor;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     std::function<void()> m_handedOverAction;
+    DocumentRecovery *m_recovery = nullptr;
     bool m_readOnly = false;
     ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
     QString m_path;

@@ -3,7 +3,6 @@
 // command while one runs.
 #include "framework/document/StatusLine.h"
 
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ToolHooks.h"
 
 #include <QAction>
@@ -109,8 +108,7 @@ QString restingStatusText(const QString &location, ReadOnlyCause cause, bool mod
     return text;
 }
 
-StatusLine::StatusLine(const FrameworkControls &controls)
-    : m_controls(controls), m_cause(ReadOnlyCause::Editable)
+StatusLine::StatusLine(Controls controls) : m_controls(controls), m_cause(ReadOnlyCause::Editable)
 {
 }
 

@@ -10,8 +10,8 @@
 
 class QAction;
 class QMenuBar;
+class QWidget;
 
-struct FrameworkControls;
 enum class ReadOnlyCause;
 
 // The status line's text while no long operation runs: the location of the open
@@ -22,9 +22,16 @@ QString restingStatusText(const QString &location, ReadOnlyCause cause, bool mod
 class StatusLine : public QObject {
     Q_OBJECT
 public:
+    // The window's controls that the status line drives: its menu bar item, and the
+    // main window it keeps busy.
+    struct Controls {
+        const QPointer<QWidget> &mainWindow;
+        const QPointer<QAction> &statusLine;
+    };
+
     // The status line is the controls' statusLine item; the main window the
     // operations keep busy is their mainWindow.
-    explicit StatusLine(const FrameworkControls &controls);
+    explicit StatusLine(Controls controls);
     ~StatusLine() override;
 
     // True while a long operation runs (between StatusShow and StatusHide): the
@@ -74,7 +81,7 @@ private:
     // Shows the resting text last given.
     void showRestingText();
 
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     // The document's state as last given, for its resting text.
     QString m_location;
     ReadOnlyCause m_cause;

@@ -9,14 +9,16 @@
 #include "framework/editing/ObjectSelection.h"
 #include "framework/editing/UndoHistory.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class ObjectOperations;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 class ToolLink;
 struct EditorOptions;
-struct FrameworkControls;
 struct ToolDescriptor;
 
 // What CheckSelectionCount requires of the selection.
@@ -27,12 +29,20 @@ enum class SelectionCheck {
 
 class EditCycle : public SelectionListener, public PendingEdit {
 public:
+    // The window's controls that the edit cycle drives: Enter and Undo, and the name
+    // field.
+    struct Controls {
+        const QPointer<QPushButton> &buttonEnter;
+        const QPointer<QPushButton> &buttonUndo;
+        const QPointer<QLineEdit> &attrName;
+    };
+
     // Edits `objects` through `pane` and `objectOps`, the selection's objects in
     // `selection`; each confirmed edit is a step of `history`.
     EditCycle(const ObjectList &objects, PaneRecord &pane, ObjectSelection &selection,
               ObjectOperations &objectOps, UndoHistory &history, const DocumentState &document,
               const ToolLink &tool, const ToolDescriptor &descriptor, const EditorOptions &options,
-              const FrameworkControls &controls)
+              Controls controls)
         : m_objects(objects),
           m_pane(pane),
           m_selection(selection),
@@ -99,7 +109,7 @@ private:
     const ToolLink &m_tool;
     const ToolDescriptor &m_descriptor;
     const EditorOptions &m_options;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     EditMode m_mode = EditMode::New;
     bool m_nameTyped = false;
     QString m_enterCaption;

@@ -5,7 +5,6 @@
 #include "desktop/FocusHelpers.h"
 #include "desktop/messages/MessageBoxes.h"
 #include "framework/editing/EditorOptions.h"
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ObjectOperations.h"
 #include "framework/editing/ToolLink.h"
 #include "model/ToolDescriptor.h"

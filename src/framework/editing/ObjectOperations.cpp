@@ -2,10 +2,10 @@
 #include "framework/editing/ObjectOperations.h"
 
 #include "config/NameCounting.h"
+#include "config/NewObjectCheck.h"
 #include "core/SharedTexts.h"
 #include "desktop/messages/MessageBoxes.h"
 #include "desktop/messages/TextPrompt.h"
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ObjectSelection.h"
 #include "framework/editing/ToolLink.h"
 #include "framework/editing/UndoHistory.h"
@@ -59,10 +59,8 @@ void ObjectOperations::RemoveObject(int index)
 int ObjectOperations::NewObjectName()
 {
     const QString &kind = m_descriptor.kindSingular;
-    if (m_objects.count >= ObjectList::Capacity) {
-        MsgNotice(QStringLiteral("Can not add more ") + kind + QStringLiteral("s. The maximum number of ")
-                  + kind + QStringLiteral("s is ") + QString::number(ObjectList::Capacity)
-                  + QStringLiteral("."));
+    if (const std::optional<NewObjectFinding> full = checkRoomForObject(m_objects.count, kind)) {
+        MsgNotice(full->message);
         return 0;
     }
     QString &name = m_pane[ObjectRecord::Name];
@@ -72,13 +70,15 @@ int ObjectOperations::NewObjectName()
     for (;;) {
         const QString tried = name;
         const NameLookup lookup = FindName(tried);
-        if (!lookup.found())   // no focus row: at the top, as from row 0
+        const std::optional<NewObjectFinding> taken =
+            checkNameIsFree(tried, kind, [&lookup](const QString &) { return lookup.found(); });
+        if (!taken)   // no focus row: at the top, as from row 0
             return lookup.insertPosition > 0 ? lookup.insertPosition : 1;
         m_tool.event(ToolEventCode::ProposeName);
         const QString proposal = name;
-        const MessageButton answer = MsgYesNoCancel(
-            QStringLiteral("The ") + kind + QStringLiteral(" ") + tried + QStringLiteral(" already exists.")
-            + QStringLiteral(" Do you wish to use the name ") + proposal + QStringLiteral(" instead?"));
+        const MessageButton answer =
+            MsgYesNoCancel(taken->message + QStringLiteral(" Do you wish to use the name ") + proposal
+                           + QStringLiteral(" instead?"));
         if (answer == MessageButton::Yes)
             continue;
         if (answer != MessageButton::No)

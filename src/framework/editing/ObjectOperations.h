@@ -5,12 +5,13 @@
 #include "model/ObjectList.h"
 #include "model/ObjectRecord.h"
 
+#include <QPointer>
 #include <QString>
 
 class ObjectSelection;
+class QWidget;
 class ToolLink;
 class UndoHistory;
-struct FrameworkControls;
 struct ToolDescriptor;
 
 // What FindName found: the object that has the name, or, when none has it, the
@@ -23,11 +24,16 @@ struct NameLookup {
 
 class ObjectOperations {
 public:
+    // The window's controls that the operations use: the main window, the owner of
+    // their prompts.
+    struct Controls {
+        const QPointer<QWidget> &mainWindow;
+    };
+
     // Works on `objects` and their rows in `selection` through `pane`; a change
     // becomes a change of the document in `history`.
     ObjectOperations(ObjectList &objects, PaneRecord &pane, ObjectSelection &selection, UndoHistory &history,
-                     const ToolLink &tool, const ToolDescriptor &descriptor,
-                     const FrameworkControls &controls)
+                     const ToolLink &tool, const ToolDescriptor &descriptor, Controls controls)
         : m_objects(objects),
           m_pane(pane),
           m_selection(selection),
@@ -60,5 +66,5 @@ private:
     UndoHistory &m_history;
     const ToolLink &m_tool;
     const ToolDescriptor &m_descriptor;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
 };

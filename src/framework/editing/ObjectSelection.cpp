@@ -3,7 +3,6 @@
 #include "framework/editing/ObjectSelection.h"
 
 #include "desktop/WaitCursor.h"
-#include "framework/editing/FrameworkControls.h"
 
 #include <QListWidget>
 

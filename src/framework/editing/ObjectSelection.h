@@ -8,11 +8,12 @@
 #include "model/ObjectList.h"
 #include "model/ObjectRecord.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
 
-struct FrameworkControls;
+class QListWidget;
 
 // What the selection tells the one who edits the pane it fills (the edit cycle).
 class SelectionListener {
@@ -27,13 +28,18 @@ public:
 
 class ObjectSelection {
 public:
+    // The window's controls that the selection drives: the object list.
+    struct Controls {
+        const QPointer<QListWidget> &objList;
+    };
+
     // The selection flags and the focus row, as a change history keeps them.
     struct Marks {
         std::array<bool, ObjectList::Capacity + 1> flags{};
         int focus = -1;
     };
 
-    ObjectSelection(ObjectList &objects, PaneRecord &pane, const FrameworkControls &controls)
+    ObjectSelection(ObjectList &objects, PaneRecord &pane, Controls controls)
         : m_objects(objects), m_pane(pane), m_controls(controls)
     {
     }
@@ -96,7 +102,7 @@ private:
 
     ObjectList &m_objects;
     PaneRecord &m_pane;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     SelectionListener *m_listener = nullptr;
     std::array<bool, ObjectList::Capacity + 1> m_flags{};
     int m_selectedCount = 0;

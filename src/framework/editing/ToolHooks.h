@@ -56,7 +56,12 @@ class ToolHooks {
 public:
     virtual ~ToolHooks() = default;
 
+    // Once at start-up, before the settings are read and the document opened.
     virtual void InitTool() = 0;
+    // Called by InitTool: the tool takes up the window's controls of its own,
+    // which show and edit what only it knows, and ties them to its operations. The
+    // controls the framework drives are the window's to hand over
+    // (FrameworkControls).
     virtual void BindControls() = 0;
     virtual QString ObjectListText(int index) const = 0;
     // `readOnly` in: read-only access asked for; out: read-only access obtained.

@@ -2,11 +2,11 @@
 // saved state that decides whether the document is modified.
 #include "framework/editing/UndoHistory.h"
 
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ToolLink.h"
 
 #include <QAction>
 #include <QUndoCommand>
+#include <utility>
 
 namespace {
 
@@ -15,11 +15,13 @@ bool sameSettings(const DriverSettings &a, const DriverSettings &b)
     return a.key == b.key && a.label == b.label && a.value == b.value;
 }
 
+}   // namespace
+
 // One step: the document before and after a command. Pushing it does not apply
 // it again, the command has done that already.
-class ChangeStep : public QUndoCommand {
+class UndoHistory::ChangeStep : public QUndoCommand {
 public:
-    ChangeStep(UndoHistory &history, const QString &text, UndoHistory::State before, UndoHistory::State after)
+    ChangeStep(UndoHistory &history, const QString &text, State before, State after)
         : QUndoCommand(text), m_history(history), m_before(std::move(before)), m_after(std::move(after))
     {
     }
@@ -33,12 +35,10 @@ public:
 
 private:
     UndoHistory &m_history;
-    UndoHistory::State m_before;
-    UndoHistory::State m_after;
+    State m_before;
+    State m_after;
     bool m_done = false;
 };
-
-}   // namespace
 
 UndoHistory::Step::Step(UndoHistory &history, const QString &text, Nesting nesting)
     : m_history(history), m_text(text), m_nesting(nesting), m_selection(history.m_selection.marks())
@@ -54,8 +54,7 @@ UndoHistory::Step::~Step()
 }
 
 UndoHistory::UndoHistory(ObjectList &objects, DriverSettings &settings, ObjectSelection &selection,
-                         const DocumentState &document, const ToolLink &tool,
-                         const FrameworkControls &controls)
+                         const DocumentState &document, const ToolLink &tool, Controls controls)
     : m_objects(objects),
       m_settings(settings),
       m_selection(selection),
@@ -83,8 +82,7 @@ void UndoHistory::restart()
     const bool wasModified = isModified();
     m_stack.clear();
     m_stack.setClean();
-    m_lastObjects = m_objects;
-    m_lastSettings = m_settings;
+    m_last = std::make_shared<const Snapshot>(Snapshot{m_objects, m_settings});
     // clear() tells of the clean state only when it had moved away from it.
     if (wasModified)
         emit modifiedChanged(false);
@@ -105,19 +103,21 @@ void UndoHistory::changedOutsideStep()
 
 void UndoHistory::record(const QString &text, const ObjectSelection::Marks &before, bool always)
 {
-    const ObjectList &objects = m_objects;
-    const DriverSettings &settings = m_settings;
-    if (!always && objects == m_lastObjects && sameSettings(settings, m_lastSettings))
+    if (!always && m_objects == m_last->objects && sameSettings(m_settings, m_last->settings))
         return;
-    State was{m_lastObjects, m_lastSettings, before};
-    m_lastObjects = objects;
-    m_lastSettings = settings;
-    m_stack.push(new ChangeStep(*this, text, std::move(was), capture()));
+    // The step starts from the snapshot the one before it ended at.
+    SharedSnapshot was =
+        std::exchange(m_last, std::make_shared<const Snapshot>(Snapshot{m_objects, m_settings}));
+    m_stack.push(new ChangeStep(*this, text, {std::move(was), before}, {m_last, m_selection.marks()}));
 }
 
-UndoHistory::State UndoHistory::capture() const
+void UndoHistory::applyAsStep(const QString &text, const Snapshot &contents,
+                              const ObjectSelection::Marks &selection)
 {
-    return State{m_objects, m_settings, m_selection.marks()};
+    State was{m_last, m_selection.marks()};
+    State now{std::make_shared<const Snapshot>(contents), selection};
+    apply(now);
+    m_stack.push(new ChangeStep(*this, text, std::move(was), std::move(now)));
 }
 
 void UndoHistory::undo()
@@ -167,13 +167,12 @@ void UndoHistory::apply(const State &state)
     ObjectSelection &selection = m_selection;
     selection.setListDrawing(false);
     selection.ClearObjectList();
-    m_objects = state.objects;
-    m_settings = state.settings;
-    m_lastObjects = state.objects;
-    m_lastSettings = state.settings;
+    m_objects = state.contents->objects;
+    m_settings = state.contents->settings;
+    m_last = state.contents;
     QStringList rows;
-    rows.reserve(state.objects.count);
-    for (int i = 1; i <= state.objects.count; ++i)
+    rows.reserve(m_objects.count);
+    for (int i = 1; i <= m_objects.count; ++i)
         rows << m_tool.listText(i);
     selection.addListRows(rows);
     selection.setMarks(state.selection);

@@ -1,10 +1,16 @@
 #pragma once
 // The history of changes to the document: each command that changed the objects
 // or the document's own settings leaves one step, which Undo and Redo take back
-// and do again. A step holds the document as it was before and after: the
-// object list, the settings and the selection, a few kilobytes. The history
-// also tells whether the document is modified: it is when the history stands
-// anywhere but at the step last saved.
+// and do again. The history also tells whether the document is modified: it is
+// when the history stands anywhere but at the step last saved.
+//
+// What it keeps: the document's contents (the object list and the settings) once
+// for each state the steps lead through, as a snapshot shared by the step that
+// leads to it and the step that leads on from it; and each step's selection before
+// and after it (about 220 bytes). A snapshot holds the whole fixed object list,
+// about 24 KB of slots; its texts are shared with the editor's and with the other
+// snapshots' until one is changed. At the limit of 100 steps the history thus
+// keeps 101 snapshots, about 2.5 MB, and the texts changed along the way.
 
 #include "framework/editing/DocumentState.h"
 #include "framework/editing/ObjectSelection.h"
@@ -12,11 +18,13 @@
 #include "model/ObjectList.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUndoStack>
+#include <memory>
 
+class QAction;
 class ToolLink;
-struct FrameworkControls;
 
 // The edit in progress as the history sees it (the edit cycle answers): the Edit
 // menu's Undo abandons it rather than take back a step, and Redo waits for it.
@@ -31,11 +39,10 @@ public:
 class UndoHistory : public QObject {
     Q_OBJECT
 public:
-    // The document as a step keeps it.
-    struct State {
-        ObjectList objects;
-        DriverSettings settings;
-        ObjectSelection::Marks selection;
+    // The window's controls that the history drives: the Edit menu's Undo and Redo.
+    struct Controls {
+        const QPointer<QAction> &menuUndo;
+        const QPointer<QAction> &menuRedo;
     };
 
     // Marks one command: from its start to its end, whatever it changes becomes
@@ -51,6 +58,8 @@ public:
         ~Step();
         Step(const Step &) = delete;
         Step &operator=(const Step &) = delete;
+        // Names the step otherwise, for what the command found to do on its way.
+        void setText(const QString &text) { m_text = text; }
 
     private:
         UndoHistory &m_history;
@@ -64,7 +73,7 @@ public:
     // Keeps the steps of `objects`, `settings` and the marks of `selection`; Undo
     // and Redo leave a document that is read-only as it is.
     UndoHistory(ObjectList &objects, DriverSettings &settings, ObjectSelection &selection,
-                const DocumentState &document, const ToolLink &tool, const FrameworkControls &controls);
+                const DocumentState &document, const ToolLink &tool, Controls controls);
     // The edit in progress, if any, that the Edit menu's Undo and Redo respect.
     void setPendingEdit(PendingEdit *edit) { m_edit = edit; }
     ~UndoHistory() override;
@@ -97,11 +106,18 @@ public:
     // Enables Undo and Redo and names the step they act on ("Undo Delete").
     void updateCommands();
 
-    // Puts a state back into the editor: the objects, the settings, the list
-    // rows and the selection; the pane is filled again.
-    void apply(const State &state);
-    // The editor's state as a step keeps it.
-    State capture() const;
+    // The document's contents at one state of the history, kept once.
+    struct Snapshot {
+        ObjectList objects;
+        DriverSettings settings;
+    };
+    // The objects and settings as the last step left them (or the document was
+    // read), never a command's work half done.
+    const Snapshot &recorded() const { return *m_last; }
+    // Puts `contents` into the editor as a step of its own named `text`, with
+    // `selection` marked, which Undo takes back as it does a command's (a restore
+    // of unsaved changes).
+    void applyAsStep(const QString &text, const Snapshot &contents, const ObjectSelection::Marks &selection);
 
 signals:
     // The document turned modified or unmodified.
@@ -110,20 +126,31 @@ signals:
     void stepsChanged();
 
 private:
+    using SharedSnapshot = std::shared_ptr<const Snapshot>;
+    // The document at one end of a step: the contents there and the selection.
+    struct State {
+        SharedSnapshot contents;
+        ObjectSelection::Marks selection;
+    };
+    class ChangeStep;
+
     bool editPending() const { return m_edit && m_edit->editPending(); }
     void record(const QString &text, const ObjectSelection::Marks &before, bool always = false);
+    // Puts a state back into the editor: the objects, the settings, the list
+    // rows and the selection; the pane is filled again.
+    void apply(const State &state);
 
     ObjectList &m_objects;
     DriverSettings &m_settings;
     ObjectSelection &m_selection;
     const DocumentState &m_document;
     const ToolLink &m_tool;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     PendingEdit *m_edit = nullptr;
     QUndoStack m_stack;
-    // The objects and settings as the last step left them.
-    ObjectList m_lastObjects;
-    DriverSettings m_lastSettings;
+    // The contents as the last step left them, or as the document was read: the
+    // snapshot that the next step starts from.
+    SharedSnapshot m_last = std::make_shared<const Snapshot>();
     // Steps open: the commands running one inside another.
     int m_depth = 0;
 };

@@ -6,7 +6,6 @@
 #include "core/SharedTexts.h"
 #include "desktop/WaitCursor.h"
 #include "desktop/messages/MessageBoxes.h"
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ToolLink.h"
 #include "framework/help/AboutTexts.h"
 #include "framework/help/HelpDate.h"
@@ -27,8 +26,7 @@ constexpr quint32 HelpFilePathFlags = 0x80000000;
 
 }   // namespace
 
-HelpCommands::HelpCommands(const ToolDescriptor &descriptor, const FrameworkControls &controls,
-                           const ToolLink &tool)
+HelpCommands::HelpCommands(const ToolDescriptor &descriptor, Controls controls, const ToolLink &tool)
     : m_descriptor(descriptor), m_controls(controls), m_tool(tool)
 {
 }

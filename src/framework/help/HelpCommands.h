@@ -4,20 +4,27 @@
 // itself while its date has passed), at the end (the date of the next automatic
 // help) and when the main window is minimised (the help is hidden).
 
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 class HelpViewer;
-class ToolSettings;
+class QWidget;
 class ToolLink;
-struct FrameworkControls;
+class ToolSettings;
 struct ToolDescriptor;
 
 class HelpCommands {
 public:
+    // The window's controls that the help commands use: the main window, the owner of
+    // the boxes.
+    struct Controls {
+        const QPointer<QWidget> &mainWindow;
+    };
+
     // The help file and the titles are the descriptor's; the Revisions box asks
     // the tool for its part of the text.
-    HelpCommands(const ToolDescriptor &descriptor, const FrameworkControls &controls, const ToolLink &tool);
+    HelpCommands(const ToolDescriptor &descriptor, Controls controls, const ToolLink &tool);
     ~HelpCommands();
     HelpCommands(const HelpCommands &) = delete;
     HelpCommands &operator=(const HelpCommands &) = delete;
@@ -51,7 +58,7 @@ private:
     void ShowInfoBox(const QString &caption, const QString &text);
 
     const ToolDescriptor &m_descriptor;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     const ToolLink &m_tool;
     std::unique_ptr<HelpViewer> m_helpObject;
     QString m_helpFile;

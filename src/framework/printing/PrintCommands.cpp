@@ -6,7 +6,6 @@
 #include "framework/document/StatusLine.h"
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/EditorOptions.h"
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ToolLink.h"
 #include "model/ToolDescriptor.h"
 

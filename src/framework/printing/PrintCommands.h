@@ -15,24 +15,31 @@
 #include "model/ObjectList.h"
 #include "model/ObjectRecord.h"
 
+#include <QPointer>
 #include <QString>
 
 class Document;
 class EditCycle;
 class PrinterOutput;
+class QAction;
 class StatusLine;
 class ToolLink;
 struct EditorOptions;
-struct FrameworkControls;
 struct ToolDescriptor;
 
 class PrintCommands {
 public:
+    // The window's controls that the Print command drives: its menu item, which stops
+    // a running print.
+    struct Controls {
+        const QPointer<QAction> &menuPrint;
+    };
+
     // Prints `objects` of `document`, each through `pane`; a pending edit in
     // `editCycle` is settled first, `status` shows the progress.
     PrintCommands(const ObjectList &objects, PaneRecord &pane, const Document &document, EditCycle &editCycle,
                   StatusLine &status, const ToolLink &tool, const ToolDescriptor &descriptor,
-                  const EditorOptions &options, const FrameworkControls &controls)
+                  const EditorOptions &options, Controls controls)
         : m_objects(objects),
           m_pane(pane),
           m_document(document),
@@ -81,7 +88,7 @@ private:
     const ToolLink &m_tool;
     const ToolDescriptor &m_descriptor;
     const EditorOptions &m_options;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     PrintLayout m_layout;
     bool m_printingActive = false;
     QString m_pdfFile;

@@ -12,7 +12,6 @@
 #include "desktop/WindowActivation.h"
 #include "framework/document/Document.h"
 #include "framework/editing/EditorOptions.h"
-#include "framework/editing/FrameworkControls.h"
 #include "framework/editing/ToolLink.h"
 #include "framework/help/HelpCommands.h"
 #include "framework/window/WindowLayout.h"

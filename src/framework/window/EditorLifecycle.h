@@ -5,6 +5,7 @@
 
 #include "core/CommandLine.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -12,21 +13,27 @@
 class Document;
 class EditCycle;
 class HelpCommands;
+class QAction;
 class QWidget;
 class ToolLink;
 class WindowLayout;
 struct EditorOptions;
-struct FrameworkControls;
 struct ToolDescriptor;
 
 class EditorLifecycle {
 public:
+    // The window's controls that the start-up drives: the status line, hidden at
+    // rest.
+    struct Controls {
+        const QPointer<QAction> &statusLine;
+    };
+
     // Brings up and ends the editor of `mainWindow`: the tool's start, the window's
     // layout and the help at start-up and at the end, the document opened first
     // and asked about before a close.
     EditorLifecycle(Document &document, EditCycle &editCycle, WindowLayout &windowLayout, HelpCommands &help,
                     const ToolLink &tool, const ToolDescriptor &descriptor, const EditorOptions &options,
-                    const FrameworkControls &controls, QWidget *mainWindow)
+                    Controls controls, QWidget *mainWindow)
         : m_document(document),
           m_editCycle(editCycle),
           m_windowLayout(windowLayout),
@@ -78,7 +85,7 @@ private:
     const ToolLink &m_tool;
     const ToolDescriptor &m_descriptor;
     const EditorOptions &m_options;
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     QWidget *m_window;
     CommandLine m_commandLine;
     std::function<void()> m_designLayout;

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,7 +22,8 @@
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent),
       m_lifecycle(m_editor.document(), m_editor.editCycle(), m_editor.windowLayout(), m_editor.helpCommands(),
-                  m_editor.toolLink(), m_editor.descriptor(), m_editor.options(), m_editor.controls(), this)
+                  m_editor.toolLink(), m_editor.descriptor(), m_editor.options(),
+                  {m_editor.controls().statusLine}, this)
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowIcon(sizedIcon({{QStringLiteral(":/icons/FormMain16.png"), QSize(16, 16)},
@@ -55,9 +57,25 @@ MainWindow::~MainWindow()
 
 void MainWindow::bindFrameworkControls()
 {
-    m_editor.controls().buttonUndo = ButtonUndo;
-    m_editor.controls().menuUndo = MenuUndo;
-    m_editor.controls().menuRedo = MenuRedo;
+    FrameworkControls c;
+    c.mainWindow = this;
+    c.objList = CtrlObjList;
+    c.buttonEnter = ButtonEnter;
+    c.buttonUndo = ButtonUndo;
+    c.statusLine = CtrlStatusLine;
+    c.attrName = CtrlAttrName;
+    c.attrSpread = CtrlAttrSpread;
+    c.menuDelete = MenuDelete;
+    c.menuPrint = MenuPrint;
+    c.menuReadOnly = MenuReadOnly;
+    c.menuUndo = MenuUndo;
+    c.menuRedo = MenuRedo;
+    c.documentList = {MenuEdit, MenuTools};
+    // The tool's own controls among them: what changes the document is not to
+    // be used on a read-only one.
+    c.writeList = {MenuDelete, MenuCut,  MenuDuplicate,  MenuPaste,          MenuPasteSpecial,
+                   MenuRename, MenuSave, CtrlParaServer, ButtonSetAsDefault, MenuLogCommunication};
+    m_editor.bindControls(c);
 }
 
 void MainWindow::connectCommand(QAction *item, std::function<void()> command)

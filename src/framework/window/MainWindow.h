@@ -41,7 +41,16 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    ObjectEditor &editor() { return m_editor; }
+    // The editor behind the window, to read: its records and the state of its
+    // concerns. Its commands run from the window's controls.
+    const ObjectEditor &editor() const { return m_editor; }
+    // What the tool plugged into the window works with.
+    ToolAccess toolAccess() { return m_editor.toolAccess(); }
+    // The options the commands read: the Options dialog sets them, a test may set
+    // them directly.
+    EditorOptions &options() { return m_editor.options(); }
+    // The unsaved changes kept for a crash, for a test to have them kept at once.
+    DocumentRecovery &recovery() { return m_editor.recovery(); }
     EditorLifecycle &lifecycle() { return m_lifecycle; }
     // The tool that makes the framework an editor of something; set before load().
     void setTool(ToolHooks *tool) { m_editor.setTool(tool); }
@@ -112,8 +121,8 @@ private:
     void setTabOrder();
     void createMenus();
     void connectCommands();
-    // The framework's references to the controls it drives that are no tool's
-    // to hand over (the Undo controls, addressed by name).
+    // The framework's references to the controls it drives, and its lists of the
+    // controls enabled while a document is open and while it can be saved.
     void bindFrameworkControls();
 
     bool previewKeyPress(QKeyEvent *event);

@@ -58,12 +58,10 @@ void MainWindow::listMouseUp(Qt::MouseButton button)
 
 void MainWindow::ShowEditMenu()
 {
-    QMenu *menu = m_editor.controls().menuEdit;
-    QListWidget *list = m_editor.controls().objList;
-    if (!menu || !menu->isEnabled() || !list)
+    if (!MenuEdit->isEnabled())
         return;
-    const QPoint corner(list->x() + list->width() / 2, list->y() + twipsToPixels(100));
-    menu->popup(list->parentWidget()->mapToGlobal(corner));
+    const QPoint corner(CtrlObjList->x() + CtrlObjList->width() / 2, CtrlObjList->y() + twipsToPixels(100));
+    MenuEdit->popup(CtrlObjList->parentWidget()->mapToGlobal(corner));
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -11,6 +11,7 @@
 //   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
 //   UndoHistory       the steps of the changes made, Undo and Redo of them
 //   Document          open, close, save, read-only, the save question
+//   DocumentRecovery  the unsaved changes kept for a crash, and offered back
 //   StatusLine        progress of long operations and their stop request
 //   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
 //   DeleteCommands    Delete and Cut
@@ -25,6 +26,7 @@
 #include "framework/commands/FindCommands.h"
 #include "framework/commands/OptionsCommands.h"
 #include "framework/document/Document.h"
+#include "framework/document/DocumentRecovery.h"
 #include "framework/document/StatusLine.h"
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/EditorOptions.h"
@@ -36,6 +38,7 @@
 #include "framework/editing/UndoHistory.h"
 #include "framework/help/HelpCommands.h"
 #include "framework/printing/PrintCommands.h"
+#include "framework/window/ToolAccess.h"
 #include "framework/window/WindowLayout.h"
 
 #include "model/DriverSettings.h"
@@ -56,20 +59,25 @@ public:
     ToolHooks *tool() const { return m_toolLink.tool(); }
     // The tool as the concerns reach it.
     const ToolLink &toolLink() const { return m_toolLink; }
+    // The editor as the tool reaches it.
+    ToolAccess toolAccess()
+    {
+        return {m_descriptor, m_settings,  m_objects, m_pane,     m_catalogue, m_selection,
+                m_objectOps,  m_editCycle, m_history, m_document, m_printing};
+    }
 
-    // ---- The records shared with the tool, which reads and writes them ----
-    ToolDescriptor &descriptor() { return m_descriptor; }
+    // ---- The records shared with the tool, to read: the tool changes them
+    // through its ToolAccess ----
     const ToolDescriptor &descriptor() const { return m_descriptor; }
-    DriverSettings &settings() { return m_settings; }
     const DriverSettings &settings() const { return m_settings; }
-    ObjectList &objects() { return m_objects; }
     const ObjectList &objects() const { return m_objects; }
-    PaneRecord &pane() { return m_pane; }
     const PaneRecord &pane() const { return m_pane; }
-    TypeCatalogue &catalogue() { return m_catalogue; }
     const TypeCatalogue &catalogue() const { return m_catalogue; }
-    FrameworkControls &controls() { return m_controls; }
+    // The window's controls that the concerns drive, filled whole by the window
+    // (or a test) once they exist.
+    void bindControls(const FrameworkControls &controls) { m_controls = controls; }
     const FrameworkControls &controls() const { return m_controls; }
+    // The user's options, read at start-up and set by the Options dialog.
     EditorOptions &options() { return m_options; }
     const EditorOptions &options() const { return m_options; }
 
@@ -84,6 +92,7 @@ public:
     const UndoHistory &history() const { return m_history; }
     Document &document() { return m_document; }
     const Document &document() const { return m_document; }
+    DocumentRecovery &recovery() { return m_recovery; }
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
     ClipboardCommands &clipboardCommands() { return m_clipboardCommands; }
@@ -92,7 +101,9 @@ public:
     const FindCommands &find() const { return m_find; }
     OptionsCommands &optionsCommands() { return m_optionsCommands; }
     HelpCommands &helpCommands() { return m_helpCommands; }
+    const HelpCommands &helpCommands() const { return m_helpCommands; }
     WindowLayout &windowLayout() { return m_windowLayout; }
+    const WindowLayout &windowLayout() const { return m_windowLayout; }
     PrintCommands &printing() { return m_printing; }
     const PrintCommands &printing() const { return m_printing; }
 
@@ -109,26 +120,54 @@ private:
     FrameworkControls m_controls;
     EditorOptions m_options;
     ToolLink m_toolLink{m_objects};
-    // Each concern holds the records and the other concerns it uses; those that
-    // hear back from another are given it as a listener after construction.
-    ObjectSelection m_selection{m_objects, m_pane, m_controls};
-    ObjectOperations m_objectOps{m_objects,  m_pane,       m_selection, m_history,
-                                 m_toolLink, m_descriptor, m_controls};
-    UndoHistory m_history{m_objects, m_settings, m_selection, m_document, m_toolLink, m_controls};
-    EditCycle m_editCycle{m_objects,  m_pane,     m_selection,  m_objectOps, m_history,
-                          m_document, m_toolLink, m_descriptor, m_options,   m_controls};
-    Document m_document{m_selection, m_history,    m_editCycle, m_status,
-                        m_toolLink,  m_descriptor, m_controls,  [this] { emit exitRequested(); }};
-    StatusLine m_status{m_controls};
-    ClipboardCommands m_clipboardCommands{m_objects,    m_pane,      m_selection, m_objectOps,
-                                          m_editCycle,  m_history,   m_status,    m_toolLink,
-                                          m_descriptor, m_catalogue, m_controls};
-    DeleteCommands m_deleteCommands{m_objects,           m_selection, m_objectOps,  m_editCycle, m_history,
-                                    m_clipboardCommands, m_toolLink,  m_descriptor, m_options,   m_controls};
-    FindCommands m_find{m_objects, m_pane, m_selection, m_editCycle, m_descriptor, m_controls};
-    OptionsCommands m_optionsCommands{m_options, m_controls};
-    HelpCommands m_helpCommands{m_descriptor, m_controls, m_toolLink};
-    WindowLayout m_windowLayout{m_controls, m_options, m_helpCommands};
-    PrintCommands m_printing{m_objects,  m_pane,       m_document, m_editCycle, m_status,
-                             m_toolLink, m_descriptor, m_options,  m_controls};
+    // Each concern holds the records and the other concerns it uses, and the
+    // controls it drives; those that hear back from another are given it as a
+    // listener after construction.
+    ObjectSelection m_selection{m_objects, m_pane, {m_controls.objList}};
+    ObjectOperations m_objectOps{
+        m_objects, m_pane, m_selection, m_history, m_toolLink, m_descriptor, {m_controls.mainWindow}};
+    UndoHistory m_history{m_objects,  m_settings, m_selection,
+                          m_document, m_toolLink, {m_controls.menuUndo, m_controls.menuRedo}};
+    EditCycle m_editCycle{m_objects,   m_pane,
+                          m_selection, m_objectOps,
+                          m_history,   m_document,
+                          m_toolLink,  m_descriptor,
+                          m_options,   {m_controls.buttonEnter, m_controls.buttonUndo, m_controls.attrName}};
+    Document m_document{m_selection,
+                        m_history,
+                        m_editCycle,
+                        m_status,
+                        m_toolLink,
+                        m_descriptor,
+                        {m_controls.mainWindow, m_controls.menuReadOnly, m_controls.menuPrint,
+                         m_controls.documentList, m_controls.writeList},
+                        [this] { emit exitRequested(); }};
+    StatusLine m_status{{m_controls.mainWindow, m_controls.statusLine}};
+    DocumentRecovery m_recovery{m_document, m_history, m_status, m_toolLink, m_descriptor};
+    ClipboardCommands m_clipboardCommands{m_objects,
+                                          m_pane,
+                                          m_selection,
+                                          m_objectOps,
+                                          m_editCycle,
+                                          m_history,
+                                          m_status,
+                                          m_toolLink,
+                                          m_descriptor,
+                                          m_catalogue,
+                                          {m_controls.mainWindow, m_controls.objList,
+                                           m_controls.buttonEnter}};
+    DeleteCommands m_deleteCommands{m_objects,   m_selection,
+                                    m_objectOps, m_editCycle,
+                                    m_history,   m_clipboardCommands,
+                                    m_toolLink,  m_descriptor,
+                                    m_options,   {m_controls.objList, m_controls.menuDelete}};
+    FindCommands m_find{m_objects,   m_pane,       m_selection,
+                        m_editCycle, m_descriptor, {m_controls.mainWindow, m_controls.attrName}};
+    OptionsCommands m_optionsCommands{m_options, {m_controls.mainWindow}};
+    HelpCommands m_helpCommands{m_descriptor, {m_controls.mainWindow}, m_toolLink};
+    WindowLayout m_windowLayout{{m_controls.mainWindow, m_controls.objList, m_controls.attrSpread},
+                                m_options,
+                                m_helpCommands};
+    PrintCommands m_printing{m_objects,  m_pane,       m_document, m_editCycle,           m_status,
+                             m_toolLink, m_descriptor, m_options,  {m_controls.menuPrint}};
 };

@@ -6,7 +6,6 @@
 #include "desktop/Twips.h"
 #include "desktop/messages/MessageBoxes.h"
 #include "framework/editing/EditorOptions.h"
-#include "framework/editing/FrameworkControls.h"
 #include "framework/help/HelpCommands.h"
 
 #include <QGuiApplication>
@@ -51,7 +50,7 @@ int savedSize(const QString &text, int screenTwips)
 
 }   // namespace
 
-WindowLayout::WindowLayout(const FrameworkControls &controls, EditorOptions &options, HelpCommands &help)
+WindowLayout::WindowLayout(Controls controls, EditorOptions &options, HelpCommands &help)
     : m_controls(controls), m_options(options), m_help(help)
 {
     m_sizeTimer.setSingleShot(true);

@@ -24,20 +24,28 @@
 #include <QSize>
 #include <QTimer>
 
+class AttributeGrid;
 class HelpCommands;
+class QListWidget;
 class QWidget;
 class ToolSettings;
 struct EditorOptions;
-struct FrameworkControls;
 
 class WindowLayout {
 public:
+    // The window's controls that the layout stretches with the main window.
+    struct Controls {
+        const QPointer<QWidget> &mainWindow;
+        const QPointer<QListWidget> &objList;
+        const QPointer<AttributeGrid> &attrSpread;
+    };
+
     // How long the window's size has to stay the same before it is saved.
     static constexpr int SizeSettleMs = 500;
 
     // Lays out the controls' window; reads the options into `options`; hides the
     // help of `help` while the window is minimised.
-    WindowLayout(const FrameworkControls &controls, EditorOptions &options, HelpCommands &help);
+    WindowLayout(Controls controls, EditorOptions &options, HelpCommands &help);
 
     // Records the design size and the grid's bottom margin; once per run, before
     // the saved size is applied.
@@ -70,7 +78,7 @@ private:
     QSize sizeToSave() const;
     void saveSize();
 
-    const FrameworkControls &m_controls;
+    Controls m_controls;
     EditorOptions &m_options;
     HelpCommands &m_help;
     int m_designWidth = 0;

@@ -65,10 +65,10 @@ server:
   type: bool
   sample: true
 log:
-  description: The log mode after the task, as the file stores it (C(Off), C(Fails), C(On)).
+  description: The log mode after the task, in the words of the I(log) option (C(off), C(fails), C(on)), as C(vezuzi log) prints it.
   returned: success
   type: str
-  sample: Fails
+  sample: fails
 default_channel:
   description: The default channel after the task; C(null) without channels.
   returned: success
