@@ -3,7 +3,6 @@
 
 #include "config/ChannelCatalogue.h"
 #include "core/NumberReading.h"
-#include "core/SharedTexts.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -214,11 +213,6 @@ AttributeRule attributeRule(ChannelType type, int slot)
     return {};
 }
 
-QString serialPortName(int number)
-{
-    return QStringLiteral("Com") + QString::number(number);
-}
-
 QString attributeValuesText(const TypeCatalogue &catalogue, ChannelType type, int slot)
 {
     if (type == ChannelType::Unknown || slot < 1 || slot > typeDef(catalogue, type).attributeCount
@@ -237,12 +231,7 @@ QString attributeValuesText(const TypeCatalogue &catalogue, ChannelType type, in
     } else if (rule.kind == AttributeRule::Kind::SerialPort) {
         range(serialPortName(rule.low), serialPortName(rule.high));
     } else if (attr.listOnly) {
-        // The list's last entry, "(Default: ...)", is its default again.
-        QStringList choices = attr.choiceList.split(Tab, Qt::SkipEmptyParts);
-        choices.removeIf([](const QString &entry) {
-            return entry.startsWith(QStringLiteral("(Default"), Qt::CaseInsensitive);
-        });
-        if (!choices.isEmpty())
+        if (const QStringList choices = listChoices(attr); !choices.isEmpty())
             sentences << QStringLiteral("One of: ") + choices.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
     return sentences.join(QLatin1Char(' '));

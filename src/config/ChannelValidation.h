@@ -62,9 +62,6 @@ struct AttributeRule {
 // The rule of the attribute in `slot` of a channel of that type.
 [[nodiscard]] AttributeRule attributeRule(ChannelType type, int slot);
 
-// The name of serial device `number`, as the checks rewrite a port: "Com3".
-[[nodiscard]] QString serialPortName(int number);
-
 // What attribute `slot` of a channel type takes, told beside its meaning: its
 // default, then the range of its number or serial device by its rule, or else
 // the choices of an attribute that can only be picked from its list: "Default:
