@@ -3,9 +3,12 @@
 // value in an OK/Cancel question, and the focus on the field it is about. The
 // checks stop at the first refusal or declined question; the values checked
 // before it keep their canonical forms. A control character is refused before
-// anything is asked.
+// anything is asked. Before Enter, as the values are typed, the same checks mark
+// in the grid each value that breaks its rule.
 #include "channels/ChannelTool.h"
 
+#include "attributegrid/AttributeGrid.h"
+#include "attributegrid/PaneFieldText.h"
 #include "config/ChannelCharacterCheck.h"
 #include "config/ChannelValidation.h"
 #include "core/SharedTexts.h"
@@ -14,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 bool ChannelTool::ValidatePane(int /*index*/)
 {
@@ -131,4 +135,32 @@ bool ChannelTool::checkPastedObjects(const QList<ObjectRecord> &objects)
     // Each pasted channel is stored with the texts as accepted (ValidatePane).
     m_acceptedTexts.unite(texts);
     return true;
+}
+
+void ChannelTool::markBrokenValues()
+{
+    AttributeGrid *grid = m_controls.attrSpread;
+    if (!grid || grid->shownRows() == 0)
+        return;
+    const TypeCatalogue &catalogue = m_editor.catalogue;
+    ObjectRecord typed;
+    typed[ObjectRecord::Type] = typeDef(catalogue, ChannelType(grid->shownType())).key;
+    for (int row = 1; row <= grid->shownRows(); ++row) {
+        // A default, and the marker of values that the selected channels do not
+        // share, hold no value to check.
+        const QString text = fieldText(grid->valueCell(row));
+        typed.attribute(row) = isDefaultPlaceholder(text) || text == MixedValue ? QString() : text;
+    }
+    const QList<ChannelFinding> findings = checkChannel(typed, catalogue).findings;
+    for (int row = 1; row <= grid->shownRows(); ++row) {
+        const auto broken = std::find_if(findings.cbegin(), findings.cend(),
+                                         [row](const ChannelFinding &f) { return f.attributeSlot() == row; });
+        grid->setValueProblem(row, broken != findings.cend() ? broken->message : QString());
+    }
+}
+
+void ChannelTool::attributeEdited()
+{
+    markBrokenValues();
+    showAttributeHelp();
 }

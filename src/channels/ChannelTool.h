@@ -12,7 +12,8 @@
 //   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock,
 //                          kept across saves
 //   ChannelPaneChecks.cpp  ValidatePane and the characters the file cannot hold,
-//                          asked at apply and once for a paste
+//                          asked at apply and once for a paste; the values that
+//                          break their rule marked as they are typed
 //   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
 // The driver-wide settings' commands are a class of their own, DriverSettingsCommands.
 
@@ -91,6 +92,11 @@ public:
     // means, or for a channel of an unknown type, that its type is unknown.
     QString attributeHelp() const;
     void showAttributeHelp();
+    // Marks each value of the grid that breaks its rule, by the checks that Enter
+    // runs, as it stands in its cell: typed, picked or shown.
+    void markBrokenValues();
+    // The user edited a value in the grid: the marks and the description follow.
+    void attributeEdited();
     // The server box, the log dialog and the message viewer.
     DriverSettingsCommands &settingsCommands() { return m_settingsCommands; }
 

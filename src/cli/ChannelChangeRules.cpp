@@ -50,7 +50,7 @@ bool assignValue(ObjectRecord &record, const TypeCatalogue &catalogue, const QSt
     if (const int slot = ObjectRecord::attributeSlot(field); slot > 0 && !value.isEmpty()) {
         const AttrDef &attr = ChannelFields::attributeOf(catalogue, record, slot);
         if (attr.listOnly) {
-            const QStringList entries = ChannelFields::choicesOf(attr);
+            const QStringList entries = listChoices(attr);
             const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString &entry) {
                 return entry.compare(value, Qt::CaseInsensitive) == 0;
             });

@@ -78,6 +78,50 @@ private slots:
         QCOMPARE(where, attributeSlots);
     }
 
+    // What each attribute takes, as the window tells it beside its meaning.
+    void valuesText_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char *tag, ChannelType type, int slot, const char *text) {
+            QTest::newRow(tag) << int(type) << slot << QString::fromLatin1(text);
+        };
+        row("serial port", ChannelType::SerialPort, 1, "Default: Com1. From Com1 to Com256.");
+        row("bit rate, a list and a range", ChannelType::SerialPort, 2, "Default: 9600. From 150 to 115200.");
+        row("flow control, list only", ChannelType::SerialPort, 3, "Default: No. One of: No, Hardware.");
+        row("message time-out", ChannelType::SerialPort, 4, "Default: 100/600. From 100 to 2000.");
+        row("character time-out", ChannelType::SerialPort, 5, "Default: 0. From 100 to 2000.");
+        row("CTS time-out", ChannelType::SerialPort, 6, "Default: 5000. From 100 to 10000.");
+        row("host, free text", ChannelType::Network, 1, "Default: No.");
+        row("IP port", ChannelType::Network, 2, "Default: 26486. From 1 to 65535.");
+        row("direct port", ChannelType::DirectPort, 1, "Default: Com1. From Com1 to Com256.");
+        row("direct bit rate", ChannelType::DirectPort, 2, "Default: 9600. From 150 to 115200.");
+        row("beyond the type's attributes", ChannelType::DirectPort, 3, "");
+        row("no slot", ChannelType::SerialPort, 0, "");
+        row("unknown type", ChannelType::Unknown, 1, "");
+    }
+    void valuesText()
+    {
+        QFETCH(int, type);
+        QFETCH(int, slot);
+        QFETCH(QString, text);
+        QCOMPARE(attributeValuesText(channelTypeCatalogue(), ChannelType(type), slot), text);
+    }
+
+    // The default told is the one the catalogue holds at the time: the window
+    // gives the message time-out the default that the flow control shown gives it.
+    void valuesTextTellsTheDefaultAsItStands()
+    {
+        TypeCatalogue catalogue = channelTypeCatalogue();
+        typeDef(catalogue, ChannelType::SerialPort).attr[SerialSlot::MessageTimeOut].defaultValue =
+            messageTimeOutDefault(QStringLiteral("Hardware"));
+        QCOMPARE(attributeValuesText(catalogue, ChannelType::SerialPort, SerialSlot::MessageTimeOut),
+                 QStringLiteral("Default: 600. From 100 to 2000."));
+        typeDef(catalogue, ChannelType::Network).attr[NetworkSlot::Host].defaultValue.clear();
+        QCOMPARE(attributeValuesText(catalogue, ChannelType::Network, NetworkSlot::Host), QString());
+    }
+
     // Where the window stops at a finding, the fields before it keep their
     // canonical forms and the rest stay as typed.
     void applyUpToAFinding()

@@ -9,6 +9,7 @@
 #include "support/ProfileContent.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,11 @@ struct Editor {
     }
     ~Editor()
     {
-        // The tool refers to the window's framework object: it goes first.
+        // The tool refers to the window's framework object: it goes first. The
+        // window's controls call the tool as the focus leaves them (a list cell
+        // holding typed text picks the entry it names): the window is hidden
+        // while the tool is there, as a closed window is at the program's end.
+        window->hide();
         tool.reset();
         window.reset();
     }
@@ -109,6 +114,17 @@ struct Editor {
     }
 
     // ---- What the window shows ----
+    // What a screen reader reads as the description of the value cell of grid
+    // row `row`, as it asks for it through the grid's table.
+    QString valueDescription(int row) const
+    {
+        auto *grid = window->control<AttributeGrid>("CtrlAttrSpread");
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+        if (!table || !table->tableInterface())
+            return QStringLiteral("(no table)");
+        QAccessibleInterface *cell = table->tableInterface()->cellAt(row - 1, grid->valueColumn() - 1);
+        return cell ? cell->text(QAccessible::Description) : QStringLiteral("(no cell)");
+    }
     QStringList rows() const
     {
         QStringList result;

@@ -22,6 +22,14 @@ namespace {
 
 const QString SaveQuestion = QStringLiteral("Do you wish to save the current configuration ?");
 
+// Reset to Default with Ctrl+Del in the value cell of grid row `row`, clicked into.
+void resetValue(Editor &editor, int row)
+{
+    QWidget *cell = editor->control<AttributeGrid>("CtrlAttrSpread")->valueCell(row);
+    QTest::mouseClick(AttributeGrid::cellEditor(cell), Qt::LeftButton);
+    editor.press(Qt::Key_Delete, Qt::ControlModifier);
+}
+
 // One change made through the window, as a user makes it.
 void makeChange(Editor &editor, const QString &change)
 {
@@ -56,6 +64,11 @@ void makeChange(Editor &editor, const QString &change)
         editor.clickRow(0);
         editor.press(Qt::Key_Return);
         QTest::keyClicks(editor->control<QLineEdit>("CtrlAttrName"), QStringLiteral("Spare"));
+        editor.press(Qt::Key_Return);
+    } else if (change == "Reset to Default") {
+        // The bit rate back to its default, with the value cell's key.
+        editor.clickRow(1);
+        resetValue(editor, 2);
         editor.press(Qt::Key_Return);
     } else if (change == "Add from a Channel") {
         // Enter on a channel adds one with its values, under the name typed; a
@@ -126,6 +139,7 @@ private slots:
             row("Change", {1, 2, 3});
             row("Add", {0});
             row("Add from a Channel", {1});
+            row("Reset to Default", {1});
             row("Set as Default", {3});
             row("Act as Server", {1});
             row("Log Communication", {1});
@@ -191,6 +205,48 @@ private slots:
         QCOMPARE(MessageSeam::shown(), shown);
         if (kept)
             QCOMPARE(KeptFixture::misplaced(editor.configFile(), renamed), QStringList());
+    }
+
+    // A change is named after its edits: one that Reset to Default alone made is
+    // that step; typing beside it makes it a Change.
+    void aChangeIsNamedAfterItsEdits_data()
+    {
+        QTest::addColumn<QStringList>("edits");   // "reset <row>" or "type"
+        QTest::addColumn<QString>("step");
+        QTest::newRow("one reset") << QStringList{"reset 2"} << "Reset to Default";
+        QTest::newRow("two resets") << QStringList{"reset 2", "reset 1"} << "Reset to Default";
+        QTest::newRow("a reset, then typing") << QStringList{"reset 2", "type"} << "Change";
+        QTest::newRow("typing, then a reset") << QStringList{"type", "reset 1"} << "Change";
+        QTest::newRow("typing alone") << QStringList{"type"} << "Change";
+    }
+    void aChangeIsNamedAfterItsEdits()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QString, step);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        const QByteArray before = saved(editor);
+        editor.clickRow(1);
+        for (const QString &edit : std::as_const(edits)) {
+            if (edit == "type")
+                editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"),
+                                QStringLiteral(" two"));
+            else
+                resetValue(editor, edit.section(QLatin1Char(' '), 1).toInt());
+        }
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QStringLiteral("Change"));
+        editor.press(Qt::Key_Return);
+        QCOMPARE(menuItem(editor, "MenuUndo")->text(), "&Undo " + step);
+        QVERIFY(saved(editor) != before);
+        editor.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(menuItem(editor, "MenuRedo")->text(), "&Redo " + step);
+        QCOMPARE(saved(editor), before);
+        // The next change is named after its own edits.
+        editor.clickRow(1);
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), QStringLiteral(" three"));
+        editor.press(Qt::Key_Return);
+        QCOMPARE(menuItem(editor, "MenuUndo")->text(), QStringLiteral("&Undo Change"));
+        QCOMPARE(MessageSeam::shown(), QStringList{});
     }
 
     // Redo answers to both of its keys.

@@ -27,6 +27,11 @@ QString EditCycle::enterCaption(EditMode mode) const
     return m_enterCaption;
 }
 
+QString EditCycle::stepName() const
+{
+    return m_mode == EditMode::Change && !m_changeName.isEmpty() ? m_changeName : enterCaption(m_mode);
+}
+
 QStringList EditCycle::enterCaptions() const
 {
     return {enterCaption(EditMode::New), enterCaption(EditMode::Change), enterCaption(EditMode::Rename),
@@ -64,6 +69,8 @@ void EditCycle::SetEditMode(EditMode mode)
         MsgNotice(QStringLiteral("Changes made when in read-only mode can not be saved."));
     if (mode == EditMode::Add)
         m_nameTyped = false;
+    if (mode != EditMode::Change)
+        m_changeName.clear();
 
     m_mode = mode;
     UpdateEnterEnabled();
@@ -87,10 +94,14 @@ void EditCycle::UpdateEnterEnabled()
         m_controls.buttonEnter->setEnabled(!m_document.isReadOnly());
 }
 
-void EditCycle::FieldChanged(QWidget *control)
+void EditCycle::FieldChanged(QWidget *control, const QString &change)
 {
-    if (m_mode == EditMode::New && m_selection.selectedCount() > 0)
+    if (m_mode == EditMode::New && m_selection.selectedCount() > 0) {
         SetEditMode(EditMode::Change);
+        m_changeName = change;
+    } else if (change != m_changeName) {
+        m_changeName.clear();
+    }
     if (!control || m_mode == EditMode::Filling)
         return;
     // A field that showed a grey placeholder turns normal once edited.

@@ -137,7 +137,9 @@ void MainWindow::connectCommands()
     connect(CtrlAttrDescription, &QPlainTextEdit::textChanged, this,
             [this] { m_editor.editCycle().FieldChanged(CtrlAttrDescription); });
     connect(CtrlAttrSpread, &AttributeGrid::fieldChanged, this,
-            [this](QWidget *control) { m_editor.editCycle().FieldChanged(control); });
+            [this](QWidget *control, const QString &change) {
+                m_editor.editCycle().FieldChanged(control, change);
+            });
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

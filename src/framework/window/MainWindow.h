@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class DescriptionArea;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -139,7 +140,7 @@ private:
     QLabel *Label1 = nullptr;
     QPlainTextEdit *CtrlAttrDescription = nullptr;
     AttributeGrid *CtrlAttrSpread = nullptr;
-    QPlainTextEdit *CtrlAttrHelp = nullptr;
+    DescriptionArea *CtrlAttrHelp = nullptr;
     QPushButton *ButtonEnter = nullptr;
     QPushButton *ButtonUndo = nullptr;
     QPushButton *ButtonSetAsDefault = nullptr;
