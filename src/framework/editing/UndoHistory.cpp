@@ -2,10 +2,14 @@
 // saved state that decides whether the document is modified.
 #include "framework/editing/UndoHistory.h"
 
+#include "attributegrid/PaneFieldText.h"
+#include "desktop/FocusHelpers.h"
 #include "framework/editing/ToolLink.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QUndoCommand>
+#include <QWidget>
 #include <utility>
 
 namespace {
@@ -121,8 +125,23 @@ void UndoHistory::redo()
     m_stack.redo();
 }
 
+QWidget *UndoHistory::focusedField() const
+{
+    QWidget *window = m_controls.mainWindow;
+    return window ? window->focusWidget() : QApplication::focusWidget();
+}
+
 void UndoHistory::undoFromMenu()
 {
+    if (QWidget *field = focusedField(); typingToUndo(field)) {
+        undoTyping(field);
+        // Typing over a grey default took its place: taken back, the default is
+        // grey again.
+        if (isDefaultPlaceholder(fieldText(field)))
+            setFieldTextGrey(field, true);
+        updateCommands();
+        return;
+    }
     if (editPending()) {
         m_edit->UndoCommand();
         return;
@@ -133,23 +152,39 @@ void UndoHistory::undoFromMenu()
 
 void UndoHistory::redoFromMenu()
 {
+    if (QWidget *field = focusedField(); typingToRedo(field)) {
+        redoTyping(field);
+        updateCommands();
+        return;
+    }
     if (!editPending() && !m_document.isReadOnly() && canRedo())
         redo();
 }
 
 void UndoHistory::updateCommands()
 {
+    const QWidget *field = focusedField();
+    const bool undoTyped = typingToUndo(field);
+    const bool redoTyped = typingToRedo(field);
     const bool pending = editPending();
     const bool writable = !m_document.isReadOnly();
     const bool undoStep = !pending && writable && canUndo();
     const bool redoStep = !pending && writable && canRedo();
     if (QAction *item = m_controls.menuUndo) {
-        item->setEnabled(pending || undoStep);
-        item->setText(undoStep ? QStringLiteral("&Undo ") + undoText() : QStringLiteral("&Undo"));
+        item->setEnabled(undoTyped || pending || undoStep);
+        if (undoTyped)
+            item->setText(QStringLiteral("&Undo Typing"));
+        else if (pending)
+            item->setText(QStringLiteral("D&iscard Changes"));
+        else
+            item->setText(undoStep ? QStringLiteral("&Undo ") + undoText() : QStringLiteral("&Undo"));
     }
     if (QAction *item = m_controls.menuRedo) {
-        item->setEnabled(redoStep);
-        item->setText(redoStep ? QStringLiteral("&Redo ") + redoText() : QStringLiteral("&Redo"));
+        item->setEnabled(redoTyped || redoStep);
+        if (redoTyped)
+            item->setText(QStringLiteral("&Redo Typing"));
+        else
+            item->setText(redoStep ? QStringLiteral("&Redo ") + redoText() : QStringLiteral("&Redo"));
     }
 }
 

@@ -24,6 +24,7 @@
 #include <memory>
 
 class QAction;
+class QWidget;
 class ToolLink;
 
 // The edit in progress as the history sees it (the edit cycle answers): the Edit
@@ -39,10 +40,12 @@ public:
 class UndoHistory : public QObject {
     Q_OBJECT
 public:
-    // The window's controls that the history drives: the Edit menu's Undo and Redo.
+    // The window's controls that the history drives: the Edit menu's Undo and Redo,
+    // and the window whose focused text field they serve first.
     struct Controls {
         const QPointer<QAction> &menuUndo;
         const QPointer<QAction> &menuRedo;
+        const QPointer<QWidget> &mainWindow;
     };
 
     // Marks one command: from its start to its end, whatever it changes becomes
@@ -96,12 +99,15 @@ public:
     // Takes back the last step, or does the next one again.
     void undo();
     void redo();
-    // The Edit menu's Undo: abandons an edit in progress (the Undo button's
-    // EditCycle::UndoCommand), or else takes back the last step; its Redo does
-    // the next step again. Neither changes a read-only document.
+    // The Edit menu's Undo, first of what is nearest: in the focused text field
+    // with typing to take back, that typing, as in every text box; else an edit
+    // in progress, abandoned whole (the Undo button's EditCycle::UndoCommand);
+    // else the last step. Its Redo does the typing taken back again, or else the
+    // next step. Neither changes the steps of a read-only document.
     void undoFromMenu();
     void redoFromMenu();
-    // Enables Undo and Redo and names the step they act on ("Undo Delete").
+    // Enables Undo and Redo and names what they will do: "Undo Typing",
+    // "Discard Changes" (the edit in progress), "Undo Delete" (a step).
     void updateCommands();
 
 signals:
@@ -125,6 +131,9 @@ private:
     class ChangeStep;
 
     bool editPending() const { return m_edit && m_edit->editPending(); }
+    // The main window's focused control, which may be a text field with typing of
+    // its own to take back.
+    QWidget *focusedField() const;
     void record(const QString &text, const ObjectSelection::Marks &before, bool always = false);
     // Puts a state back into the editor: the objects, the settings, the list
     // rows and the selection; the pane is filled again.
