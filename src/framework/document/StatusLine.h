@@ -9,15 +9,28 @@
 #include <QString>
 
 class QAction;
+class QHelpEvent;
 class QMenuBar;
 class QWidget;
 
 enum class ReadOnlyCause;
 
-// The status line's text while no long operation runs: the location of the open
-// document, or why it is read-only, and whether it has unsaved changes. Empty
-// while no document is open (an empty location).
-QString restingStatusText(const QString &location, ReadOnlyCause cause, bool modified);
+// The status line's text while no long operation runs, in the forms the line
+// shows it in: the location of the open document, or why it is read-only, and
+// whether it has unsaved changes.
+struct RestingText {
+    // What the line shows where the menu bar has room for it.
+    QString full;
+    // Where it has not: the same in fewer words ("Read only: file in use").
+    QString brief;
+    // The path that `full` begins with, if any: shortened in its middle, keeping
+    // the file's name, rather than left out.
+    QString path;
+    // All of it, for the tool tip and the accessible description.
+    QString whole;
+};
+// Empty while no document is open (an empty location).
+RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool modified);
 
 class StatusLine : public QObject {
     Q_OBJECT
@@ -48,7 +61,9 @@ public:
     // Shows the resting text of the document's present state (restingStatusText),
     // unless progress is shown: StatusHide brings it back then. The text is fitted
     // to the room the menu bar has beside its menus (once the bar is shown, and
-    // again after each resize of the window); the item's tool tip holds it whole.
+    // again after each resize of the window): the full form where it fits, else
+    // the brief one. The item's tool tip, shown when the pointer rests on it, and
+    // its accessible description hold the whole text.
     void showRestingText(const QString &location, ReadOnlyCause cause, bool modified);
     // Asks a running long operation to stop (Esc while the status line shows).
     void requestAbort();
@@ -80,6 +95,9 @@ private:
     void setBusy(bool busy);
     // Shows the resting text last given.
     void showRestingText();
+    // The whole resting text as a tool tip, when `event` asks for one over the
+    // line; false when it asks elsewhere.
+    bool showRestingToolTip(const QHelpEvent &event) const;
 
     Controls m_controls;
     // The document's state as last given, for its resting text.

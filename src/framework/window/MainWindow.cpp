@@ -6,6 +6,7 @@
 
 #include "desktop/DropDownAccessible.h"
 #include "desktop/KeyCodes.h"
+#include "desktop/MenuBarTextAccessible.h"
 #include "desktop/SizedIcon.h"
 
 #include <QAction>
@@ -31,6 +32,8 @@ MainWindow::MainWindow(QWidget *parent)
                              {QStringLiteral(":/icons/FormMain48.png"), QSize(48, 48)}}));
     // A labelled drop-down list keeps its label's name once it shows an entry.
     DropDownAccessible::install();
+    // The status line is read whole, also where the menu bar shortens it.
+    MenuBarTextAccessible::install();
     createControls();
     createMenus();
     const QSize client = designClientSize();
