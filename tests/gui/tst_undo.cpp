@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QWindow>
 
@@ -412,6 +413,80 @@ private slots:
         QCOMPARE(MessageSeam::shown(), QStringList{SaveQuestion});
         QCOMPARE(window->title(), "(" + Gui::Title + ")");
         QCOMPARE(editor.framework().document().instanceCaption(), "(" + Gui::Title + ")");
+    }
+
+    // Read Only and back keeps the history while the file read again is the one
+    // it was built on, whatever was done to the file meanwhile that left its
+    // bytes as they were; a file another program changed starts it again, and
+    // the status line says why until the next change. No at the save question
+    // goes back to the state saved, the change dropped kept for Redo.
+    void theHistoryOutlivesReadOnlyAndBack_data()
+    {
+        QTest::addColumn<QString>("meanwhile");   // done to the file while read-only
+        QTest::addColumn<bool>("saved");   // the last change saved before Read Only
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("left alone") << "" << true << true;
+        QTest::newRow("written again, the same bytes") << "rewrite" << true << true;
+        QTest::newRow("changed by another program") << "append" << true << false;
+        QTest::newRow("not saved: back to the state saved") << "" << false << true;
+        QTest::newRow("not saved, changed by another program") << "append" << false << false;
+    }
+    void theHistoryOutlivesReadOnlyAndBack()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, saved);
+        QFETCH(bool, kept);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        makeChange(editor, QStringLiteral("Delete"));
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        makeChange(editor, QStringLiteral("Set as Default"));
+        if (saved) {
+            editor.press(Qt::Key_S, Qt::ControlModifier);
+        } else {
+            MessageSeam::queueAnswer(MessageButton::No);
+        }
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(editor.framework().document().isReadOnly());
+        QCOMPARE(MessageSeam::shown(), saved ? QStringList{} : QStringList{SaveQuestion});
+        // Another program at the file, as a script would be.
+        const QString script =
+            meanwhile == "append"
+                ? QStringLiteral("printf '[Device]\r\nName=Spare\r\nType=*WinPort\r\n' >> \"$0\"")
+                : QStringLiteral("cp \"$0\" \"$0.new\" && cat \"$0.new\" > \"$0\" && rm \"$0.new\"");
+        if (!meanwhile.isEmpty())
+            QCOMPARE(QProcess::execute(QStringLiteral("sh"),
+                                       {QStringLiteral("-c"), script, editor.configFile()}),
+                     0);
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!editor.framework().document().isReadOnly());
+        QCOMPARE(editor.rows().contains("Spare"), meanwhile == "append");
+
+        QAction *undo = menuItem(editor, "MenuUndo");
+        QAction *redo = menuItem(editor, "MenuRedo");
+        QAction *line = editor->control<QAction>("CtrlStatusLine");
+        QVERIFY(!editor.framework().document().isModified());
+        if (kept) {
+            QCOMPARE(line->toolTip(), editor.configFile());
+            QCOMPARE(undo->text(),
+                     saved ? QStringLiteral("&Undo Set as Default") : QStringLiteral("&Undo Delete"));
+            QCOMPARE(redo->text(), saved ? QStringLiteral("&Redo") : QStringLiteral("&Redo Set as Default"));
+            editor.press(Qt::Key_Z, Qt::ControlModifier);
+            editor.press(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Net"}));
+            QVERIFY(editor.framework().document().isModified());
+        } else {
+            QVERIFY(!undo->isEnabled());
+            QVERIFY(!redo->isEnabled());
+            const QString why =
+                QStringLiteral("VEZuzi.Ini was changed by another program: earlier changes can no "
+                               "longer be undone.");
+            // Said briefly at the design size, whole in the tool tip.
+            QCOMPARE(line->text(), QStringLiteral("File changed: Undo starts again"));
+            QCOMPARE(line->toolTip(), why + "\n" + editor.configFile());
+            makeChange(editor, QStringLiteral("Act as Server"));
+            QCOMPARE(line->toolTip(), editor.configFile() + "  -  Modified");
+        }
     }
 
     // Read-only mode disables both; the history is there again when it ends.

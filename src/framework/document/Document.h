@@ -4,6 +4,7 @@
 // writes the file; the document decides when.
 
 #include "desktop/SingleInstance.h"
+#include "framework/document/StatusLine.h"
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/ToolHooks.h"
 
@@ -15,7 +16,6 @@
 class QAction;
 class QObject;
 class QWidget;
-class StatusLine;
 class ToolLink;
 class UndoHistory;
 struct ToolDescriptor;
@@ -91,6 +91,10 @@ private:
     void showRestingText();
     // ToolEvent Write with the window held busy; true when the tool wrote the document.
     bool writeDocument();
+    // The document was read: the history of changes goes on where the file is the
+    // one it was built on, and starts again where it is not, the status line
+    // saying why when steps were lost to a change made elsewhere.
+    void continueHistory(DocumentComparison found);
 
     ObjectSelection &m_selection;
     UndoHistory &m_history;
@@ -102,6 +106,9 @@ private:
     std::function<void()> m_handedOverAction;
     bool m_readOnly = false;
     ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
+    // What the status line tells beside the state, until the history moves or
+    // the state changes.
+    StatusNote m_note = StatusNote::None;
     QString m_path;
     bool m_handedOver = false;
     SingleInstance m_instance;

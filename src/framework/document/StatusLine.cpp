@@ -94,7 +94,7 @@ QString fittedText(const QMenuBar *bar, const QAction *line, const RestingText &
 
 }   // namespace
 
-RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool modified)
+RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool modified, StatusNote note)
 {
     if (location.isEmpty())
         return {};
@@ -124,6 +124,13 @@ RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool
         text.brief += QStringLiteral("  -  Modified");
     }
     text.whole = text.full;
+    if (note == StatusNote::ChangedElsewhere) {
+        const QString news = name
+                             + QStringLiteral(" was changed by another program: earlier changes can no "
+                                              "longer be undone.");
+        text = {news, QStringLiteral("File changed: Undo starts again"), QString(),
+                news + QLatin1Char('\n') + text.whole};
+    }
     return text;
 }
 
@@ -164,11 +171,12 @@ void StatusLine::StatusHide()
     showRestingText();
 }
 
-void StatusLine::showRestingText(const QString &location, ReadOnlyCause cause, bool modified)
+void StatusLine::showRestingText(const QString &location, ReadOnlyCause cause, bool modified, StatusNote note)
 {
     m_location = location;
     m_cause = cause;
     m_modified = modified;
+    m_note = note;
     showRestingText();
 }
 
@@ -177,7 +185,7 @@ void StatusLine::showRestingText()
     QAction *line = m_controls.statusLine;
     if (!line || m_showingProgress)
         return;
-    const RestingText text = restingStatusText(m_location, m_cause, m_modified);
+    const RestingText text = restingStatusText(m_location, m_cause, m_modified, m_note);
     QMenuBar *bar = menuBarOf(line);
     if (bar && bar != m_bar) {
         m_bar = bar;

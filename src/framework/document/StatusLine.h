@@ -1,8 +1,9 @@
 #pragma once
 // The status line: at rest it says which file is edited, or why it is read-only,
-// and whether it has unsaved changes. Long operations (copy, paste, print) take it
-// over for their progress text, with pending events let run, a stop request by
-// Esc, and no second command while one runs.
+// and whether it has unsaved changes, or for a while why the history of changes
+// started again. Long operations (copy, paste, print) take it over for their
+// progress text, with pending events let run, a stop request by Esc, and no
+// second command while one runs.
 
 #include <QObject>
 #include <QPointer>
@@ -29,8 +30,17 @@ struct RestingText {
     // All of it, for the tool tip and the accessible description.
     QString whole;
 };
-// Empty while no document is open (an empty location).
-RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool modified);
+// News the status line gives beside the document's state, until the next change.
+enum class StatusNote {
+    None,
+    // The document was read again after another program had changed it: the
+    // history of changes started again.
+    ChangedElsewhere,
+};
+// Empty while no document is open (an empty location). A note takes the line's
+// place while it stands; the whole text holds the document's state after it.
+RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool modified,
+                              StatusNote note = StatusNote::None);
 
 class StatusLine : public QObject {
     Q_OBJECT
@@ -64,7 +74,8 @@ public:
     // again after each resize of the window): the full form where it fits, else
     // the brief one. The item's tool tip, shown when the pointer rests on it, and
     // its accessible description hold the whole text.
-    void showRestingText(const QString &location, ReadOnlyCause cause, bool modified);
+    void showRestingText(const QString &location, ReadOnlyCause cause, bool modified,
+                         StatusNote note = StatusNote::None);
     // Asks a running long operation to stop (Esc while the status line shows).
     void requestAbort();
     // The menu item that stops the running operation ("&Stop Printing"), or null.
@@ -104,6 +115,7 @@ private:
     QString m_location;
     ReadOnlyCause m_cause;
     bool m_modified = false;
+    StatusNote m_note = StatusNote::None;
     bool m_busy = false;
     bool m_showingProgress = false;
     bool m_abortRequested = false;

@@ -29,10 +29,14 @@ public:
         : QUndoCommand(text), m_history(history), m_before(std::move(before)), m_after(std::move(after))
     {
     }
-    void undo() override { m_history.apply(m_before); }
+    void undo() override
+    {
+        if (!m_history.m_passing)
+            m_history.apply(m_before);
+    }
     void redo() override
     {
-        if (m_done)
+        if (m_done && !m_history.m_passing)
             m_history.apply(m_after);
         m_done = true;
     }
@@ -92,6 +96,27 @@ void UndoHistory::restart()
         emit modifiedChanged(false);
     updateCommands();
     emit stepsChanged();
+}
+
+bool UndoHistory::continueAtSaved()
+{
+    const int saved = m_stack.cleanIndex();
+    if (saved < 0)
+        return false;
+    const bool wasModified = isModified();
+    {
+        const QSignalBlocker quiet(&m_stack);
+        m_passing = true;
+        m_stack.setIndex(saved);
+        m_passing = false;
+    }
+    // The next step starts from the document as read.
+    m_last = std::make_shared<const Snapshot>(Snapshot{m_objects, m_settings});
+    if (wasModified)
+        emit modifiedChanged(false);
+    updateCommands();
+    emit stepsChanged();
+    return true;
 }
 
 void UndoHistory::setSaved()

@@ -84,6 +84,15 @@ public:
     // A document was read or closed: the history starts again from what it holds,
     // unmodified.
     void restart();
+    // The document was read again and holds what it held at the history's saved
+    // state (the file is the one last read or saved): the history goes on from
+    // that state, unmodified, with its steps before and after it. False, and
+    // nothing changed, when the saved state is no longer among the history's
+    // states (the limit pushed it out, or a change was made after undoing past
+    // it): the history is to start again then.
+    [[nodiscard]] bool continueAtSaved();
+    // Steps to undo or redo.
+    bool hasSteps() const { return m_stack.count() > 0; }
     // The document was written: the history's present state is the saved one.
     void setSaved();
     bool isModified() const { return !m_stack.isClean(); }
@@ -152,4 +161,7 @@ private:
     SharedSnapshot m_last = std::make_shared<const Snapshot>();
     // Steps open: the commands running one inside another.
     int m_depth = 0;
+    // The history moves to the state the document already holds: its steps are
+    // passed without being applied.
+    bool m_passing = false;
 };
