@@ -393,7 +393,9 @@ void AttributeGrid::reportChange(QWidget *cell)
 {
     if (m_building || filling())
         return;
-    setFieldTextGrey(cell, false);
+    // Typing turns the cell to the window text colour; a default that comes back
+    // (the typing over it taken back) is grey again, as it reads back as unset.
+    setFieldTextGrey(cell, isDefaultPlaceholder(fieldText(cell)));
     emit fieldChanged(this, QString());
 }
 

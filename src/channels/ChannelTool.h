@@ -73,6 +73,7 @@ public:
     // asked about in one question, in the words of a typed value's.
     bool checkPastedObjects(const QList<ObjectRecord> &objects) override;
     ReadOnlyCause readOnlyCause() const override { return m_readOnlyCause; }
+    DocumentComparison comparedWithBefore() const override { return m_comparedWithBefore; }
     QString documentLocation(const QString & /*document*/) const override { return m_file.path(); }
 
     // ---- Configuration file ----
@@ -139,6 +140,7 @@ private:
     ConfigurationFile m_file;
     // Why the last read gave read-only access when editing was asked for.
     ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
+    DocumentComparison m_comparedWithBefore = DocumentComparison::Unknown;
     QString m_loadedLogMode;
     int m_refusedRow = 0;
     // Set from the first pasted object of Paste, Paste Special or Duplicate to

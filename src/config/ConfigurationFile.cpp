@@ -61,7 +61,7 @@ void ConfigurationFile::release()
 void ConfigurationFile::remember(const std::optional<QByteArray> &bytes)
 {
     if (bytes)
-        m_digest = digestOf(*bytes);
+        m_digest = m_lastKnown = digestOf(*bytes);
 }
 
 ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const TypeCatalogue &catalogue,
@@ -163,9 +163,16 @@ ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const Ty
         }
         // What a save compares the file with. A file read read-only is never
         // written from this reading (it is read anew before it becomes editable),
-        // so its digest, the longest step of reading a large file, is not taken.
-        if (!result.readOnly)
+        // so its digest, the longest step of reading a large file, is taken only
+        // to tell whether the file is the one read or written before.
+        const std::optional<QByteArray> before = m_lastKnown;
+        if (!result.readOnly) {
             remember(bytes);
+        } else if (before) {
+            m_lastKnown = digestOf(*bytes);
+        }
+        if (before)
+            result.sameAsBefore = *m_lastKnown == *before;
         result.bytes = *bytes;
         result.ok = true;
     }

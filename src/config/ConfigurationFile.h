@@ -65,6 +65,12 @@ public:
         FileFindings fileFindings;
         // The bytes that were read into the records.
         QByteArray bytes;
+        // Whether the file holds the very bytes it held when this object last read
+        // it with their digest taken (every read to edit it, and a read-only one
+        // that had one to compare with), or last wrote it: true when it does,
+        // false when another program changed it meanwhile; none when there was
+        // nothing to compare with, or the file could not be read.
+        std::optional<bool> sameAsBefore;
     };
 
     explicit ConfigurationFile(QString path = {}) : m_path(std::move(path)) { }
@@ -78,6 +84,9 @@ public:
     // a rewrite under way (a journal beside the file and the lock not had) for as
     // long as `rewrite` says, and then the file is not read (RewriteUnderWay,
     // with lockedElsewhere when the lock was asked for).
+    // The digest of the bytes, the longest step of reading a large file, is taken
+    // for a read to edit, and for a read-only one only when an earlier read or
+    // write left one to compare with (sameAsBefore).
     [[nodiscard]] ReadResult read(bool askReadOnly, const TypeCatalogue &catalogue, DriverSettings &settings,
                                   ObjectList &objects, int waitMs = 0, const RewriteWait &rewrite = {});
     // True while the file is held open and locked.
@@ -112,6 +121,9 @@ private:
     // What the file held when it was last read to be edited, or written; none
     // after a read-only read.
     std::optional<QByteArray> m_digest;
+    // What it held at the last read or write whose digest was taken, which the
+    // next read is compared with; read-only reads keep it.
+    std::optional<QByteArray> m_lastKnown;
     ProfileEncoding m_encoding = ProfileEncoding::Windows1252;
     UnmodeledContent m_unmodeled;
     int m_unreadChannels = 0;

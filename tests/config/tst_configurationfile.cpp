@@ -578,6 +578,57 @@ private slots:
                                           "wish to overwrite it ?");
     }
 
+    // Whether a read finds the file as it was last read or written here, by its
+    // bytes: what lets the window's history of changes outlive Read Only and back.
+    // A read-only read compares only when an earlier read or write left a digest
+    // (a large file viewed read-only takes none); a file changed and changed back
+    // is the same file.
+    void aReadIsComparedWithTheOneBefore_data()
+    {
+        QTest::addColumn<QStringList>("steps");   // edit, read-only: reads; change, restore, save
+        QTest::addColumn<int>("found");   // of the last read: -1 nothing to compare, 0 changed, 1 same
+        QTest::newRow("first read, to edit") << QStringList{"edit"} << -1;
+        QTest::newRow("first read, read-only") << QStringList{"read-only"} << -1;
+        QTest::newRow("to edit again, unchanged") << QStringList{"edit", "edit"} << 1;
+        QTest::newRow("to edit again, changed") << QStringList{"edit", "change", "edit"} << 0;
+        QTest::newRow("changed and changed back") << QStringList{"edit", "change", "restore", "edit"} << 1;
+        QTest::newRow("read-only after editing, unchanged") << QStringList{"edit", "read-only"} << 1;
+        QTest::newRow("read-only after editing, changed") << QStringList{"edit", "change", "read-only"} << 0;
+        QTest::newRow("to edit after read-only reads alone")
+            << QStringList{"read-only", "change", "read-only", "edit"} << -1;
+        QTest::newRow("after a save, the bytes saved") << QStringList{"edit", "save", "read-only"} << 1;
+        QTest::newRow("after a save, changed") << QStringList{"edit", "save", "restore", "edit"} << 0;
+        QTest::newRow("against the change a read-only read saw")
+            << QStringList{"edit", "change", "read-only", "edit"} << 1;
+    }
+    void aReadIsComparedWithTheOneBefore()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, found);
+        Configuration c("VEZuzi-full.ini");
+        const QByteArray original = TestSupport::readFile(c.file.path());
+        std::optional<bool> same;
+        for (const QString &step : steps) {
+            if (step == "edit" || step == "read-only") {
+                const ConfigurationFile::ReadResult read = c.read(step == "read-only");
+                QVERIFY(read.ok);
+                QCOMPARE(read.readOnly, step == "read-only");
+                same = read.sameAsBefore;
+            } else if (step == "change") {
+                QVERIFY(TestSupport::writeFile(c.file.path(), original + "[Device]\r\nName=Extra\r\n"));
+            } else if (step == "restore") {
+                QVERIFY(TestSupport::writeFile(c.file.path(), original));
+            } else if (step == "save") {
+                c.objects[1][ObjectRecord::Description] = QStringLiteral("Saved here");
+                QCOMPARE(said(c.file.write(c.composed())), QString());
+                QVERIFY(TestSupport::readFile(c.file.path()) != original);
+            }
+        }
+        QCOMPARE(same.has_value(), found >= 0);
+        if (same)
+            QCOMPARE(*same, found == 1);
+    }
+
     // A write that cannot be made names the file and the reason, and leaves no
     // file behind.
     void aFailedWriteIsAFinding()

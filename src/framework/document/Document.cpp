@@ -49,6 +49,13 @@ Document::Document(ObjectSelection &selection, UndoHistory &history, EditCycle &
     QObject::connect(&m_instance, &SingleInstance::activationRequested, &m_instance,
                      [this] { raiseMainWindow(); });
     QObject::connect(&m_history, &UndoHistory::modifiedChanged, &m_instance, [this] { showModified(); });
+    // The status line's news lasts until the history moves on.
+    QObject::connect(&m_history, &UndoHistory::stepsChanged, &m_instance, [this] {
+        if (m_note != StatusNote::None) {
+            m_note = StatusNote::None;
+            showRestingText();
+        }
+    });
 }
 
 // Another instance asked for this editor: its window comes to the front, restored
@@ -107,13 +114,25 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
         if (selection.selectedCount() == 0)
             selection.SelectRow(0);
         selection.ShowSelection();
-        m_history.restart();
+        continueHistory(tool->comparedWithBefore());
         if (m_recovery)
             m_recovery->documentOpened();
     } else {
         CloseDocument();
     }
     return read;
+}
+
+void Document::continueHistory(DocumentComparison found)
+{
+    if (found == DocumentComparison::Same && m_history.continueAtSaved())
+        return;
+    const bool stepsLost = m_history.hasSteps();
+    m_history.restart();
+    if (stepsLost && found == DocumentComparison::Changed) {
+        m_note = StatusNote::ChangedElsewhere;
+        showRestingText();
+    }
 }
 
 void Document::CloseDocument()
@@ -202,6 +221,7 @@ void Document::SetDocumentState(bool readOnly, const QString &name, ReadOnlyCaus
     Controls controls = m_controls;
     m_readOnly = readOnly;
     m_readOnlyCause = readOnly ? cause : ReadOnlyCause::Editable;
+    m_note = StatusNote::None;
     for (const QPointer<QObject> &control : controls.documentList)
         setControlEnabled(control, true);
     setControlEnabled(controls.menuReadOnly, true);
@@ -247,7 +267,7 @@ void Document::showRestingText()
     QString location;
     if (m_path != MixedValue)
         location = m_tool.documentLocation(m_path);
-    m_status.showRestingText(location, m_readOnlyCause, isModified());
+    m_status.showRestingText(location, m_readOnlyCause, isModified(), m_note);
 }
 
 void Document::showModified()

@@ -4,6 +4,7 @@
 // writes the file; the document decides when.
 
 #include "desktop/SingleInstance.h"
+#include "framework/document/StatusLine.h"
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/ToolHooks.h"
 
@@ -16,7 +17,6 @@ class DocumentRecovery;
 class QAction;
 class QObject;
 class QWidget;
-class StatusLine;
 class ToolLink;
 class UndoHistory;
 struct ToolDescriptor;
@@ -95,6 +95,10 @@ private:
     void showRestingText();
     // ToolEvent Write with the window held busy; true when the tool wrote the document.
     bool writeDocument();
+    // The document was read: the history of changes goes on where the file is the
+    // one it was built on, and starts again where it is not, the status line
+    // saying why when steps were lost to a change made elsewhere.
+    void continueHistory(DocumentComparison found);
 
     ObjectSelection &m_selection;
     UndoHistory &m_history;
@@ -107,6 +111,9 @@ private:
     DocumentRecovery *m_recovery = nullptr;
     bool m_readOnly = false;
     ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
+    // What the status line tells beside the state, until the history moves or
+    // the state changes.
+    StatusNote m_note = StatusNote::None;
     QString m_path;
     bool m_handedOver = false;
     SingleInstance m_instance;

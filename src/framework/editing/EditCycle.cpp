@@ -104,6 +104,8 @@ void EditCycle::FieldChanged(QWidget *control, const QString &change)
     }
     if (!control || m_mode == EditMode::Filling)
         return;
+    // The menu's Undo now takes back the typing.
+    m_history.updateCommands();
     // A field that showed a grey placeholder turns normal once edited.
     const QColor normal = QApplication::palette(control).color(QPalette::Text);
     if (control->palette().color(QPalette::Text) != normal) {
@@ -115,6 +117,10 @@ void EditCycle::FieldChanged(QWidget *control, const QString &change)
 
 void EditCycle::NameChanged()
 {
+    if (m_mode == EditMode::Filling)
+        return;
+    // The menu's Undo now takes back the typing.
+    m_history.updateCommands();
     switch (m_mode) {
     case EditMode::Rename:
     case EditMode::Filling: return;

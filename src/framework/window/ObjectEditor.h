@@ -126,8 +126,9 @@ private:
     ObjectSelection m_selection{m_objects, m_pane, {m_controls.objList}};
     ObjectOperations m_objectOps{
         m_objects, m_pane, m_selection, m_history, m_toolLink, m_descriptor, {m_controls.mainWindow}};
-    UndoHistory m_history{m_objects,  m_settings, m_selection,
-                          m_document, m_toolLink, {m_controls.menuUndo, m_controls.menuRedo}};
+    UndoHistory m_history{m_objects,   m_settings,
+                          m_selection, m_document,
+                          m_toolLink,  {m_controls.menuUndo, m_controls.menuRedo, m_controls.mainWindow}};
     EditCycle m_editCycle{m_objects,   m_pane,
                           m_selection, m_objectOps,
                           m_history,   m_document,
