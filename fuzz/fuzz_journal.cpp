@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the rewrite journal's reader and checks it: a journal
 // it accepts is exactly the one its entry composes; and the bytes taken as an
-// entry (split at their first byte's value) compose to a journal that reads back
-// as that entry.
+// entry (split at their first byte's value, a part of the file at an offset of
+// their second byte's value, with bytes kept after it when the two contents are
+// of one length) compose to a journal that reads back as that entry.
 #include "core/RewriteJournal.h"
 
 #include <cstdio>
@@ -17,7 +18,8 @@ namespace {
 
 bool sameEntry(const RewriteJournal::Entry &a, const RewriteJournal::Entry &b)
 {
-    return a.oldContent == b.oldContent && a.newContent == b.newContent;
+    return a.oldContent == b.oldContent && a.newContent == b.newContent && a.offset == b.offset
+           && a.keptAfter == b.keptAfter;
 }
 
 }   // namespace
@@ -31,7 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const qsizetype split = bytes.isEmpty() ? 0 : qsizetype(quint8(bytes.at(0))) % (bytes.size() + 1);
-    const RewriteJournal::Entry entry{bytes.left(split), bytes.mid(split)};
+    RewriteJournal::Entry entry{bytes.left(split), bytes.mid(split)};
+    if (bytes.size() > 1) {
+        entry.offset = quint8(bytes.at(1));
+        entry.keptAfter = entry.oldContent.size() == entry.newContent.size() ? quint8(bytes.at(0)) : 0;
+    }
     const QByteArray journal = RewriteJournal::compose(entry);
     const std::optional<RewriteJournal::Entry> back = RewriteJournal::parse(journal);
     if (!back || !sameEntry(*back, entry))

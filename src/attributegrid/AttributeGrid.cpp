@@ -2,6 +2,7 @@
 // grid, the pane record and the object list.
 #include "attributegrid/AttributeGrid.h"
 #include "attributegrid/AttributeGridAccessible.h"
+#include "attributegrid/DescriptionArea.h"
 #include "desktop/FocusHelpers.h"
 
 #include <QHeaderView>
@@ -31,6 +32,8 @@ AttributeGrid::AttributeGrid(QWidget *parent) : QTableWidget(parent)
 void AttributeGrid::SpreadSetUp(const SpreadBinding &binding)
 {
     m_binding = binding;
+    if (DescriptionArea *area = binding.descriptionArea)
+        area->setGrid(this);
     const bool defaultOrder = binding.titleColumn == 0 && binding.valueColumn == 0;
     const bool swapped = binding.titleColumn == 2 && binding.valueColumn == 1;
     m_titleColumn = (defaultOrder || !swapped) ? 0 : 1;

@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <functional>
 
+class DescriptionArea;
 class QLineEdit;
 class QMenu;
 
@@ -52,11 +53,19 @@ struct SpreadBinding {
     // TitleColumn and ValueColumn (1 and 2, either way round); 0 keeps the default.
     int titleColumn = 0;
     int valueColumn = 0;
+    // What values an attribute takes (its default, the range of its number or its
+    // choices), told after its meaning; for a catalogue type and an attribute
+    // slot. Unset: nothing more is told.
+    std::function<QString(int typeIndex, int slot)> valuesText;
     // Where Tab out of the last value cell and Shift+Tab out of the first one go
     // (the object list and the description field). Unset: the next or previous
     // control of the window's tab chain.
     QPointer<QWidget> advanceForward;
     QPointer<QWidget> advanceBackward;
+    // The description area after the grid: Tab out of the last value cell goes to
+    // it, and from it on to advanceForward; Shift+F1 in any value cell goes to it.
+    // Unset: Tab goes straight to advanceForward.
+    QPointer<DescriptionArea> descriptionArea;
 };
 
 // The labelled-line print routine: prints one line under its skip rules.
@@ -121,13 +130,20 @@ public:
     // cell; false (no tip) over value cells and for attributes without help.
     bool spreadTextTip(int column, int row, QString &tipText) const;
     // The help text of row `row`'s attribute, lines joined by "\n"; empty for a
-    // row that does not exist or an attribute without help. The tips, the
-    // window's description area and the value cells' accessible descriptions
-    // all show this text.
+    // row that does not exist or an attribute without help. The tips over the
+    // titles show it.
     QString rowHelpText(int row) const;
-    // Tab left the last value cell (forward) or Shift+Tab the first: row 1 or the
-    // last row becomes active and the focus moves to the next or previous control
-    // in the window's tab chain.
+    // What the window's description area shows of row `row`, and a screen reader
+    // reads as the value cell's description: the rule its value breaks when it
+    // is marked (setValueProblem), the help text, then the values the attribute
+    // takes (SpreadBinding::valuesText), each on lines of their own; empty for a
+    // row that does not exist.
+    QString cellDescription(int row) const;
+    // Tab left the last value cell (forward) or Shift+Tab the first: forward, the
+    // description area takes the focus, describing the row left; Tab out of the
+    // area, or forward without one, and backward, row 1 or the last row becomes
+    // active and the focus moves to the next or the previous control (the
+    // binding's, or else the next or previous in the window's tab chain).
     void spreadAdvanceOut(bool forward);
 
     // Reset to Default: row `row`'s value cell goes back to its grey default
@@ -140,6 +156,18 @@ public:
     // The context menu of row `row`'s value cell: the text field's own commands
     // and Reset to Default (Ctrl+Del). The caller owns it.
     QMenu *valueCellMenu(int row);
+    // "Reset to Default": the command's menu item, and the change it reports.
+    static QString resetToDefaultName();
+
+    // ---- Values that break their rule ----
+    // Marks the value cell of row `row` as holding a value that breaks its rule,
+    // `rule` saying which; an empty `rule` takes the mark away. The mark is an
+    // icon at the cell's end in a red made from the palette (problemMarkColour),
+    // with the rule as its tip; the rule heads the row's description, and so the
+    // value cell's accessible description. The marks go with the rows.
+    void setValueProblem(int row, const QString &rule);
+    // The rule that row `row`'s value breaks; empty when it is not marked.
+    QString valueProblem(int row) const;
 
     // Another object is shown: the rows are scrolled to the top, as after a change
     // of type, and row 1 is the next active row (at once when the grid has the
@@ -171,11 +199,16 @@ public:
 
 signals:
     // FieldChanged: the user edited a value cell (typed a key that changed its
-    // text, or picked a list entry). `control` is the grid; the edited cell is
-    // its active cell and already has the window text colour.
-    void fieldChanged(QWidget *control);
+    // text, picked a list entry, or reset it to its default). `control` is the
+    // grid; the edited cell is its active cell and already has the window text
+    // colour. `change` names a change that a command made (resetToDefaultName());
+    // it is empty for typing and picking.
+    void fieldChanged(QWidget *control, const QString &change);
     // Another row became the active one, or the rows were built anew.
     void activeRowChanged();
+    // The user's edit of row `row`'s value (typed, picked or reset to its
+    // default) is in its cell: the value can be checked as it now stands.
+    void valueEdited(int row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -202,6 +235,11 @@ private:
     QWidget *tabNeighbour(bool forward) const;
     bool hasFocusWithin() const;
 
+    // Marks (AttributeGridMarks.cpp). A mark is drawn again when its cell's
+    // palette changes.
+    void drawProblemMark(int row);
+    void tellProblemChanged(int row);
+
     // Tips (AttributeGridTips.cpp).
     void hoverAt(const QPoint &viewportPos, const QPoint &globalPos);
     void cancelTip();
@@ -213,6 +251,7 @@ private:
     int selectedCount() const;
     bool filling() const;
     void reportChange(QWidget *cell);
+    void tellValueEdited(int row);
 
     SpreadBinding m_binding;
     int m_shownType = 0;

@@ -43,8 +43,8 @@ public:
             return m_column >= 0 ? m_grid->model()->headerData(m_column, Qt::Horizontal).toString()
                                  : QString();
         case QAccessible::Value: return isValueCell() ? fieldText(valueCell()) : QString();
-        // What the attribute means, as the window's description area shows it.
-        case QAccessible::Description: return isValueCell() ? m_grid->rowHelpText(m_row + 1) : QString();
+        // What the attribute means and takes, as the window's description area shows it.
+        case QAccessible::Description: return isValueCell() ? m_grid->cellDescription(m_row + 1) : QString();
         default: return {};
         }
     }

@@ -1,6 +1,7 @@
 // The grid's rows and value cells: building them for a type, column widths,
 // the active cell and focus, and the keys of a value cell.
 #include "attributegrid/AttributeGrid.h"
+#include "attributegrid/DescriptionArea.h"
 #include "core/SharedTexts.h"
 #include "desktop/FocusHelpers.h"
 #include "desktop/KeyCodes.h"
@@ -377,20 +378,34 @@ void AttributeGrid::typedIntoCell(int row)
     spreadKeyUp();
     // The key's own key up need not report the same change again.
     m_typingReported = true;
+    tellValueEdited(row);
 }
 
 void AttributeGrid::spreadDropDownChanged(int row)
 {
-    if (QWidget *cell = valueCell(row))
+    if (QWidget *cell = valueCell(row)) {
         reportChange(cell);
+        tellValueEdited(row);
+    }
 }
 
 void AttributeGrid::reportChange(QWidget *cell)
 {
     if (m_building || filling())
         return;
-    setFieldTextGrey(cell, false);
-    emit fieldChanged(this);
+    // Typing turns the cell to the window text colour; a default that comes back
+    // (the typing over it taken back) is grey again, as it reads back as unset.
+    setFieldTextGrey(cell, isDefaultPlaceholder(fieldText(cell)));
+    emit fieldChanged(this, QString());
+}
+
+// Every edit of a cell's text is told, also one that brings back the text the
+// cell had when its edit began (no change of the pane, but a value that may
+// break its rule no longer).
+void AttributeGrid::tellValueEdited(int row)
+{
+    if (!m_building && !filling())
+        emit valueEdited(row);
 }
 
 bool AttributeGrid::valueIsSet(int row) const
@@ -410,12 +425,13 @@ void AttributeGrid::resetToDefault(int row)
         return;
     // The edit is reported first: the edit cycle turns the cell back to the
     // window text colour, which the placeholder then greys again.
-    emit fieldChanged(this);
+    emit fieldChanged(this, resetToDefaultName());
     const bool placeholder = !attr->defaultValue.isEmpty();
     setFieldText(cell, placeholder ? defaultPlaceholder(attr->defaultValue) : QString());
     setFieldTextGrey(cell, placeholder);
     if (row == activeRow())
         m_editStartText = fieldText(cell);
+    tellValueEdited(row);
 }
 
 QMenu *AttributeGrid::valueCellMenu(int row)
@@ -424,12 +440,17 @@ QMenu *AttributeGrid::valueCellMenu(int row)
     QMenu *menu = editor ? editor->createStandardContextMenu() : new QMenu;
     menu->addSeparator();
     QAction *reset =
-        menu->addAction(tr("Reset to Default") + QLatin1Char('\t')
+        menu->addAction(resetToDefaultName() + QLatin1Char('\t')
                         + QKeySequence(Qt::CTRL | Qt::Key_Delete).toString(QKeySequence::NativeText));
     reset->setObjectName(QStringLiteral("MenuResetToDefault"));
     reset->setEnabled(valueIsSet(row));
     connect(reset, &QAction::triggered, this, [this, row] { resetToDefault(row); });
     return menu;
+}
+
+QString AttributeGrid::resetToDefaultName()
+{
+    return tr("Reset to Default");
 }
 
 bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
@@ -438,6 +459,10 @@ bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
     QWidget *cell = valueCell(row);
     if (!cell || (watched != cell && watched != cellEditor(cell)))
         return QTableWidget::eventFilter(watched, event);
+    // The mark of a value that breaks its rule follows the palette.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        && watched == cellEditor(cell))
+        drawProblemMark(row);
     // The text part of a list cell sees only the mouse; the cell sees the rest.
     if (watched != cell && event->type() != QEvent::MouseButtonPress
         && event->type() != QEvent::MouseButtonDblClick && event->type() != QEvent::ContextMenu)
@@ -502,6 +527,11 @@ bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
         resetToDefault(row);
         return true;
     }
+    // What's This? (Shift+F1): the description of the row, to read it whole.
+    if (DescriptionArea *area = m_binding.descriptionArea; area && event->matches(QKeySequence::WhatsThis)) {
+        area->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
     // In a list cell Up and Down (and the page keys) walk the rows, as they do in a
     // text cell, and leave the value alone; Alt+Down and F4 open the list, and in
     // the open list the arrows choose.
@@ -532,10 +562,18 @@ bool AttributeGrid::cellKeyPress(int row, QWidget *cell, QKeyEvent *event)
 
 void AttributeGrid::spreadAdvanceOut(bool forward)
 {
+    const auto usable = [this](const QWidget *control) {
+        return control && control->isEnabled() && control->isVisibleTo(window());
+    };
+    // The description area is read, not edited: it takes the focus as it is.
+    if (DescriptionArea *area = m_binding.descriptionArea; forward && usable(area) && !area->hasFocus()) {
+        area->setFocus(Qt::TabFocusReason);
+        return;
+    }
     const int row = forward ? 1 : rowCount();
     setActiveRowQuietly(row);
     QWidget *target = forward ? m_binding.advanceForward.data() : m_binding.advanceBackward.data();
-    if (!target || !target->isEnabled() || !target->isVisibleTo(window()))
+    if (!usable(target))
         target = tabNeighbour(forward);
     if (target)
         FocusSelectAll(target);

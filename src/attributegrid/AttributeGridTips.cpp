@@ -1,9 +1,11 @@
-// Help texts as tips over the title cells, shown after a short pause beside the
-// mouse pointer.
+// Help texts: as tips over the title cells, shown after a short pause beside the
+// mouse pointer, and with the values an attribute takes as the description of
+// its value cell.
 #include "attributegrid/AttributeGrid.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QToolTip>
 
 QString AttributeGrid::rowHelpText(int row) const
@@ -15,6 +17,17 @@ QString AttributeGrid::rowHelpText(int row) const
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+QString AttributeGrid::cellDescription(int row) const
+{
+    if (!attrOfRow(row))
+        return QString();
+    QStringList parts{valueProblem(row), rowHelpText(row)};
+    if (m_binding.valuesText)
+        parts << m_binding.valuesText(m_shownType, row);
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char('\n'));
 }
 
 bool AttributeGrid::spreadTextTip(int column, int row, QString &tipText) const

@@ -169,6 +169,30 @@ QColor mixed(const QColor &text, const QColor &base, double share)
                   channel(text.blue(), base.blue()));
 }
 
+// `from` mixed with as little of `towards` as gives a contrast of at least
+// `wanted` against `base`, to within a 1/4096 of `towards`; `from` itself where
+// it has that contrast, `towards` where even it has no more.
+QColor leastMixReaching(const QColor &towards, const QColor &from, const QColor &base, double wanted)
+{
+    const QColor opaqueTowards = opaque(towards);
+    const QColor opaqueFrom = opaque(from);
+    const QColor opaqueBase = opaque(base);
+    if (contrast(opaqueTowards, opaqueBase) <= wanted)
+        return opaqueTowards;
+    if (contrast(opaqueFrom, opaqueBase) >= wanted)
+        return opaqueFrom;
+    double least = 0;
+    double enough = 1;
+    for (int step = 0; step < 12; ++step) {
+        const double share = (least + enough) / 2;
+        if (contrast(mixed(opaqueTowards, opaqueFrom, share), opaqueBase) >= wanted)
+            enough = share;
+        else
+            least = share;
+    }
+    return mixed(opaqueTowards, opaqueFrom, enough);
+}
+
 // The palette a field has without a colour of its own: its parent's, or the
 // application's for a window.
 QPalette inheritedPalette(const QWidget *control)
@@ -279,22 +303,13 @@ void setFieldTextGrey(QWidget *control, bool grey)
 
 QColor defaultTextColour(const QColor &text, const QColor &base)
 {
-    const QColor opaqueText = opaque(text);
-    const QColor opaqueBase = opaque(base);
-    if (contrast(opaqueText, opaqueBase) <= DefaultTextContrast)
-        return opaqueText;
-    // The contrast grows with the share of the text colour: the least share that
-    // reaches the contrast, to within a 1/4096.
-    double least = 0;
-    double enough = 1;
-    for (int step = 0; step < 12; ++step) {
-        const double share = (least + enough) / 2;
-        if (contrast(mixed(opaqueText, opaqueBase, share), opaqueBase) >= DefaultTextContrast)
-            enough = share;
-        else
-            least = share;
-    }
-    return mixed(opaqueText, opaqueBase, enough);
+    // The contrast grows with the share of the text colour over the base.
+    return leastMixReaching(text, base, base, DefaultTextContrast);
+}
+
+QColor problemMarkColour(const QColor &text, const QColor &base)
+{
+    return leastMixReaching(text, QColor(0xd0, 0x1c, 0x1c), base, ProblemMarkContrast);
 }
 
 QString defaultPlaceholder(const QString &defaultValue)

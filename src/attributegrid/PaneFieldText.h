@@ -40,6 +40,14 @@ void setFieldTextGrey(QWidget *control, bool grey);
 QColor defaultTextColour(const QColor &text, const QColor &base);
 inline constexpr double DefaultTextContrast = 4.5;
 
+// The colour that marks a value breaking its rule, over `base`: a plain red
+// where it stands out from `base` by a contrast of at least ProblemMarkContrast
+// (what the web accessibility guidelines ask of a graphic that carries meaning),
+// or else that red mixed with as little of `text` as gives it that contrast;
+// `text` itself when it has no more than that.
+QColor problemMarkColour(const QColor &text, const QColor &base);
+inline constexpr double ProblemMarkContrast = 3.0;
+
 // "(Default: " + default + ")", the placeholder of an unset attribute.
 QString defaultPlaceholder(const QString &defaultValue);
 // True when a text reads back as an empty value: it begins with "(default" in

@@ -34,6 +34,10 @@ bool ChannelTool::ReadConfiguration(const QString & /*document*/, bool &readOnly
         m_readOnlyCause = ReadOnlyCause::Editable;
     else
         m_readOnlyCause = read.lockedElsewhere ? ReadOnlyCause::InUse : ReadOnlyCause::NotWritable;
+    if (!read.sameAsBefore)
+        m_comparedWithBefore = DocumentComparison::Unknown;
+    else
+        m_comparedWithBefore = *read.sameAsBefore ? DocumentComparison::Same : DocumentComparison::Changed;
     // What taking the lock found beside the file: a save completed, a planted
     // journal set aside, or why the file is opened read-only.
     noticeFileFindings(read.fileFindings);
@@ -76,7 +80,8 @@ bool ChannelTool::WriteConfiguration()
     // file as saved, never to one that is no longer the configuration file.
     FileFindings found;
     const std::optional<ConfigFileFinding> failure =
-        m_file.write(composeConfigurationText(settings, objects, m_editor.catalogue, m_file.encoding()),
+        m_file.write(composeConfigurationText(settings, objects, m_editor.catalogue, m_file.encoding(),
+                                              m_file.unmodeled()),
                      &found);
     noticeFileFindings(found);
     if (failure) {

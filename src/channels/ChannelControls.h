@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class AttributeGrid;
+class DescriptionArea;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -27,5 +28,5 @@ struct ChannelControls {
     QPointer<QComboBox> attrType;   // CtrlAttrType
     QPointer<QPlainTextEdit> attrDescription;   // CtrlAttrDescription
     QPointer<QCheckBox> paraServer;   // CtrlParaServer
-    QPointer<QPlainTextEdit> attrHelp;   // CtrlAttrHelp
+    QPointer<DescriptionArea> attrHelp;   // CtrlAttrHelp
 };

@@ -4,8 +4,10 @@
 #include "channels/ChannelTool.h"
 
 #include "attributegrid/AttributeGrid.h"
+#include "attributegrid/DescriptionArea.h"
 #include "attributegrid/PaneFieldText.h"
 #include "config/ChannelCatalogue.h"
+#include "config/ChannelValidation.h"
 #include "desktop/FocusHelpers.h"
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/ObjectSelection.h"
@@ -30,11 +32,16 @@ void ChannelTool::setUpGrid()
     binding.objects = &m_editor.objects;
     binding.selectedCount = [this] { return m_editor.selection.selectedCount(); };
     binding.filling = [this] { return m_editor.editCycle.mode() == EditMode::Filling; };
+    binding.valuesText = [this](int type, int slot) {
+        return attributeValuesText(m_editor.catalogue, ChannelType(type), slot);
+    };
     binding.titleColumn = m_editor.descriptor.gridLabelColumn;
     binding.valueColumn = m_editor.descriptor.gridValueColumn;
-    // Tab out of the grid goes on to the list, Shift+Tab back to the description.
+    // Tab out of the grid goes to the description area under it and on to the
+    // list, Shift+Tab back to the description field.
     binding.advanceForward = m_controls.objList;
     binding.advanceBackward = m_controls.attrDescription;
+    binding.descriptionArea = m_controls.attrHelp;
     grid->SpreadSetUp(binding);
 }
 
@@ -139,11 +146,18 @@ void ChannelTool::ShowObject()
             messageTimeOutDefault(pane.attribute(SerialSlot::Handshake));
     if (grid)
         grid->SpreadShowValues();
+    markBrokenValues();
     showAttributeHelp();
 }
 
 bool ChannelTool::ApplyPane(int index)
 {
+    // What the pane does not show stays with the object it is stored into: the
+    // lines of its section that no field holds, and its place in the file. A new
+    // object (index 0) has none, whichever object the pane showed before.
+    const ObjectRecord &stored = m_editor.objects[index];
+    m_editor.pane.unmodeled = stored.unmodeled;
+    m_editor.pane.origin = stored.origin;
     readTextField(ObjectRecord::Name, m_controls.attrName);
     readTextField(ObjectRecord::Description, m_controls.attrDescription);
     // The description field wraps long texts over several lines, but the file keeps
@@ -160,13 +174,14 @@ bool ChannelTool::ApplyPane(int index)
         grid->SpreadReadValues();
         grid->ResolveMixedValues(index);
     }
-    return ValidatePane(index) && checkFileCharacters();
+    return ValidatePane(index) && checkFileCharacters(index);
 }
 
 void ChannelTool::typeChange(int entry)
 {
     if (AttributeGrid *grid = m_controls.attrSpread)
         grid->SpreadClearValues(entry);
+    markBrokenValues();
     showAttributeHelp();
 }
 
@@ -174,7 +189,7 @@ QString ChannelTool::attributeHelp() const
 {
     const AttributeGrid *grid = m_controls.attrSpread;
     if (grid && grid->shownType() != 0)
-        return grid->rowHelpText(qMax(grid->activeRow(), 1));
+        return grid->cellDescription(qMax(grid->activeRow(), 1));
     const QString &key = m_editor.pane[ObjectRecord::Type];
     if (key.isEmpty() || key == MixedValue || channelTypeOf(m_editor.catalogue, key) != ChannelType::Unknown)
         return QString();
@@ -185,8 +200,8 @@ QString ChannelTool::attributeHelp() const
 
 void ChannelTool::showAttributeHelp()
 {
-    if (QPlainTextEdit *area = m_controls.attrHelp)
-        area->setPlainText(attributeHelp());
+    if (DescriptionArea *area = m_controls.attrHelp)
+        area->showText(attributeHelp());
 }
 
 void ChannelTool::enterStep()

@@ -3,9 +3,12 @@
 // value in an OK/Cancel question, and the focus on the field it is about. The
 // checks stop at the first refusal or declined question; the values checked
 // before it keep their canonical forms. A control character is refused before
-// anything is asked.
+// anything is asked. Before Enter, as the values are typed, the same checks mark
+// in the grid each value that breaks its rule.
 #include "channels/ChannelTool.h"
 
+#include "attributegrid/AttributeGrid.h"
+#include "attributegrid/PaneFieldText.h"
 #include "config/ChannelCharacterCheck.h"
 #include "config/ChannelValidation.h"
 #include "core/SharedTexts.h"
@@ -14,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 bool ChannelTool::ValidatePane(int /*index*/)
 {
@@ -29,6 +33,9 @@ bool ChannelTool::ValidatePane(int /*index*/)
             return false;
     }
     check.apply(pane);
+    // A pasted channel's characters were asked about for the whole paste.
+    if (m_pasting)
+        storeAcceptedTexts();
     return true;
 }
 
@@ -74,26 +81,42 @@ void ChannelTool::focusField(int field)
         focusRefusedRow(ObjectRecord::attributeSlot(field));
 }
 
-bool ChannelTool::checkFileCharacters()
+bool ChannelTool::checkFileCharacters(int index)
 {
-    const PaneRecord &pane = m_editor.pane;
-    for (const ChannelFinding &finding : unencodableFields(pane, m_editor.catalogue, m_file.encoding())) {
-        const QString &text = pane[finding.field];
-        if (m_acceptedTexts.contains(text))
-            continue;
-        if (!MsgOkCancelDefCancel(finding.message)) {
-            focusField(finding.field);
-            return false;
+    PaneRecord &pane = m_editor.pane;
+    // Only what the change touches is asked about: a field of a stored channel
+    // that keeps its text is written as it was read.
+    const ObjectRecord *before = index > 0 ? &m_editor.objects[index] : nullptr;
+    for (const ChannelFinding &finding :
+         unencodableFields(pane, m_editor.catalogue, m_file.encoding(), before)) {
+        QString &text = pane[finding.field];
+        if (!m_acceptedTexts.contains(text)) {
+            if (!MsgOkCancelDefCancel(finding.message)) {
+                focusField(finding.field);
+                return false;
+            }
+            // The same text of the next channel of a selection is not asked again.
+            m_acceptedTexts.insert(text);
         }
-        // The same text of the next channel of a selection is not asked again.
-        m_acceptedTexts.insert(text);
+        text = acceptedText(text, m_file.encoding());
     }
     return true;
+}
+
+void ChannelTool::storeAcceptedTexts()
+{
+    PaneRecord &pane = m_editor.pane;
+    for (const ChannelFinding &finding : unencodableFields(pane, m_editor.catalogue, m_file.encoding())) {
+        QString &text = pane[finding.field];
+        if (m_acceptedTexts.contains(text))
+            text = acceptedText(text, m_file.encoding());
+    }
 }
 
 bool ChannelTool::checkPastedObjects(const QList<ObjectRecord> &objects)
 {
     QStringList questions;
+    QSet<QString> texts;
     for (const ObjectRecord &object : objects) {
         const QList<ChannelFinding> refused = controlCharacterFields(object, m_editor.catalogue);
         if (!refused.isEmpty()) {
@@ -104,7 +127,40 @@ bool ChannelTool::checkPastedObjects(const QList<ObjectRecord> &objects)
              unencodableFields(object, m_editor.catalogue, m_file.encoding())) {
             if (!questions.contains(finding.message))
                 questions << finding.message;
+            texts << object[finding.field];
         }
     }
-    return questions.isEmpty() || MsgOkCancelDefCancel(questions.join(CrLf));
+    if (!questions.isEmpty() && !MsgOkCancelDefCancel(questions.join(CrLf)))
+        return false;
+    // Each pasted channel is stored with the texts as accepted (ValidatePane).
+    m_acceptedTexts.unite(texts);
+    return true;
+}
+
+void ChannelTool::markBrokenValues()
+{
+    AttributeGrid *grid = m_controls.attrSpread;
+    if (!grid || grid->shownRows() == 0)
+        return;
+    const TypeCatalogue &catalogue = m_editor.catalogue;
+    ObjectRecord typed;
+    typed[ObjectRecord::Type] = typeDef(catalogue, ChannelType(grid->shownType())).key;
+    for (int row = 1; row <= grid->shownRows(); ++row) {
+        // A default, and the marker of values that the selected channels do not
+        // share, hold no value to check.
+        const QString text = fieldText(grid->valueCell(row));
+        typed.attribute(row) = isDefaultPlaceholder(text) || text == MixedValue ? QString() : text;
+    }
+    const QList<ChannelFinding> findings = checkChannel(typed, catalogue).findings;
+    for (int row = 1; row <= grid->shownRows(); ++row) {
+        const auto broken = std::find_if(findings.cbegin(), findings.cend(),
+                                         [row](const ChannelFinding &f) { return f.attributeSlot() == row; });
+        grid->setValueProblem(row, broken != findings.cend() ? broken->message : QString());
+    }
+}
+
+void ChannelTool::attributeEdited()
+{
+    markBrokenValues();
+    showAttributeHelp();
 }

@@ -55,16 +55,19 @@ void ChannelTool::InitTool()
 void ChannelTool::BindControls()
 {
     // What the tool shows follows the user in its own controls: a type picked
-    // clears the grid's values for it, the grid's active row shows its help, and a
-    // click on the server box stores the box's new state, also one during a long
+    // clears the grid's values for it, the grid's active row shows its help, a
+    // value edited in the grid is marked when it breaks its rule, and a click on
+    // the server box stores the box's new state, also one during a long
     // operation, so that the box never shows what the settings do not hold.
     const ChannelControls &c = m_controls;
     if (QComboBox *types = c.attrType)
         QObject::connect(types, qOverload<int>(&QComboBox::activated), &m_bindings,
                          [this](int entry) { typeChange(entry + 1); });
-    if (AttributeGrid *grid = c.attrSpread)
+    if (AttributeGrid *grid = c.attrSpread) {
         QObject::connect(grid, &AttributeGrid::activeRowChanged, &m_bindings,
                          [this] { showAttributeHelp(); });
+        QObject::connect(grid, &AttributeGrid::valueEdited, &m_bindings, [this] { attributeEdited(); });
+    }
     if (QCheckBox *server = c.paraServer)
         QObject::connect(server, &QCheckBox::clicked, &m_bindings,
                          [this] { m_settingsCommands.serverSetting(); });

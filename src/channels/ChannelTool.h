@@ -12,7 +12,8 @@
 //   ChannelConfigFile.cpp  ReadConfiguration, WriteConfiguration and the read lock,
 //                          kept across saves
 //   ChannelPaneChecks.cpp  ValidatePane and the characters the file cannot hold,
-//                          asked at apply and once for a paste
+//                          asked at apply and once for a paste; the values that
+//                          break their rule marked as they are typed
 //   ChannelPane.cpp        ShowObject, ApplyPane, type change, Set as default
 // The driver-wide settings' commands are a class of their own, DriverSettingsCommands.
 
@@ -72,6 +73,7 @@ public:
     // asked about in one question, in the words of a typed value's.
     bool checkPastedObjects(const QList<ObjectRecord> &objects) override;
     ReadOnlyCause readOnlyCause() const override { return m_readOnlyCause; }
+    DocumentComparison comparedWithBefore() const override { return m_comparedWithBefore; }
     QString documentLocation(const QString & /*document*/) const override { return m_file.path(); }
     QString documentFile(const QString & /*document*/) const override { return m_file.path(); }
     void overwriteFileChange() override { m_file.acceptFileAsItIs(); }
@@ -93,6 +95,11 @@ public:
     // means, or for a channel of an unknown type, that its type is unknown.
     QString attributeHelp() const;
     void showAttributeHelp();
+    // Marks each value of the grid that breaks its rule, by the checks that Enter
+    // runs, as it stands in its cell: typed, picked or shown.
+    void markBrokenValues();
+    // The user edited a value in the grid: the marks and the description follow.
+    void attributeEdited();
     // The server box, the log dialog and the message viewer.
     DriverSettingsCommands &settingsCommands() { return m_settingsCommands; }
 
@@ -114,9 +121,13 @@ private:
     // it is about; false when the channel is not to be stored.
     bool askAbout(const ChannelFinding &finding);
     void focusField(int field);
-    // Asks about characters the file cannot hold, field by field; false when the
-    // user goes back to the field.
-    bool checkFileCharacters();
+    // Asks about characters the file cannot hold in the fields the change of
+    // object `index` touches (every field of a new object, index 0), field by
+    // field, and stores what was accepted; false when the user goes back to the
+    // field.
+    bool checkFileCharacters(int index);
+    // Stores the pane's texts that a paste's question accepted as accepted.
+    void storeAcceptedTexts();
     void printObject(int index);
     void printAttributes(int index, int type);
     void showServerState(const QString &value);
@@ -131,6 +142,7 @@ private:
     ConfigurationFile m_file;
     // Why the last read gave read-only access when editing was asked for.
     ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
+    DocumentComparison m_comparedWithBefore = DocumentComparison::Unknown;
     QString m_loadedLogMode;
     int m_refusedRow = 0;
     // Set from the first pasted object of Paste, Paste Special or Duplicate to

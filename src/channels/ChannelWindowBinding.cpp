@@ -3,6 +3,7 @@
 #include "channels/ChannelWindowBinding.h"
 #include "channels/ChannelTool.h"
 
+#include "attributegrid/DescriptionArea.h"
 #include "desktop/ApplicationRegistration.h"
 #include "framework/window/MainWindow.h"
 
@@ -55,7 +56,7 @@ ChannelControls controlsOf(MainWindow &window)
     c.attrType = window.control<QComboBox>("CtrlAttrType");
     c.attrDescription = window.control<QPlainTextEdit>("CtrlAttrDescription");
     c.paraServer = window.control<QCheckBox>("CtrlParaServer");
-    c.attrHelp = window.control<QPlainTextEdit>("CtrlAttrHelp");
+    c.attrHelp = window.control<DescriptionArea>("CtrlAttrHelp");
     return c;
 }
 

@@ -76,14 +76,8 @@ bool diff(const ToolArguments &args)
 ExitStatus bring(ConfigSession &session, const DesiredState &state, const ToolArguments &args,
                  StateOutcome &outcome, QByteArray &before)
 {
-    if (json(args) || diff(args)) {
-        const std::optional<QByteArray> bytes = session.bytesOnDisk();
-        if (!bytes) {
-            Console::err(fileNotOpenedText(session.path(), QStringLiteral("it cannot be read")));
-            return ExitStatus::FileError;
-        }
-        before = *bytes;
-    }
+    if (json(args) || diff(args))
+        before = session.bytesRead();
     outcome = bringToState(session, state, args.has(QStringLiteral("force")));
     if (outcome.status == ExitStatus::Usage)
         return usageError(args, outcome.usage);
@@ -103,8 +97,8 @@ ExitStatus report(const ConfigSession &session, const StateOutcome &outcome, con
     if (json(args))
         Console::outJson(result(session, outcome.changes, before, after));
     else
-        Console::outRaw(
-            fileDiff(before, after, session.path(), session.path() + QStringLiteral(" (applied)")).toUtf8());
+        Console::outDiff(
+            fileDiff(before, after, session.path(), session.path() + QStringLiteral(" (applied)")));
     return ExitStatus::Done;
 }
 

@@ -7,6 +7,7 @@
 #include "config/ChannelCatalogue.h"
 #include "config/NameCounting.h"
 
+#include <QSet>
 #include <functional>
 
 namespace {
@@ -54,7 +55,7 @@ ExitStatus setCommand(const ToolArguments &args)
         QString error;
         if (!assign(record, session, args.operands.mid(1), error))
             return usageError(args, error);
-        if (!passesChecks(record, session, args.has(QStringLiteral("force"))))
+        if (!passesChecks(record, session, args.has(QStringLiteral("force")), &session.objects()[index]))
             return ExitStatus::Refused;
         session.objects()[index] = record;
         return ExitStatus::Done;
@@ -95,8 +96,16 @@ ExitStatus renameCommand(const ToolArguments &args)
             return ExitStatus::Refused;
         ObjectRecord record = session.objects()[index];
         const QString oldName = record[ObjectRecord::Name];
+        // The file keeps no name of blanks: the channel would be written without
+        // one, and the default channel, which follows it, be dropped.
+        if (args.operands.at(1).trimmed().isEmpty()) {
+            Console::err(QStringLiteral("The new name of the ") + Channels::KindSingular + QLatin1Char(' ')
+                         + oldName
+                         + QStringLiteral(" is empty: a channel needs a name. Nothing was changed."));
+            return ExitStatus::Refused;
+        }
         record[ObjectRecord::Name] = args.operands.at(1);
-        if (!passesChecks(record, session, args.has(QStringLiteral("force"))))
+        if (!passesChecks(record, session, args.has(QStringLiteral("force")), &session.objects()[index]))
             return ExitStatus::Refused;
         // A new name, not only new letter case, is taken as a new channel's is.
         if (oldName.compare(record[ObjectRecord::Name], Qt::CaseInsensitive) != 0
@@ -112,6 +121,14 @@ ExitStatus renameCommand(const ToolArguments &args)
 
 ExitStatus deleteCommand(const ToolArguments &args)
 {
+    // A name given twice would find no channel the second time.
+    QSet<QString> given;
+    for (const QString &name : args.operands) {
+        const QString folded = name.toCaseFolded();
+        if (given.contains(folded))
+            return usageError(args, name + QStringLiteral(" is given twice"));
+        given.insert(folded);
+    }
     return change(args, [&](ConfigSession &session) {
         for (const QString &name : args.operands) {
             const int index = session.channelIndex(name);

@@ -50,7 +50,7 @@ bool assignValue(ObjectRecord &record, const TypeCatalogue &catalogue, const QSt
     if (const int slot = ObjectRecord::attributeSlot(field); slot > 0 && !value.isEmpty()) {
         const AttrDef &attr = ChannelFields::attributeOf(catalogue, record, slot);
         if (attr.listOnly) {
-            const QStringList entries = ChannelFields::choicesOf(attr);
+            const QStringList entries = listChoices(attr);
             const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString &entry) {
                 return entry.compare(value, Qt::CaseInsensitive) == 0;
             });
@@ -73,7 +73,7 @@ QString typeChoicesText()
                QStringLiteral(", "));
 }
 
-bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force)
+bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force, const ObjectRecord *before)
 {
     const QList<ChannelFinding> refused = controlCharacterFields(record, session.catalogue());
     if (!refused.isEmpty())
@@ -84,9 +84,16 @@ bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force
             return false;
     }
     check.apply(record);
-    for (const ChannelFinding &finding : unencodableFields(record, session.catalogue(), session.encoding())) {
+    for (const ChannelFinding &finding :
+         unencodableFields(record, session.catalogue(), session.encoding(), before)) {
         if (!goesOn(finding, force))
             return false;
+        record[finding.field] = acceptedText(record[finding.field], session.encoding());
+    }
+    // The record holds what the file will: said, not asked.
+    for (const ChannelFinding &finding : outerBlankFields(record, session.catalogue())) {
+        Console::errOnce(finding.message);
+        record[finding.field] = record[finding.field].trimmed();
     }
     return true;
 }

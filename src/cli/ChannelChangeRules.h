@@ -27,8 +27,13 @@ QString typeChoicesText();
 // order, stopping at the first refusal or question not accepted: control
 // characters, the channel's values, then the characters the file cannot hold.
 // A question is accepted when `force` is given. The record takes the canonical
-// forms of its values. False after the refusal was said.
-[[nodiscard]] bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force);
+// forms of its values, and the accepted texts with characters the file cannot
+// hold, and loses the blanks around a value, which the file does not keep (said
+// on standard error). For a change of a stored channel, `before`, the characters
+// are asked about only in the fields the change touches. False after the refusal
+// was said.
+[[nodiscard]] bool passesChecks(ObjectRecord &record, const ConfigSession &session, bool force,
+                                const ObjectRecord *before = nullptr);
 
 // The checks of a name about to be taken (NewObjectCheck): room for another channel,
 // and no channel of that name (letter case ignored). False after saying why not.

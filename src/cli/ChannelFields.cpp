@@ -2,7 +2,6 @@
 #include "cli/ChannelFields.h"
 
 #include "config/ChannelCatalogue.h"
-#include "core/SharedTexts.h"
 
 namespace {
 
@@ -72,14 +71,6 @@ QJsonObject setFields(const TypeCatalogue &catalogue, const ObjectRecord &channe
             object.insert(keyOf(catalogue, channel, field), channel[field]);
     }
     return object;
-}
-
-QStringList choicesOf(const AttrDef &attribute)
-{
-    QStringList entries = attribute.choiceList.split(Tab, Qt::SkipEmptyParts);
-    if (!entries.isEmpty() && entries.last().startsWith(QLatin1Char('(')))
-        entries.removeLast();
-    return entries;
 }
 
 }   // namespace ChannelFields

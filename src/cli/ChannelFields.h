@@ -27,7 +27,5 @@ QString keyOf(const TypeCatalogue &catalogue, const ObjectRecord &channel, int f
 // The keys of the channel that are set, each with its value, as export --json
 // writes a channel.
 QJsonObject setFields(const TypeCatalogue &catalogue, const ObjectRecord &channel);
-// The entries of an attribute's choice list, without the "(Default: ...)" entry.
-QStringList choicesOf(const AttrDef &attribute);
 
 }   // namespace ChannelFields

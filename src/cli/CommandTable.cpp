@@ -12,6 +12,7 @@ const QString Json = QStringLiteral("json");
 const QString Wait = QStringLiteral("wait");
 const QString Force = QStringLiteral("force");
 const QString DryRun = QStringLiteral("dry-run");
+const QString Partial = QStringLiteral("partial");
 
 QList<ToolOption> buildOptions()
 {
@@ -19,9 +20,10 @@ QList<ToolOption> buildOptions()
         {QStringLiteral("win"), QString(), QStringLiteral("DIR"),
          QStringLiteral("the folder that holds VEZuzi.Ini (instead of VELMORA_WIN)")},
         {QStringLiteral("file"), QString(), QStringLiteral("PATH"),
-         QStringLiteral("the configuration file itself")},
+         QStringLiteral("the configuration file itself (none in /dev or /proc)")},
         {Wait, QString(), QStringLiteral("SECONDS"),
-         QStringLiteral("a changing command waits this long for the file's lock")},
+         QStringLiteral("a changing command waits this long for the file's lock, a\n"
+                        "reading one (5 without it) for another program's save to end")},
         {Json, QString(), QString(), QStringLiteral("reading commands, and apply, print JSON")},
         {QStringLiteral("no-default"), QString(), QString(),
          QStringLiteral("get prints nothing for an attribute that is not set")},
@@ -31,6 +33,8 @@ QList<ToolOption> buildOptions()
          QStringLiteral("apply prints the change as a unified diff of the file")},
         {QStringLiteral("copy-files"), QString(), QString(),
          QStringLiteral("import makes the file copies the text asks for")},
+        {Partial, QString(), QString(),
+         QStringLiteral("import adds the channels that pass, leaving out the others")},
         {Force, QString(), QString(),
          QStringLiteral("answer OK where the editor asks (a name with characters other\n"
                         "than A-Z, 0-9 and _, a port outside Com1 - Com256, a host that\n"
@@ -57,7 +61,7 @@ QList<ToolCommand> buildCommands()
          0,
          none,
          QString(),
-         {Json},
+         {Wait, Json},
          QStringLiteral("The channels in file order: a '*' marks the default channel, then name and type."),
          {},
          listCommand},
@@ -66,7 +70,7 @@ QList<ToolCommand> buildCommands()
          1,
          QStringLiteral("one channel name"),
          QStringLiteral("NAME"),
-         {Json},
+         {Wait, Json},
          QStringLiteral("The channel's name, type and description, and every attribute of its type\n"
                         "with its value, or its default marked '(default)'."),
          {K::Channel},
@@ -76,7 +80,7 @@ QList<ToolCommand> buildCommands()
          2,
          QStringLiteral("a channel name and a key"),
          QStringLiteral("NAME KEY"),
-         {QStringLiteral("no-default"), Json},
+         {Wait, QStringLiteral("no-default"), Json},
          QStringLiteral("One value: Name, Type, Description or an attribute key of the channel's type.\n"
                         "An attribute that is not set prints its default, or nothing with --no-default."),
          {K::Channel, K::Key},
@@ -97,7 +101,8 @@ QList<ToolCommand> buildCommands()
          QStringLiteral("a channel name and one or more KEY=VALUE"),
          QStringLiteral("NAME KEY=VALUE..."),
          {Wait, Force},
-         QStringLiteral("Sets the description or attributes; an empty VALUE unsets an attribute."),
+         QStringLiteral("Sets the description or attributes; an empty VALUE unsets an attribute. Blanks\n"
+                        "around a value, which the file does not keep, are left out, and that is said."),
          {K::Channel, K::Assignment},
          setCommand},
         {QStringLiteral("add"),
@@ -117,7 +122,8 @@ QList<ToolCommand> buildCommands()
          QStringLiteral("the old and the new name"),
          QStringLiteral("OLD NEW"),
          {Wait, Force},
-         QStringLiteral("Renames a channel; the default channel follows its new name."),
+         QStringLiteral("Renames a channel; the default channel follows its new name. An empty NEW,\n"
+                        "or one of blanks, is refused: a channel needs a name."),
          {K::Channel, K::Other},
          renameCommand},
         {QStringLiteral("delete"),
@@ -126,7 +132,8 @@ QList<ToolCommand> buildCommands()
          QStringLiteral("one or more channel names"),
          QStringLiteral("NAME..."),
          {Wait},
-         QStringLiteral("Deletes the channels; without the default channel, the first becomes it."),
+         QStringLiteral("Deletes the channels; without the default channel, the first becomes it. A\n"
+                        "name given twice is bad usage."),
          {K::Channel},
          deleteCommand},
         {QStringLiteral("default"),
@@ -162,7 +169,7 @@ QList<ToolCommand> buildCommands()
          0,
          none,
          QString(),
-         {Json},
+         {Wait, Json},
          QStringLiteral("Reports every problem of the file, a line each: line number, channel and\n"
                         "message; and whether the start-up repair would change the file. Exit status 0\n"
                         "only when there is none."),
@@ -177,7 +184,9 @@ QList<ToolCommand> buildCommands()
          QStringLiteral("Runs the editor's start-up repair (channels of unknown type removed, a network\n"
                         "channel added when there is none, the revision recorded), keeping the file as\n"
                         "it was as VEZuzi.Ini.bak. With --dry-run it prints the change as a unified\n"
-                        "diff and writes nothing."),
+                        "diff and writes nothing. A file that begins with more than one byte-order mark\n"
+                        "is left as it is, the marks named; a repair that cannot write the file leaves\n"
+                        "no backup behind."),
          {},
          repairCommand},
         {QStringLiteral("export"),
@@ -185,9 +194,11 @@ QList<ToolCommand> buildCommands()
          any,
          none,
          QStringLiteral("[NAME...]"),
-         {Json},
+         {Wait, Json},
          QStringLiteral("Writes the channels (all, or those named) in the clipboard text the editor's\n"
-                        "Copy makes; with --json as a list of objects of the keys set."),
+                        "Copy makes; with --json as a list of objects of the keys set. A channel that\n"
+                        "holds a control character, which the text cannot carry and import refuses, is\n"
+                        "named and nothing is exported; --json carries every character."),
          {K::Channel},
          exportCommand},
         {QStringLiteral("import"),
@@ -195,20 +206,23 @@ QList<ToolCommand> buildCommands()
          0,
          QStringLiteral("no operands; it reads standard input"),
          QString(),
-         {Wait, Force, QStringLiteral("copy-files")},
+         {Wait, Force, Partial, QStringLiteral("copy-files")},
          QStringLiteral("Reads channels in the clipboard text from standard input and adds them at the\n"
                         "top of the list as Paste does: a name that is taken is counted up (Main ->\n"
-                        "Main1), a channel a rule refuses is left out. The names taken are printed. A\n"
-                        "text that asks to copy files (CopyFile sections) is refused whole, with each\n"
-                        "copy named, unless --copy-files is given. With it, each copy is listed on\n"
-                        "standard error before anything is copied or written; then the channels are\n"
-                        "added and the files copied in the text's order, as Paste does. A problem of a\n"
-                        "copy is told on standard error; a write-protected file is not retried. A\n"
-                        "single file that cannot be copied leaves the rest to go on; a file of a\n"
-                        "pattern that cannot be copied, or a CopyFile section that cannot run, stops\n"
-                        "the import there, and the channels added before it are written. The exit\n"
-                        "status is then 4 when a file could not be copied, 1 when a section could\n"
-                        "not run."),
+                        "Main1). Every channel is checked first: one that a rule refuses, or that finds\n"
+                        "no room in the list, is named and nothing is imported (exit status 1). With\n"
+                        "--partial the others are imported, and the exit status is 1 all the same,\n"
+                        "with what was left out named. The names taken are printed. A text that asks\n"
+                        "to copy files (CopyFile sections) is refused whole, with each copy named,\n"
+                        "unless --copy-files is given. With it, each copy is listed on standard error\n"
+                        "before anything is copied or written; then the channels are added and the\n"
+                        "files copied in the text's order, as Paste does. A problem of a copy is told\n"
+                        "on standard error; a write-protected file is not retried. A single file that\n"
+                        "cannot be copied leaves the rest to go on; a file of a pattern that cannot be\n"
+                        "copied, or a CopyFile section that cannot run, stops the import there: the\n"
+                        "channels added before it are written, those after it are named as left out.\n"
+                        "The exit status is then 4 when a file could not be copied, 1 when a section\n"
+                        "could not run."),
          {},
          importCommand},
         {QStringLiteral("apply"),

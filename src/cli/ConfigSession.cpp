@@ -6,9 +6,13 @@
 #include "config/ConfigurationText.h"
 #include "core/FileHandle.h"
 #include "core/LogicalPaths.h"
+#include "core/RewriteJournal.h"
 #include "core/SharedTexts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -30,47 +34,117 @@ void tell(const FileFindings &findings)
 }   // namespace
 
 ConfigSession::ConfigSession(const ToolArguments &args)
-    : m_path(resolvePath(args)), m_catalogue(channelTypeCatalogue()), m_file(m_path)
+    : m_path(resolvePath(args)),
+      m_rewriteWaitMs(args.has(QStringLiteral("wait")) ? args.waitMs : RewriteWait::DefaultMs),
+      m_catalogue(channelTypeCatalogue()),
+      m_file(m_path)
 {
     fillDriverSettingKeys(m_settings);
 }
 
-ConfigurationFile::ReadResult ConfigSession::readUnlocked()
+bool ConfigSession::isUsablePath() const
 {
-    // A journal beside the file tells of a save broken off: whoever takes the
-    // lock finishes it, and the file is read as finished when the lock is free.
-    const bool finishSave = QFileInfo::exists(m_path + QStringLiteral(".journal"));
-    ConfigurationFile::ReadResult read = m_file.read(!finishSave, m_catalogue, m_settings, m_objects);
+    const auto inSystemFolder = [](const QString &path) {
+        for (const QString &folder : {QStringLiteral("/dev"), QStringLiteral("/proc")}) {
+            if (path == folder || path.startsWith(folder + QLatin1Char('/')))
+                return true;
+        }
+        return false;
+    };
+    // The name given, its folder with the links on the way resolved, and each
+    // link the name leads through.
+    QString path = QDir::cleanPath(QFileInfo(m_path).absoluteFilePath());
+    for (int link = 0; link < 40; ++link) {
+        const QFileInfo info(path);
+        if (inSystemFolder(path) || inSystemFolder(QFileInfo(info.absolutePath()).canonicalFilePath())) {
+            Console::err(fileNotOpenedText(m_path, QStringLiteral("not a regular file (the names in /dev and "
+                                                                  "/proc stand for devices and for files "
+                                                                  "that programs hold open)")));
+            return false;
+        }
+        if (!info.isSymLink())
+            break;
+        path = QDir::cleanPath(info.symLinkTarget());
+    }
+    return true;
+}
+
+ConfigurationFile::ReadResult ConfigSession::readUnlocked(bool tellFindings)
+{
+    if (!isUsablePath())
+        return {};
+    // A journal beside the file tells of a save under way or broken off: the
+    // read waits for the one and finishes the other under the lock, so that the
+    // file is read whole.
+    RewriteWait wait;
+    wait.ms = m_rewriteWaitMs;
+    wait.waiting = [this] {
+        Console::err(QStringLiteral("The file ") + m_path
+                     + QStringLiteral(" is being saved by another program (its journal ")
+                     + RewriteJournal::pathFor(m_path) + QStringLiteral(" stands beside it): waiting up to ")
+                     + QString::number(m_rewriteWaitMs / 1000.0)
+                     + QStringLiteral(" seconds for it to finish."));
+    };
+    ConfigurationFile::ReadResult read = m_file.read(true, m_catalogue, m_settings, m_objects, 0, wait);
     m_file.release();
+    m_bytes = read.bytes;
     tell(read.fileFindings);
-    for (const ConfigFileFinding &finding : read.findings)
-        Console::errLines(finding.message);
+    for (const ConfigFileFinding &finding : read.findings) {
+        if (tellFindings || !read.ok)
+            Console::errLines(finding.message);
+    }
     return read;
+}
+
+ExitStatus ConfigSession::readStatus(const ConfigurationFile::ReadResult &read)
+{
+    if (read.ok)
+        return ExitStatus::Done;
+    const bool underWay =
+        std::any_of(read.findings.begin(), read.findings.end(), [](const ConfigFileFinding &f) {
+            return f.code == ConfigFileFindingCode::RewriteUnderWay;
+        });
+    return underWay ? ExitStatus::Locked : ExitStatus::FileError;
 }
 
 ExitStatus ConfigSession::readToLook()
 {
-    return readUnlocked().ok ? ExitStatus::Done : ExitStatus::FileError;
+    return readStatus(readUnlocked());
+}
+
+ExitStatus ConfigSession::readBytes()
+{
+    return readStatus(readUnlocked(false));
 }
 
 ExitStatus ConfigSession::readToPreview()
 {
     // Every finding of a read keeps the file from being written.
     const ConfigurationFile::ReadResult read = readUnlocked();
-    return read.ok && read.findings.isEmpty() ? ExitStatus::Done : ExitStatus::FileError;
+    if (!read.ok)
+        return readStatus(read);
+    return read.findings.isEmpty() ? ExitStatus::Done : ExitStatus::FileError;
 }
 
 ExitStatus ConfigSession::readToChange(int waitMs)
 {
-    const ConfigurationFile::ReadResult read = m_file.read(false, m_catalogue, m_settings, m_objects, waitMs);
+    if (!isUsablePath())
+        return ExitStatus::FileError;
+    // What another program is saving is its to finish: the lock it holds is
+    // waited for, not the end of its save.
+    RewriteWait noWait;
+    noWait.ms = 0;
+    const ConfigurationFile::ReadResult read =
+        m_file.read(false, m_catalogue, m_settings, m_objects, waitMs, noWait);
+    m_bytes = read.bytes;
+    if (read.lockedElsewhere) {
+        Console::err(lockedText(waitMs > 0));
+        return ExitStatus::Locked;
+    }
     if (!read.ok) {
         for (const ConfigFileFinding &finding : read.findings)
             Console::errLines(finding.message);
         return ExitStatus::FileError;
-    }
-    if (read.lockedElsewhere) {
-        Console::err(lockedText(waitMs > 0));
-        return ExitStatus::Locked;
     }
     tell(read.fileFindings);
     if (!read.readOnly)
@@ -100,13 +174,8 @@ QString ConfigSession::lockedText(bool waited) const
 
 QByteArray ConfigSession::composed() const
 {
-    return composeConfigurationText(m_settings, m_objects, m_catalogue, m_file.encoding());
-}
-
-std::optional<QByteArray> ConfigSession::bytesOnDisk() const
-{
-    const FileOpenResult opened = TAVfileOpenReadOnly(m_path);
-    return opened.ok() ? opened.handle.readAll() : std::nullopt;
+    return composeConfigurationText(m_settings, m_objects, m_catalogue, m_file.encoding(),
+                                    m_file.unmodeled());
 }
 
 ExitStatus ConfigSession::save()

@@ -27,8 +27,11 @@ public:
     ProfileEncoding encoding() const { return m_file.encoding(); }
 
     // Reads the file without taking its lock (unless a journal beside it asks for
-    // a broken-off save to be finished, which needs the lock for a moment). What
-    // the read found is said; a file that cannot be read is FileError.
+    // a broken-off save to be finished, which needs the lock for a moment). A
+    // save that another program is in the middle of is waited for, as long as
+    // --wait says or RewriteWait's default; one still under way
+    // then is Locked, and the file is not read. What the read found is said; a
+    // file that cannot be read is FileError.
     [[nodiscard]] ExitStatus readToLook();
     // Reads the file under its lock, waiting up to `waitMs` for another holder:
     // Locked when it is still held, FileError when it cannot be read or must not
@@ -38,15 +41,22 @@ public:
     // change would do: FileError also when the file must not be written (a file
     // of another kind, too many channels), as readToChange finds it.
     [[nodiscard]] ExitStatus readToPreview();
+    // False, after saying so, when the path names a file in /dev or /proc, or one
+    // that leads there: such names stand for devices and for files that other
+    // programs hold open (/dev/stdin), never for a configuration file, and the
+    // journal of a rewrite would be made among them. Every read checks it.
+    [[nodiscard]] bool isUsablePath() const;
     // Writes the records back as the editor saves them: Done or FileError.
     [[nodiscard]] ExitStatus save();
     // The message of a lock held by another program, after a wait or at once.
     QString lockedText(bool waited) const;
     // The bytes a save would write.
     QByteArray composed() const;
-    // The bytes the file holds now, read without the lock; nothing when it cannot
-    // be read.
-    std::optional<QByteArray> bytesOnDisk() const;
+    // The bytes of the file as the last read read them.
+    const QByteArray &bytesRead() const { return m_bytes; }
+    // Reads the file's bytes as readToLook does, without saying what they hold as
+    // a configuration (for the repair's dry run, which says that itself).
+    [[nodiscard]] ExitStatus readBytes();
 
     // The channel of that name (letter case ignored): its index, or 0 after
     // saying that there is none.
@@ -64,9 +74,14 @@ public:
     void removeChannel(int index);
 
 private:
-    [[nodiscard]] ConfigurationFile::ReadResult readUnlocked();
+    [[nodiscard]] ConfigurationFile::ReadResult readUnlocked(bool tellFindings = true);
+    // The status of a read that readUnlocked made, beside its findings.
+    [[nodiscard]] static ExitStatus readStatus(const ConfigurationFile::ReadResult &read);
 
     QString m_path;
+    // How long a read waits for another program's save to end.
+    int m_rewriteWaitMs = RewriteWait::DefaultMs;
+    QByteArray m_bytes;
     TypeCatalogue m_catalogue;
     DriverSettings m_settings;
     ObjectList m_objects;

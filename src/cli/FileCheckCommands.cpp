@@ -70,8 +70,13 @@ void channelProblems(ProfileTree &tree, ConfigSession &session, QList<Problem> &
             }
             return false;
         };
-        if (const std::optional<NewObjectFinding> taken =
-                checkNameIsFree(name, Channels::KindSingular, takenBefore))
+        // A channel without a name is found by no name: a script cannot reach it,
+        // and a save writes it without one.
+        if (name.isEmpty())
+            problems << Problem{lineOf(section, Channels::NameKey), name,
+                                QStringLiteral("The channel has no name.")};
+        else if (const std::optional<NewObjectFinding> taken =
+                     checkNameIsFree(name, Channels::KindSingular, takenBefore))
             problems << Problem{lineOf(section, Channels::NameKey), name, taken->message};
     }
     const QString &defaultChannel = settingValue(session.settings(), DriverSetting::DefaultChannel);
@@ -81,6 +86,33 @@ void channelProblems(ProfileTree &tree, ConfigSession &session, QList<Problem> &
                             QString(),
                             QStringLiteral("The default channel ") + defaultChannel
                                 + QStringLiteral(" does not exist; the first channel takes its place.")};
+    }
+}
+
+// The lines of a file with the UTF-8 mark that hold bytes that are not UTF-8:
+// a save keeps them, but no program reads them as the text they were meant to be.
+void undecodedProblems(const QByteArray &bytes, const ProfileTree &tree, QList<Problem> &problems)
+{
+    for (const UndecodedLine &found : linesNotUtf8(bytes)) {
+        // The channel whose section holds the line, if any.
+        QString channel;
+        for (int s = 0; s < tree.sectionCount() && tree.section(s).line() <= found.line; ++s) {
+            const ProfileSection &section = tree.section(s);
+            channel = section.name().compare(Channels::ChannelSection, Qt::CaseInsensitive) == 0
+                          ? section.value(Channels::NameKey).value_or(QString())
+                          : QString();
+        }
+        QStringList named;
+        for (const char byte : found.bytes) {
+            const QString hex = QString::number(static_cast<unsigned char>(byte), 16).toUpper();
+            if (!named.contains(hex))
+                named << hex;
+        }
+        problems << Problem{found.line, channel,
+                            QStringLiteral("The line holds bytes that are not UTF-8 (")
+                                + named.join(QStringLiteral(", "))
+                                + QStringLiteral("); a save keeps them as they are unless the value that "
+                                                 "holds them is changed.")};
     }
 }
 
@@ -126,18 +158,16 @@ ExitStatus checkCommand(const ToolArguments &args)
     QList<Problem> problems;
     if (const ExitStatus status = session.readToLook(); status != ExitStatus::Done)
         return status;
-    const std::optional<QByteArray> bytes = session.bytesOnDisk();
-    if (!bytes) {
-        Console::err(fileNotOpenedText(session.path(), QStringLiteral("it cannot be read")));
-        return ExitStatus::FileError;
-    }
-    ProfileTree tree = readProfileBytes(*bytes);
+    // The bytes the records were read from, so that every line counts in one
+    // reading of the file.
+    const QByteArray &bytes = session.bytesRead();
+    ProfileTree tree = readProfileBytes(bytes);
     if (!isConfigurationText(tree))
         problems << Problem{1, QString(),
                             QStringLiteral(
                                 "The file holds neither a [VEZuzi] nor a [Device] section: it is no "
                                 "configuration file.")};
-    else if (hasRepeatedByteOrderMark(*bytes))
+    else if (hasRepeatedByteOrderMark(bytes))
         problems << Problem{1, QString(),
                             QStringLiteral(
                                 "The file begins with more than one byte-order mark: its first section "
@@ -153,8 +183,9 @@ ExitStatus checkCommand(const ToolArguments &args)
                                     + QStringLiteral(" channels; this one and those after it are not read.")};
     }
     channelProblems(tree, session, problems);
+    undecodedProblems(bytes, tree, problems);
     RepairResult repair;
-    const bool repairChanges = repairedText(*bytes, repair).has_value();
+    const bool repairChanges = repairedText(bytes, repair).has_value();
     repairProblems(tree, repair, problems);
     std::stable_sort(problems.begin(), problems.end(),
                      [](const Problem &a, const Problem &b) { return a.line < b.line; });
@@ -182,20 +213,21 @@ ExitStatus repairCommand(const ToolArguments &args)
 {
     ConfigSession session(args);
     if (args.has(QStringLiteral("dry-run"))) {
-        const std::optional<QByteArray> bytes = session.bytesOnDisk();
-        if (!bytes) {
-            Console::err(fileNotOpenedText(session.path(), QStringLiteral("it cannot be read")));
-            return ExitStatus::FileError;
-        }
+        if (const ExitStatus status = session.readBytes(); status != ExitStatus::Done)
+            return status;
+        const QByteArray &bytes = session.bytesRead();
         RepairResult repair;
-        if (const std::optional<QByteArray> repaired = repairedText(*bytes, repair))
-            Console::outRaw(
-                fileDiff(*bytes, *repaired, session.path(), session.path() + QStringLiteral(" (repaired)"))
-                    .toUtf8());
+        if (const std::optional<QByteArray> repaired = repairedText(bytes, repair))
+            Console::outDiff(
+                fileDiff(bytes, *repaired, session.path(), session.path() + QStringLiteral(" (repaired)")));
+        else if (hasRepeatedByteOrderMark(bytes) && isConfigurationText(readProfileBytes(bytes)))
+            Console::err(repeatedMarksText(session.path(), leadingByteOrderMarks(bytes)));
         else
             Console::err(QStringLiteral("The start-up repair would leave the file as it is."));
         return ExitStatus::Done;
     }
+    if (!session.isUsablePath())
+        return ExitStatus::FileError;
     const RepairResult result = repairConfigFile(session.path(), args.waitMs);
     for (const FileFinding &found : result.fileFindings)
         Console::errLines(fileFindingText(found));
@@ -213,6 +245,9 @@ ExitStatus repairCommand(const ToolArguments &args)
             QStringLiteral("The file ") + session.path()
             + QStringLiteral(" is no configuration file the start-up repair changes: it is left as it "
                              "is."));
+        return ExitStatus::Refused;
+    case RepairOutcome::RepeatedByteOrderMark:
+        Console::err(repeatedMarksText(session.path(), result.byteOrderMarks));
         return ExitStatus::Refused;
     case RepairOutcome::NotOpened:
         if (result.lockedElsewhere) {

@@ -44,14 +44,14 @@ struct KeyEntry {
     QString allowedText() const
     {
         if (attribute->listOnly)
-            return ChannelFields::choicesOf(*attribute).join(QStringLiteral(", "));
+            return listChoices(*attribute).join(QStringLiteral(", "));
         switch (rule.kind) {
         case AttributeRule::Kind::Text: break;
         case AttributeRule::Kind::WholeNumber:
             return QString::number(rule.low) + QStringLiteral(" - ") + QString::number(rule.high);
         case AttributeRule::Kind::SerialPort:
-            return QStringLiteral("Com") + QString::number(rule.low) + QStringLiteral(" - Com")
-                   + QString::number(rule.high) + QStringLiteral(", others with --force");
+            return serialPortName(rule.low) + QStringLiteral(" - ") + serialPortName(rule.high)
+                   + QStringLiteral(", others with --force");
         case AttributeRule::Kind::Host:
             return QStringLiteral("a host name, or an IP address (a wrong one with --force)");
         }
@@ -83,7 +83,7 @@ struct KeyEntry {
             object.insert(QStringLiteral("minimum"), rule.low);
             object.insert(QStringLiteral("maximum"), rule.high);
         }
-        if (const QStringList choices = ChannelFields::choicesOf(*attribute); !choices.isEmpty())
+        if (const QStringList choices = listChoices(*attribute); !choices.isEmpty())
             object.insert(QStringLiteral("choices"), QJsonArray::fromStringList(choices));
         if (!otherDefaults.isEmpty()) {
             QJsonArray others;
@@ -114,7 +114,7 @@ QList<KeyEntry> keysOf(const TypeCatalogue &catalogue, ChannelType type)
             const AttrDef &list = def.attr.at(size_t(other));
             if (other == slot || !list.listOnly)
                 continue;
-            for (const QString &entry : ChannelFields::choicesOf(list)) {
+            for (const QString &entry : listChoices(list)) {
                 ObjectRecord record = blank;
                 record.attribute(other) = entry;
                 const QString value = ChannelFields::defaultOf(catalogue, record, slot);

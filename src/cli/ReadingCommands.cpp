@@ -53,8 +53,9 @@ ExitStatus listCommand(const ToolArguments &args)
                                      {QStringLiteral("type"), channel[ObjectRecord::Type]},
                                      {QStringLiteral("default"), isDefault}});
         else
+            // The name as it is shown, escapes and all, fills its column.
             Console::out((isDefault ? QStringLiteral("* ") : QStringLiteral("  "))
-                         + channel[ObjectRecord::Name].leftJustified(20) + QLatin1Char(' ')
+                         + Console::escaped(channel[ObjectRecord::Name]).leftJustified(20) + QLatin1Char(' ')
                          + channel[ObjectRecord::Type]);
     }
     if (args.has(QStringLiteral("json")))

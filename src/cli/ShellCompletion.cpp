@@ -170,8 +170,7 @@ Offer valueOffer(const TypeCatalogue &catalogue, const ObjectRecord &channel, co
     if (slot == 0)
         return {};
     QStringList assignments;
-    for (const QString &entry :
-         ChannelFields::choicesOf(ChannelFields::attributeOf(catalogue, channel, slot)))
+    for (const QString &entry : listChoices(ChannelFields::attributeOf(catalogue, channel, slot)))
         assignments << key + QLatin1Char('=') + entry;
     return {QStringLiteral("words"), assignments};
 }

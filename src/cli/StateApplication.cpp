@@ -73,7 +73,8 @@ private:
         ObjectList one;
         one[++one.count] = channel;
         DriverSettings settings;
-        const QByteArray bytes = composeConfigurationText(settings, one, catalogue(), m_session.encoding());
+        const QByteArray bytes =
+            composeConfigurationText(settings, one, catalogue(), m_session.encoding(), UnmodeledContent());
         (void)readConfigurationText(bytes, catalogue(), settings, one);
         return one[1];
     }
@@ -212,7 +213,7 @@ private:
         }
         if (changes.isEmpty())
             return true;
-        if (!passesChecks(record, m_session, m_force))
+        if (!passesChecks(record, m_session, m_force, &existing))
             return refused();
         m_outcome.changes += changes;
         m_session.objects()[index] = record;

@@ -12,7 +12,7 @@ enum class ExitStatus {
     Refused = 1,   // a rule refused the change, a channel was not found, or check found problems
     Usage = 2,   // the command line is wrong
     Locked = 3,   // another program holds the lock on the file
-    FileError = 4,   // the file could not be read or written
+    FileError = 4,   // the file, or standard output, could not be read or written
 };
 
 struct ToolArguments {

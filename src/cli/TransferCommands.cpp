@@ -14,8 +14,10 @@
 #include "core/SharedTexts.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +31,97 @@ const CopyReporter ErrorOutput{[](const QString &text) { Console::errLines(text)
                                    Console::errLines(question);
                                    return false;
                                }};
+
+// The clipboard text carries a value as it is, and import, like Paste, refuses
+// a control character; a terminal would take one as a command. So a channel
+// holding one is not exported in it: each such value is named, with its
+// control characters shown escaped, and nothing is written. JSON carries every
+// character.
+bool carriesEveryCharacter(const ConfigSession &session, const QList<ObjectRecord> &records)
+{
+    bool carried = true;
+    for (const ObjectRecord &record : records) {
+        for (int field = ObjectRecord::Name; field < ObjectRecord::FieldCount; ++field) {
+            if (!Console::holdsControlCharacters(record[field]))
+                continue;
+            Console::err(QStringLiteral("The ") + Channels::KindSingular + QLatin1Char(' ')
+                         + record[ObjectRecord::Name] + QStringLiteral(" holds control characters in its ")
+                         + ChannelFields::keyOf(session.catalogue(), record, field)
+                         + QStringLiteral(", which the clipboard text can not carry and import refuses."));
+            carried = false;
+        }
+    }
+    if (!carried)
+        Console::err(QStringLiteral("Nothing was exported. 'vezuzi export --json' writes every character "
+                                    "exactly, in JSON's escapes."));
+    return carried;
+}
+
+// A channel's name in what is said of it.
+QString shownName(const ObjectRecord &record)
+{
+    const QString &name = record[ObjectRecord::Name];
+    return name.isEmpty() ? QStringLiteral("(no name)") : name;
+}
+
+// "2 of 5 channels are left out: Slow, Fast" and the like.
+QString leftOutText(const QStringList &names, int channels)
+{
+    return QString::number(names.size()) + QStringLiteral(" of ") + QString::number(channels)
+           + (channels == 1 ? QStringLiteral(" channel") : QStringLiteral(" channels"))
+           + (names.size() == 1 ? QStringLiteral(" is") : QStringLiteral(" are"))
+           + QStringLiteral(" left out: ") + names.join(QStringLiteral(", "));
+}
+
+// What the walk of an import adds: each channel of the text that passes the
+// checks, in its canonical form, by its section's index; and the names of those
+// a check refuses or that find no room in the list. Each refusal is said after
+// the channel's name, as a paste tells it.
+struct ChannelPlan {
+    QHash<int, ObjectRecord> records;
+    QStringList leftOut;
+    int channels = 0;
+};
+
+ChannelPlan planChannels(const QList<ClipboardText::Section> &sections, const ConfigSession &session,
+                         bool force)
+{
+    ChannelPlan plan;
+    bool asked = false;
+    bool full = false;
+    for (int s = 0; s < sections.size(); ++s) {
+        if (sections.at(s).kind != ClipboardSectionKind::Object)
+            continue;
+        ++plan.channels;
+        ObjectRecord record = sections.at(s).record;
+        const ChannelCheck check = checkChannel(record, session.catalogue());
+        const auto refusal =
+            std::find_if(check.findings.begin(), check.findings.end(),
+                         [force](const ChannelFinding &f) { return !f.mayAccept || !force; });
+        if (refusal != check.findings.end()) {
+            Console::errLines(shownName(record) + QStringLiteral(": ") + refusal->message);
+            asked = asked || refusal->mayAccept;
+            plan.leftOut << shownName(record);
+            continue;
+        }
+        // The list's room counts the channels planned before this one.
+        if (const std::optional<NewObjectFinding> noRoom =
+                checkRoomForObject(session.objects().count + int(plan.records.size()),
+                                   Channels::KindSingular)) {
+            if (!full)
+                Console::err(noRoom->message);
+            full = true;
+            plan.leftOut << shownName(record);
+            continue;
+        }
+        check.apply(record);
+        plan.records.insert(s, record);
+    }
+    if (asked)
+        Console::err(
+            QStringLiteral("The editor asks this as a question; give --force to answer OK and go on."));
+    return plan;
+}
 
 }   // namespace
 
@@ -52,6 +145,8 @@ ExitStatus exportCommand(const ToolArguments &args)
             records << objects[i];
     }
     if (!args.has(QStringLiteral("json"))) {
+        if (!carriesEveryCharacter(session, records))
+            return ExitStatus::Refused;
         Console::outRaw(ClipboardText::compose(channelClipboardFormat(), records).toUtf8());
         return ExitStatus::Done;
     }
@@ -146,6 +241,18 @@ ExitStatus importCommand(const ToolArguments &args)
         if (section.kind == ClipboardSectionKind::FileCopy && section.fileCopy.complete)
             copies += PastedFileCopy(section.fileCopy).description();
     }
+
+    // Every channel is checked as the pane checks it before anything is copied
+    // or written, and so is the room left in the list. By default one channel
+    // left out leaves the file as it is, as set refuses a change whole; with
+    // --partial the others are imported.
+    ObjectList &objects = session.objects();
+    const ChannelPlan plan = planChannels(parsed.sections, session, force);
+    if (!plan.leftOut.isEmpty() && !args.has(QStringLiteral("partial"))) {
+        Console::err(QStringLiteral("Nothing was imported: ") + leftOutText(plan.leftOut, plan.channels)
+                     + QStringLiteral(". Give --partial to import the others."));
+        return ExitStatus::Refused;
+    }
     if (!copies.isEmpty()) {
         Console::err(QStringLiteral("The text asks to copy these files:"));
         for (const QString &copy : copies)
@@ -153,14 +260,16 @@ ExitStatus importCommand(const ToolArguments &args)
     }
 
     // The sections in the text's order, as a paste walks them: each channel
-    // checked as the pane is, given a free name and put in the list from the top,
-    // as a paste on the empty first line puts it; each copy made when its section
-    // comes. A copy that stops the paste stops the walk; what was added before it
-    // is written.
-    ObjectList &objects = session.objects();
+    // given a free name and put in the list from the top, as a paste on the
+    // empty first line puts it; each copy made when its section comes. A copy
+    // that stops the paste stops the walk there: the channels added before it
+    // are written, those after it are named as left out.
+    QStringList leftOut = plan.leftOut;
+    QStringList taken;
     int position = 0;
     ExitStatus copied = ExitStatus::Done;
-    for (const ClipboardText::Section &section : parsed.sections) {
+    for (int s = 0; s < parsed.sections.size(); ++s) {
+        const ClipboardText::Section &section = parsed.sections.at(s);
         if (section.kind == ClipboardSectionKind::FileCopy) {
             if (!section.fileCopy.complete)
                 Console::err(QStringLiteral("A CopyFile section lacks Source, Destination or OverWrite; "
@@ -170,38 +279,32 @@ ExitStatus importCommand(const ToolArguments &args)
                 copied = ExitStatus::FileError;
             else if (outcome == FileCopyOutcome::NotRun && copied == ExitStatus::Done)
                 copied = ExitStatus::Refused;
-            if (stopsPaste(outcome))
-                break;
-            continue;
-        }
-        ObjectRecord record = section.record;
-        const ChannelCheck check = checkChannel(record, catalogue);
-        bool refused = false;
-        for (const ChannelFinding &finding : check.findings) {
-            if (!finding.mayAccept || !force) {
-                Console::errLines(finding.message);
-                refused = true;
+            if (stopsPaste(outcome)) {
+                for (int later = s + 1; later < parsed.sections.size(); ++later) {
+                    if (plan.records.contains(later))
+                        leftOut << shownName(parsed.sections.at(later).record);
+                }
                 break;
             }
-        }
-        // A channel refused is left out; the others are imported.
-        if (refused)
             continue;
-        check.apply(record);
-        if (const std::optional<NewObjectFinding> full =
-                checkRoomForObject(objects.count, Channels::KindSingular)) {
-            Console::err(full->message);
-            break;
         }
+        if (!plan.records.contains(s))
+            continue;
+        ObjectRecord record = plan.records.value(s);
         record[ObjectRecord::Name] =
             freeName(record[ObjectRecord::Name].isEmpty() ? Channels::NameFallback
                                                           : record[ObjectRecord::Name],
                      [&](const QString &candidate) { return session.findChannel(candidate) != 0; });
         ++position;
         objects.insert(position, record);
-        Console::out(record[ObjectRecord::Name]);
+        taken << record[ObjectRecord::Name];
     }
     if (const ExitStatus saved = session.save(); saved != ExitStatus::Done)
         return saved;
-    return copied;
+    for (const QString &name : taken)
+        Console::out(name);
+    if (leftOut.isEmpty())
+        return copied;
+    Console::err(leftOutText(leftOut, plan.channels) + QLatin1Char('.'));
+    return copied == ExitStatus::Done ? ExitStatus::Refused : copied;
 }

@@ -10,13 +10,21 @@ namespace {
 // Where an option's help begins, after its synopsis.
 constexpr int HelpColumn = 18;
 
-const char *const ExitStatuses = "Exit status:\n"
-                                 "  0  done (check: the file is clean)\n"
-                                 "  1  a rule refused the change, a channel was not found, or check found "
-                                 "problems\n"
-                                 "  2  bad usage\n"
-                                 "  3  the file is locked by another program (the editor or a script)\n"
-                                 "  4  the file could not be read or written\n";
+const char *const ExitStatuses =
+    "Exit status:\n"
+    "  0  done (check: the file is clean)\n"
+    "  1  a rule refused the change, a channel was not found, or check found problems\n"
+    "  2  bad usage\n"
+    "  3  the file is locked by another program (the editor or a script), or is\n"
+    "     being saved by another for the whole wait of a reading command\n"
+    "  4  the file could not be read or written, or standard output could not be\n"
+    "     written (a reader that has gone away ends the run by SIGPIPE, quietly)\n";
+
+// How text output shows what a terminal would take as a command.
+const char *const ControlCharacters =
+    "Control characters from the file (ESC, BEL, NUL ...), and the bytes of a UTF-8\n"
+    "file that are no UTF-8, are printed as \\xNN (\\x1B, \\xE9); a tab stays a tab.\n"
+    "--json writes every character exactly, in JSON's escapes.\n";
 
 // The options, a synopsis and its help each, and the exit statuses.
 QString commonText()
@@ -38,7 +46,8 @@ QString commonText()
         text += head + QString(option.help).replace(QLatin1Char('\n'), QLatin1Char('\n') + indent)
                 + QLatin1Char('\n');
     }
-    return text + QLatin1Char('\n') + QString::fromUtf8(ExitStatuses);
+    return text + QLatin1Char('\n') + QString::fromUtf8(ControlCharacters) + QLatin1Char('\n')
+           + QString::fromUtf8(ExitStatuses);
 }
 
 }   // namespace

@@ -19,7 +19,7 @@ QString portChoices(int last)
 {
     QString list;
     for (int n = 1; n <= last; ++n)
-        list += QStringLiteral("Com") + QString::number(n) + Tab;
+        list += serialPortName(n) + Tab;
     return list + defaultEntry(QStringLiteral("Com1"));
 }
 
@@ -135,6 +135,19 @@ TypeCatalogue channelTypeCatalogue()
     localPort.attr[SerialSlot::BitRate] =
         attribute("BitRate", "Bit rate (bps)", "9600", bitRateChoices, bitRateHelp);
     return catalogue;
+}
+
+QStringList listChoices(const AttrDef &attribute)
+{
+    QStringList entries = attribute.choiceList.split(Tab, Qt::SkipEmptyParts);
+    if (!entries.isEmpty() && entries.last().startsWith(QLatin1Char('(')))
+        entries.removeLast();
+    return entries;
+}
+
+QString serialPortName(int number)
+{
+    return QStringLiteral("Com") + QString::number(number);
 }
 
 QString messageTimeOutDefault(const QString &handshake)

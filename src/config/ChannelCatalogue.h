@@ -12,6 +12,7 @@
 #include "model/TypeCatalogue.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace Channels {
 // The configuration file, by file name (settings access in Win:) and as a logical path.
@@ -93,6 +94,10 @@ inline TypeDef &typeDef(TypeCatalogue &catalogue, ChannelType type)
 // The three channel types with their keys, titles, defaults, choice lists and
 // help texts; index 0 stays the empty unknown type.
 TypeCatalogue channelTypeCatalogue();
+// The entries of an attribute's choice list, without its last, "(Default: ...)".
+QStringList listChoices(const AttrDef &attribute);
+// The name of serial device `number` as the file holds it: "Com3".
+QString serialPortName(int number);
 // The keys and labels of the six driver-wide settings; the values are left alone.
 void fillDriverSettingKeys(DriverSettings &settings);
 // The default of the serial port's message time-out for the flow control shown:

@@ -2,6 +2,7 @@
 // and which hold control characters no file may hold.
 #include "config/ChannelCharacterCheck.h"
 
+#include "core/Utf8.h"
 #include "core/Windows1252.h"
 
 #include <QStringList>
@@ -18,11 +19,18 @@ bool isControlCharacter(QChar c)
 }
 
 // "Ω (U+03A9)": the character as typed and by number, since a mark is not seen
-// on its own; a control character by its number alone ("U+0000").
+// on its own; a control character by its number alone ("U+0000"); a byte a UTF-8
+// file held that is no UTF-8 as that byte ("byte E9 (not UTF-8)").
 QString characterNames(const QStringList &characters)
 {
     QStringList names;
     for (const QString &character : characters) {
+        const std::optional<unsigned char> byte = Utf8::keptByte(character.at(0));
+        if (byte && character.size() == 1) {
+            names << QStringLiteral("byte ") + QString::number(*byte, 16).toUpper()
+                         + QStringLiteral(" (not UTF-8)");
+            continue;
+        }
         const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character.at(0), character.at(1))
                                                     : char32_t(character.at(0).unicode());
         const QString number =
@@ -66,7 +74,8 @@ QStringList controlCharacters(const QString &text)
 QList<ChannelFinding> fieldsHolding(const ObjectRecord &channel, const TypeCatalogue &catalogue,
                                     const std::function<QStringList(const QString &)> &select,
                                     const std::function<QString(const QString &, const QStringList &)> &say,
-                                    ChannelFindingCode code, bool mayAccept)
+                                    ChannelFindingCode code, bool mayAccept,
+                                    const ObjectRecord *before = nullptr)
 {
     QList<ChannelFinding> findings;
     const TypeDef &type = catalogue[LookupTypeIndex(catalogue, channel[ObjectRecord::Type])];
@@ -75,6 +84,8 @@ QList<ChannelFinding> fieldsHolding(const ObjectRecord &channel, const TypeCatal
         fields << ObjectRecord::attributeField(slot);
 
     for (int field : fields) {
+        if (before && (*before)[field] == channel[field])
+            continue;
         const QStringList characters = select(channel[field]);
         if (characters.isEmpty())
             continue;
@@ -100,16 +111,44 @@ QList<ChannelFinding> fieldsHolding(const ObjectRecord &channel, const TypeCatal
 }   // namespace
 
 QList<ChannelFinding> unencodableFields(const ObjectRecord &channel, const TypeCatalogue &catalogue,
-                                        ProfileEncoding encoding)
+                                        ProfileEncoding encoding, const ObjectRecord *before)
 {
-    if (encoding != ProfileEncoding::Windows1252)
+    std::function<QStringList(const QString &)> select;
+    if (encoding == ProfileEncoding::Windows1252)
+        select = Windows1252::unencodable;
+    else if (encoding == ProfileEncoding::Utf8Bom)
+        select = [](const QString &text) { return Utf8::unencodable(text); };
+    else
         return {};
-    return fieldsHolding(channel, catalogue, Windows1252::unencodable, question,
-                         ChannelFindingCode::UnencodableCharacters, true);
+    return fieldsHolding(channel, catalogue, select, question, ChannelFindingCode::UnencodableCharacters,
+                         true, before);
+}
+
+QString acceptedText(const QString &text, ProfileEncoding encoding)
+{
+    if (encoding != ProfileEncoding::Utf8Bom)
+        return text;
+    return Utf8::unpairedReplaced(text);
 }
 
 QList<ChannelFinding> controlCharacterFields(const ObjectRecord &channel, const TypeCatalogue &catalogue)
 {
     return fieldsHolding(channel, catalogue, controlCharacters, refusal,
                          ChannelFindingCode::ControlCharacters, false);
+}
+
+QList<ChannelFinding> outerBlankFields(const ObjectRecord &channel, const TypeCatalogue &catalogue)
+{
+    // The value as saved stands for the "characters" found: the message gives it.
+    const auto trimmedIfBlanked = [](const QString &text) {
+        const QString trimmed = text.trimmed();
+        return trimmed.size() == text.size() ? QStringList() : QStringList{trimmed};
+    };
+    const auto notice = [](const QString &field, const QStringList &saved) {
+        return QStringLiteral("The ") + field
+               + QStringLiteral(" begins or ends with blanks, which the configuration file does not keep: "
+                                "it is saved as \"")
+               + saved.first() + QStringLiteral("\".");
+    };
+    return fieldsHolding(channel, catalogue, trimmedIfBlanked, notice, ChannelFindingCode::OuterBlanks, true);
 }

@@ -17,8 +17,9 @@ enum class ChannelFindingCode {
     CtsTimeOut,   // the CTS time-out is not a number 100..10000
     Host,   // a host beginning with a digit is no IP address (a question)
     IpPort,   // the IP port is not a number 1..65535
-    UnencodableCharacters,   // characters a Windows-1252 file cannot hold (a question)
+    UnencodableCharacters,   // characters the file cannot hold (a question)
     ControlCharacters,   // control characters other than tab, which no file holds
+    OuterBlanks,   // blanks around a value, which the file does not keep (a notice)
 };
 
 struct ChannelFinding {

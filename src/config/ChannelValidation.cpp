@@ -32,7 +32,7 @@ std::optional<QString> canonicalSerialPort(const QString &port)
     const double number = std::nearbyint(readLeadingNumber(port.mid(3)));   // ties to even
     if (number < FirstSerialPort || number > LastSerialPort)
         return std::nullopt;
-    return QStringLiteral("Com") + QString::number(int(number));
+    return serialPortName(int(number));
 }
 
 // Four dot-separated whole numbers 0..255, rewritten without leading zeros.
@@ -211,4 +211,28 @@ AttributeRule attributeRule(ChannelType type, int slot)
             return {AttributeRule::Kind::WholeNumber, rule.low, rule.high};
     }
     return {};
+}
+
+QString attributeValuesText(const TypeCatalogue &catalogue, ChannelType type, int slot)
+{
+    if (type == ChannelType::Unknown || slot < 1 || slot > typeDef(catalogue, type).attributeCount
+        || slot > TypeDef::MaxAttributes)
+        return QString();
+    const AttrDef &attr = typeDef(catalogue, type).attr.at(size_t(slot));
+    QStringList sentences;
+    if (!attr.defaultValue.isEmpty())
+        sentences << QStringLiteral("Default: ") + attr.defaultValue + QLatin1Char('.');
+    const AttributeRule rule = attributeRule(type, slot);
+    const auto range = [&sentences](const QString &low, const QString &high) {
+        sentences << QStringLiteral("From ") + low + QStringLiteral(" to ") + high + QLatin1Char('.');
+    };
+    if (rule.kind == AttributeRule::Kind::WholeNumber) {
+        range(QString::number(rule.low), QString::number(rule.high));
+    } else if (rule.kind == AttributeRule::Kind::SerialPort) {
+        range(serialPortName(rule.low), serialPortName(rule.high));
+    } else if (attr.listOnly) {
+        if (const QStringList choices = listChoices(attr); !choices.isEmpty())
+            sentences << QStringLiteral("One of: ") + choices.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    return sentences.join(QLatin1Char(' '));
 }

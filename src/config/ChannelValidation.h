@@ -61,3 +61,11 @@ struct AttributeRule {
 
 // The rule of the attribute in `slot` of a channel of that type.
 [[nodiscard]] AttributeRule attributeRule(ChannelType type, int slot);
+
+// What attribute `slot` of a channel type takes, told beside its meaning: its
+// default, then the range of its number or serial device by its rule, or else
+// the choices of an attribute that can only be picked from its list: "Default:
+// 9600. From 150 to 115200.", "Default: No. One of: No, Hardware."; the default
+// alone for a free text and a host. The default is the catalogue's as it
+// stands. Empty for an unknown type or slot.
+[[nodiscard]] QString attributeValuesText(const TypeCatalogue &catalogue, ChannelType type, int slot);

@@ -4,6 +4,7 @@
 #include "config/ChannelCatalogue.h"
 #include "config/ConfigurationText.h"
 #include "core/FileHandle.h"
+#include "core/FileOperations.h"
 #include "core/LogicalPaths.h"
 #include "core/NumberReading.h"
 #include "core/ProfileFile.h"
@@ -70,9 +71,11 @@ void repair(ProfileTree &tree, RepairResult &result)
 }
 
 // Keeps the file's old bytes as its backup; a backup already holding the same
-// bytes is enough. The backup's path, or the notice of the failure.
-bool keepBackup(const FileHandle &file, const QByteArray &bytes, RepairResult &result)
+// bytes is enough. The backup's path, or the notice of the failure; `made`
+// tells whether the backup was written now.
+bool keepBackup(const FileHandle &file, const QByteArray &bytes, RepairResult &result, bool &made)
 {
+    made = false;
     const QString base = file.path() + QStringLiteral(".bak");
     for (int n = 1; n <= MaxBackups; ++n) {
         const QString name = n == 1 ? base : base + QString::number(n);
@@ -83,6 +86,7 @@ bool keepBackup(const FileHandle &file, const QByteArray &bytes, RepairResult &r
                 return false;
             }
             result.backupPath = name;
+            made = true;
             return true;
         }
         const FileOpenResult older = TAVfileOpenReadOnly(name);
@@ -138,6 +142,17 @@ RepairResult StartupCheck()
     return repairConfigFile(PhysicalPath(ConfigFile));
 }
 
+QString repeatedMarksText(const QString &path, const QStringList &marks)
+{
+    QStringList first = marks;
+    const QString last = first.isEmpty() ? QString() : first.takeLast();
+    return QStringLiteral("The file ") + path + QStringLiteral(" begins with ")
+           + QString::number(marks.size()) + QStringLiteral(" byte-order marks, ")
+           + first.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last
+           + QStringLiteral(": the marks after the first hide its first section, so the start-up repair "
+                            "leaves the file as it is. Remove the extra marks to repair it.");
+}
+
 std::optional<QByteArray> repairedText(const QByteArray &bytes, RepairResult &result)
 {
     ProfileTree tree = readProfileBytes(bytes);
@@ -175,18 +190,28 @@ RepairResult repairConfigFile(const QString &physicalPath, int waitMs)
     const std::optional<QByteArray> bytes = opened.handle.readAll();
     if (!bytes)
         return outcome(RepairOutcome::NotOpened, result);
-    if (!isConfigurationText(readProfileBytes(*bytes)) || hasRepeatedByteOrderMark(*bytes))
+    if (!isConfigurationText(readProfileBytes(*bytes)))
         return outcome(RepairOutcome::NotConfiguration, result);
+    if (hasRepeatedByteOrderMark(*bytes)) {
+        result.byteOrderMarks = leadingByteOrderMarks(*bytes);
+        return outcome(RepairOutcome::RepeatedByteOrderMark, result);
+    }
 
     // A file that the repair leaves as it is needs neither a backup nor a write.
     const std::optional<QByteArray> repaired = repairedText(*bytes, result);
     if (!repaired)
         return outcome(RepairOutcome::Unchanged, result);
-    if (!keepBackup(opened.handle, *bytes, result))
+    bool backupMade = false;
+    if (!keepBackup(opened.handle, *bytes, result, backupMade))
         return outcome(RepairOutcome::BackupFailed, result);
     const WriteResult written = TAVintpWriteToFile(readProfileBytes(*repaired), opened.handle);
     result.fileFindings.insert(result.fileFindings.end(), written.findings.begin(), written.findings.end());
     if (!written) {
+        // The file is as it was: a backup made for this repair would only stand
+        // for a change that did not happen.
+        if (backupMade)
+            (void)deleteFile(result.backupPath);
+        result.backupPath.clear();
         result.message = fileNotSavedText(opened.handle.path(), written.reason);
         return outcome(RepairOutcome::WriteFailed, result);
     }

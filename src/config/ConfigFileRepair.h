@@ -28,6 +28,7 @@ enum class RepairOutcome {
     AlreadyDone,   // the file records this revision (or a later one): not opened
     NotOpened,   // missing, unreadable, held by another program or write-protected
     NotConfiguration,   // no configuration file: left as it is
+    RepeatedByteOrderMark,   // a second mark hides the first section: left as it is, the marks named
     Unchanged,   // the repair leaves the file as it is: neither backed up nor written
     Repaired,   // backed up and written
     BackupFailed,   // the old file could not be kept: not written
@@ -49,6 +50,8 @@ struct RepairResult {
     FileFindings fileFindings;
     // NotOpened because another program holds the file's lock.
     bool lockedElsewhere = false;
+    // RepeatedByteOrderMark: the marks the file begins with.
+    QStringList byteOrderMarks;
 
     // Nothing was to be done, or the repaired file was written.
     bool ok() const;
@@ -65,6 +68,9 @@ QStringList repairChangeTexts(const RepairResult &result);
 // The check on the file at a physical path, waiting up to `waitMs` milliseconds
 // for a lock that another program holds.
 [[nodiscard]] RepairResult repairConfigFile(const QString &physicalPath, int waitMs = 0);
+// Why the check leaves a file that begins with more than one byte-order mark
+// as it is, naming the marks (leadingByteOrderMarks).
+QString repeatedMarksText(const QString &path, const QStringList &marks);
 // What the check makes of a file's bytes, without writing: the repaired bytes,
 // or nothing when it leaves them as they are (the revision is recorded, the text
 // is no configuration it repairs, or nothing is to be changed). The channels

@@ -2,10 +2,15 @@
 #include "config/ConfigurationFile.h"
 
 #include "core/ProfileText.h"
+#include "core/RewriteJournal.h"
 #include "core/SharedTexts.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +32,24 @@ ConfigFileFinding finding(ConfigFileFindingCode code, const QString &message, bo
     return ConfigFileFinding{code, message, mayAccept};
 }
 
+// Something stands at the journal's name: another program is rewriting the
+// file, or a rewrite was broken off, which whoever takes the lock finishes.
+bool rewriteUnderWay(const QString &path)
+{
+    const QFileInfo journal(RewriteJournal::pathFor(path));
+    return journal.exists() || journal.isSymLink();
+}
+
+QString rewriteUnderWayText(const QString &path)
+{
+    return QStringLiteral("The file ") + path
+           + QStringLiteral(" is being saved by another program, which did not finish within the wait (its "
+                            "journal ")
+           + RewriteJournal::pathFor(path)
+           + QStringLiteral(" stands beside it): it was not read, so that a half-written file is not taken "
+                            "for the configuration.");
+}
+
 }   // namespace
 
 void ConfigurationFile::release()
@@ -38,31 +61,70 @@ void ConfigurationFile::release()
 void ConfigurationFile::remember(const std::optional<QByteArray> &bytes)
 {
     if (bytes)
-        m_digest = digestOf(*bytes);
+        m_digest = m_lastKnown = digestOf(*bytes);
 }
 
 ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const TypeCatalogue &catalogue,
                                                       DriverSettings &settings, ObjectList &objects,
-                                                      int waitMs)
+                                                      int waitMs, const RewriteWait &rewrite)
 {
     release();
     m_digest.reset();
     m_unreadChannels = 0;
+    m_unmodeled = UnmodeledContent();
 
     ReadResult result;
-    FileOpenResult opened = TAVfileOpenReadLock(m_path, askReadOnly, waitMs);
-    result.readOnly = opened.readOnly;
-    result.lockedElsewhere = !askReadOnly && opened.lockHeldElsewhere();
-    if (!opened.ok()) {
-        result.findings << finding(ConfigFileFindingCode::NotOpened, fileNotOpenedText(m_path, opened.error));
-        return result;
+    // The lock is waited for once. A journal beside the file tells of a rewrite:
+    // under way while another program holds the lock, or broken off, which the
+    // lock's next taker finishes. So a read that finds one takes the lock too
+    // (letting go of it after the read when only reading was asked for), and
+    // while the lock is held elsewhere looks again every few milliseconds until
+    // the rewrite is over or the wait has run out. A journal that appears while
+    // the file is read without the lock tells of a rewrite begun meanwhile: the
+    // file is read again.
+    const QDeadlineTimer deadline(std::max(rewrite.ms, 0));
+    bool lockAsked = !askReadOnly;
+    bool waiting = false;
+    std::optional<QByteArray> bytes;
+    for (int lockWait = waitMs;; lockWait = 0) {
+        FileOpenResult opened = TAVfileOpenReadLock(m_path, !lockAsked, lockWait);
+        result.readOnly = askReadOnly || opened.readOnly;
+        result.lockedElsewhere = !askReadOnly && opened.lockHeldElsewhere();
+        if (!opened.ok()) {
+            result.findings << finding(ConfigFileFindingCode::NotOpened,
+                                       fileNotOpenedText(m_path, opened.error));
+            return result;
+        }
+        // Taking the lock dealt with the journal: finished, set aside, or kept
+        // with the reason the file stays read-only. A file this user cannot
+        // write, whose lock is not tried, is read as it stands.
+        const bool settled = lockAsked && !opened.lockHeldElsewhere();
+        result.fileFindings = opened.findings;
+        m_handle = std::move(opened.handle);
+        if (settled || !rewriteUnderWay(m_path)) {
+            bytes = m_handle.readAll();
+            if (settled || !bytes || !rewriteUnderWay(m_path))
+                break;
+        }
+        release();
+        if (!lockAsked) {
+            lockAsked = true;
+            continue;
+        }
+        if (deadline.hasExpired()) {
+            result.findings << finding(ConfigFileFindingCode::RewriteUnderWay, rewriteUnderWayText(m_path));
+            return result;
+        }
+        if (!waiting && rewrite.waiting)
+            rewrite.waiting();
+        waiting = true;
+        QThread::msleep(10);
     }
-    result.fileFindings = opened.findings;
-    m_handle = std::move(opened.handle);
 
-    if (const std::optional<QByteArray> bytes = m_handle.readAll()) {
-        const ConfigurationRead text = readConfigurationText(*bytes, catalogue, settings, objects);
+    if (bytes) {
+        ConfigurationRead text = readConfigurationText(*bytes, catalogue, settings, objects);
         m_encoding = text.encoding;
+        m_unmodeled = std::move(text.unmodeled);
         // A file of another kind is shown as it reads, and never written.
         if (!text.isConfiguration) {
             result.readOnly = true;
@@ -101,9 +163,17 @@ ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const Ty
         }
         // What a save compares the file with. A file read read-only is never
         // written from this reading (it is read anew before it becomes editable),
-        // so its digest, the longest step of reading a large file, is not taken.
-        if (!result.readOnly)
+        // so its digest, the longest step of reading a large file, is taken only
+        // to tell whether the file is the one read or written before.
+        const std::optional<QByteArray> before = m_lastKnown;
+        if (!result.readOnly) {
             remember(bytes);
+        } else if (before) {
+            m_lastKnown = digestOf(*bytes);
+        }
+        if (before)
+            result.sameAsBefore = *m_lastKnown == *before;
+        result.bytes = *bytes;
         result.ok = true;
     }
     if (result.readOnly)

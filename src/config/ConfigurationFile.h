@@ -3,6 +3,11 @@
 // by the editor or by a script: read with the lock, kept locked, written in place
 // under the same lock (FileHandle.h), released.
 //
+// A file that another program is rewriting is never read half-written: while
+// its journal stands beside it and its lock cannot be had, the read waits, for a
+// bounded time, until the other program has finished (its journal gone) or let
+// go of the lock (which the read then takes, finishing a rewrite broken off).
+//
 // The lock is advisory: what was read is remembered, so that a save notices a
 // file that another program changed meanwhile. A file that is no configuration
 // file, or one with more channels than the object list holds, is read but opened
@@ -17,6 +22,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 enum class ConfigFileFindingCode {
@@ -25,6 +31,7 @@ enum class ConfigFileFindingCode {
     RepeatedByteOrderMark,   // a second mark hides the first section: read, read-only
     TooManyChannels,   // more channels than the list holds: the first read, read-only
     ChannelsNotRead,   // a save would lose the channels that were not read
+    RewriteUnderWay,   // another program went on rewriting the file for the whole wait: not read
     ChangedSinceRead,   // another program changed the file since it was read (a question)
     NotSaved,   // the write failed; the message names the reason
 };
@@ -37,6 +44,15 @@ struct ConfigFileFinding {
     bool mayAccept = false;
 };
 
+// How a read waits for a rewrite of the file that another program is in the
+// middle of.
+struct RewriteWait {
+    static constexpr int DefaultMs = 5000;
+    int ms = DefaultMs;
+    // Called once, when the read begins to wait.
+    std::function<void()> waiting;
+};
+
 class ConfigurationFile {
 public:
     struct ReadResult {
@@ -47,6 +63,14 @@ public:
         // What taking the lock found beside the file (a broken-off save completed,
         // a planted journal set aside, why the file is opened read-only).
         FileFindings fileFindings;
+        // The bytes that were read into the records.
+        QByteArray bytes;
+        // Whether the file holds the very bytes it held when this object last read
+        // it with their digest taken (every read to edit it, and a read-only one
+        // that had one to compare with), or last wrote it: true when it does,
+        // false when another program changed it meanwhile; none when there was
+        // nothing to compare with, or the file could not be read.
+        std::optional<bool> sameAsBefore;
     };
 
     explicit ConfigurationFile(QString path = {}) : m_path(std::move(path)) { }
@@ -56,15 +80,23 @@ public:
 
     // Opens the file, with the lock unless `askReadOnly`, and reads it into the
     // records (readConfigurationText). Whatever was held before is released first.
-    // A lock that another program holds is waited for up to `waitMs` milliseconds.
+    // A lock that another program holds is waited for up to `waitMs` milliseconds;
+    // a rewrite under way (a journal beside the file and the lock not had) for as
+    // long as `rewrite` says, and then the file is not read (RewriteUnderWay,
+    // with lockedElsewhere when the lock was asked for).
+    // The digest of the bytes, the longest step of reading a large file, is taken
+    // for a read to edit, and for a read-only one only when an earlier read or
+    // write left one to compare with (sameAsBefore).
     [[nodiscard]] ReadResult read(bool askReadOnly, const TypeCatalogue &catalogue, DriverSettings &settings,
-                                  ObjectList &objects, int waitMs = 0);
+                                  ObjectList &objects, int waitMs = 0, const RewriteWait &rewrite = {});
     // True while the file is held open and locked.
     bool isHeld() const { return m_handle.isOpen(); }
     void release();
 
     // The encoding of the last read, in which the file is written back.
     ProfileEncoding encoding() const { return m_encoding; }
+    // What the file held at the last read besides the records, written back with them.
+    const UnmodeledContent &unmodeled() const { return m_unmodeled; }
     // Channels of the last read that did not fit into the object list.
     int unreadChannels() const { return m_unreadChannels; }
 
@@ -92,6 +124,10 @@ private:
     // What the file held when it was last read to be edited, or written; none
     // after a read-only read.
     std::optional<QByteArray> m_digest;
+    // What it held at the last read or write whose digest was taken, which the
+    // next read is compared with; read-only reads keep it.
+    std::optional<QByteArray> m_lastKnown;
     ProfileEncoding m_encoding = ProfileEncoding::Windows1252;
+    UnmodeledContent m_unmodeled;
     int m_unreadChannels = 0;
 };

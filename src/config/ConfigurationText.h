@@ -4,17 +4,48 @@
 // The file holds one section "VEZuzi" with the driver-wide settings, keyed as
 // DriverSetting names them, and one section "Device" per channel with "Name",
 // "Type", "Description" and the attributes of the channel's type, keyed by the
-// type catalogue. Reading takes what the records hold and nothing else: sections of
-// other names and keys the catalogue does not name for a channel's type are not
-// read. Composing writes the records in that fixed order, a key only when its
-// value is not empty, in the encoding the file was read in.
+// type catalogue. Reading puts these values into the records. Composing writes the
+// records in that fixed order, a key only when its value is not empty, in the
+// encoding the file was read in.
+//
+// What the file holds besides is kept and written back where it stood: a
+// channel's other lines (parameters its type does not name, all of them for a
+// type the catalogue does not know, comments, blank lines) go with its record;
+// the lines before the first section, the other lines of the "VEZuzi" section and
+// the sections of other names (a second "VEZuzi" section among them) are the
+// file's (UnmodeledContent). A file that holds nothing besides the records is
+// written as the records alone.
 
+#include "core/ProfileSection.h"
 #include "core/ProfileTree.h"
 #include "model/DriverSettings.h"
 #include "model/ObjectList.h"
 #include "model/TypeCatalogue.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+// What a configuration file holds that no record holds, kept to be written back.
+struct UnmodeledContent {
+    // A section of another name, with the channel it followed.
+    struct Section {
+        // The origin (ObjectRecord::origin) of the channel section before it; 0
+        // for none. It is written after the channel of the greatest origin up to
+        // this one that is still there, or after the "VEZuzi" section.
+        int afterChannel = 0;
+        // It stood before the "VEZuzi" section, and before every channel.
+        bool beforeDriver = false;
+        ProfileSection section;
+    };
+
+    // The lines before the first section.
+    QStringList leadingLines;
+    // The lines of the "VEZuzi" section that no setting holds; `before` is a
+    // DriverSetting slot.
+    QList<UnmodeledLine> driverLines;
+    QList<Section> sections;
+};
 
 // What a read found besides the records.
 struct ConfigurationRead {
@@ -25,6 +56,8 @@ struct ConfigurationRead {
     // are not read.
     int channelSections = 0;
     ProfileEncoding encoding = ProfileEncoding::Windows1252;
+    // What the file holds besides the records.
+    UnmodeledContent unmodeled;
 
     int unreadChannels() const;
 };
@@ -41,9 +74,11 @@ struct ConfigurationRead {
 // True when it was set so.
 [[nodiscard]] bool fixUpDefaultChannel(DriverSettings &settings, const ObjectList &objects);
 
-// The file's bytes for the records, with the default channel fixed up as above.
+// The file's bytes for the records and what the file held besides them, with the
+// default channel fixed up as above.
 QByteArray composeConfigurationText(const DriverSettings &settings, const ObjectList &objects,
-                                    const TypeCatalogue &catalogue, ProfileEncoding encoding);
+                                    const TypeCatalogue &catalogue, ProfileEncoding encoding,
+                                    const UnmodeledContent &unmodeled);
 
 // True when a profile is one the configuration rules can read and repair (as
 // ConfigurationRead::isConfiguration).

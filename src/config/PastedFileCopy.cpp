@@ -6,6 +6,7 @@
 #include "core/PathParts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -73,8 +74,16 @@ QStringList PastedFileCopy::description() const
     const QString source = PhysicalPath(m_request.source, 0);
     QString destination = physicalDestination();
     const QString mode = QStringLiteral(" (") + modeText() + QStringLiteral(")");
+    // A source that is a link is named with the file it leads to, which is what
+    // the copy reads.
     auto line = [&mode](const QString &from, const QString &to) {
-        return isRegularFile(from) ? from + QStringLiteral(" -> ") + to + mode : notRegularText(from);
+        if (!isRegularFile(from))
+            return notRegularText(from);
+        const QString leadsTo =
+            isSymbolicLink(from)
+                ? QStringLiteral(" (a link to ") + QFileInfo(from).canonicalFilePath() + QStringLiteral(")")
+                : QString();
+        return from + leadsTo + QStringLiteral(" -> ") + to + mode;
     };
     if (!m_request.isPattern()) {
         if (namesFolder(destination))

@@ -39,7 +39,9 @@ public:
     // physical source and destination and what happens to an existing destination,
     // such as "/a/b.dat -> /c/b.dat (replace if newer)"; a pattern as the files it
     // matches now (itself when it matches none or its destination is no folder);
-    // a source that is not a regular file as "/a/fifo: not a regular file: skipped".
+    // a source that is a link with the file it leads to, as "/a/b.dat (a link to
+    // /d/e.dat) -> /c/b.dat (replace)"; a source that is not a regular file as
+    // "/a/fifo: not a regular file: skipped".
     QStringList description() const;
     // Makes the copy, with the messages of each failure told to `reporter`.
     [[nodiscard]] FileCopyOutcome run(const CopyReporter &reporter) const;

@@ -78,7 +78,10 @@ bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode
     }
     const std::optional<qint64> sourceTime = fileTime(source);
 
-    if (FileExists(destination)) {
+    // A symbolic link at the destination counts as a file there, whether it leads
+    // anywhere or not: it is kept as the mode keeps a file, or removed to be
+    // replaced, and never written through.
+    if (FileExists(destination) || isSymbolicLink(destination)) {
         const qint64 destinationTime = fileTime(destination).value_or(0);
         if ((flags & CopyOnlyWhenNewer) && destinationTime >= sourceTime.value_or(0))
             return true;
@@ -91,7 +94,7 @@ bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode
     std::unique_ptr<QFile> from = OpenForCopyRead(source, reporter);
     if (!from)
         return false;
-    std::unique_ptr<QFile> to = OpenForCopyWrite(destination, reporter);
+    std::unique_ptr<QFile> to = OpenForCopyWrite(destination, reporter, from.get());
     if (!to)
         return false;
 
@@ -120,11 +123,12 @@ std::unique_ptr<QFile> OpenForCopyRead(const QString &physicalPath, const CopyRe
     return file;
 }
 
-std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath, const CopyReporter &reporter)
+std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath, const CopyReporter &reporter,
+                                        const QFile *source)
 {
     for (;;) {
         FileError error;
-        std::unique_ptr<QFile> file = openRawFile(physicalPath, FileAccess::Replace, error);
+        std::unique_ptr<QFile> file = openRawFile(physicalPath, FileAccess::Replace, error, source);
         if (file)
             return file;
         if (!error.writeProtected()) {
@@ -139,7 +143,7 @@ std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath, const CopyR
 bool DeleteFileRetry(const QString &physicalPath, const CopyReporter &reporter)
 {
     for (;;) {
-        const bool existed = FileExists(physicalPath);
+        const bool existed = FileExists(physicalPath) || isSymbolicLink(physicalPath);
         FileError error = deleteFile(physicalPath);
         if (!error.failed())
             return true;

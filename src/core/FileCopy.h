@@ -22,7 +22,11 @@ struct CopyReporter {
 
 // True when the destination holds the source's content afterwards, or was kept as
 // the mode asks. Only a regular file is copied: any other source (a pipe, a
-// device) is not opened, and is named with notRegularText.
+// device) is not opened, and is named with notRegularText. A symbolic link at the
+// destination, dangling or not, stands for an existing file: it is kept where the
+// mode keeps one, or else removed and replaced by the copy; nothing is ever
+// written through it. The copy is a new file with the source's permissions less
+// the umask, so that it is never readable by more than the source is.
 [[nodiscard]] bool CopyOneFile(const QString &source, const QString &destination, FileCopyMode mode,
                                const CopyReporter &reporter);
 // The largest piece a copy moves at once.
@@ -33,5 +37,8 @@ constexpr qint64 CopyChunkBytes = 30000;
 // "<path>: not a regular file: skipped".
 QString notRegularText(const QString &path);
 std::unique_ptr<QFile> OpenForCopyRead(const QString &physicalPath, const CopyReporter &reporter);
-std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath, const CopyReporter &reporter);
+// Opens the destination of a copy to replace its content, never through a link
+// (FileAccess::Replace), with the permissions of the source when it is given.
+std::unique_ptr<QFile> OpenForCopyWrite(const QString &physicalPath, const CopyReporter &reporter,
+                                        const QFile *source = nullptr);
 bool DeleteFileRetry(const QString &physicalPath, const CopyReporter &reporter);

@@ -21,6 +21,12 @@ struct FileFinding {
         // journal is kept as keptAs, and the file opens read-only until that is
         // removed.
         DamagedJournalKept,
+        // A complete journal lies beside a file that has been changed since (by
+        // hand, after a crash), so that it no longer fits: the file is left as it
+        // is and the journal kept as keptAs. When it cannot be moved away
+        // (reason), it stays at its name (keptAs == path) and the file is opened
+        // read-only.
+        StaleJournalKept,
         // A broken-off rewrite could not be completed (reason); the journal stays,
         // and the file is opened read-only.
         RewriteNotCompleted,
@@ -52,7 +58,8 @@ struct FileFinding {
     bool keepsReadOnly() const
     {
         return kind == Kind::JournalInTheWay || kind == Kind::DamagedJournalKept
-               || kind == Kind::RewriteNotCompleted || kind == Kind::FolderNotWritable;
+               || kind == Kind::RewriteNotCompleted || kind == Kind::FolderNotWritable
+               || (kind == Kind::StaleJournalKept && keptAs == path);
     }
 };
 

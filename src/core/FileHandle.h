@@ -46,7 +46,9 @@ public:
     // program may have removed it, or put another file in its place).
     bool isAtItsPath() const;
     const QString &path() const { return m_path; }
-    // The whole content from the start; nothing on a read error.
+    // The whole content from the start; nothing on a read error, or when the
+    // file has grown beyond RewriteJournal::MaxContentBytes since it was opened
+    // (errno EFBIG).
     std::optional<QByteArray> readAll() const;
     void close();   // TAVfileClose
 
@@ -92,16 +94,22 @@ struct FileOpenResult {
 // rewrite that a crash broke off is finished first (finishBrokenRewrite), and the
 // folder is tried for a journal: a folder in which none can be created opens the
 // file read-only, as does a finding that keeps it so. Only regular files open: a
-// folder, a pipe or a device is refused. The lock is waited for up to `waitMs`
-// milliseconds (by default not at all); nothing else waits.
+// folder, a pipe or a device is refused, and so is a file larger than
+// RewriteJournal::MaxContentBytes (256 MB), which is never read whole
+// (fileTooLargeReason), so that a huge file, a sparse one among them, costs
+// nothing. The lock is waited for up to `waitMs` milliseconds (by default not at
+// all); nothing else waits.
 FileOpenResult TAVfileOpenReadLock(const QString &physicalPath, bool withoutLock = false, int waitMs = 0);
 // Opens an existing file for reading, without a lock.
 FileOpenResult TAVfileOpenReadOnly(const QString &physicalPath);
 // Opens a file to change it: created (empty) when missing, and locked, waiting up
 // to `waitMs` milliseconds for another holder of the lock to let go. readOnly when
 // the lock was not had in time, the file cannot be written, or a finding keeps it
-// so (a folder in which no journal can be created among them, as above).
-FileOpenResult openForUpdate(const QString &physicalPath, int waitMs);
+// so (a folder in which no journal can be created among them, as above). With
+// `refuseLinks`, a symbolic link at the name (dangling or not) and a file with a
+// second name (a hard link) are refused, so that nothing that another name leads
+// to is written through this one.
+FileOpenResult openForUpdate(const QString &physicalPath, int waitMs, bool refuseLinks = false);
 
 // Why a write failed: the platform's error number, or a text of our own.
 struct FileWriteError {
@@ -120,12 +128,24 @@ struct FileWriteError {
 // concerns the journal's name names it. A content larger than
 // RewriteJournal::MaxContentBytes is refused (EFBIG).
 FileWriteError rewriteInPlace(FileHandle &file, const QByteArray &bytes, FileFindings *found = nullptr);
+// As rewriteInPlace, for a change of a part of the file: the `length` bytes at
+// `offset` become `replacement`. Only what changes is rewritten and journalled:
+// the bytes from the first that changes on (up to the last that changes, where
+// the replacement is as long as what it replaces, else to the file's end), so
+// that a small change to a large file costs little. A replacement that changes
+// nothing writes nothing. An offset or length beyond the file is refused (EINVAL),
+// and so is a result larger than RewriteJournal::MaxContentBytes (EFBIG).
+FileWriteError rewriteRange(FileHandle &file, qint64 offset, qint64 length, const QByteArray &replacement,
+                            FileFindings *found = nullptr);
 // Finishes a rewrite of the locked file that a crash broke off, as told by its
-// journal; a journal that does not fit the file, or that was broken off before
-// the file was touched, is removed. Only the journal's header is read before its
-// size is known to fit. Returns what was found: a rewrite completed, something
-// that is no journal of this editor set aside, a damaged journal kept (as
-// RewriteJournal::damagedPathFor) beside a file that it cannot show to be whole.
+// journal; a journal that was broken off before the file was touched is removed.
+// A complete journal that does not fit the file, which has been written since (by
+// hand, after the crash), is kept as "<journal>.stale" (or ".stale2", ...) and the
+// file left as it is. Only the journal's header is read before its size is known
+// to fit. Returns what was found: a rewrite completed, something that is no
+// journal of this editor set aside, a stale journal kept, a damaged journal kept
+// (as RewriteJournal::damagedPathFor) beside a file that it cannot show to be
+// whole.
 // The open functions above call it whenever they take the lock.
 FileFindings finishBrokenRewrite(FileHandle &file);
 // Writes a new file that must not exist yet, synced to disk; on failure nothing

@@ -16,6 +16,8 @@ bool FileExists(const QString &physicalPath);
 bool isRegularFile(const QString &physicalPath);
 // True when both paths name the same file on disk (also through links).
 bool isSameFile(const QString &first, const QString &second);
+// True when the path names a symbolic link, whether it leads anywhere or not.
+bool isSymbolicLink(const QString &physicalPath);
 
 // The platform's error number of a failed file operation, with what the callers
 // need to know of it. Number 0 is success.
@@ -34,9 +36,15 @@ enum class FileAccess {
     Read,   // reading only; the file must exist
     Update,   // reading and writing; the file must exist and keeps its content
     Replace,   // reading and writing; created when missing, emptied when it exists,
-    // so that what is written replaces the old content wholly
+    // so that what is written replaces the old content wholly. Never through a
+    // link: a symbolic link at the name gives ELOOP, a file with a second name
+    // EMLINK, and neither is touched.
 };
-std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess access, FileError &error);
+// With Replace and `permissionsLike`, the file is created with the permissions
+// of that open file (less the umask), and an existing one loses those the other
+// lacks, so that it is never readable by more than that file is.
+std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess access, FileError &error,
+                                   const QFile *permissionsLike = nullptr);
 // Writes all of the bytes at the position of a file opened by openRawFile, past
 // its buffer; the platform's reason when the disk or the file's size limit stops
 // it.

@@ -36,6 +36,15 @@ bool statPath(const QString &path, struct stat &info)
     return !native.isEmpty() && ::stat(native.constData(), &info) == 0;
 }
 
+// Why a file that is a symbolic link, or has a second name (a hard link), is not
+// opened where links are refused.
+QString linkRefusedReason(bool secondName)
+{
+    return (secondName ? QStringLiteral("it has a second name (a hard link)")
+                       : QStringLiteral("it is a symbolic link"))
+           + QStringLiteral(", and nothing is written through a link");
+}
+
 // Errors of an open for writing after which the file may still be read.
 bool onlyReadingAllowed(int error)
 {
@@ -138,15 +147,21 @@ std::optional<QByteArray> FileHandle::readAll() const
     // pread from offset 0 leaves the file position alone, so every call reads the
     // whole content again. The content is read straight into one buffer of the
     // file's size (a large file is never held twice while it is read); a file that
-    // grows meanwhile, or has no size (a pipe), enlarges it as it goes.
+    // grows meanwhile, or has no size (a pipe), enlarges it as it goes, never
+    // beyond the bound on what is read whole (EFBIG).
+    constexpr qsizetype Bound = qsizetype(RewriteJournal::MaxContentBytes);
     struct stat st { };
     const qsizetype expected = ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode) ? qsizetype(st.st_size) : 0;
     // One byte more than the size, so that the end is seen without growing.
-    QByteArray content(expected > 0 ? expected + 1 : 65536, Qt::Uninitialized);
+    QByteArray content(expected > 0 ? std::min(expected, Bound) + 1 : 65536, Qt::Uninitialized);
     qsizetype size = 0;
     for (;;) {
+        if (size > Bound) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
         if (size == content.size())
-            content.resize(content.size() * 2);
+            content.resize(std::min(content.size() * 2, Bound + 1));
         const ssize_t got = noEintr(
             [&] { return ::pread(m_fd, content.data() + size, size_t(content.size() - size), off_t(size)); });
         if (got < 0)
@@ -168,7 +183,7 @@ struct FileOpener {
         Update,   // as Lock, created when missing, the lock waited for
     };
 
-    static FileOpenResult open(const QString &path, Mode mode, int waitMs = 0)
+    static FileOpenResult open(const QString &path, Mode mode, int waitMs = 0, bool refuseLinks = false)
     {
         FileOpenResult result;
         const QByteArray native = nativePath(path);
@@ -178,7 +193,7 @@ struct FileOpener {
         }
         // Non-blocking, so that a pipe standing where the file should be does not
         // hang the open; it is refused below like any other file that is no file.
-        const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+        const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (refuseLinks ? O_NOFOLLOW : 0);
         const auto openAs = [&](int more) {
             return noEintr([&] { return ::open(native.constData(), flags | more, 0666); });
         };
@@ -193,17 +208,21 @@ struct FileOpener {
         if (fd < 0 && (mode == Mode::Read || onlyReadingAllowed(errno)))
             fd = openAs(O_RDONLY);
         if (fd < 0) {
-            result.error = errorText(errno);
+            result.error = refuseLinks && errno == ELOOP ? linkRefusedReason(false) : errorText(errno);
             return result;
         }
         struct stat info { };
         QString refused;
         if (::fstat(fd, &info) != 0)
             refused = errorText(errno);
+        else if (refuseLinks && S_ISREG(info.st_mode) && info.st_nlink > 1)
+            refused = linkRefusedReason(true);
         else if (S_ISDIR(info.st_mode))
             refused = errorText(EISDIR);
         else if (!S_ISREG(info.st_mode))
             refused = QStringLiteral("not a regular file");
+        else if (info.st_size > RewriteJournal::MaxContentBytes)
+            refused = fileTooLargeReason(info.st_size);
         if (!refused.isEmpty()) {
             result.error = refused;
             ::close(fd);
@@ -274,12 +293,13 @@ FileOpenResult TAVfileOpenReadOnly(const QString &physicalPath)
     return FileOpener::open(physicalPath, FileOpener::Mode::Read);
 }
 
-FileOpenResult openForUpdate(const QString &physicalPath, int waitMs)
+FileOpenResult openForUpdate(const QString &physicalPath, int waitMs, bool refuseLinks)
 {
-    return FileOpener::open(physicalPath, FileOpener::Mode::Update, waitMs);
+    return FileOpener::open(physicalPath, FileOpener::Mode::Update, waitMs, refuseLinks);
 }
 
-std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess access, FileError &error)
+std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess access, FileError &error,
+                                   const QFile *permissionsLike)
 {
     error = {};
     const QByteArray native = nativePath(physicalPath);
@@ -287,15 +307,25 @@ std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess acces
         error.number = ENOENT;
         return nullptr;
     }
+    // The permissions a new file gets: those of the file it is made like, or
+    // read and write for all; the umask takes its part from them.
+    mode_t permissions = 0666;
+    struct stat like { };
+    if (permissionsLike && ::fstat(permissionsLike->handle(), &like) == 0)
+        permissions = like.st_mode & 0777;
     // Opened without waiting, so that a pipe or a device at the name can not hold
-    // the window until a writer or reader appears; only a regular file is kept.
+    // the window until a writer or reader appears; only a regular file is kept. A
+    // file to be replaced is opened without following a link and emptied only
+    // once it is known to be a file of one name, so that nothing elsewhere (what
+    // a link planted at the name leads to, another name of the same file) is
+    // ever emptied or written.
     int flags = O_CLOEXEC | O_NONBLOCK;
     switch (access) {
     case FileAccess::Read: flags |= O_RDONLY; break;
     case FileAccess::Update: flags |= O_RDWR; break;
-    case FileAccess::Replace: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case FileAccess::Replace: flags |= O_RDWR | O_CREAT | O_NOFOLLOW; break;
     }
-    const int fd = noEintr([&] { return ::open(native.constData(), flags, 0666); });
+    const int fd = noEintr([&] { return ::open(native.constData(), flags, permissions); });
     if (fd < 0) {
         error.number = errno;
         return nullptr;
@@ -305,6 +335,20 @@ std::unique_ptr<QFile> openRawFile(const QString &physicalPath, FileAccess acces
         ::close(fd);
         error.number = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
         return nullptr;
+    }
+    if (access == FileAccess::Replace) {
+        int refused = info.st_nlink > 1 ? EMLINK : 0;
+        if (!refused && info.st_size > 0 && noEintr([&] { return ::ftruncate(fd, 0); }) != 0)
+            refused = errno;
+        // An existing file keeps no permission that the file it is made like lacks.
+        const mode_t narrowed = info.st_mode & permissions;
+        if (!refused && permissionsLike && narrowed != (info.st_mode & 07777) && ::fchmod(fd, narrowed) != 0)
+            refused = errno;
+        if (refused) {
+            ::close(fd);
+            error.number = refused;
+            return nullptr;
+        }
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto file = std::make_unique<QFile>(physicalPath);
@@ -357,6 +401,13 @@ bool isRegularFile(const QString &physicalPath)
 {
     struct stat info { };
     return statPath(physicalPath, info) && S_ISREG(info.st_mode);
+}
+
+bool isSymbolicLink(const QString &physicalPath)
+{
+    struct stat info { };
+    const QByteArray native = nativePath(physicalPath);
+    return !native.isEmpty() && ::lstat(native.constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 FileError writeRawBytes(QFile &file, const QByteArray &bytes)

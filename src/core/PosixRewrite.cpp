@@ -3,7 +3,9 @@
 //
 // A rewrite, with the file's lock held throughout:
 //   1. the journal (old and new content, checksummed) is written beside the file
-//      and synced, and so is the folder that holds it;
+//      and synced, and so is the folder that holds it; a rewrite of a part of the
+//      file (rewriteRange) records that part alone, and the steps below concern
+//      it alone;
 //   2. the part of the new content that lies beyond the old end is written first,
 //      so that a full disk shows itself before any old byte is overwritten (the
 //      file is then cut back to its old length);
@@ -24,6 +26,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <initializer_list>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,11 +94,17 @@ void syncFolderOf(const QString &path)
     ::close(fd);
 }
 
-// Writes the bytes into a file just created (createOwnFile) and syncs it; the
-// file is removed again when that fails.
-FileWriteError fillOwnFile(int fd, const QByteArray &native, const QByteArray &bytes)
+// Writes the pieces, one after the other, into a file just created
+// (createOwnFile) and syncs it; the file is removed again when that fails.
+FileWriteError fillOwnFile(int fd, const QByteArray &native, std::initializer_list<QByteArrayView> pieces)
 {
-    FileWriteError error = writeAt(fd, bytes, 0);
+    FileWriteError error;
+    qint64 at = 0;
+    for (const QByteArrayView piece : pieces) {
+        if (!error.failed())
+            error = writeAt(fd, piece, at);
+        at += piece.size();
+    }
     if (!error.failed())
         error = syncFile(fd);
     if (::close(fd) != 0 && !error.failed())
@@ -127,21 +137,13 @@ struct SetAside {
     int error = 0;
 };
 
-// Moves what stands at the name out of the way. A regular file or a folder is
-// renamed to the first free "<name>.bad", "<name>.bad2", ..., never over anything;
-// anything else (a link, a pipe, a device) is removed, which leaves what it
-// leads to as it is.
-SetAside setAside(const QString &path, const struct stat &info)
+// Renames a file to the first free "<name><suffix>", "<name><suffix>2", ...,
+// never over anything.
+SetAside renameAside(const QString &path, const QString &suffix)
 {
     const QByteArray native = nativePath(path);
-    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-        if (::unlink(native.constData()) != 0)
-            return SetAside{{}, errno};
-        syncFolderOf(path);
-        return {};
-    }
     for (int n = 1; n <= MaxSetAsideNames; ++n) {
-        const QString name = path + QStringLiteral(".bad") + (n == 1 ? QString() : QString::number(n));
+        const QString name = path + suffix + (n == 1 ? QString() : QString::number(n));
         if (renameNoReplace(native, nativePath(name)) == 0) {
             syncFolderOf(path);
             return SetAside{name, 0};
@@ -150,6 +152,20 @@ SetAside setAside(const QString &path, const struct stat &info)
             return SetAside{{}, errno};
     }
     return SetAside{{}, EEXIST};
+}
+
+// Moves what stands at the name out of the way. A regular file or a folder is
+// renamed to "<name>.bad" (renameAside); anything else (a link, a pipe, a
+// device) is removed, which leaves what it leads to as it is.
+SetAside setAside(const QString &path, const struct stat &info)
+{
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        if (::unlink(nativePath(path).constData()) != 0)
+            return SetAside{{}, errno};
+        syncFolderOf(path);
+        return {};
+    }
+    return renameAside(path, QStringLiteral(".bad"));
 }
 
 // What stands at the journal's name when the lock is taken.
@@ -178,10 +194,12 @@ bool nameTaken(const QString &path)
 }
 
 // True when the journal records `content` at the offset with the length.
-bool records(int fd, qint64 journalSize, qint64 offset, quint64 length, const QByteArray &content)
+bool records(int fd, qint64 journalSize, qint64 offset, quint64 length, QByteArrayView content)
 {
-    return length == quint64(content.size()) && offset + content.size() <= journalSize
-           && readAt(fd, offset, content.size()) == content;
+    if (length != quint64(content.size()) || offset + content.size() > journalSize)
+        return false;
+    const std::optional<QByteArray> recorded = readAt(fd, offset, content.size());
+    return recorded && QByteArrayView(*recorded) == content;
 }
 
 // Looks at the journal's name without following a link, opening a pipe or
@@ -236,10 +254,18 @@ JournalAtName examineJournal(const QString &journal, const QByteArray &now)
         }
     }
     at.state = State::Damaged;
-    // Where the new content lies is known only while the old length is sane.
-    at.fileWhole = records(fd.get(), size, header->oldOffset(), header->oldLength, now)
-                   || (header->oldLength <= quint64(RewriteJournal::MaxContentBytes)
-                       && records(fd.get(), size, header->newOffset(), header->newLength, now));
+    // The part of the file that the journal records, as far as its header tells
+    // where it lies; where the new content lies is known only while the old
+    // length is sane.
+    const RewriteJournal::Entry where{{},
+                                      {},
+                                      qint64(std::min<quint64>(header->offset, quint64(now.size()) + 1)),
+                                      qint64(std::min<quint64>(header->keptAfter, quint64(now.size()) + 1))};
+    const std::optional<QByteArrayView> part = RewriteJournal::recordedPart(now, where);
+    at.fileWhole = part
+                   && (records(fd.get(), size, header->oldOffset(), header->oldLength, *part)
+                       || (header->oldLength <= quint64(RewriteJournal::MaxContentBytes)
+                           && records(fd.get(), size, header->newOffset(), header->newLength, *part)));
     return at;
 }
 
@@ -258,23 +284,35 @@ Finding finding(Finding::Kind kind, const FileHandle &file, const QString &path,
 }   // namespace
 
 struct FileRewriter {
-    // Turns the file's content `from` into `to`, in place and synced.
-    static FileWriteError overwrite(const FileHandle &file, const QByteArray &from, const QByteArray &to)
+    // Turns the `fromLength` bytes of the file at the offset into `to`, in place
+    // and synced. Where the lengths differ, those bytes run to the file's end.
+    static FileWriteError overwrite(const FileHandle &file, qint64 offset, qint64 fromLength,
+                                    QByteArrayView to)
     {
         const int fd = file.m_fd;
-        if (to.size() > from.size()) {
-            FileWriteError grown = writeAt(fd, QByteArrayView(to).sliced(from.size()), from.size());
+        if (to.size() > fromLength) {
+            FileWriteError grown = writeAt(fd, to.sliced(qsizetype(fromLength)), offset + fromLength);
             if (grown.failed()) {
-                cutTo(fd, from.size());
+                cutTo(fd, offset + fromLength);
                 return grown;
             }
         }
-        FileWriteError error = writeAt(fd, QByteArrayView(to).first(std::min(from.size(), to.size())), 0);
-        if (!error.failed() && to.size() < from.size())
-            error = cutTo(fd, to.size());
+        FileWriteError error = writeAt(fd, to.first(std::min(qsizetype(fromLength), to.size())), offset);
+        if (!error.failed() && to.size() < fromLength)
+            error = cutTo(fd, offset + to.size());
         if (!error.failed())
             error = syncFile(fd);
         return error;
+    }
+
+    // The part of the file that the entry records, as the file holds it now.
+    static std::optional<QByteArray> currentPart(const FileHandle &file, const RewriteJournal::Entry &entry)
+    {
+        struct stat info { };
+        if (::fstat(file.m_fd, &info) != 0)
+            return std::nullopt;
+        const qint64 length = qint64(info.st_size) - entry.offset - entry.keptAfter;
+        return length < 0 ? std::nullopt : readAt(file.m_fd, entry.offset, length);
     }
 
     // Clears the journal's name for a new journal: a journal this handle left
@@ -311,7 +349,8 @@ struct FileRewriter {
                                           + QStringLiteral(" can not be created: ") + errorText(number)};
     }
 
-    static FileWriteError rewrite(FileHandle &file, const QByteArray &bytes, FileFindings *found)
+    // Why a rewrite of the file cannot be made at all; nothing when it can.
+    static std::optional<FileWriteError> cannotRewrite(const FileHandle &file)
     {
         if (!file.isOpen())
             return FileWriteError{EBADF, {}};
@@ -319,12 +358,85 @@ struct FileRewriter {
             return FileWriteError{EACCES, {}};
         if (!file.isLocked())
             return FileWriteError{0, QStringLiteral("the file is not locked")};
-        const std::optional<QByteArray> old = file.readAll();
+        return std::nullopt;
+    }
+
+    static FileWriteError rewrite(FileHandle &file, const QByteArray &bytes, FileFindings *found)
+    {
+        if (const std::optional<FileWriteError> refused = cannotRewrite(file))
+            return *refused;
+        std::optional<QByteArray> old = file.readAll();
         if (!old)
             return lastError();
         if (old->size() > RewriteJournal::MaxContentBytes || bytes.size() > RewriteJournal::MaxContentBytes)
             return FileWriteError{EFBIG, {}};
+        return rewriteEntry(file, RewriteJournal::Entry{std::move(*old), bytes}, found);
+    }
 
+    static FileWriteError rewriteRange(FileHandle &file, qint64 offset, qint64 length,
+                                       const QByteArray &replacement, FileFindings *found)
+    {
+        if (const std::optional<FileWriteError> refused = cannotRewrite(file))
+            return *refused;
+        struct stat info { };
+        if (::fstat(file.m_fd, &info) != 0)
+            return lastError();
+        const qint64 size = info.st_size;
+        if (offset < 0 || length < 0 || offset + length > size)
+            return FileWriteError{EINVAL, {}};
+        if (size - length + replacement.size() > RewriteJournal::MaxContentBytes)
+            return FileWriteError{EFBIG, {}};
+        // A replacement of another length moves every byte after it: the part
+        // rewritten runs to the file's end. Of one length, the bytes after it stay.
+        const bool sameLength = replacement.size() == length;
+        std::optional<QByteArray> old = readAt(file.m_fd, offset, sameLength ? length : size - offset);
+        if (!old)
+            return FileWriteError{errno ? errno : EIO, {}};
+        RewriteJournal::Entry entry;
+        entry.offset = offset;
+        entry.keptAfter = sameLength ? size - offset - length : 0;
+        if (sameLength) {
+            entry.newContent = replacement;
+        } else {
+            entry.newContent.reserve(replacement.size() + old->size() - qsizetype(length));
+            entry.newContent.append(replacement).append(QByteArrayView(*old).sliced(qsizetype(length)));
+        }
+        entry.oldContent = std::move(*old);
+        trimToChange(entry);
+        if (entry.oldContent == entry.newContent)
+            return {};
+        return rewriteEntry(file, entry, found);
+    }
+
+    // Leaves out of the entry the bytes at its start, and where the two contents
+    // are of one length at its end, that the rewrite does not change.
+    static void trimToChange(RewriteJournal::Entry &entry)
+    {
+        QByteArray &from = entry.oldContent;
+        QByteArray &to = entry.newContent;
+        const qsizetype shorter = std::min(from.size(), to.size());
+        qsizetype head = 0;
+        while (head < shorter && from.at(head) == to.at(head))
+            ++head;
+        qsizetype tail = 0;
+        if (from.size() == to.size()) {
+            while (tail < shorter - head && from.at(from.size() - 1 - tail) == to.at(to.size() - 1 - tail))
+                ++tail;
+        }
+        entry.offset += head;
+        entry.keptAfter += tail;
+        // In place: a large part is not held twice.
+        from.chop(tail);
+        from.remove(0, head);
+        to.chop(tail);
+        to.remove(0, head);
+    }
+
+    // Records the entry in a new journal, then rewrites the part of the file it
+    // records; on failure the old part is put back.
+    static FileWriteError rewriteEntry(FileHandle &file, const RewriteJournal::Entry &entry,
+                                       FileFindings *found)
+    {
         const QString journal = RewriteJournal::pathFor(file.path());
         FileWriteError error = clearJournalName(file, journal, found);
         if (error.failed())
@@ -333,17 +445,20 @@ struct FileRewriter {
         const int fd = createOwnFile(native, S_IRUSR | S_IWUSR);
         if (fd < 0)
             return journalError(journal, errno);
-        error = fillOwnFile(fd, native, RewriteJournal::compose({*old, bytes}));
+        const RewriteJournal::Pieces pieces = RewriteJournal::piecesOf(entry);
+        error = fillOwnFile(fd, native, {pieces.header, pieces.oldContent, pieces.newContent, pieces.digest});
         if (error.failed())
             return error;
         syncFolderOf(journal);
 
-        error = overwrite(file, *old, bytes);
+        error = overwrite(file, entry.offset, entry.oldContent.size(), entry.newContent);
         if (error.failed()) {
             // Back to the old content; when even that fails, the journal stays and
             // the next holder of the lock finishes the rewrite.
-            const std::optional<QByteArray> now = file.readAll();
-            if (!now || (*now != *old && overwrite(file, *now, *old).failed())) {
+            const std::optional<QByteArray> now = currentPart(file, entry);
+            if (!now
+                || (*now != entry.oldContent
+                    && overwrite(file, entry.offset, now->size(), entry.oldContent).failed())) {
                 file.m_journalLeft = true;
                 return error;
             }
@@ -411,11 +526,13 @@ struct FileRewriter {
                     finding(Finding::Kind::DamagedJournalKept, file, journal, renamed ? damaged : journal));
             }
             break;
-        case State::Complete:
-            // A journal that does not fit the file was overtaken by a later write
-            // of somebody else.
-            if (*now != at.entry.newContent && RewriteJournal::isBrokenOffRewrite(*now, at.entry)) {
-                const FileWriteError error = overwrite(file, *now, at.entry.newContent);
+        case State::Complete: {
+            const std::optional<QByteArrayView> part = RewriteJournal::recordedPart(*now, at.entry);
+            if (part && *part == at.entry.newContent) {
+                drop();   // broken off after the file was written
+            } else if (RewriteJournal::isBrokenOffRewrite(*now, at.entry)) {
+                const FileWriteError error =
+                    overwrite(file, at.entry.offset, part->size(), at.entry.newContent);
                 if (error.failed()) {
                     file.m_journalLeft = true;
                     found.push_back(
@@ -423,9 +540,20 @@ struct FileRewriter {
                     break;
                 }
                 found.push_back(finding(Finding::Kind::RewriteCompleted, file, journal));
+                drop();
+            } else {
+                // The file has been written since (by hand, after the crash): what
+                // it holds now is left as it is, and the journal, which no longer
+                // fits it, is kept aside for the user to compare; where it cannot
+                // be moved, it stays and keeps the file read-only.
+                const SetAside kept = renameAside(journal, QStringLiteral(".stale"));
+                file.m_journalLeft = kept.error != 0;
+                found.push_back(finding(Finding::Kind::StaleJournalKept, file, journal,
+                                        kept.error != 0 ? journal : kept.keptAs,
+                                        kept.error != 0 ? errorText(kept.error) : QString()));
             }
-            drop();
             break;
+        }
         }
         // A damaged journal kept before keeps the file read-only until it is removed.
         struct stat kept { };
@@ -446,7 +574,7 @@ struct FileRewriter {
         const int fd = createOwnFile(native, mode);
         if (fd < 0)
             return lastError();
-        FileWriteError error = fillOwnFile(fd, native, bytes);
+        FileWriteError error = fillOwnFile(fd, native, {bytes});
         if (!error.failed())
             syncFolderOf(path);
         return error;
@@ -456,6 +584,12 @@ struct FileRewriter {
 FileWriteError rewriteInPlace(FileHandle &file, const QByteArray &bytes, FileFindings *found)
 {
     return FileRewriter::rewrite(file, bytes, found);
+}
+
+FileWriteError rewriteRange(FileHandle &file, qint64 offset, qint64 length, const QByteArray &replacement,
+                            FileFindings *found)
+{
+    return FileRewriter::rewriteRange(file, offset, length, replacement, found);
 }
 
 FileFindings finishBrokenRewrite(FileHandle &file)

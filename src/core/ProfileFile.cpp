@@ -15,40 +15,66 @@ namespace {
 // tool of the family writing the same settings file holds it for milliseconds).
 constexpr int LockWaitMs = 500;
 
-// Rewrites the locked file with the bytes, with what the rewrite found.
-WriteResult rewritten(FileHandle &file, const QByteArray &bytes)
+// What a rewrite of the file came to, with what it found.
+WriteResult rewriteResult(const FileHandle &file, const FileWriteError &error, FileFindings findings)
 {
-    FileFindings findings;
-    const FileWriteError error = rewriteInPlace(file, bytes, &findings);
     WriteResult result =
         error.failed() ? WriteResult::failure(file.path(), error.reason()) : WriteResult::success();
     result.findings = std::move(findings);
     return result;
 }
 
-// The new content for the file's content on disk; nothing to leave the file as it is.
-using NewContent = std::function<std::optional<QByteArray>(const QByteArray &onDisk)>;
+// Rewrites the locked file with the bytes, with what the rewrite found.
+WriteResult rewritten(FileHandle &file, const QByteArray &bytes)
+{
+    FileFindings findings;
+    const FileWriteError error = rewriteInPlace(file, bytes, &findings);
+    return rewriteResult(file, error, std::move(findings));
+}
+
+// The change of the file's content on disk; nothing to leave the file as it is.
+using NewContent = std::function<std::optional<ProfileBytesChange>(const QByteArray &onDisk)>;
+
+// The change that the new content makes to the locked file as it is on disk;
+// nothing where it changes nothing (a setting written anew at every resize of the
+// window is not written again), and `unreadable` where the file cannot be read.
+// The file's bytes are let go on return: the rewrite reads what it replaces.
+std::optional<ProfileBytesChange> changeToMake(const FileHandle &file, const NewContent &newContent,
+                                               bool &unreadable)
+{
+    const std::optional<QByteArray> onDisk = file.readAll();
+    unreadable = !onDisk;
+    if (!onDisk)
+        return std::nullopt;
+    std::optional<ProfileBytesChange> edit = newContent(*onDisk);
+    if (edit && QByteArrayView(*onDisk).sliced(edit->offset, edit->length) == edit->bytes)
+        edit.reset();
+    return edit;
+}
 
 // Opens (or creates) and locks the file, and rewrites it with the new content. A
-// file created here is removed again when nothing comes of the write.
+// file created here is removed again when nothing comes of the write. A file that
+// is a link, or has a second name, is refused: what it leads to lies elsewhere
+// (a settings file standing in for another program's file) and is never written.
 WriteResult updateFile(const QString &path, const NewContent &newContent)
 {
-    FileOpenResult opened = openForUpdate(path, LockWaitMs);
+    FileOpenResult opened = openForUpdate(path, LockWaitMs, true);
     if (!opened.ok())
         return WriteResult::failure(path, opened.error);
-    WriteResult result;
+    WriteResult result = WriteResult::success();
     bool wrote = false;
+    bool unreadable = false;
     if (opened.readOnly) {
         result = WriteResult::failure(path, opened.readOnlyReason());
-    } else if (const std::optional<QByteArray> onDisk = opened.handle.readAll(); !onDisk) {
-        result = WriteResult::failure(path, FileWriteError{EIO, {}}.reason());
-    } else if (const std::optional<QByteArray> bytes = newContent(*onDisk); bytes && *bytes != *onDisk) {
-        // What the file holds already is not written again (a setting written
-        // anew at every resize of the window).
-        result = rewritten(opened.handle, *bytes);
+    } else if (const std::optional<ProfileBytesChange> edit =
+                   changeToMake(opened.handle, newContent, unreadable)) {
+        FileFindings findings;
+        const FileWriteError error =
+            rewriteRange(opened.handle, edit->offset, edit->length, edit->bytes, &findings);
+        result = rewriteResult(opened.handle, error, std::move(findings));
         wrote = result.ok;
-    } else {
-        result = WriteResult::success();
+    } else if (unreadable) {
+        result = WriteResult::failure(path, FileWriteError{EIO, {}}.reason());
     }
     // A finding that kept the file read-only is the failure's reason; the others
     // are told.
@@ -77,18 +103,24 @@ WriteResult TAVintpWriteToFile(const ProfileTree &tree, FileHandle &lockedFile)
 
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalPath)
 {
-    QByteArray bytes = writeProfileBytes(tree);
-    return updateFile(physicalPath, [&bytes](const QByteArray &) { return bytes; });
+    const QByteArray bytes = writeProfileBytes(tree);
+    return updateFile(physicalPath, [&bytes](const QByteArray &onDisk) {
+        return std::optional<ProfileBytesChange>({0, onDisk.size(), bytes});
+    });
 }
 
-WriteResult updateProfileFile(const QString &physicalPath, const std::function<bool(ProfileTree &)> &change)
+WriteResult updateProfileSection(const QString &physicalPath, const QString &section,
+                                 const std::function<bool(ProfileSection &)> &change)
 {
-    return updateFile(physicalPath, [&](const QByteArray &onDisk) -> std::optional<QByteArray> {
+    return updateFile(physicalPath, [&](const QByteArray &onDisk) -> std::optional<ProfileBytesChange> {
+        if (std::optional<ProfileBytesChange> edit = changeSectionBytes(onDisk, section, change))
+            return edit;
+        // A UTF-16 file is read and written whole.
         ProfileTree tree = readProfileBytes(onDisk);
-        tree.setPath(physicalPath);
-        if (!change(tree))
+        ProfileSection *s = tree.findSection(section);
+        if (!change(s ? *s : tree.appendSection(section)))
             return std::nullopt;
-        return writeProfileBytes(tree);
+        return ProfileBytesChange{0, onDisk.size(), writeProfileBytes(tree)};
     });
 }
 

@@ -37,9 +37,16 @@ struct WriteResult {
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, FileHandle &lockedFile);
 // The same for a file the caller does not hold: it is created when missing and
 // locked for the write, waiting briefly for another holder of the lock. On
-// failure nothing changes (a file created for the write is removed again).
+// failure nothing changes (a file created for the write is removed again). A
+// file that is a symbolic link or has a second name is not written through: the
+// write fails with that reason.
 WriteResult TAVintpWriteToFile(const ProfileTree &tree, const QString &physicalPath);
-// A read, change and write of a profile file under its lock, as the one above: the
-// change gets the file's tree (an empty one when the file is missing) and returns
-// false to leave the file as it is.
-WriteResult updateProfileFile(const QString &physicalPath, const std::function<bool(ProfileTree &)> &change);
+// A change of one section of a profile file under its lock, as the write above:
+// the change gets the first section of that name (a new one, written at the end,
+// when the file or the section is missing) and returns false to leave the file as
+// it is. Every other byte of the file stays as it is, and only what changes is
+// rewritten and journalled (changeSectionBytes, rewriteRange), so that a large
+// file shared with other programs costs what changes in it; a section that comes
+// out as it was writes nothing.
+WriteResult updateProfileSection(const QString &physicalPath, const QString &section,
+                                 const std::function<bool(ProfileSection &)> &change);

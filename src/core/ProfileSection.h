@@ -42,6 +42,9 @@ public:
     // comment lines that end the section (such as the blank line before the next
     // section), which stay at its end.
     ProfileParam &appendParam(const QString &name, const QString &value);
+    // Appends after every line of the section, comment lines at its end too, so
+    // that lines appended one by one with appendComment stand in that order.
+    ProfileParam &appendParamInOrder(const QString &name, const QString &value);
     // Sets an existing parameter's value or appends a new one.
     void setValue(const QString &name, const QString &value);
     // Appends a comment line at the end of the section.

@@ -2,13 +2,14 @@
 // the byte form on disk (Windows-1252, or UTF-8 or UTF-16 after a byte-order mark).
 #include "core/ProfileText.h"
 
+#include "core/Utf8.h"
 #include "core/Windows1252.h"
 
-#include <QStringDecoder>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -232,18 +233,15 @@ ProfileTree readProfileBytes(const QByteArray &bytes, const SectionFilter &keepS
     // multi-byte UTF-8 sequence is below 0x80), so the bytes are split into lines
     // first and each line is decoded on its own.
     if (bytes.startsWith(Utf8Bom)) {
-        // One decoder for the whole file: a byte-order mark after the one taken off
-        // is text (U+FEFF), so that every further mark survives a read and a write.
-        // Each line is decoded with its line break, which ends a broken sequence
-        // there as it would in the whole text, and the break is taken off again.
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        // A byte-order mark after the one taken off is text (U+FEFF), so that every
+        // further mark survives a read and a write; so does a byte that is not
+        // UTF-8 (Utf8.h). A line break ends a broken sequence there as it would in
+        // the whole text.
         const QByteArrayView body = view.sliced(Utf8Bom.size());
-        forEachByteLine(body, [&](qsizetype start, qsizetype end, qsizetype breakEnd) {
-            if (reader.passOver(body.sliced(start, end - start)))
-                return;
-            QString line = decoder.decode(body.sliced(start, breakEnd - start));
-            line.chop(breakEnd - end);
-            reader.read(line);
+        forEachByteLine(body, [&](qsizetype start, qsizetype end, qsizetype) {
+            const QByteArrayView line = body.sliced(start, end - start);
+            if (!reader.passOver(line))
+                reader.read(Utf8::decode(line));
         });
         return reader.take(ProfileEncoding::Utf8Bom);
     }
@@ -261,8 +259,7 @@ QString decodeProfileBytes(const QByteArray &bytes)
     if (bytes.startsWith(Utf16LeBom) || bytes.startsWith(Utf16BeBom))
         return decodeUtf16(view.sliced(2), bytes.startsWith(Utf16BeBom));
     if (bytes.startsWith(Utf8Bom))
-        return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
-            .decode(view.sliced(Utf8Bom.size()));
+        return Utf8::decode(view.sliced(Utf8Bom.size()));
     return Windows1252::decode(bytes);
 }
 
@@ -276,6 +273,45 @@ bool hasRepeatedByteOrderMark(const QByteArray &bytes)
         return rest.startsWith(Utf8Bom) || rest.startsWith(Utf16LeBom) || rest.startsWith(Utf16BeBom);
     }
     return false;
+}
+
+QStringList leadingByteOrderMarks(const QByteArray &bytes)
+{
+    const std::pair<QByteArray, QString> marks[] = {{Utf8Bom, QStringLiteral("EF BB BF (UTF-8)")},
+                                                    {Utf16LeBom,
+                                                     QStringLiteral("FF FE (UTF-16, little-endian)")},
+                                                    {Utf16BeBom,
+                                                     QStringLiteral("FE FF (UTF-16, big-endian)")}};
+    QStringList found;
+    QByteArrayView rest(bytes);
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto &[mark, name] : marks) {
+            if (rest.startsWith(mark)) {
+                found << name;
+                rest = rest.sliced(mark.size());
+                more = true;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+QList<UndecodedLine> linesNotUtf8(const QByteArray &bytes)
+{
+    QList<UndecodedLine> found;
+    if (!bytes.startsWith(Utf8Bom))
+        return found;
+    const QByteArrayView body = QByteArrayView(bytes).sliced(Utf8Bom.size());
+    int number = 0;
+    forEachByteLine(body, [&](qsizetype start, qsizetype end, qsizetype) {
+        ++number;
+        QByteArray kept = Utf8::undecodedBytes(body.sliced(start, end - start));
+        if (!kept.isEmpty())
+            found << UndecodedLine{number, std::move(kept)};
+    });
+    return found;
 }
 
 QString TAVintpWriteToString(const ProfileTree &tree, QLatin1String lineEnd)
@@ -310,10 +346,62 @@ QByteArray writeProfileBytes(const ProfileTree &tree)
 {
     const QString text = TAVintpWriteToString(tree);
     switch (tree.encoding()) {
-    case ProfileEncoding::Utf8Bom: return Utf8Bom + text.toUtf8();
+    case ProfileEncoding::Utf8Bom: return Utf8Bom + Utf8::encode(text);
     case ProfileEncoding::Utf16LeBom: return Utf16LeBom + encodeUtf16(text, false);
     case ProfileEncoding::Utf16BeBom: return Utf16BeBom + encodeUtf16(text, true);
     case ProfileEncoding::Windows1252: break;
     }
     return Windows1252::encode(text);
+}
+
+std::optional<ProfileBytesChange> changeSectionBytes(const QByteArray &fileBytes, const QString &name,
+                                                     const std::function<bool(ProfileSection &)> &change)
+{
+    if (fileBytes.startsWith(Utf16LeBom) || fileBytes.startsWith(Utf16BeBom))
+        return std::nullopt;
+    const bool utf8 = fileBytes.startsWith(Utf8Bom);
+    const QByteArray mark = utf8 ? Utf8Bom : QByteArray();
+    const QByteArrayView body = QByteArrayView(fileBytes).sliced(mark.size());
+    // Where the section's header begins, and the next header after it: the lines
+    // that may be headers are decoded as readProfileBytes decodes them (passOver
+    // tells the others), and each on its own, since no line break lies inside a
+    // character of either encoding.
+    qsizetype begin = -1;
+    qsizetype end = body.size();
+    forEachByteLine(body, [&](qsizetype start, qsizetype lineEnd, qsizetype) {
+        const QByteArrayView line = body.sliced(start, lineEnd - start);
+        const auto first = line.isEmpty() ? 0 : static_cast<unsigned char>(line.front());
+        if (end < body.size() || line.isEmpty() || (first > 0x20 && first < 0x80 && first != '['))
+            return;
+        const QString text = utf8 ? Utf8::decode(line)
+                                  : Windows1252::decode(QByteArray::fromRawData(line.data(), line.size()));
+        const std::optional<QString> header = sectionName(text);
+        if (!header)
+            return;
+        if (begin >= 0)
+            end = start;
+        else if (header->compare(name, Qt::CaseInsensitive) == 0)
+            begin = start;
+    });
+
+    ProfileBytesChange edit;
+    ProfileTree tree;
+    if (begin >= 0) {
+        edit.offset = mark.size() + begin;
+        edit.length = end - begin;
+        tree = readProfileBytes(mark + body.sliced(begin, end - begin).toByteArray());
+    } else {
+        edit.offset = fileBytes.size();
+        tree.setEncoding(utf8 ? ProfileEncoding::Utf8Bom : ProfileEncoding::Windows1252);
+        tree.appendSection(name);
+    }
+    if (!change(tree.section(0))) {
+        edit.bytes = fileBytes.mid(edit.offset, edit.length);
+        return edit;
+    }
+    edit.bytes = writeProfileBytes(tree).sliced(mark.size());
+    // A new section begins on a line of its own.
+    if (begin < 0 && !body.isEmpty() && body.back() != '\r' && body.back() != '\n')
+        edit.bytes.prepend("\r\n");
+    return edit;
 }

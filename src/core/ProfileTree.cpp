@@ -49,6 +49,12 @@ ProfileParam &ProfileSection::appendParam(const QString &name, const QString &va
     return m_params.back();
 }
 
+ProfileParam &ProfileSection::appendParamInOrder(const QString &name, const QString &value)
+{
+    m_params.push_back(ProfileParam{name, value});
+    return m_params.back();
+}
+
 void ProfileSection::setValue(const QString &name, const QString &value)
 {
     if (ProfileParam *p = param(name))

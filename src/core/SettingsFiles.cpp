@@ -1,5 +1,5 @@
 // Settings by file name: one value per file, section and key, read with a default
-// and written by a read, change and write of the whole file under its lock.
+// and written by a change of their section under the file's lock.
 #include "core/SettingsFiles.h"
 
 #include "core/FileHandle.h"
@@ -79,12 +79,9 @@ WriteResult setProfileStrings(const QString &fileName, const QString &section,
     const QString path = settingsPath(fileName);
     if (!QFileInfo::exists(path) && !QDir().mkpath(QFileInfo(path).absolutePath()))
         return WriteResult::failure(path, QStringLiteral("the folder cannot be made"));
-    return updateProfileFile(path, [&](ProfileTree &tree) {
-        ProfileSection *s = tree.findSection(section);
-        if (!s)
-            s = &tree.appendSection(section);
+    return updateProfileSection(path, section, [&](ProfileSection &s) {
         for (const ProfileParam &param : values)
-            s->setValue(param.name, param.value);
+            s.setValue(param.name, param.value);
         return true;
     });
 }

@@ -3,9 +3,10 @@
 // or an absolute path is taken as it is). The first section of that name counts.
 // A missing file, section or key yields the default; a file that cannot be read
 // counts as missing. A write creates what is missing (the Win: folder, the file,
-// the section, the key), keeps the rest of the file as it was, and rewrites the
-// file under its lock (ProfileFile.h); it fails, and changes nothing, when the
-// file cannot be read, locked or written.
+// the section, the key), keeps the rest of the file as it was, byte for byte, and
+// rewrites the section under the file's lock (updateProfileSection,
+// ProfileFile.h); it fails, and changes nothing, when the file cannot be read,
+// locked or written.
 
 #include "core/ProfileFile.h"
 

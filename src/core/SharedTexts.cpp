@@ -1,5 +1,7 @@
 #include "core/SharedTexts.h"
 
+#include "core/RewriteJournal.h"
+
 #include <QDate>
 
 QString copyrightLine()
@@ -16,6 +18,15 @@ QString fileNotSavedText(const QString &path, const QString &reason)
 QString fileNotOpenedText(const QString &path, const QString &reason)
 {
     return QStringLiteral("Can not open the file ") + path + QStringLiteral(": ") + reason;
+}
+
+QString fileTooLargeReason(qint64 size)
+{
+    return QStringLiteral("it is ") + QString::number(size)
+           + QStringLiteral(" bytes long; a file of more than ")
+           + QString::number(RewriteJournal::MaxContentBytes) + QStringLiteral(" bytes (")
+           + QString::number(RewriteJournal::MaxContentBytes >> 20)
+           + QStringLiteral(" MB) is neither read nor written");
 }
 
 namespace {
@@ -58,6 +69,12 @@ QString fileFindingReason(const FileFinding &finding)
         return QStringLiteral("a save of it was interrupted and its journal is damaged, so it may be "
                               "incomplete; the journal is kept as ")
                + finding.keptAs;
+    case Kind::StaleJournalKept:
+        if (!finding.keepsReadOnly())
+            break;
+        return QStringLiteral("it has been changed since a save of it was interrupted, and the journal of "
+                              "that save, which no longer fits it, can not be kept aside: ")
+               + finding.reason;
     case Kind::RewriteNotCompleted:
         return QStringLiteral("a save of it was interrupted and could not be completed from its journal ")
                + finding.path + QStringLiteral(": ") + finding.reason;
@@ -94,6 +111,16 @@ QString fileFindingText(const FileFinding &finding)
         return readOnly()
                + QStringLiteral(". Compare the two files; once the file is as it should be, remove ")
                + finding.keptAs + QStringLiteral(" to edit it again.");
+    case Kind::StaleJournalKept:
+        if (finding.keepsReadOnly())
+            return readOnly() + QStringLiteral(". Move ") + finding.path
+                   + QStringLiteral(" away to edit the file.");
+        return QStringLiteral("The file ") + finding.file
+               + QStringLiteral(
+                   " has been changed since a save of it was interrupted, so the journal of that "
+                   "save no longer fits it: the file is left as it is, and the journal is kept as ")
+               + finding.keptAs + QStringLiteral(". Compare the two files, and remove ") + finding.keptAs
+               + QStringLiteral(" once you no longer need it.");
     case Kind::RewriteNotCompleted:
         return readOnly() + QStringLiteral(". The save is completed when the file can next be edited.");
     case Kind::FolderNotWritable: break;

@@ -14,6 +14,10 @@ QString copyrightLine();
 // "Can not open the file <path>: <reason>".
 QString fileNotSavedText(const QString &path, const QString &reason);
 QString fileNotOpenedText(const QString &path, const QString &reason);
+// Why a file larger than the bound on what is read whole (FileHandle.h) is
+// neither opened nor written: "it is <size> bytes long; ...", after either of the
+// two above.
+QString fileTooLargeReason(qint64 size);
 
 // The notice of what was found beside a file when it was opened or rewritten
 // (FileFindings.h), naming the files concerned.

@@ -5,21 +5,58 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
 namespace {
 
 // The line edit that holds the text of a control that offers a selection through one.
-QLineEdit *lineEditOf(QWidget *control)
+QLineEdit *lineEditOf(const QWidget *control)
 {
-    if (auto edit = qobject_cast<QLineEdit *>(control))
+    auto widget = const_cast<QWidget *>(control);
+    if (auto edit = qobject_cast<QLineEdit *>(widget))
         return edit;
-    if (auto combo = qobject_cast<QComboBox *>(control))
+    if (auto combo = qobject_cast<QComboBox *>(widget))
         return combo->lineEdit();
-    if (qobject_cast<QAbstractSpinBox *>(control))
-        return control->findChild<QLineEdit *>();
+    if (qobject_cast<QAbstractSpinBox *>(widget))
+        return widget->findChild<QLineEdit *>();
     return nullptr;
+}
+
+// The text document of a multi-line field that may be typed into.
+QTextDocument *typedDocument(const QWidget *control)
+{
+    if (auto rich = qobject_cast<const QTextEdit *>(control))
+        return rich->isReadOnly() ? nullptr : rich->document();
+    if (auto plain = qobject_cast<const QPlainTextEdit *>(control))
+        return plain->isReadOnly() ? nullptr : plain->document();
+    return nullptr;
+}
+
+// A field's own Undo (Back) or Redo (Again) of typing.
+enum class TypingStep { Back, Again };
+
+bool typingAvailable(const QWidget *control, TypingStep step)
+{
+    const bool back = step == TypingStep::Back;
+    if (const QLineEdit *edit = lineEditOf(control))
+        return back ? edit->isUndoAvailable() : edit->isRedoAvailable();
+    const QTextDocument *document = typedDocument(control);
+    return document && (back ? document->isUndoAvailable() : document->isRedoAvailable());
+}
+
+void stepTyping(QWidget *control, TypingStep step)
+{
+    if (!typingAvailable(control, step))
+        return;
+    const bool back = step == TypingStep::Back;
+    if (QLineEdit *edit = lineEditOf(control))
+        back ? edit->undo() : edit->redo();
+    else if (auto rich = qobject_cast<QTextEdit *>(control))
+        back ? rich->undo() : rich->redo();
+    else if (auto plain = qobject_cast<QPlainTextEdit *>(control))
+        back ? plain->undo() : plain->redo();
 }
 
 }   // namespace
@@ -38,8 +75,7 @@ bool HasSelText(const QWidget *control)
 
 QString selText(const QWidget *control)
 {
-    auto widget = const_cast<QWidget *>(control);
-    if (const QLineEdit *edit = lineEditOf(widget))
+    if (const QLineEdit *edit = lineEditOf(control))
         return edit->selectedText();
     if (auto text = qobject_cast<const QTextEdit *>(control))
         return text->textCursor().selection().toPlainText();
@@ -77,4 +113,24 @@ void FocusSelectAll(QWidget *control)
     } else if (auto plain = qobject_cast<QPlainTextEdit *>(control)) {
         plain->selectAll();
     }
+}
+
+bool typingToUndo(const QWidget *control)
+{
+    return typingAvailable(control, TypingStep::Back);
+}
+
+bool typingToRedo(const QWidget *control)
+{
+    return typingAvailable(control, TypingStep::Again);
+}
+
+void undoTyping(QWidget *control)
+{
+    stepTyping(control, TypingStep::Back);
+}
+
+void redoTyping(QWidget *control)
+{
+    stepTyping(control, TypingStep::Again);
 }

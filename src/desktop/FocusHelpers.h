@@ -16,3 +16,11 @@ void replaceSelText(QWidget *control, const QString &text);
 // Focus into the control and select all its text; each step that the control
 // refuses is skipped.
 void FocusSelectAll(QWidget *control);
+// Typing that a text field (a line edit, a text edit, an editable drop-down list)
+// can take back or do again with its own Undo and Redo, as in every text box;
+// false for a read-only field and for a control without text.
+bool typingToUndo(const QWidget *control);
+bool typingToRedo(const QWidget *control);
+// The field's own Undo and Redo of typing; nothing when it has none to act on.
+void undoTyping(QWidget *control);
+void redoTyping(QWidget *control);

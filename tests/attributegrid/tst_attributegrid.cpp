@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -63,6 +64,28 @@ Drawn drawnColours(QWidget *field)
         if (contrastRatio(QColor(it.key()), drawn.background) > contrastRatio(drawn.text, drawn.background))
             drawn.text = QColor(it.key());
     return drawn;
+}
+
+// The red drawn most in a field: of the colours whose red stands out from their
+// green and blue, the one that covers the most pixels; invalid when none does.
+QColor drawnRed(QWidget *field)
+{
+    const QImage image = field->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() - std::max(c.green(), c.blue()) > 60)
+                ++counts[c.rgb()];
+        }
+    QColor most;
+    int count = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > count) {
+            count = it.value();
+            most = QColor(it.key());
+        }
+    return most;
 }
 
 // Puts the application's palette back as it was.
@@ -516,6 +539,64 @@ private slots:
             QVERIFY2(contrastRatio(valueDrawn.text, base) >= 1.5 * contrastRatio(drawn.text, base),
                      qPrintable(drawn.text.name()));
         }
+    }
+
+    // A value that breaks its rule is marked at the end of its cell in a red made
+    // from the palette, one that stands out from the cell by at least 3:1, also
+    // when the palette changes while it is shown; without the mark, nothing red.
+    void problemMarkIsSeenInAnyPalette_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<bool>("markedBefore");   // the palette changes while the mark is shown
+        const QColor black(0, 0, 0), white(255, 255, 255);
+        QTest::newRow("light") << black << white << false;
+        QTest::newRow("dark") << QColor(240, 240, 240) << QColor(20, 20, 20) << false;
+        QTest::newRow("dark, while marked") << QColor(240, 240, 240) << QColor(20, 20, 20) << true;
+        QTest::newRow("dark blue") << QColor(200, 220, 255) << QColor(16, 24, 48) << false;
+        // Too close to a plain red: the red is darkened towards the text.
+        QTest::newRow("mid grey") << black << QColor(150, 150, 150) << false;
+        QTest::newRow("mid grey, while marked") << black << QColor(150, 150, 150) << true;
+    }
+    void problemMarkIsSeenInAnyPalette()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, base);
+        QFETCH(bool, markedBefore);
+        Fixture f;
+        QVERIFY(f.show());
+        f.showValues(2, {"host", "0"});
+        QLineEdit *cell = f.line(2);
+        const QString rule = QStringLiteral("The port is out of range.");
+        if (markedBefore)
+            f.grid->setValueProblem(2, rule);
+        QPalette palette = f.window.palette();
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Base, base);
+        f.window.setPalette(palette);
+        QTRY_COMPARE(cell->palette().color(QPalette::Base), base);
+        if (!markedBefore) {
+            QVERIFY(!drawnRed(cell).isValid());
+            f.grid->setValueProblem(2, rule);
+        }
+        QCOMPARE(f.grid->valueProblem(2), rule);
+        QVERIFY(f.grid->valueProblem(1).isEmpty());
+        const QColor red = drawnRed(cell);
+        QVERIFY(red.isValid());
+        QVERIFY2(contrastRatio(red, base) >= 3.0,
+                 qPrintable(QString("%1 at %2:1").arg(red.name()).arg(contrastRatio(red, base))));
+        QVERIFY(!drawnRed(f.line(1)).isValid());
+        // The rule heads the row's description.
+        QVERIFY(f.grid->cellDescription(2).startsWith(rule + QLatin1Char('\n')));
+        f.grid->setValueProblem(2, QString());
+        QVERIFY(f.grid->valueProblem(2).isEmpty());
+        QVERIFY(!drawnRed(cell).isValid());
+        QCOMPARE(f.grid->cellDescription(2), f.grid->rowHelpText(2));
+        // Rows built anew start unmarked.
+        f.grid->setValueProblem(2, rule);
+        f.grid->SpreadShowType(1);
+        f.grid->SpreadShowType(2);
+        QVERIFY(f.grid->valueProblem(2).isEmpty());
     }
 
     // Rows that do not all fit are shown whole: the rows area ends at the last

@@ -1,6 +1,8 @@
 // The event hook, the object list's line texts and the binding of the tool's own
 // controls.
 #include "attributegrid/AttributeGrid.h"
+#include "attributegrid/DescriptionArea.h"
+#include "attributegrid/PaneFieldText.h"
 #include "channels/ChannelTool.h"
 #include "config/ChannelCatalogue.h"
 #include "desktop/KeyCodes.h"
@@ -12,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -179,15 +180,16 @@ private slots:
 
     // BindControls ties the tool's own controls to its operations: a type picked
     // in the type field clears the grid's values for that type, the description
-    // area under the grid follows the grid's active row, and a click on the
-    // server box goes into the settings at once.
+    // area under the grid follows the grid's active row, a value edited in the
+    // grid is marked when it breaks its rule, and a click on the server box goes
+    // into the settings at once.
     void bindingTiesTheToolsOwnControlsToIt()
     {
         TestSupport::Folders folders;
         Editor e({"Main"}, "Main");
         QComboBox types;
         AttributeGrid grid;
-        QPlainTextEdit help;
+        DescriptionArea help;
         QCheckBox server;
         ChannelControls c;
         c.attrType = &types;
@@ -203,9 +205,17 @@ private slots:
             QString text = typeDef(e.editor.catalogue(), ChannelType::Network).attr.at(size_t(slot)).helpText;
             return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         };
-        QCOMPARE(help.toPlainText(), helpOf(1));
-        grid.SpreadFocusRow(2);
-        QCOMPARE(help.toPlainText(), helpOf(2));
+        QVERIFY(help.toPlainText().startsWith(helpOf(NetworkSlot::Host)));
+        grid.SpreadFocusRow(NetworkSlot::Port);
+        QVERIFY(help.toPlainText().startsWith(helpOf(NetworkSlot::Port)));
+        QVERIFY(help.toPlainText().endsWith(QStringLiteral("From 1 to 65535.")));
+
+        setFieldText(grid.valueCell(NetworkSlot::Port), QStringLiteral("70000"));
+        emit grid.valueEdited(NetworkSlot::Port);
+        const QString rule = grid.valueProblem(NetworkSlot::Port);
+        QVERIFY(rule.startsWith(QStringLiteral("The 'Port' must be")));
+        QVERIFY(help.toPlainText().startsWith(rule + QLatin1Char('\n') + helpOf(NetworkSlot::Port)));
+        QCOMPARE(grid.valueProblem(NetworkSlot::Host), QString());
 
         server.click();
         QCOMPARE(settingValue(e.editor.settings(), DriverSetting::Server), QString("Yes"));

@@ -146,14 +146,17 @@ private slots:
                               "Type=*WinPort", "[Device]", "Name=Second", "Type=*TCP/IP"}));
     }
 
-    void noChannelsWritesOnlyTheSettings()
+    // Without channels the settings are written, the default left out, and the
+    // section of another name stays.
+    void noChannelsWritesTheSettingsAndWhatElseTheFileHeld()
     {
         Editor e("VEZuzi-nodevices.ini");
         QVERIFY(e.read());
         QCOMPARE(e.editor.objects().count, 0);
         QCOMPARE(rows(e.list), QStringList{""});
         QVERIFY(e.tool.WriteConfiguration());
-        QCOMPARE(contentOf(e.path), (QStringList{"[VEZuzi]", "Trace=Off", "AutoCheck=4"}));
+        QCOMPARE(contentOf(e.path),
+                 (QStringList{"[VEZuzi]", "Trace=Off", "AutoCheck=4", "[Other]", "Key=Value"}));
     }
 
     // Without a "VEZuzi" section the settings other than the default keep what

@@ -55,20 +55,25 @@ private slots:
     }
 
     // A full disk: the repair says which file it could not write, and the
-    // configuration file keeps its content byte for byte.
+    // configuration file keeps its content byte for byte. A backup made for
+    // the repair is not left behind when the file could not be written.
     void repairOnAFullDisk_data()
     {
         QTest::addColumn<bool>("smallDisk");   // else a file size limit
+        QTest::addColumn<qint64>("room");   // what the small disk has left, once filled
         QTest::addColumn<QString>("notFor");   // the file named in the notice, after the Win: folder
         QTest::addColumn<QString>("reason");
-        QTest::newRow("file size limit") << false << "/VEZuzi.Ini"
+        QTest::newRow("file size limit") << false << qint64(0) << "/VEZuzi.Ini"
                                          << "File too large";
-        QTest::newRow("small disk filled up") << true << "/VEZuzi.Ini.bak"
+        QTest::newRow("small disk filled up") << true << qint64(0) << "/VEZuzi.Ini.bak"
                                               << "No space left on device";
+        QTest::newRow("small disk with room for the backup alone") << true << qint64(4096) << "/VEZuzi.Ini"
+                                                                   << "No space left on device";
     }
     void repairOnAFullDisk()
     {
         QFETCH(bool, smallDisk);
+        QFETCH(qint64, room);
         QFETCH(QString, notFor);
         QFETCH(QString, reason);
         TestSupport::SmallDisk disk(256);
@@ -84,12 +89,19 @@ private slots:
         QVERIFY(QFile::copy(TestSupport::fixture("Check-unknowntypes.ini"), path));
         const QByteArray before = TestSupport::readFile(path);
         MessageSeam::queueAnswer(MessageButton::Ok);
-        const auto repaired = TestSupport::whileDiskIsFull(smallDisk ? &disk : nullptr, 512, startupRepair);
+        std::optional<bool> repaired;
+        if (room > 0) {
+            QVERIFY(disk.fill() && disk.free(room));
+            repaired = startupRepair();
+        } else {
+            repaired = TestSupport::whileDiskIsFull(smallDisk ? &disk : nullptr, 512, startupRepair);
+        }
         QVERIFY(repaired && !*repaired);
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"The file " + win + notFor + " could not be saved: " + reason});
         QCOMPARE(TestSupport::readFile(path), before);
         QVERIFY(!QFile::exists(path + ".journal"));
+        QVERIFY(!QFile::exists(path + ".bak"));
     }
 };
 

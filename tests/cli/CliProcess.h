@@ -14,11 +14,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace Cli {
 
 struct Result {
     bool finished = false;
+    // Ended by a signal.
+    bool signalled = false;
     int status = -1;
     QString out;
     QString err;
@@ -47,17 +50,24 @@ inline void start(QProcess &process, const QStringList &args, const QString &win
     process.start(QStringLiteral(ZEZ_CLI_BINARY), args);
 }
 
-// Runs the tool to its end, with `input` on its standard input.
-inline Result run(const QStringList &args, const QString &win, const QByteArray &input = {})
+// Runs the tool to its end, with `input` on its standard input; `prepare`, when
+// given, sets the process up before it starts (its standard output, say).
+inline Result run(const QStringList &args, const QString &win, const QByteArray &input = {},
+                  const std::function<void(QProcess &)> &prepare = {})
 {
     QProcess process;
+    if (prepare)
+        prepare(process);
     start(process, args, win);
     Result result;
     if (!process.waitForStarted(10000))
         return result;
-    process.write(input);
+    if (!input.isEmpty())
+        process.write(input);
     process.closeWriteChannel();
-    result.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    const bool ended = process.waitForFinished(60000);
+    result.finished = ended && process.exitStatus() == QProcess::NormalExit;
+    result.signalled = ended && process.exitStatus() == QProcess::CrashExit;
     result.status = process.exitCode();
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());

@@ -271,28 +271,36 @@ private slots:
 
     // A state applied once is held: the second apply changes nothing and leaves
     // the file untouched, whatever canonical form or encoding the first wrote.
+    // Blanks around a value, which the file does not keep, the first says once.
     void secondApplyChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("said");   // by the first apply
         QTest::newRow("values in other forms")
             << QByteArray(R"([{"Name": "Main", "Port": "com7", "BitRate": "019200", "MessageTimeOut": 700,
-                              "Handshake": "no"}, {"Name": "Net", "Host": "010.0.0.9"}])");
+                              "Handshake": "no"}, {"Name": "Net", "Host": "010.0.0.9"}])")
+            << QString();
         QTest::newRow("characters the file cannot hold, forced")
-            << QByteArray(R"([{"Name": "Main", "Description": "\u0141\u00f3d\u017a"}])");
+            << QByteArray(R"([{"Name": "Main", "Description": "\u0141\u00f3d\u017a"}])") << QString();
         QTest::newRow("blanks around a value")
-            << QByteArray(R"([{"Name": "Main", "Description": "  Main line two "}])");
+            << QByteArray(R"([{"Name": "Main", "Description": "  Main line two "}])")
+            << "The description begins or ends with blanks, which the configuration file does not keep: it "
+               "is "
+               "saved as \"Main line two\".\n";
         QTest::newRow("added and deleted")
             << QByteArray(R"({"channels": [{"Name": "Spare", "Type": "*LocalPort", "Port": "com2"},
-                                            {"Name": "Odd", "State": "absent"}], "default": "spare", "log": "off"})");
+                                            {"Name": "Odd", "State": "absent"}], "default": "spare", "log": "off"})")
+            << QString();
     }
     void secondApplyChangesNothing()
     {
         QFETCH(QByteArray, json);
+        QFETCH(QString, said);
         Folders folders;
         const QString file = folders.seedWin(Fixture);
         const Cli::Result first =
             Cli::run({QStringLiteral("apply"), QStringLiteral("--force")}, folders.win(), json);
-        QCOMPARE(first.err, QString());
+        QCOMPARE(first.err, said);
         QCOMPARE(first.status, 0);
         QVERIFY(!first.out.isEmpty());
         const FileState written = fileState(file);

@@ -68,6 +68,16 @@ private slots:
                            "12: " + other + "The Communication Channel main line already exists.",
                            "15: " + other + "The 'Host' is not a valid IP address or DNS name.",
                            "16: " + other + "The 'Port' " + between + "1 and 65535 (a IP port number)."};
+        QTest::newRow("channels without a name")
+            << "Check-noname.ini"
+            << QStringList{"9: The channel has no name.", "14: The channel has no name."};
+        const QString notUtf8 =
+            QStringLiteral("; a save keeps them as they are unless the value that holds them is changed.");
+        QTest::newRow("bytes that are not UTF-8")
+            << "Odd-latin1inutf8.Ini"
+            << QStringList{"1: The line holds bytes that are not UTF-8 (FC)" + notUtf8,
+                           "8: Boiler: The line holds bytes that are not UTF-8 (E9)" + notUtf8,
+                           "13: Pump: The line holds bytes that are not UTF-8 (80)" + notUtf8};
         QTest::newRow("two byte-order marks")
             << "Odd-twomarks.Ini"
             << QStringList{
@@ -182,6 +192,46 @@ private slots:
         QCOMPARE(again.out, QString());
         QCOMPARE(again.errLines(), QStringList{"The start-up repair would leave the file as it is."});
         QVERIFY(!Cli::run({QStringLiteral("check")}, folders.win()).out.contains(RepairLine));
+    }
+
+    // A file whose second byte-order mark hides its first section is left as it
+    // is, and the repair and its dry run name the marks.
+    void theRepairNamesTheMarksItLeavesAlone_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("before");   // bytes put before the fixture's
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("two UTF-8 marks") << "Odd-twomarks.Ini" << QByteArray()
+                                         << "2 byte-order marks, EF BB BF (UTF-8) and EF BB BF (UTF-8)";
+        QTest::newRow("a UTF-8 and a UTF-16 mark")
+            << "Odd-mixedmarks.Ini" << QByteArray()
+            << "2 byte-order marks, EF BB BF (UTF-8) and FF FE (UTF-16, little-endian)";
+        QTest::newRow("three marks")
+            << "Odd-twomarks.Ini" << QByteArray("\xEF\xBB\xBF")
+            << "3 byte-order marks, EF BB BF (UTF-8), EF BB BF (UTF-8) and EF BB BF (UTF-8)";
+    }
+    void theRepairNamesTheMarksItLeavesAlone()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, before);
+        QFETCH(QString, marks);
+        Folders folders;
+        const QString file = folders.seedWin(fixture);
+        before += TestSupport::readFile(file);
+        QVERIFY(TestSupport::writeFile(file, before));
+        const QString message = "The file " + file + " begins with " + marks
+                                + ": the marks after the first hide its first section, so the start-up "
+                                  "repair leaves the file as it is. Remove the extra marks to repair it.";
+        const Cli::Result dry =
+            Cli::run({QStringLiteral("repair"), QStringLiteral("--dry-run")}, folders.win());
+        QCOMPARE(dry.errLines(), QStringList{message});
+        QCOMPARE(dry.status, 0);
+        QCOMPARE(dry.out, QString());
+        const Cli::Result repair = Cli::run({QStringLiteral("repair")}, folders.win());
+        QCOMPARE(repair.errLines(), QStringList{message});
+        QCOMPARE(repair.status, 1);
+        QCOMPARE(TestSupport::readFile(file), before);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".bak")));
     }
 
     void repairWaitsForTheLockOnlyWhenAsked()

@@ -6,8 +6,12 @@
 #include "support/FileSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using TestSupport::Folders;
 
@@ -137,7 +141,7 @@ private slots:
 
     // A copy that fails is told on standard error. A single file lets the import
     // go on; a pattern's file or a section that cannot run stops it where Paste
-    // stops, and the channels added before it are written.
+    // stops: the channels added before it are written, those after it named.
     void aFailedCopyIsToldAndStopsWherePasteStops_data()
     {
         QTest::addColumn<QString>("failure");
@@ -193,6 +197,9 @@ private slots:
                                        + "Single.dat'. The destination must be a folder, and end with a "
                                          "'\\' character!"};
         }
+        // Where the import stops, the channels after it are named.
+        if (imported.size() == 1)
+            messages << QStringLiteral("1 of 2 channels is left out: Second.");
         const QByteArray text = channel("First") + copy + channel("Second");
         const Cli::Result result =
             Cli::run({QStringLiteral("import"), QStringLiteral("--copy-files")}, folders.win(), text);
@@ -201,6 +208,61 @@ private slots:
         QCOMPARE(channelNames(folders.win()), QStringList(imported + before));
         QVERIFY(!QFileInfo::exists(target + QStringLiteral("Single.dat")));
         QCOMPARE(QFileInfo(target + QStringLiteral("A.dat")).isDir(), failure == "protected");
+    }
+
+    // Through the script tool as through the window's paste: a link at the
+    // destination is kept by OverWrite=NO and replaced by Yes, never written
+    // through; a copy is no more readable than its source; and a source that is a
+    // link is listed with the file it leads to.
+    void aCopyNeverGoesThroughALinkNorWidensAccess_data()
+    {
+        QTest::addColumn<QByteArray>("overWrite");
+        QTest::addColumn<bool>("sourceIsLink");
+        QTest::addColumn<bool>("replaced");   // else the link at the destination stays
+        QTest::newRow("dangling link kept") << QByteArray("NO") << false << false;
+        QTest::newRow("dangling link replaced") << QByteArray("Yes") << false << true;
+        QTest::newRow("a source that is a link") << QByteArray("Yes") << true << true;
+    }
+    void aCopyNeverGoesThroughALinkNorWidensAccess()
+    {
+        QFETCH(QByteArray, overWrite);
+        QFETCH(bool, sourceIsLink);
+        QFETCH(bool, replaced);
+        Folders folders;
+        folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const QString real = makeFile(QStringLiteral("Secret.tab"), "for the group alone", SourceTime);
+        QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+        QString source = real;
+        if (sourceIsLink) {
+            source = m_files->path() + QStringLiteral("/Routes.tab");
+            QCOMPARE(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(source).constData()),
+                     0);
+        }
+        const QString destination = folders.win() + QStringLiteral("/Routes.tab");
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+        if (!sourceIsLink)
+            QCOMPARE(::symlink(QFile::encodeName(victim).constData(),
+                               QFile::encodeName(destination).constData()),
+                     0);
+        const mode_t savedMask = ::umask(022);
+        const Cli::Result result =
+            Cli::run({QStringLiteral("import"), QStringLiteral("--copy-files")}, folders.win(),
+                     copySection(source, QStringLiteral("Win:\\Routes.tab"), overWrite) + channel("Spare"));
+        ::umask(savedMask);
+        const QString leadsTo = sourceIsLink ? " (a link to " + real + ")" : QString();
+        QCOMPARE(result.errLines(), (QStringList{Listed, "  " + source + leadsTo + " -> " + destination
+                                                             + (overWrite == "NO" ? " (keep an existing file)"
+                                                                                  : " (replace)")}));
+        QCOMPARE(result.status, 0);
+        QVERIFY(!QFileInfo::exists(victim));
+        QCOMPARE(QFileInfo(destination).isSymLink(), !replaced);
+        if (replaced) {
+            QCOMPARE(TestSupport::readFile(destination), QByteArray("for the group alone"));
+            struct stat copied { };
+            QCOMPARE(::stat(QFile::encodeName(destination).constData(), &copied), 0);
+            QCOMPARE(int(copied.st_mode & 07777), 0640);   // not 0644, which the umask would allow
+        }
     }
 
     // Without the flag nothing is copied or imported, as before.

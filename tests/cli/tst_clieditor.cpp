@@ -122,31 +122,41 @@ private slots:
     void init() { MessageSeam::clear(); }
     void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
 
+    // On GuiEdit.Ini, and on the same channels with what the editor does not
+    // model besides (KeptFixture), which both keep where it stood.
     void theToolWritesWhatTheEditorWrites_data()
     {
+        QTest::addColumn<QString>("fixture");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("change");
-        const auto row = [](const char *name, const QStringList &args, EditorChange change) {
-            QTest::newRow(name) << args << int(change);
-        };
-        row("bit rate in canonical form", {"set", "channel1", "BitRate=019200"}, EditorChange::BitRate);
-        row("serial port in canonical form", {"set", "Radio", "Port=com07"}, EditorChange::Port);
-        row("address without leading zeros", {"set", "Net", "Host=010.000.000.009"}, EditorChange::Host);
-        row("address the user accepts", {"set", "Net", "Host=10.0.0.256", "--force"},
-            EditorChange::HostAsked);
-        row("rename", {"rename", "Line", "Trunk"}, EditorChange::Rename);
-        row("rename the default channel", {"rename", "Channel1", "Trunk"}, EditorChange::RenameDefault);
-        row("add", {"add", "Spare", "*WinPort"}, EditorChange::Add);
-        row("delete the default channel", {"delete", "CHANNEL1"}, EditorChange::DeleteDefault);
-        row("set as default", {"default", "radio"}, EditorChange::SetDefault);
-        row("act as server", {"server", "on"}, EditorChange::Server);
-        row("log mode", {"log", "ON"}, EditorChange::LogMode);
+        QTest::addColumn<QString>("renamed");   // the channel that the change names Trunk
+        for (const QString &fixture : {QStringLiteral("GuiEdit.Ini"), KeptFixture::Name}) {
+            const auto row = [&fixture](const char *name, const QStringList &args, EditorChange change,
+                                        const QString &renamed = QString()) {
+                QTest::addRow("%s, %s", name, qPrintable(fixture))
+                    << fixture << args << int(change) << renamed;
+            };
+            row("bit rate in canonical form", {"set", "channel1", "BitRate=019200"}, EditorChange::BitRate);
+            row("serial port in canonical form", {"set", "Radio", "Port=com07"}, EditorChange::Port);
+            row("address without leading zeros", {"set", "Net", "Host=010.000.000.009"}, EditorChange::Host);
+            row("address the user accepts", {"set", "Net", "Host=10.0.0.256", "--force"},
+                EditorChange::HostAsked);
+            row("rename", {"rename", "Line", "Trunk"}, EditorChange::Rename, "Line");
+            row("rename the default channel", {"rename", "Channel1", "Trunk"}, EditorChange::RenameDefault,
+                "Channel1");
+            row("add", {"add", "Spare", "*WinPort"}, EditorChange::Add);
+            row("delete the default channel", {"delete", "CHANNEL1"}, EditorChange::DeleteDefault);
+            row("set as default", {"default", "radio"}, EditorChange::SetDefault);
+            row("act as server", {"server", "on"}, EditorChange::Server);
+            row("log mode", {"log", "ON"}, EditorChange::LogMode);
+        }
     }
     void theToolWritesWhatTheEditorWrites()
     {
+        QFETCH(QString, fixture);
         QFETCH(QStringList, args);
         QFETCH(int, change);
-        const QString fixture = QStringLiteral("GuiEdit.Ini");
+        QFETCH(QString, renamed);
         TestSupport::Folders toolFolders;
         const QString toolFile = toolFolders.seedWin(fixture);
         const Cli::Result result = Cli::run(args, toolFolders.win());
@@ -161,6 +171,8 @@ private slots:
         const QByteArray written = TestSupport::readFile(editor.configFile());
         QVERIFY(written != before);
         QCOMPARE(TestSupport::readFile(toolFile), written);
+        if (fixture == KeptFixture::Name)
+            QCOMPARE(KeptFixture::misplaced(toolFile, {QStringLiteral("Trunk"), renamed}), QStringList());
     }
 
     // export writes what Copy puts on the clipboard; import adds what Paste on

@@ -1,11 +1,15 @@
 // The reading commands of the script tool, run as a script runs them: what they
-// print as text and as JSON, where they look for the file, and their exit
-// statuses for a wrong command line and a file that cannot be read.
+// print as text and as JSON, where they look for the file, their exit statuses
+// for a wrong command line and a file that cannot be read, and the wait for a
+// save that another program is in the middle of.
 #include "CliProcess.h"
 #include "config/ChannelCatalogue.h"
+#include "core/RewriteJournal.h"
 #include "support/FileSupport.h"
+#include "support/SaveInProgress.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -271,7 +275,7 @@ private slots:
         QTest::newRow("option value empty")
             << QStringList{"--file=", "list"} << 2 << "vezuzi: --file takes a value";
         QTest::newRow("value of another command's option")
-            << QStringList{"--wait", "5", "list"} << 2 << "vezuzi list: --wait does not apply";
+            << QStringList{"--wait", "5", "keys"} << 2 << "vezuzi keys: --wait does not apply";
         QTest::newRow("operands missing")
             << QStringList{"get", "Main"} << 2 << "vezuzi get: get takes a channel name and a key";
         QTest::newRow("operands too many")
@@ -315,6 +319,78 @@ private slots:
         QCOMPARE(result.errLines().first(), message);
     }
 
+    // A reader started while another program is inside its rewrite (the file
+    // torn, the journal beside it, the lock held) waits, saying so, instead of
+    // reading the torn file, and then reads the finished file: the one the
+    // other program finished, keeping its lock, or the one the reader finishes
+    // from the journal once the lock is free. A save that does not end within
+    // the wait leaves the file unread, exit status 3.
+    void readersWaitForASaveUnderWay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("end");   // finish, die, or hold
+        const QList<QStringList> readers{{"list"}, {"show", "Main"}, {"export", "--json"}, {"check"}};
+        for (const QStringList &reader : readers) {
+            for (const char *end : {"finish", "die", "hold"})
+                QTest::addRow("%s, %s", qPrintable(reader.join(' ')), end)
+                    << reader << QString::fromLatin1(end);
+        }
+    }
+    void readersWaitForASaveUnderWay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, end);
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const QByteArray before = TestSupport::readFile(file);
+        QByteArray after = before;
+        after.replace("Description=Main line", "Description=Saved line");
+        after += "\r\n[Device]\r\nName=Added\r\nType=*TCP/IP\r\nHost=10.0.0.7\r\n";
+        // What the reader prints of the finished file.
+        Folders finished;
+        QVERIFY(TestSupport::writeFile(finished.win() + QStringLiteral("/VEZuzi.Ini"), after));
+        const QString expected = Cli::run(args, finished.win()).out;
+
+        TestSupport::SaveInProgress save(file, before, after);
+        QVERIFY(save.isMade());
+        const QString journal = RewriteJournal::pathFor(file);
+        QProcess reader;
+        reader.setReadChannel(QProcess::StandardError);
+        Cli::start(reader, args + QStringList{QStringLiteral("--wait"), end == "hold" ? "0.2" : "60"},
+                   folders.win());
+        QVERIFY(reader.waitForReadyRead(30000));
+        const QString waiting = QString::fromUtf8(reader.readLine());
+        QCOMPARE(waiting, "The file " + file + " is being saved by another program (its journal " + journal
+                              + " stands beside it): waiting up to " + (end == "hold" ? "0.2" : "60")
+                              + " seconds for it to finish.\n");
+        if (end == "finish")
+            QVERIFY(save.finish());
+        else if (end == "die")
+            QVERIFY(save.die());
+        QVERIFY(reader.waitForFinished(60000));
+        const QStringList said =
+            QString::fromUtf8(reader.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (end == "hold") {
+            QCOMPARE(reader.exitCode(), 3);
+            QCOMPARE(reader.readAllStandardOutput(), QByteArray());
+            QCOMPARE(said,
+                     QStringList{"The file " + file
+                                 + " is being saved by another program, which did not finish within the "
+                                   "wait (its journal "
+                                 + journal
+                                 + " stands beside it): it was not read, so that a half-written file is "
+                                   "not taken for the configuration."});
+            QVERIFY(QFile::exists(journal));
+            return;
+        }
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()), expected);
+        QCOMPARE(reader.exitCode(), args.first() == QLatin1String("check") ? 1 : 0);
+        // The reader that took the lock finished the save, and says so.
+        QCOMPARE(said.filter(QStringLiteral("completed")).size(), end == "die" ? 1 : 0);
+        QCOMPARE(TestSupport::readFile(file), after);
+        QVERIFY(!QFile::exists(journal));
+    }
+
     // Options stand before or after the command and its operands alike.
     void optionsStandAnywhere_data()
     {
@@ -352,6 +428,71 @@ private slots:
             qPrintable(result.out));
     }
 
+    // A file larger than what is read whole (a sparse terabyte) is refused with
+    // its size named, whether the command reads or writes and however the file is
+    // named; nothing aborts.
+    void aHugeFileIsRefusedWithItsSize_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("byOption");   // named by --file, else found in Win:
+        QTest::newRow("list") << QStringList{"list"} << false;
+        QTest::newRow("set") << QStringList{"set", "Main", "Port=Com3"} << false;
+        QTest::newRow("check, named by --file") << QStringList{"check"} << true;
+    }
+    void aHugeFileIsRefusedWithItsSize()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, byOption);
+        Folders folders;
+        QTemporaryDir other;
+        const QString file = (byOption ? other.path() : folders.win()) + QStringLiteral("/VEZuzi.Ini");
+        const QByteArray start =
+            TestSupport::readFile(TestSupport::fixture(QStringLiteral("VEZuzi-full.ini")));
+        QVERIFY(TestSupport::writeSparseFile(file, start, qint64(1) << 40));
+        if (byOption)
+            args.prepend(QStringLiteral("--file=") + file);
+        const Cli::Result result = Cli::run(args, folders.win());
+        QVERIFY(result.finished);
+        QCOMPARE(result.status, 4);
+        QCOMPARE(result.errLines(),
+                 QStringList{
+                     "Can not open the file " + file
+                     + ": it is 1099511627776 bytes long; a file of more than 268435456 bytes (256 MB) "
+                       "is neither read nor written"});
+        QCOMPARE(TestSupport::readStart(file, start.size()), start);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".journal")));
+    }
+
+    // A complete journal beside a file that was edited by hand after a crash: a
+    // reading command leaves the file as edited, keeps the journal aside as
+    // ".journal.stale" and says so on standard error.
+    void aJournalBesideAHandEditedFileIsKeptAside()
+    {
+        Folders folders;
+        const QString file = folders.seedWin(QStringLiteral("VEZuzi-full.ini"));
+        const QByteArray from = TestSupport::readFile(file);
+        QByteArray to = from, edited = from;
+        to.replace("Name=Net", "Name=Saved");
+        edited.replace("Name=Net", "Name=Edited");
+        const QByteArray journal = RewriteJournal::compose({from, to});
+        QVERIFY(TestSupport::writeFile(file, edited));
+        QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(file), journal));
+        const QString kept = RewriteJournal::pathFor(file) + QStringLiteral(".stale");
+        const Cli::Result result = Cli::run({QStringLiteral("list")}, folders.win());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errLines(),
+                 QStringList{
+                     "The file " + file
+                     + " has been changed since a save of it was interrupted, so the journal of that "
+                       "save no longer fits it: the file is left as it is, and the journal is kept as "
+                     + kept + ". Compare the two files, and remove " + kept
+                     + " once you no longer need it."});
+        QVERIFY(result.out.contains(QStringLiteral("Edited")));
+        QCOMPARE(TestSupport::readFile(file), edited);
+        QCOMPARE(TestSupport::readFile(kept), journal);
+        QVERIFY(!QFile::exists(RewriteJournal::pathFor(file)));
+    }
+
     void helpNamesTheExitStatuses_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -361,7 +502,7 @@ private slots:
         QTest::newRow("short") << QStringList{"-h", "repair"} << "Usage: vezuzi repair";
         // Help goes before the options that another command takes.
         QTest::newRow("beside another command's option")
-            << QStringList{"list", "--force", "--help"} << "Usage: vezuzi list [--json]";
+            << QStringList{"list", "--force", "--help"} << "Usage: vezuzi list [--wait SECONDS] [--json]";
     }
     void helpNamesTheExitStatuses()
     {

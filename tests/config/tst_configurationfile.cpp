@@ -7,7 +7,9 @@
 #include "config/ConfigurationText.h"
 #include "support/FileSupport.h"
 #include "support/ProfileContent.h"
+#include "support/SaveInProgress.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -54,7 +56,7 @@ struct Configuration {
     }
     QByteArray composed() const
     {
-        return composeConfigurationText(settings, objects, catalogue, file.encoding());
+        return composeConfigurationText(settings, objects, catalogue, file.encoding(), file.unmodeled());
     }
     QStringList record(int n) const
     {
@@ -65,13 +67,91 @@ struct Configuration {
     }
 };
 
+// A file with what the records do not hold, everywhere it may stand: lines before
+// the first section, a section of another name before the "VEZuzi" section, a
+// driver setting the editor does not know, comments and blank lines, a key the
+// serial port does not name and a second "Port" line, a section of another name
+// after a channel, a channel of an unknown type, a channel whose keys stand in
+// another order than the editor's, and a section of another name at the end.
+const QByteArray Unmodeled = "; plant 4, written by hand\r\n"
+                             "\r\n"
+                             "[Printers]\r\n"
+                             "Main=LPT1\r\n"
+                             "\r\n"
+                             "[VEZuzi]\r\n"
+                             "; the driver\r\n"
+                             "Default=Boiler\r\n"
+                             "Retries=3\r\n"
+                             "AutoCheck=4\r\n"
+                             "\r\n"
+                             "[Device]\r\n"
+                             "; the boiler house\r\n"
+                             "Name=Boiler\r\n"
+                             "Type=*WinPort\r\n"
+                             "Port=Com1\r\n"
+                             "Speed=fast\r\n"
+                             "MessageTimeOut=600\r\n"
+                             "Port=Com9\r\n"
+                             "\r\n"
+                             "[Modems]\r\n"
+                             "Dial=ATDT\r\n"
+                             "\r\n"
+                             "[Device]\r\n"
+                             "Name=Old\r\n"
+                             "Type=*Modem\r\n"
+                             "Phone=123\r\n"
+                             "; dial slowly\r\n"
+                             "\r\n"
+                             "[Device]\r\n"
+                             "Type=*TCP/IP\r\n"
+                             "; the office\r\n"
+                             "Name=Net\r\n"
+                             "Host=10.0.0.1\r\n"
+                             "[Trailer]\r\n"
+                             "End=1\r\n";
+
+// A change of the records read from Unmodeled.
+enum class RecordChange { None, SetMissing, ClearPort, DeleteBoiler, DeleteNet, AddAtTop, RenameOld, Server };
+
+void changeRecords(RecordChange change, DriverSettings &settings, ObjectList &objects)
+{
+    switch (change) {
+    case RecordChange::None: break;
+    case RecordChange::SetMissing: objects[1].attribute(2) = "9600"; break;
+    case RecordChange::ClearPort: objects[1].attribute(1).clear(); break;
+    case RecordChange::DeleteBoiler: objects.remove(1); break;
+    case RecordChange::DeleteNet: objects.remove(3); break;
+    case RecordChange::AddAtTop: {
+        ObjectRecord added;
+        added[ObjectRecord::Name] = "New";
+        added[ObjectRecord::Type] = "*LocalPort";
+        objects.insert(1, added);
+        break;
+    }
+    case RecordChange::RenameOld: objects[2][ObjectRecord::Name] = "Older"; break;
+    case RecordChange::Server: settingValue(settings, DriverSetting::Server) = "Yes"; break;
+    }
+}
+
+// The text with each pair's first part replaced by its second, each found once.
+QByteArray replaced(QByteArray text, const QList<QPair<QByteArray, QByteArray>> &changes)
+{
+    for (const auto &[from, to] : changes) {
+        if (text.count(from) != 1)
+            return "not once: " + from;
+        text.replace(from, to);
+    }
+    return text;
+}
+
 }   // namespace
 
 class TestConfigurationFile : public QObject {
     Q_OBJECT
 private slots:
     // Read, saved and read again: what the file holds is the records in the fixed
-    // order; a second save writes the same bytes.
+    // order, with what else it held where it stood; a file in that order is written
+    // as it was, and a second save writes the same bytes.
     void roundTripKeepsSectionsKeysValuesAndOrder()
     {
         Configuration c("VEZuzi-full.ini");
@@ -87,6 +167,7 @@ private slots:
         QCOMPARE(contentOf(c.file.path()), FullWritten);
 
         const QByteArray first = TestSupport::readFile(c.file.path());
+        QCOMPARE(first, TestSupport::readFile(TestSupport::fixture("VEZuzi-full.ini")));
         QVERIFY(first.contains("\r\n"));
         QList<QStringList> records;
         for (int n = 1; n <= c.objects.count; ++n)
@@ -100,7 +181,7 @@ private slots:
     }
 
     // Fields the channel's type does not name, and attributes set back to their
-    // default, leave no line.
+    // default, leave no line; the keys of the file that its type does not name stay.
     void onlyTheTypesNonEmptyValuesAreWritten()
     {
         Configuration c("VEZuzi-full.ini");
@@ -112,19 +193,127 @@ private slots:
         net.attribute(3) = "Hardware";   // left over from an earlier type
         net.attribute(6) = "9000";
         ObjectRecord &odd = c.objects[4];
-        odd.attribute(1) = "Com4";   // unknown type: not written
+        odd.attribute(1) = "Com9";   // unknown type: not written; the file's Port=Com4 is
         QCOMPARE(said(c.file.write(c.composed())), QString());
         const QStringList content = contentOf(c.file.path());
         const int mainAt = content.indexOf("Name=Main");
-        QCOMPARE(content.mid(mainAt, 8),
+        QCOMPARE(content.mid(mainAt, 9),
                  (QStringList{"Name=Main", "Type=*WinPort", "Port=Com2", "Handshake=Hardware",
-                              "MessageTimeOut=600", "CharTimeOut=150", "CtsTimeOut=5000", "[Device]"}));
+                              "MessageTimeOut=600", "CharTimeOut=150", "CtsTimeOut=5000", "Host=10.0.0.1",
+                              "[Modems]"}));
         const int netAt = content.indexOf("Name=Net");
-        QCOMPARE(content.mid(netAt, 5),
-                 (QStringList{"Name=Net", "Type=*tcp/ip", "Host=192.168.1.10", "Port=26486", "[Device]"}));
+        QCOMPARE(content.mid(netAt, 6), (QStringList{"Name=Net", "Type=*tcp/ip", "Host=192.168.1.10",
+                                                     "Port=26486", "BitRate=9600", "[Device]"}));
         const int oddAt = content.indexOf("Name=Odd");
-        QCOMPARE(content.mid(oddAt, 4),
-                 (QStringList{"Name=Odd", "Type=*Modem", "Description=Unknown kind", "[Device]"}));
+        QCOMPARE(content.mid(oddAt, 5), (QStringList{"Name=Odd", "Type=*Modem", "Description=Unknown kind",
+                                                     "Port=Com4", "[Device]"}));
+    }
+
+    // What the records do not hold is written back where it stood, whatever
+    // happens to the records around it: a line before the value it stood before
+    // (at the section's end when none followed), a section of another name after
+    // the channel it followed, or the nearest one before it that is still there.
+    // A second line of a key the record holds is written only after the record's
+    // own line, so that it never reads as the value.
+    void whatTheRecordsDoNotHoldStaysWhereItStood_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QByteArray>("expected");
+        // Net's keys in the editor's order, its comment before its name still.
+        const QPair<QByteArray, QByteArray> netInOrder{"Type=*TCP/IP\r\n; the office\r\nName=Net\r\n",
+                                                       "; the office\r\nName=Net\r\nType=*TCP/IP\r\n"};
+        const QByteArray boiler =
+            Unmodeled.mid(Unmodeled.indexOf("[Device]\r\n; the boiler"),
+                          Unmodeled.indexOf("[Modems]") - Unmodeled.indexOf("[Device]\r\n; the"));
+        const QByteArray net =
+            Unmodeled.mid(Unmodeled.lastIndexOf("[Device]"),
+                          Unmodeled.indexOf("[Trailer]") - Unmodeled.lastIndexOf("[Device]"));
+        const auto row = [](const char *name, RecordChange change, const QByteArray &expected) {
+            QTest::newRow(name) << int(change) << expected;
+        };
+        row("nothing changed", RecordChange::None, replaced(Unmodeled, {netInOrder}));
+        row("a value set that the file lacks", RecordChange::SetMissing,
+            replaced(Unmodeled, {netInOrder, {"Port=Com1\r\nSpeed", "Port=Com1\r\nBitRate=9600\r\nSpeed"}}));
+        row("a value cleared, and its second line with it", RecordChange::ClearPort,
+            replaced(Unmodeled, {netInOrder, {"Port=Com1\r\n", ""}, {"Port=Com9\r\n", ""}}));
+        row("the channel before a section deleted", RecordChange::DeleteBoiler,
+            replaced(Unmodeled, {netInOrder, {boiler, ""}, {"Default=Boiler", "Default=Old"}}));
+        row("the last channel deleted", RecordChange::DeleteNet, replaced(Unmodeled, {{net, ""}}));
+        row("a channel added at the top", RecordChange::AddAtTop,
+            replaced(Unmodeled, {netInOrder,
+                                 {"AutoCheck=4\r\n\r\n",
+                                  "AutoCheck=4\r\n\r\n[Device]\r\nName=New\r\nType=*LocalPort\r\n"}}));
+        row("the unknown type's channel renamed", RecordChange::RenameOld,
+            replaced(Unmodeled, {netInOrder, {"Name=Old", "Name=Older"}}));
+        row("a driver setting set", RecordChange::Server,
+            replaced(Unmodeled,
+                     {netInOrder, {"Default=Boiler\r\n", "Default=Boiler\r\nIncomingTCPIP=Yes\r\n"}}));
+    }
+    void whatTheRecordsDoNotHoldStaysWhereItStood()
+    {
+        QFETCH(int, change);
+        QFETCH(QByteArray, expected);
+        Configuration c({});
+        QVERIFY(TestSupport::writeFile(c.file.path(), Unmodeled));
+        QVERIFY(c.read().ok);
+        QCOMPARE(c.objects.count, 3);
+        // The unknown type's parameters are none of the record's fields.
+        QCOMPARE(c.record(2), (QStringList{"Old", "*Modem", "", "", "", "", "", "", ""}));
+        changeRecords(RecordChange(change), c.settings, c.objects);
+        QCOMPARE(c.composed(), expected);
+        // What was written reads back to the same records, and is written again
+        // as it is.
+        const ObjectList written = c.objects;
+        QCOMPARE(said(c.file.write(c.composed())), QString());
+        QVERIFY(c.read().ok);
+        for (int n = 1; n <= c.objects.count; ++n)
+            QCOMPARE(c.objects[n].field, written[n].field);
+        QCOMPARE(c.composed(), expected);
+    }
+
+    // Every fixture that opens to be edited: saved, it reads back to the same
+    // records, with as many lines besides them, and a second save writes the
+    // same bytes.
+    void aSaveIsReadBackAsItWasSaved_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        const QDir fixtures(TestSupport::fixture(QString()));
+        for (const QString &name : fixtures.entryList({"*.ini", "*.Ini"}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void aSaveIsReadBackAsItWasSaved()
+    {
+        QFETCH(QString, fixture);
+        Configuration c(fixture);
+        const ConfigurationFile::ReadResult read = c.read();
+        QVERIFY(read.ok);
+        // A file opened read-only, and so never saved, is so for a reason told.
+        if (read.readOnly) {
+            QVERIFY(!read.findings.isEmpty());
+            return;
+        }
+        const ObjectList records = c.objects;
+        const QByteArray first = c.composed();
+        QCOMPARE(said(c.file.write(first)), QString());
+        QVERIFY(c.read().ok);
+        QCOMPARE(c.objects.count, records.count);
+        for (int n = 1; n <= records.count; ++n) {
+            QCOMPARE(c.objects[n].field, records[n].field);
+            QCOMPARE(c.objects[n].unmodeled.size(), records[n].unmodeled.size());
+        }
+        QCOMPARE(c.composed(), first);
+    }
+
+    // A file without a "VEZuzi" section gets one first, before what stood first.
+    void aMissingDriverSectionComesFirst()
+    {
+        Configuration c({});
+        QVERIFY(TestSupport::writeFile(c.file.path(),
+                                       "; top\r\n[Printers]\r\nMain=LPT1\r\n[Device]\r\nName=A\r\n"));
+        QVERIFY(c.read().ok);
+        QCOMPARE(c.composed(),
+                 QByteArray(
+                     "; top\r\n[VEZuzi]\r\nDefault=A\r\n[Printers]\r\nMain=LPT1\r\n[Device]\r\nName=A\r\n"));
     }
 
     // A default that names no channel becomes the first channel, in the records
@@ -154,8 +343,8 @@ private slots:
         for (const QString &name : names)
             objects[++objects.count][ObjectRecord::Name] = name;
 
-        const QByteArray bytes =
-            composeConfigurationText(settings, objects, channelTypeCatalogue(), ProfileEncoding::Windows1252);
+        const QByteArray bytes = composeConfigurationText(settings, objects, channelTypeCatalogue(),
+                                                          ProfileEncoding::Windows1252, {});
         QCOMPARE(bytes.contains("Default="), !written.isEmpty());
         if (!written.isEmpty())
             QVERIFY(bytes.startsWith("[VEZuzi]\r\nDefault=" + written.toLatin1() + "\r\nTrace=On\r\n"));
@@ -294,6 +483,71 @@ private slots:
         QCOMPARE(lockProbe(c.file.path()), 0);
     }
 
+    // A read that meets another program inside its rewrite (the file torn, the
+    // journal beside it, the lock held), as the editor's start and its Read Only
+    // mode read, waits instead of taking the torn file: it reads the file that
+    // the other program finished, keeping the lock (read-only then, the lock
+    // held elsewhere), or the one it finishes itself from the journal once the
+    // lock is free; a save that goes on for the whole wait leaves the file unread.
+    void aReadWaitsForASaveUnderWay_data()
+    {
+        QTest::addColumn<bool>("askReadOnly");
+        QTest::addColumn<QString>("end");   // finish, die or hold
+        QTest::addColumn<bool>("editable");
+        for (const bool askReadOnly : {false, true}) {
+            const char *mode = askReadOnly ? "read-only" : "to edit";
+            QTest::addRow("%s, the other program finishes", mode) << askReadOnly << "finish" << false;
+            QTest::addRow("%s, the other program dies", mode) << askReadOnly << "die" << !askReadOnly;
+            QTest::addRow("%s, the other program holds on", mode) << askReadOnly << "hold" << false;
+        }
+    }
+    void aReadWaitsForASaveUnderWay()
+    {
+        QFETCH(bool, askReadOnly);
+        QFETCH(QString, end);
+        QFETCH(bool, editable);
+        Configuration c("VEZuzi-full.ini");
+        const QByteArray before = TestSupport::readFile(c.file.path());
+        QByteArray after = before;
+        after.replace("Description=Main line", "Description=Saved line");
+        TestSupport::SaveInProgress save(c.file.path(), before, after);
+        QVERIFY(save.isMade());
+
+        RewriteWait wait;
+        wait.ms = end == "hold" ? 100 : 60000;
+        int waited = 0;
+        bool ended = true;
+        wait.waiting = [&] {
+            ++waited;
+            if (end == "finish")
+                ended = save.finish();
+            else if (end == "die")
+                ended = save.die();
+        };
+        const ConfigurationFile::ReadResult read =
+            c.file.read(askReadOnly, c.catalogue, c.settings, c.objects, 0, wait);
+        QCOMPARE(waited, 1);
+        QVERIFY(ended);
+        if (end == "hold") {
+            QVERIFY(!read.ok);
+            QCOMPARE(codesOf(read.findings), QList<Code>{Code::RewriteUnderWay});
+            QCOMPARE(read.lockedElsewhere, !askReadOnly);
+            QCOMPARE(c.objects.count, 0);
+            QVERIFY(!c.file.isHeld());
+            return;
+        }
+        QVERIFY(read.ok);
+        QCOMPARE(read.readOnly, !editable);
+        QCOMPARE(read.lockedElsewhere, end == "finish" && !askReadOnly);
+        QCOMPARE(c.file.isHeld(), editable);
+        QCOMPARE(read.bytes, after);
+        QCOMPARE(c.objects[1][ObjectRecord::Description], QString("Saved line"));
+        QCOMPARE(read.fileFindings.size(), size_t(end == "die" ? 1 : 0));
+        if (end == "die")
+            QCOMPARE(read.fileFindings.front().kind, FileFinding::Kind::RewriteCompleted);
+        QCOMPARE(TestSupport::readFile(c.file.path()), after);
+    }
+
     // Another program wrote the file (the lock is advisory): the save asks; what
     // we wrote ourselves is not taken for a change. A file first read read-only
     // and then read to be edited (Read Only turned off) is compared with the
@@ -322,6 +576,57 @@ private slots:
         QCOMPARE(question->message, "The file " + c.file.path()
                                         + " has been changed by another program since it was read. Do you "
                                           "wish to overwrite it ?");
+    }
+
+    // Whether a read finds the file as it was last read or written here, by its
+    // bytes: what lets the window's history of changes outlive Read Only and back.
+    // A read-only read compares only when an earlier read or write left a digest
+    // (a large file viewed read-only takes none); a file changed and changed back
+    // is the same file.
+    void aReadIsComparedWithTheOneBefore_data()
+    {
+        QTest::addColumn<QStringList>("steps");   // edit, read-only: reads; change, restore, save
+        QTest::addColumn<int>("found");   // of the last read: -1 nothing to compare, 0 changed, 1 same
+        QTest::newRow("first read, to edit") << QStringList{"edit"} << -1;
+        QTest::newRow("first read, read-only") << QStringList{"read-only"} << -1;
+        QTest::newRow("to edit again, unchanged") << QStringList{"edit", "edit"} << 1;
+        QTest::newRow("to edit again, changed") << QStringList{"edit", "change", "edit"} << 0;
+        QTest::newRow("changed and changed back") << QStringList{"edit", "change", "restore", "edit"} << 1;
+        QTest::newRow("read-only after editing, unchanged") << QStringList{"edit", "read-only"} << 1;
+        QTest::newRow("read-only after editing, changed") << QStringList{"edit", "change", "read-only"} << 0;
+        QTest::newRow("to edit after read-only reads alone")
+            << QStringList{"read-only", "change", "read-only", "edit"} << -1;
+        QTest::newRow("after a save, the bytes saved") << QStringList{"edit", "save", "read-only"} << 1;
+        QTest::newRow("after a save, changed") << QStringList{"edit", "save", "restore", "edit"} << 0;
+        QTest::newRow("against the change a read-only read saw")
+            << QStringList{"edit", "change", "read-only", "edit"} << 1;
+    }
+    void aReadIsComparedWithTheOneBefore()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, found);
+        Configuration c("VEZuzi-full.ini");
+        const QByteArray original = TestSupport::readFile(c.file.path());
+        std::optional<bool> same;
+        for (const QString &step : steps) {
+            if (step == "edit" || step == "read-only") {
+                const ConfigurationFile::ReadResult read = c.read(step == "read-only");
+                QVERIFY(read.ok);
+                QCOMPARE(read.readOnly, step == "read-only");
+                same = read.sameAsBefore;
+            } else if (step == "change") {
+                QVERIFY(TestSupport::writeFile(c.file.path(), original + "[Device]\r\nName=Extra\r\n"));
+            } else if (step == "restore") {
+                QVERIFY(TestSupport::writeFile(c.file.path(), original));
+            } else if (step == "save") {
+                c.objects[1][ObjectRecord::Description] = QStringLiteral("Saved here");
+                QCOMPARE(said(c.file.write(c.composed())), QString());
+                QVERIFY(TestSupport::readFile(c.file.path()) != original);
+            }
+        }
+        QCOMPARE(same.has_value(), found >= 0);
+        if (same)
+            QCOMPARE(*same, found == 1);
     }
 
     // A write that cannot be made names the file and the reason, and leaves no

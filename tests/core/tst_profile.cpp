@@ -4,12 +4,12 @@
 #include "core/ProfileSection.h"
 #include "core/ProfileText.h"
 #include "core/ProfileTree.h"
+#include "core/Utf8.h"
 #include "core/Windows1252.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -264,8 +264,7 @@ private slots:
         const QByteArray utf8Mark("\xEF\xBB\xBF");
         QString whole;
         if (bytes.startsWith(utf8Mark)) {
-            QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-            whole = decoder.decode(QByteArrayView(bytes).sliced(utf8Mark.size()));
+            whole = Utf8::decode(QByteArrayView(bytes).sliced(utf8Mark.size()));
         } else {
             whole = Windows1252::decode(bytes);
         }
@@ -415,6 +414,57 @@ private slots:
         QByteArray expected = bytes;
         expected.replace("\n", "\r\n");
         QCOMPARE(writeProfileBytes(tree), expected);
+    }
+
+    // In a file with the UTF-8 mark, a byte that is not UTF-8 (another program's
+    // Latin-1, a stray byte, a broken, overlong or surrogate sequence) is kept as a
+    // byte: read and written, the file holds the bytes it held.
+    void bytesThatAreNotUtf8AreWrittenBack_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("kept");   // the bytes the value keeps as bytes
+        QTest::newRow("a Latin-1 letter") << QByteArray("K\xE9ller") << QByteArray("\xE9");
+        QTest::newRow("a lone 0x80") << QByteArray("\x80") << QByteArray("\x80");
+        QTest::newRow("beside valid UTF-8") << QByteArray("K\xC3\xBC\xFC\xC3\xBC") << QByteArray("\xFC");
+        QTest::newRow("a sequence cut by the line's end")
+            << QByteArray("ok\xE2\x82") << QByteArray("\xE2\x82");
+        QTest::newRow("overlong") << QByteArray("\xC0\x80") << QByteArray("\xC0\x80");
+        QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << QByteArray("\xED\xA0\x80");
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QByteArray("\xF4\x90\x80\x80");
+        QTest::newRow("a mark after a stray byte") << QByteArray("\xFF\xEF\xBB\xBF") << QByteArray("\xFF");
+        QTest::newRow("valid, four bytes") << QByteArray("\xF0\x9F\x98\x80") << QByteArray();
+    }
+    void bytesThatAreNotUtf8AreWrittenBack()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, kept);
+        const QByteArray bytes = "\xEF\xBB\xBF[S]\r\nK=" + value + "\r\n;" + value + "\r\n";
+        const ProfileTree tree = readProfileBytes(bytes);
+        QCOMPARE(writeProfileBytes(tree), bytes);
+        const QString read = tree.section(0).value("K").value_or(QString());
+        QByteArray keptRead;
+        for (const QChar c : read) {
+            if (const std::optional<unsigned char> byte = Utf8::keptByte(c))
+                keptRead += char(*byte);
+        }
+        QCOMPARE(keptRead, kept);
+        QCOMPARE(Utf8::undecodedBytes(value), kept);
+        QCOMPARE(Utf8::unencodable(read).isEmpty(), kept.isEmpty());
+    }
+
+    // Every byte string decodes and encodes back to itself; an unpaired surrogate
+    // that is no kept byte is written as "?", as Qt writes it.
+    void utf8KeepsEveryByte()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
+        for (int first = 0x80; first < 0x100; ++first)
+            for (int second = 0; second < 0x100; second += 7)
+                all += char(first) + QByteArray(1, char(second)) + all.mid(first, 3);
+        QCOMPARE(Utf8::encode(Utf8::decode(all)), all);
+        QCOMPARE(Utf8::encode(QString(QChar(0xD800)) + "a" + QChar(0xDC10)), QByteArray("?a?"));
+        QCOMPARE(Utf8::decode("\xEF\xBB\xBFx"), QString(QChar(0xFEFF)) + "x");
     }
 
     void whatACallerBuildsCannotBreakTheFile()

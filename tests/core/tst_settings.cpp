@@ -2,6 +2,7 @@
 // option values and the copyright line.
 #include "core/NumberReading.h"
 #include "core/ProductSettings.h"
+#include "core/RewriteJournal.h"
 #include "core/SettingsFiles.h"
 #include "core/SharedTexts.h"
 #include "support/TestSupport.h"
@@ -10,7 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -116,17 +121,24 @@ private slots:
                  QByteArray("[Zaderadododar Ezaz]\r\nWindowHeight=6500\r\nHelpDate=45000\r\n"));
     }
 
+    // A write changes its section alone: the section is written in the profile's
+    // form (CR LF, no blanks around values), and every other byte of the file, the
+    // other tools' sections and the lines before the first section, stays as it
+    // was, LF line ends included.
     void writeKeepsTheRestOfTheFile()
     {
         TestSupport::Folders folders;
         const QString path = folders.seedWin("ProfileUtf8Bom.Ini", "Velmora.Ini");
         QVERIFY(TAVintpSetProfileString("Velmora.Ini", "Velmora", "OptionMinimizeOnUse", " 0"));
         QVERIFY(TAVintpSetProfileString("Velmora.Ini", "New", "Key", "Œ"));
-        QByteArray expected = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
-        expected.replace("OptionMinimizeOnUse=1",
-                         "OptionMinimizeOnUse=0");   // blanks around values are not written
-        expected.replace("\n", "\r\n");
-        expected += QString("[New]\r\nKey=Œ\r\n").toUtf8();
+        const QByteArray fixture = TestSupport::readFile(TestSupport::fixture("ProfileUtf8Bom.Ini"));
+        const qsizetype section = fixture.indexOf("[Velmora]"), next = fixture.indexOf("[PrinterFont]");
+        QByteArray changed = fixture.mid(section, next - section);
+        changed.replace("OptionMinimizeOnUse=1",
+                        "OptionMinimizeOnUse=0");   // blanks around values are not written
+        changed.replace("\n", "\r\n");
+        const QByteArray expected =
+            fixture.left(section) + changed + fixture.mid(next) + QString("[New]\r\nKey=Œ\r\n").toUtf8();
         QCOMPARE(TestSupport::readFile(path), expected);
     }
 
@@ -201,6 +213,127 @@ private slots:
         QCOMPARE(QFile::exists(path), existing);
         if (existing)
             QCOMPARE(TestSupport::readFile(path), before);
+        QVERIFY(!QFile::exists(path + ".journal"));
+    }
+
+    // A settings file larger than what is read whole, a sparse one that costs no
+    // disk: it reads as missing, and a write is refused with its size named and
+    // leaves it as it is.
+    void aHugeSettingsFileIsRefused_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("one byte beyond the bound") << RewriteJournal::MaxContentBytes + 1;
+        QTest::newRow("a terabyte") << (qint64(1) << 40);
+    }
+    void aHugeSettingsFileIsRefused()
+    {
+        QFETCH(qint64, size);
+        TestSupport::Folders folders;
+        const QString path = folders.win() + "/TAVsys.Ini";
+        QVERIFY(TestSupport::writeSparseFile(path, "[Zaderadododar Ezaz]\r\nHelpDate=7\r\n", size));
+        QCOMPARE(TAVintpGetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", "HelpDate", "0"), QString("0"));
+        QVERIFY(!readProfileSection("TAVsys.Ini", "Zaderadododar Ezaz"));
+        const WriteResult written =
+            TAVintpSetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", "HelpDate", "8");
+        QVERIFY(!written);
+        QCOMPARE(written.path, path);
+        QCOMPARE(written.reason, fileTooLargeReason(size));
+        QVERIFY2(written.reason.contains(QString::number(size)), qPrintable(written.reason));
+        QCOMPARE(QFileInfo(path).size(), size);
+        QCOMPARE(TestSupport::readStart(path, 20), QByteArray("[Zaderadododar Ezaz]"));
+        QVERIFY(!QFile::exists(path + ".journal"));
+    }
+
+    // A settings file that is a link, or has a second name, is not written
+    // through: the write fails with that reason, and what the link leads to (a
+    // file of another program, or nothing) is left as it is.
+    void aLinkedSettingsFileIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("planted");   // "symlink", "dangling" or "hardlink"
+        QTest::addColumn<QString>("reason");
+        const QString symbolic = "it is a symbolic link, and nothing is written through a link";
+        QTest::newRow("a symbolic link") << "symlink" << symbolic;
+        QTest::newRow("a dangling symbolic link") << "dangling" << symbolic;
+        QTest::newRow("a second name")
+            << "hardlink"
+            << "it has a second name (a hard link), and nothing is written through a link";
+    }
+    void aLinkedSettingsFileIsNotWrittenThrough()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, reason);
+        TestSupport::Folders folders;
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath("passwd");
+        const QByteArray victimContent = "root:x:0:0:root:/root:/bin/sh\n";
+        if (planted != "dangling")
+            QVERIFY(TestSupport::writeFile(victim, victimContent));
+        const QString path = folders.win() + "/TAVsys.Ini";
+        const QByteArray from = QFile::encodeName(victim), to = QFile::encodeName(path);
+        QCOMPARE(planted == "hardlink" ? ::link(from.constData(), to.constData())
+                                       : ::symlink(from.constData(), to.constData()),
+                 0);
+        const WriteResult written =
+            TAVintpSetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", "HelpDate", "8");
+        QVERIFY(!written);
+        QCOMPARE(written.path, path);
+        QCOMPARE(written.reason, reason);
+        if (planted == "dangling")
+            QVERIFY(!QFileInfo::exists(victim));
+        else
+            QCOMPARE(TestSupport::readFile(victim), victimContent);
+        QCOMPARE(QFileInfo(path).isSymLink(), planted != "hardlink");
+        QCOMPARE(QDir(folders.win()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"TAVsys.Ini"});
+    }
+
+    // A large settings file shared with other tools: a write of this tool's
+    // section rewrites and journals what changes in it, not the whole file, so
+    // that it goes through under a file size limit far below what a journal of
+    // the whole file takes (its size twice), and leaves every other byte as it
+    // was, in the same file. Its section last (as other tools' sections come
+    // first in a shared file), or first with a value of one length.
+    void aLargeSettingsFileCostsWhatChanges_data()
+    {
+        QTest::addColumn<bool>("ownFirst");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("ownAfter");
+        QTest::newRow("its section last, a value changed")
+            << false << "HelpDate"
+            << "45001" << QByteArray("[Zaderadododar Ezaz]\r\nHelpDate=45001\r\n");
+        QTest::newRow("its section last, a key added")
+            << false << "WindowHeight"
+            << "6000" << QByteArray("[Zaderadododar Ezaz]\r\nHelpDate=45000\r\nWindowHeight=6000\r\n");
+        QTest::newRow("its section first, a value of one length")
+            << true << "HelpDate"
+            << "45001" << QByteArray("[Zaderadododar Ezaz]\r\nHelpDate=45001\r\n");
+    }
+    void aLargeSettingsFileCostsWhatChanges()
+    {
+        QFETCH(bool, ownFirst);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, ownAfter);
+        TestSupport::Folders folders;
+        const QString path = folders.win() + "/TAVsys.Ini";
+        QByteArray others;
+        for (int n = 0; others.size() < (1 << 20); ++n)
+            others += "[Other Tool " + QByteArray::number(n) + "]\nKey = " + QByteArray(60, 'v') + "\n";
+        const QByteArray own = "[Zaderadododar Ezaz]\r\nHelpDate=45000\r\n";
+        QVERIFY(TestSupport::writeFile(path, ownFirst ? own + others : others + own));
+        struct stat before { };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        WriteResult written;
+        {
+            TestSupport::FileSizeLimit limit(others.size() + 4096);
+            written = TAVintpSetProfileString("TAVsys.Ini", "Zaderadododar Ezaz", key, value);
+        }
+        QVERIFY2(written, qPrintable(written.error));
+        QCOMPARE(TestSupport::readFile(path), ownFirst ? ownAfter + others : others + ownAfter);
+        struct stat after { };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
         QVERIFY(!QFile::exists(path + ".journal"));
     }
 

@@ -20,6 +20,8 @@ public:
     QList<ObjectRecord> document;
     bool readable = true;
     bool lockedByOther = false;   // the file can only be opened for reading
+    // What ReadConfiguration finds of the document against the one read before.
+    DocumentComparison comparison = DocumentComparison::Unknown;
     // ApplyPane refuses the pane for this object index (-1: never).
     int refuseApplyFor = -1;
     // ValidatePane refuses a pane with one of these names.
@@ -61,6 +63,8 @@ public:
         readOnly = readOnly || lockedByOther;
         return true;
     }
+
+    DocumentComparison comparedWithBefore() const override { return comparison; }
 
     void ShowObject() override { ++shows; }
 

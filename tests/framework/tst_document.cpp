@@ -1,5 +1,6 @@
 // The document: the state after opening, closing and the read-only switch, the
-// save command and the save question.
+// save command and the save question, and the history of changes across a new
+// reading of the file.
 #include "FrameworkFixture.h"
 
 #include "desktop/ApplicationRegistration.h"
@@ -7,6 +8,7 @@
 #include "desktop/messages/MessageSeam.h"
 #include "framework/document/Document.h"
 #include "framework/editing/ToolHooks.h"
+#include "framework/editing/UndoHistory.h"
 #include "model/ObjectRecord.h"
 
 #include <QSignalSpy>
@@ -17,13 +19,30 @@ namespace {
 const QString Title = QStringLiteral("Zaderadododar Ezaz");
 const QString SaveQuestion = QStringLiteral("Do you wish to save the current configuration ?");
 
-// The object list changed in memory.
-void editObject(FrameworkFixture &f)
+// The object list changed in memory: one step of the history.
+void editObject(FrameworkFixture &f, const QString &description = QStringLiteral("edited"))
 {
     f.editor.toolAccess().pane = f.editor.toolAccess().objects[1];
-    f.editor.toolAccess().pane[ObjectRecord::Description] = "edited";
+    f.editor.toolAccess().pane[ObjectRecord::Description] = description;
     f.editor.objectOps().StoreObject(1);
 }
+
+// The file, as the tool reads it next, holds the objects in memory: they were
+// saved.
+void fileHoldsTheObjects(FrameworkFixture &f)
+{
+    f.tool.document.clear();
+    for (int i = 1; i <= f.editor.objects().count; ++i)
+        f.tool.document << f.editor.objects()[i];
+}
+
+QString description(const FrameworkFixture &f)
+{
+    return f.editor.objects()[1][ObjectRecord::Description];
+}
+
+const QString ChangedElsewhere = QStringLiteral(
+    "Win:\\VEZuzi.Ini was changed by another program: earlier changes can no longer be undone.");
 
 }   // namespace
 
@@ -251,6 +270,109 @@ private slots:
         QCOMPARE(f.window.windowTitle(), caption == Title ? caption + "[*]" : caption);
         QCOMPARE(f.editor.document().isReadOnly(), stillLocked || !readable);
         QCOMPARE(f.enter->isEnabled(), readable && !stillLocked);
+    }
+
+    // Read Only and back reads the file again: the history goes on where the
+    // file is the one it was built on, and starts again where another program
+    // changed it, the status line saying why until the next change.
+    void theHistoryOutlivesReadOnlyAndBack_data()
+    {
+        QTest::addColumn<bool>("savedByTheQuestion");   // else saved before Read Only
+        QTest::addColumn<DocumentComparison>("found");   // by the read that makes it editable again
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("toldWhy");
+        QTest::newRow("the same file") << false << DocumentComparison::Same << true << false;
+        QTest::newRow("the same file, saved on the way") << true << DocumentComparison::Same << true << false;
+        QTest::newRow("a file changed meanwhile") << false << DocumentComparison::Changed << false << true;
+        QTest::newRow("nothing to compare with") << false << DocumentComparison::Unknown << false << false;
+    }
+    void theHistoryOutlivesReadOnlyAndBack()
+    {
+        QFETCH(bool, savedByTheQuestion);
+        QFETCH(DocumentComparison, found);
+        QFETCH(bool, kept);
+        QFETCH(bool, toldWhy);
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        UndoHistory &history = f.editor.history();
+        editObject(f, "first");
+        editObject(f, "second");
+        if (savedByTheQuestion)
+            MessageSeam::queueAnswer(MessageButton::Yes);
+        else
+            f.editor.document().SaveCommand();
+        f.editor.document().ReadOnlyCommand();
+        QVERIFY(f.editor.document().isReadOnly());
+        QCOMPARE(MessageSeam::shown(), savedByTheQuestion ? QStringList{SaveQuestion} : QStringList{});
+        fileHoldsTheObjects(f);
+        f.tool.comparison = found;
+        f.editor.document().ReadOnlyCommand();
+        QVERIFY(!f.editor.document().isReadOnly());
+        QCOMPARE(description(f), QStringLiteral("second"));
+        QVERIFY(!f.editor.document().isModified());
+        QCOMPARE(history.canUndo(), kept);
+        QCOMPARE(f.statusLine.text() == ChangedElsewhere, toldWhy);
+        if (toldWhy)
+            QCOMPARE(f.statusLine.toolTip(), ChangedElsewhere + "\n" + QString(FrameworkFixture::Document));
+        else
+            QCOMPARE(f.statusLine.text(), QString(FrameworkFixture::Document));
+        if (kept) {
+            history.undoFromMenu();
+            QCOMPARE(description(f), QStringLiteral("first"));
+            QVERIFY(f.editor.document().isModified());
+        }
+        // The next change ends the note.
+        editObject(f, "third");
+        QCOMPARE(f.statusLine.text(), QString(FrameworkFixture::Document) + "  -  Modified");
+    }
+
+    // No at the save question reads the file again, read-only: the history goes
+    // back to the state last saved where the file is still that one, the changes
+    // dropped from the document kept as steps to do again; a file changed
+    // meanwhile, or a saved state that is no longer among the history's, starts
+    // it again.
+    void notSavingGoesBackToTheSavedState_data()
+    {
+        QTest::addColumn<DocumentComparison>("found");   // by the read-only read
+        QTest::addColumn<bool>("pastTheSave");   // undone past the save, and changed anew
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the same file") << DocumentComparison::Same << false << true;
+        QTest::newRow("a file changed meanwhile") << DocumentComparison::Changed << false << false;
+        QTest::newRow("the saved state gone") << DocumentComparison::Same << true << false;
+    }
+    void notSavingGoesBackToTheSavedState()
+    {
+        QFETCH(DocumentComparison, found);
+        QFETCH(bool, pastTheSave);
+        QFETCH(bool, kept);
+        FrameworkFixture f(FrameworkFixture::named({"A"}));
+        UndoHistory &history = f.editor.history();
+        editObject(f, "saved");
+        f.editor.document().SaveCommand();
+        fileHoldsTheObjects(f);
+        if (pastTheSave)
+            history.undo();
+        editObject(f, "unsaved");
+        f.tool.comparison = found;
+        MessageSeam::queueAnswer(MessageButton::No);
+        f.editor.document().ReadOnlyCommand();
+        QVERIFY(f.editor.document().isReadOnly());
+        QCOMPARE(description(f), QStringLiteral("saved"));
+        QVERIFY(!f.editor.document().isModified());
+        QCOMPARE(f.statusLine.text() == ChangedElsewhere, found == DocumentComparison::Changed);
+
+        f.tool.comparison = DocumentComparison::Same;
+        f.editor.document().ReadOnlyCommand();
+        QVERIFY(!f.editor.document().isReadOnly());
+        QCOMPARE(history.canUndo(), kept);
+        QCOMPARE(history.canRedo(), kept);
+        QCOMPARE(f.statusLine.text(), QString(FrameworkFixture::Document));
+        if (kept) {
+            history.redoFromMenu();
+            QCOMPARE(description(f), QStringLiteral("unsaved"));
+            history.undoFromMenu();
+            history.undoFromMenu();
+            QCOMPARE(description(f), QString());
+        }
     }
 
     void readOnlyWithoutDocumentDoesNothing()

@@ -304,13 +304,13 @@ private:
             ::_exit(1);
         if (::write(ready, "L", 1) != 1)
             ::_exit(1);
-        static const char Reply[] = "activated\n";
         for (;;) {
             const int caller = ::accept(fd, nullptr, nullptr);
             if (caller < 0)
                 continue;
             char request[64];
-            if (::read(caller, request, sizeof request) > 0 && ::write(caller, Reply, sizeof Reply - 1) < 0)
+            if (::read(caller, request, sizeof request) > 0
+                && ::write(caller, Reply.constData(), size_t(Reply.size())) < 0)
                 ::_exit(1);
             ::close(caller);
         }

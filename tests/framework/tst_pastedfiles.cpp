@@ -190,17 +190,22 @@ private slots:
         QCOMPARE(env.f.rows(), (QStringList{"", "Before", "After"}));
     }
 
+    // The answer decides what is copied and pasted; the Edit menu's Undo names a
+    // paste that copied files as one whose files stay, and taking it back leaves
+    // them where they were copied.
     void questionAnswers_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("undo");   // the Edit menu's Undo item afterwards
         QTest::newRow("Yes: files and objects")
             << "Yes" << QStringList{"a.dat: new a.dat", "b.dat: new b.dat"}
-            << QStringList{"", "Before", "After"};
+            << QStringList{"", "Before", "After"} << "&Undo Paste (copied files stay)";
         QTest::newRow("No: objects only")
-            << "No" << QStringList{"a.dat: old a.dat"} << QStringList{"", "Before", "After"};
-        QTest::newRow("Cancel: nothing") << "Cancel" << QStringList{"a.dat: old a.dat"} << QStringList{""};
+            << "No" << QStringList{"a.dat: old a.dat"} << QStringList{"", "Before", "After"} << "&Undo Paste";
+        QTest::newRow("Cancel: nothing")
+            << "Cancel" << QStringList{"a.dat: old a.dat"} << QStringList{""} << "&Undo";
     }
 
     void questionAnswers()
@@ -208,6 +213,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QStringList, files);
         QFETCH(QStringList, rows);
+        QFETCH(QString, undo);
         Files env;
         TestSupport::queueAnswers({answer});
         env.f.tool.events.clear();
@@ -216,6 +222,11 @@ private slots:
         QCOMPARE(env.f.rows(), rows);
         QCOMPARE(env.f.editor.document().isModified(), rows.size() > 1);
         QCOMPARE(env.f.tool.count(ToolEventCode::ObjectsChanged), rows.size() > 1 ? 1 : 0);
+        QCOMPARE(env.f.menuUndo.text(), undo);
+
+        env.f.editor.history().undoFromMenu();
+        QCOMPARE(env.f.rows(), QStringList{""});
+        QCOMPARE(env.targetFiles(), files);
     }
 
     // A section without one of its three parameters ends the paste without a word,

@@ -9,11 +9,13 @@
 #include "support/ProfileContent.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
 #include <QTest>
 #include <memory>
 
@@ -35,7 +37,11 @@ struct Editor {
     }
     ~Editor()
     {
-        // The tool refers to the window's framework object: it goes first.
+        // The tool refers to the window's framework object: it goes first. The
+        // window's controls call the tool as the focus leaves them (a list cell
+        // holding typed text picks the entry it names): the window is hidden
+        // while the tool is there, as a closed window is at the program's end.
+        window->hide();
         tool.reset();
         window.reset();
     }
@@ -45,6 +51,15 @@ struct Editor {
     const ObjectEditor &framework() const { return window->editor(); }
     ToolAccess access() { return window->toolAccess(); }
     void start(const QString &commandLine = QString()) { window->load(commandLine); }
+    // Ends the editor as a crash does, without closing it or asking anything, and
+    // puts a fresh one, not yet started, on the same folders.
+    void replaceAfterCrash()
+    {
+        tool.reset();
+        window = std::make_unique<MainWindow>();
+        tool = std::make_unique<ChannelTool>(window->toolAccess());
+        bindWindow(*tool, *window);
+    }
     // Starts and shows the window, active, so that clicks, keys and shortcuts reach it.
     bool startShown(const QString &commandLine = QString())
     {
@@ -99,6 +114,17 @@ struct Editor {
     }
 
     // ---- What the window shows ----
+    // What a screen reader reads as the description of the value cell of grid
+    // row `row`, as it asks for it through the grid's table.
+    QString valueDescription(int row) const
+    {
+        auto *grid = window->control<AttributeGrid>("CtrlAttrSpread");
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+        if (!table || !table->tableInterface())
+            return QStringLiteral("(no table)");
+        QAccessibleInterface *cell = table->tableInterface()->cellAt(row - 1, grid->valueColumn() - 1);
+        return cell ? cell->text(QAccessible::Description) : QStringLiteral("(no cell)");
+    }
     QStringList rows() const
     {
         QStringList result;
@@ -138,6 +164,23 @@ struct Editor {
         }
         return result;
     }
+};
+
+// A second program holding the file's lock with flock(1) until it is stopped.
+struct LockHolder {
+    QProcess process;
+    explicit LockHolder(const QString &path)
+    {
+        process.start(QStringLiteral("flock"), {path, QStringLiteral("sh"), QStringLiteral("-c"),
+                                                QStringLiteral("echo locked; exec cat")});
+    }
+    bool holding() { return process.waitForReadyRead(10000); }
+    void release()
+    {
+        process.closeWriteChannel();
+        process.waitForFinished(10000);
+    }
+    ~LockHolder() { release(); }
 };
 
 }   // namespace Gui

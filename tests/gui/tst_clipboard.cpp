@@ -125,6 +125,7 @@ private slots:
         QCOMPARE(editor->control<QLineEdit>("CtrlAttrName")->text(), QStringLiteral("Radio1"));
         ObjectRecord copy = editor.framework().objects()[3];
         copy[ObjectRecord::Name] = QStringLiteral("Radio1");
+        copy.origin = 0;   // a new channel: it was not read from the file
         QCOMPARE(editor.framework().objects()[4], copy);
     }
 

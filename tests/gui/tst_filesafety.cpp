@@ -1,18 +1,23 @@
 // Nothing lost through the real window: saves that follow each other, a value of
-// a megabyte, a file that cannot be opened, the settings written at the end on a
-// full disk, files planted as the journal, an interrupted save completed, a
-// damaged journal beside a torn file, and doubled byte-order marks.
+// a megabyte, a file that cannot be opened, a file too large to read, the
+// settings written at the end on a full disk, settings files that are links,
+// files planted as the journal, an interrupted save completed, a journal beside a
+// file edited since, a damaged journal beside a torn file, and doubled byte-order
+// marks.
 #include "GuiEditor.h"
 
 #include "attributegrid/PaneFieldText.h"
 #include "core/RewriteJournal.h"
 #include "desktop/messages/MessageSeam.h"
+#include "framework/commands/FormOptions.h"
 #include "model/ObjectRecord.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +119,47 @@ private slots:
         QCOMPARE(editor->windowTitle(), Gui::Title + " - (untitled)");
     }
 
+    // A file larger than what is read whole (a sparse terabyte) is refused with a
+    // notice that names it and its size, and nothing aborts: the configuration
+    // when the window opens (which then opens without a document), the settings
+    // file when the window closes and writes it (it reads as missing at the start).
+    void aHugeFileIsRefusedWithItsSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("notice");   // the words after the file's name
+        const QString tooLarge = ": it is 1099511627776 bytes long; a file of more than 268435456 bytes "
+                                 "(256 MB) is neither read nor written";
+        QTest::newRow("the configuration") << "VEZuzi.Ini"
+                                           << "Can not open the file %1" + tooLarge;
+        QTest::newRow("the settings file") << "TAVsys.Ini"
+                                           << "The file %1 could not be saved" + tooLarge;
+    }
+    void aHugeFileIsRefusedWithItsSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, notice);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        const QString file = editor.folders.win() + "/" + name;
+        const QByteArray start = name == "VEZuzi.Ini"
+                                     ? TestSupport::readFile(editor.configFile())
+                                     : QByteArray("[Zaderadododar Ezaz]\r\nOptionDelete=0\r\n");
+        QVERIFY(TestSupport::writeSparseFile(file, start, qint64(1) << 40));
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        QVERIFY(editor.startShown());
+        if (name == "VEZuzi.Ini") {
+            QCOMPARE(MessageSeam::shown(), QStringList{notice.arg(file)});
+            QCOMPARE(editor->windowTitle(), Gui::Title + " - (untitled)");
+        } else {
+            QVERIFY(MessageSeam::shown().isEmpty());
+            QVERIFY(!editor.framework().document().isReadOnly());
+            QVERIFY(editor.rows().size() > 1);
+        }
+        editor->close();
+        QCOMPARE(MessageSeam::shown(), QStringList{notice.arg(file)});
+        QCOMPARE(TestSupport::readStart(file, start.size()), start);
+        QCOMPARE(QFileInfo(file).size(), qint64(1) << 40);
+    }
+
     // The settings written when the window closes, on a full disk: a notice, and
     // the settings file as it was, with the other tools' sections.
     void settingsAtTheEndOnAFullDisk()
@@ -126,12 +172,67 @@ private slots:
         QVERIFY(before.startsWith("[Other Tool]"));
         MessageSeam::queueAnswer(MessageButton::Ok);
         {
-            TestSupport::FileSizeLimit limit(3000);
+            // Room for the journal of the change, none for the file to grow.
+            TestSupport::FileSizeLimit limit(before.size() + 10);
             editor->close();
         }
         QCOMPARE(MessageSeam::shown(),
                  QStringList{"The file " + settings + " could not be saved: File too large"});
         QCOMPARE(TestSupport::readFile(settings), before);
+    }
+
+    // A settings file that is a link to a file elsewhere, or a second name of
+    // one: neither the write at the end nor that of Options > OK goes through it,
+    // each is refused with the notice of a settings write that fails, and the
+    // file it leads to is left as it was.
+    void aLinkedSettingsFileIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("hardLink");
+        QTest::addColumn<bool>("byOptions");   // written by Options > OK, else at the end
+        QTest::newRow("TAVsys.Ini, a symbolic link, at the end") << "TAVsys.Ini" << false << false;
+        QTest::newRow("TAVsys.Ini, a second name, at the end") << "TAVsys.Ini" << true << false;
+        QTest::newRow("Velmora.Ini, a symbolic link, by Options") << "Velmora.Ini" << false << true;
+        QTest::newRow("Velmora.Ini, a second name, by Options") << "Velmora.Ini" << true << true;
+    }
+    void aLinkedSettingsFileIsNotWrittenThrough()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, hardLink);
+        QFETCH(bool, byOptions);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath("passwd");
+        const QByteArray victimContent = "root:x:0:0:root:/root:/bin/sh\n";
+        QVERIFY(TestSupport::writeFile(victim, victimContent));
+        const QString settings = editor.folders.win() + "/" + name;
+        const QByteArray from = QFile::encodeName(victim), to = QFile::encodeName(settings);
+        QCOMPARE(hardLink ? ::link(from.constData(), to.constData())
+                          : ::symlink(from.constData(), to.constData()),
+                 0);
+        const QString notice = "The file " + settings + " could not be saved: "
+                               + (hardLink ? "it has a second name (a hard link)" : "it is a symbolic link")
+                               + ", and nothing is written through a link";
+        QVERIFY(editor.startShown());
+        QVERIFY(MessageSeam::shown().isEmpty());
+        if (byOptions) {
+            MessageSeam::queueDialog([](QDialog &shown) {
+                auto &dialog = static_cast<FormOptions &>(shown);
+                QTest::mouseClick(dialog.CtrlOptionValue[4], Qt::LeftButton, {},
+                                  QPoint(5, dialog.CtrlOptionValue[4]->height() / 2));
+                QTest::mouseClick(dialog.ButtonOk, Qt::LeftButton);
+                return dialog.result();
+            });
+            MessageSeam::queueAnswer(MessageButton::Ok);
+            editor->control<QAction>("MenuOptions")->trigger();
+            QCOMPARE(MessageSeam::shown(), (QStringList{"VEZezi Options", notice}));
+        } else {
+            MessageSeam::queueAnswer(MessageButton::Ok);
+            editor->close();
+            QCOMPARE(MessageSeam::shown(), QStringList{notice});
+        }
+        QCOMPARE(TestSupport::readFile(victim), victimContent);
+        QCOMPARE(QFileInfo(settings).isSymLink(), !hardLink);
     }
 
     // A link to a file elsewhere, put at the journal's name while the window
@@ -195,6 +296,37 @@ private slots:
         QCOMPARE(TestSupport::readFile(editor.configFile()), to);
         QVERIFY(!editor.framework().document().isReadOnly());
         QCOMPARE(editor.savedChannel("Line").value(1), QString("Description=Saved line"));
+    }
+
+    // A complete journal beside a file that was changed by hand after the crash:
+    // the file is left as edited and opens for editing, and the journal is kept
+    // aside as ".journal.stale" with a notice that names both.
+    void aJournalBesideAHandEditedFileIsKeptAside()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        const QString config = editor.configFile();
+        const QByteArray from = TestSupport::readFile(config);
+        QByteArray to = from, edited = from;
+        to.replace("Dial-up line", "Saved line");
+        edited.replace("Dial-up line", "Edited by hand");
+        const QByteArray journal = RewriteJournal::compose({from, to});
+        QVERIFY(TestSupport::writeFile(config, edited));
+        QVERIFY(TestSupport::writeFile(RewriteJournal::pathFor(config), journal));
+        const QString kept = RewriteJournal::pathFor(config) + ".stale";
+        MessageSeam::queueAnswer(MessageButton::Ok);
+        QVERIFY(editor.startShown());
+        QCOMPARE(MessageSeam::shown(),
+                 QStringList{
+                     "The file " + config
+                     + " has been changed since a save of it was interrupted, so the journal of that "
+                       "save no longer fits it: the file is left as it is, and the journal is kept as "
+                     + kept + ". Compare the two files, and remove " + kept
+                     + " once you no longer need it."});
+        QVERIFY(!editor.framework().document().isReadOnly());
+        QCOMPARE(TestSupport::readFile(config), edited);
+        QCOMPARE(TestSupport::readFile(kept), journal);
+        QVERIFY(!QFile::exists(RewriteJournal::pathFor(config)));
+        QCOMPARE(editor.savedChannel("Line").value(1), QString("Description=Edited by hand"));
     }
 
     // A damaged journal beside a torn file: the file opens read-only, the journal

@@ -29,6 +29,8 @@ constexpr int Bound = 15000;
 
 const QString ReadAgain = QStringLiteral("  -  Read again at ");
 const QString Removed = QStringLiteral("  -  Removed from disk at ");
+const QString ChangedElsewhere =
+    QStringLiteral(" was changed by another program: earlier changes can no longer be undone.");
 
 // The file in the fixture with the line's description changed, and a channel
 // "Extra" before it.
@@ -228,7 +230,10 @@ private slots:
             QCOMPARE(::description(editor), QStringLiteral("Leased line"));
             QVERIFY(!editor.framework().document().isModified());
             QVERIFY(!editor->control<QAction>("MenuUndo")->isEnabled());
-            QVERIFY(statusText(editor).startsWith(file + ReadAgain));
+            // The edit made on the file as it was can no longer be undone, and the
+            // status line says so too.
+            QVERIFY(statusText(editor).startsWith(QFileInfo(file).fileName() + ChangedElsewhere + ReadAgain));
+            QVERIFY(statusText(editor).endsWith('\n' + file));
             QVERIFY(!lockFree(file));
             QCOMPARE(TestSupport::readFile(file), Replacement);
             return;

@@ -284,17 +284,31 @@ private slots:
         QTest::mouseClick(editor->control<QPushButton>("ButtonUndo"), Qt::LeftButton);
     }
 
-    void tabLeavesTheGridForTheListAndShiftTabForTheDescription()
+    // Tab out of the grid reaches the description area under it, describing the
+    // row left, and goes on to the list, where the next Tab into the grid starts
+    // at the top; Shift+Tab from the area goes back into the row it describes.
+    void tabLeavesTheGridThroughTheDescriptionAreaForTheList()
     {
         Editor editor;
         QVERIFY(editor.show());
         editor.select({Office});
+        auto *area = editor->control<QPlainTextEdit>("CtrlAttrHelp");
         editor->control<QPlainTextEdit>("CtrlAttrDescription")->setFocus();
         QTest::keyClick(editor->control<QPlainTextEdit>("CtrlAttrDescription"), Qt::Key_Tab);
         QTRY_COMPARE(focused(), editor.cell(1));
         QTest::keyClick(editor.cell(1), Qt::Key_Tab);
         QTRY_COMPARE(focused(), editor.cell(2));
         QTest::keyClick(editor.cell(2), Qt::Key_Tab);
+        QTRY_COMPARE(focused(), static_cast<QWidget *>(area));
+        QCOMPARE(editor->control<AttributeGrid>("CtrlAttrSpread")->activeRow(), 2);
+        QVERIFY(area->toPlainText().startsWith(QStringLiteral("The IP Port number to use.")));
+        // The area is read, not edited: nothing of it is selected.
+        QVERIFY(!area->textCursor().hasSelection());
+        QTest::keyClick(area, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(focused(), editor.cell(2));
+        QTest::keyClick(editor.cell(2), Qt::Key_Tab);
+        QTRY_COMPARE(focused(), static_cast<QWidget *>(area));
+        QTest::keyClick(area, Qt::Key_Tab);
         QTRY_COMPARE(focused(), static_cast<QWidget *>(editor->control<ObjectListBox>("CtrlObjList")));
         QCOMPARE(editor->control<AttributeGrid>("CtrlAttrSpread")->activeRow(), 1);
 

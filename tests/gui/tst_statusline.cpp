@@ -1,39 +1,31 @@
 // The status line at rest on the real window: it names the file being edited,
 // says why the file is read-only when it is (another program holding it, the
-// user's choice), and says "Modified" while changes are unsaved.
+// user's choice, a file no save may touch), and says "Modified" while changes
+// are unsaved; read at the window's design size, whole in its tool tip and to a
+// screen reader.
 #include "GuiEditor.h"
 
 #include "desktop/messages/MessageSeam.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QToolTip>
 #include <memory>
 
 using Gui::Editor;
+using Gui::LockHolder;
 
 namespace {
 
 const QString InUse = QStringLiteral("Read only: VEZuzi.Ini is in use by another program.");
 const QString Chosen = QStringLiteral("Read only: VEZuzi.Ini is open read-only, as chosen.");
+const QString CanNotBeSaved = QStringLiteral("Read only: VEZuzi.Ini can not be saved.");
 const QString Modified = QStringLiteral("  -  Modified");
-
-// A second program holding the file's lock with flock(1) until it is stopped.
-struct LockHolder {
-    QProcess process;
-    explicit LockHolder(const QString &path)
-    {
-        process.start(QStringLiteral("flock"), {path, QStringLiteral("sh"), QStringLiteral("-c"),
-                                                QStringLiteral("echo locked; exec cat")});
-    }
-    bool holding() { return process.waitForReadyRead(10000); }
-    ~LockHolder()
-    {
-        process.closeWriteChannel();
-        process.waitForFinished(10000);
-    }
-};
 
 QString statusText(Editor &editor)
 {
@@ -106,30 +98,47 @@ private slots:
     }
 
     // The line is fitted beside the menus, never pushed behind the menu bar's
-    // overflow button: at the window's design size a long text is shortened (a
-    // path in its middle, keeping the file name and "Modified"), and a wide
-    // window shows it whole. The tool tip always holds the whole text.
+    // overflow button: at the window's design size a read-only reason takes its
+    // brief form, whole, and a long path is shortened in its middle (keeping the
+    // file name and "Modified"); a wide window shows the full text. Where the
+    // pointer rests on the line its tool tip shows the whole text, which is also
+    // what a screen reader reads as the item's description.
     void restingTextFitsBesideTheMenus_data()
     {
-        QTest::addColumn<bool>("held");
-        QTest::newRow("editable and modified") << false;
-        QTest::newRow("in use by another program") << true;
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("whole");   // "{path}" stands for the file's path
+        QTest::addColumn<QString>("brief");   // at the design size; empty: the path shortened
+        QTest::newRow("editable and modified") << "modified"
+                                               << "{path}" + Modified << "";
+        QTest::newRow("in use by another program") << "held" << InUse << "Read only: file in use";
+        QTest::newRow("read-only by choice") << "chosen" << Chosen << "Read only, as chosen";
+        QTest::newRow("can not be saved") << "two marks" << CanNotBeSaved << "Read only: can not be saved";
     }
     void restingTextFitsBesideTheMenus()
     {
-        QFETCH(bool, held);
+        QFETCH(QString, state);
+        QFETCH(QString, whole);
+        QFETCH(QString, brief);
         Editor editor(QStringLiteral("GuiEdit.Ini"));
+        whole.replace(QStringLiteral("{path}"), editor.configFile());
         std::unique_ptr<LockHolder> holder;
-        if (held) {
+        if (state == "held") {
             holder = std::make_unique<LockHolder>(editor.configFile());
             QVERIFY(holder->holding());
+        } else if (state == "two marks") {
+            // A file that no save may touch, with its notice.
+            QVERIFY(TestSupport::writeFile(editor.configFile(),
+                                           "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                               + TestSupport::readFile(editor.configFile())));
+            MessageSeam::queueAnswer(MessageButton::Ok);
         }
         QVERIFY(editor.startShown());
-        const QString whole = held ? InUse : editor.configFile() + Modified;
-        if (!held) {
+        if (state == "modified") {
             editor.clickRow(2);
             editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
             editor.press(Qt::Key_Return);
+        } else if (state == "chosen") {
+            editor.press(Qt::Key_Q, Qt::ControlModifier);
         }
         QAction *line = editor->control<QAction>("CtrlStatusLine");
         auto *bar = editor->findChild<QMenuBar *>();
@@ -138,17 +147,45 @@ private slots:
             const QRect item = bar->actionGeometry(line);
             return !item.isEmpty() && item.right() < bar->width();
         };
-        QCOMPARE(line->toolTip(), whole);
         QTRY_VERIFY(fits());
-        if (line->text() != whole) {
+        QCOMPARE(line->toolTip(), whole);
+        if (brief.isEmpty()) {
             QVERIFY2(line->text().contains(QChar(0x2026)), qPrintable(line->text()));
-            if (!held) {
-                QVERIFY(line->text().endsWith(QStringLiteral("VEZuzi.Ini") + Modified));
-            }
+            QVERIFY(line->text().endsWith(QStringLiteral("VEZuzi.Ini") + Modified));
+        } else {
+            QCOMPARE(line->text(), brief);
         }
+
+        // The tool tip really appears over the line, and nowhere else on the bar.
+        const QPoint onLine = bar->actionGeometry(line).center();
+        QHelpEvent overLine(QEvent::ToolTip, onLine, bar->mapToGlobal(onLine));
+        QApplication::sendEvent(bar, &overLine);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), whole);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint onMenu = bar->actionGeometry(editor->control<QMenu>("MenuEdit")->menuAction()).center();
+        QHelpEvent overMenu(QEvent::ToolTip, onMenu, bar->mapToGlobal(onMenu));
+        QApplication::sendEvent(bar, &overMenu);
+        QVERIFY(!QToolTip::isVisible());
+
+        // A screen reader finds the item among the bar's and reads it whole.
+        QAccessibleInterface *menus = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(menus);
+        QAccessibleInterface *item =
+            menus->child(menus->indexOfChild(QAccessible::queryAccessibleInterface(line)));
+        QVERIFY(item);
+        QCOMPARE(item->object(), line);
+        QCOMPARE(item->text(QAccessible::Name), line->text().replace("&&", "&"));
+        QCOMPARE(item->text(QAccessible::Description), whole);
+        QCOMPARE(item->rect(), QRect(bar->mapToGlobal(bar->actionGeometry(line).topLeft()),
+                                     bar->actionGeometry(line).size()));
+
         editor->resize(bar->fontMetrics().horizontalAdvance(whole) + 800, editor->height());
-        QTRY_COMPARE(line->text(), whole);
+        QTRY_COMPARE(line->text().replace("&&", "&"), whole);
         QVERIFY(fits());
+        QCOMPARE(item->text(QAccessible::Description), whole);
+        QCOMPARE(MessageSeam::pendingAnswers(), 0);
     }
 
     // With no document open, the line says nothing.

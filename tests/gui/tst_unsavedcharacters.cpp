@@ -1,9 +1,10 @@
 // Characters the configuration file cannot hold: a channel applied to a
 // Windows-1252 file with such characters asks first, naming them; OK stores the
 // text and the file holds "?" in their place, Cancel goes back to the field with
-// its text selected. A UTF-8 file holds every character and asks nothing. Pasted
-// channels are asked about in the same words, once per paste; control characters
-// are refused, typed or pasted.
+// its text selected. A UTF-8 file holds every character and asks nothing, but for
+// the bytes it holds that are not UTF-8, which it keeps where no change touches
+// them. Pasted channels are asked about in the same words, once per paste;
+// control characters are refused, typed or pasted.
 #include "GuiEditor.h"
 
 #include "attributegrid/AttributeGrid.h"
@@ -235,6 +236,109 @@ private slots:
             editor.press(Qt::Key_S, Qt::ControlModifier);
             QVERIFY(!TestSupport::readFile(editor.configFile()).contains('\0'));
         }
+    }
+
+    // A UTF-8 file that holds bytes that are not UTF-8 (Odd-latin1inutf8.Ini: a
+    // Latin-1 "ü" in its first line, a comment, a Latin-1 "é" in Boiler's
+    // description, a lone 0x80 in Pump's): a save keeps
+    // them where the change does not touch them, in the channel changed too; a
+    // change of the value that holds one asks, and OK stores "?" for it. Undo
+    // gives the bytes back.
+    void bytesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<bool>("description");   // the change is to the description; else to the host
+        QTest::addColumn<QString>("answer");   // empty: nothing is asked
+        QTest::addColumn<QByteArray>("written");   // Boiler's lines as saved
+        QTest::newRow("another value of the channel")
+            << false << "" << QByteArray("Description=K\xE9ller\r\nHost=10.0.0.19\r\n");
+        QTest::newRow("the value that holds one, OK")
+            << true << "Ok" << QByteArray("Description=K?ller 2\r\nHost=10.0.0.1\r\n");
+        QTest::newRow("the value that holds one, Cancel") << true << "Cancel" << QByteArray();
+    }
+    void bytesThatAreNotUtf8()
+    {
+        QFETCH(bool, description);
+        QFETCH(QString, answer);
+        QFETCH(QByteArray, written);
+        Editor editor(QStringLiteral("Odd-latin1inutf8.Ini"));
+        const QByteArray original = TestSupport::readFile(editor.configFile());
+        const QByteArray boiler = "Description=K\xE9ller\r\nHost=10.0.0.1\r\n";
+        QVERIFY(original.contains(boiler));
+        QVERIFY(editor.startShown());
+        editor.clickRow(1);
+        if (description) {
+            editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), QStringLiteral(" 2"));
+        } else {
+            AttributeGrid *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
+            QLineEdit *host = AttributeGrid::cellEditor(grid->valueCell(1));
+            QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(host->width() - 4, host->height() / 2));
+            QTest::keyClick(host, Qt::Key_End);
+            QTest::keyClicks(host, QStringLiteral("9"));
+        }
+        if (!answer.isEmpty())
+            TestSupport::queueAnswers({answer});
+        editor.press(Qt::Key_Return);
+        QCOMPARE(MessageSeam::shown(),
+                 answer.isEmpty() ? QStringList()
+                                  : QStringList{"The description contains characters that the configuration "
+                                                "file can not hold: byte E9 (not UTF-8). They will be saved "
+                                                "as \"?\"."});
+        if (answer == QLatin1String("Cancel")) {
+            QVERIFY(!editor.framework().document().isModified());
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(editor->control<QPlainTextEdit>("CtrlAttrDescription")));
+            return;
+        }
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!editor.framework().document().isModified());
+        QByteArray expected = original;
+        expected.replace(boiler, written);
+        QCOMPARE(TestSupport::readFile(editor.configFile()), expected);
+
+        editor->control<QAction>("MenuUndo")->trigger();
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(TestSupport::readFile(editor.configFile()), original);
+    }
+
+    // Boiler copied and pasted in the same file: the pasted channel is the user's
+    // own change, asked about with the paste, and OK stores "?" for the byte;
+    // Duplicate, which asks nothing, copies the byte as the file holds it.
+    void pastedBytesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<bool>("duplicate");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QByteArray>("description");   // of the channel added
+        QTest::newRow("paste") << false << QStringList{"Ok", "Yes"} << QByteArray("Description=K?ller\r\n");
+        QTest::newRow("duplicate") << true << QStringList{} << QByteArray("Description=K\xE9ller\r\n");
+    }
+    void pastedBytesThatAreNotUtf8()
+    {
+        QFETCH(bool, duplicate);
+        QFETCH(QStringList, answers);
+        QFETCH(QByteArray, description);
+        Editor editor(QStringLiteral("Odd-latin1inutf8.Ini"));
+        QVERIFY(editor.startShown());
+        editor.clickRow(1);
+        if (!answers.isEmpty())
+            TestSupport::queueAnswers(answers);
+        if (duplicate) {
+            editor.press(Qt::Key_L, Qt::ControlModifier);
+        } else {
+            editor.press(Qt::Key_C, Qt::ControlModifier);
+            editor.clickRow(0);
+            editor.press(Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(MessageSeam::shown().value(0),
+                 duplicate ? QString()
+                           : QStringLiteral("The description contains characters that the configuration "
+                                            "file can not hold: byte E9 (not UTF-8). They will be saved "
+                                            "as \"?\"."));
+        QCOMPARE(editor.framework().objects().count, 3);
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        const QByteArray file = TestSupport::readFile(editor.configFile());
+        QCOMPARE(file.count("Description=K\xE9ller\r\n"), duplicate ? 2 : 1);
+        QCOMPARE(file.count(description), duplicate ? 2 : 1);
+        QVERIFY(file.contains("Description=Stray \x80 byte\r\n"));
     }
 };
 

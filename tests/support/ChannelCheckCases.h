@@ -51,7 +51,8 @@ inline QString messageOf(Code code)
     case Code::IpPort:
         return QStringLiteral("The 'Port' must be a numerical value between 1 and 65535 (a IP port number).");
     case Code::UnencodableCharacters:
-    case Code::ControlCharacters: break;
+    case Code::ControlCharacters:
+    case Code::OuterBlanks: break;
     }
     return {};
 }

@@ -27,10 +27,13 @@ Folders::Folders()
     m_hadProd = qEnvironmentVariableIsSet("VELMORA_PROD");
     m_oldWin = qgetenv("VELMORA_WIN");
     m_oldProd = qgetenv("VELMORA_PROD");
+    m_hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    m_oldState = qgetenv("XDG_STATE_HOME");
     QDir(m_dir.path()).mkpath(QStringLiteral("Win"));
     QDir(m_dir.path()).mkpath(QStringLiteral("Prod/System"));
     qputenv("VELMORA_WIN", win().toLocal8Bit());
     qputenv("VELMORA_PROD", prod().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", state().toLocal8Bit());
 }
 
 Folders::~Folders()
@@ -43,6 +46,10 @@ Folders::~Folders()
         qputenv("VELMORA_PROD", m_oldProd);
     else
         qunsetenv("VELMORA_PROD");
+    if (m_hadState)
+        qputenv("XDG_STATE_HOME", m_oldState);
+    else
+        qunsetenv("XDG_STATE_HOME");
 }
 
 QString Folders::win() const
@@ -52,6 +59,10 @@ QString Folders::win() const
 QString Folders::prod() const
 {
     return m_dir.path() + QStringLiteral("/Prod");
+}
+QString Folders::state() const
+{
+    return m_dir.path() + QStringLiteral("/State");
 }
 
 QString Folders::seedWin(const QString &fixtureName, const QString &asName) const
@@ -77,6 +88,19 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size();
+}
+
+QByteArray readStart(const QString &path, qint64 bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.read(bytes);
+}
+
+bool writeSparseFile(const QString &path, const QByteArray &bytes, qint64 size)
+{
+    return writeFile(path, bytes) && ::truncate(QFile::encodeName(path).constData(), off_t(size)) == 0;
 }
 
 FileState fileState(const QString &path)

@@ -20,7 +20,8 @@ namespace TestSupport {
 QString fixture(const QString &name);
 
 // A fresh Win: and Prod: folder pair in a temporary folder, set as VELMORA_WIN and
-// VELMORA_PROD for the life of the object.
+// VELMORA_PROD for the life of the object, and a state folder of their own beside
+// them as XDG_STATE_HOME, where an editor keeps its unsaved changes.
 class Folders {
 public:
     Folders();
@@ -28,17 +29,23 @@ public:
     bool isValid() const { return m_dir.isValid(); }
     QString win() const;
     QString prod() const;
+    QString state() const;
     // Copies a fixture into Win: under the given name; returns the new path.
     QString seedWin(const QString &fixtureName, const QString &asName = QStringLiteral("VEZuzi.Ini")) const;
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_oldWin, m_oldProd;
-    bool m_hadWin = false, m_hadProd = false;
+    QByteArray m_oldWin, m_oldProd, m_oldState;
+    bool m_hadWin = false, m_hadProd = false, m_hadState = false;
 };
 
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
+// The first bytes of a file, for a file too large to be read whole.
+QByteArray readStart(const QString &path, qint64 bytes);
+// Writes the bytes and makes the file `size` bytes long with a hole after them,
+// which costs no disk: a huge file for the cases of a file too large to read.
+bool writeSparseFile(const QString &path, const QByteArray &bytes, qint64 size);
 
 // What a write of a file changes: its bytes, its inode and its modification time.
 // Equal states tell that the file was left untouched.

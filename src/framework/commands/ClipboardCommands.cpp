@@ -163,9 +163,10 @@ bool ClipboardCommands::askFileCopies(const ProfileTree &profile, bool &copyFile
 
 void ClipboardCommands::PasteObjects(PasteMode mode)
 {
-    UndoHistory::Step step(m_history, mode == PasteMode::Plain     ? QStringLiteral("Paste")
-                                      : mode == PasteMode::Special ? QStringLiteral("Paste Special")
-                                                                   : QStringLiteral("Duplicate"));
+    const QString stepText = mode == PasteMode::Plain     ? QStringLiteral("Paste")
+                             : mode == PasteMode::Special ? QStringLiteral("Paste Special")
+                                                          : QStringLiteral("Duplicate");
+    UndoHistory::Step step(m_history, stepText);
     // The platform's clipboard reports no failure: a clipboard without text reads
     // as an empty text, which holds no objects.
     ProfileTree profile = ClipboardText::read(clipboardText());
@@ -216,8 +217,14 @@ void ClipboardCommands::PasteObjects(PasteMode mode)
         if (!section)
             break;
         if (ClipboardText::kindOf(*section, format()) == ClipboardSectionKind::FileCopy) {
-            if (copyFiles
-                && stopsPaste(PastedFileCopy(ClipboardText::fileCopyOf(*section)).run(messageBoxReporter())))
+            if (!copyFiles)
+                continue;
+            const FileCopyOutcome outcome =
+                PastedFileCopy(ClipboardText::fileCopyOf(*section)).run(messageBoxReporter());
+            // Undo takes back the objects, not the files: the step says so.
+            if (outcome == FileCopyOutcome::Done || outcome == FileCopyOutcome::Stopped)
+                step.setText(stepText + QStringLiteral(" (copied files stay)"));
+            if (stopsPaste(outcome))
                 break;
             continue;
         }

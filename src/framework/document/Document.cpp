@@ -5,6 +5,7 @@
 #include "desktop/ApplicationRegistration.h"
 #include "desktop/WaitCursor.h"
 #include "desktop/messages/MessageBoxes.h"
+#include "framework/document/DocumentRecovery.h"
 #include "framework/document/StatusLine.h"
 #include "framework/editing/ToolLink.h"
 #include "framework/editing/UndoHistory.h"
@@ -49,6 +50,14 @@ Document::Document(ObjectSelection &selection, UndoHistory &history, EditCycle &
                      [this] { raiseMainWindow(); });
     QObject::connect(&m_history, &UndoHistory::modifiedChanged, &m_instance, [this] { showModified(); });
     QObject::connect(&m_watch, &DocumentFileWatch::changed, &m_watch, [this] { followFileChange(); });
+    // The status line's news lasts until the history moves on.
+    QObject::connect(&m_history, &UndoHistory::stepsChanged, &m_instance, [this] {
+        if (m_note != StatusNote::None || !m_fileNote.isEmpty()) {
+            m_note = StatusNote::None;
+            m_fileNote.clear();
+            showRestingText();
+        }
+    });
 }
 
 // Another instance asked for this editor: its window comes to the front, restored
@@ -107,11 +116,25 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
         if (selection.selectedCount() == 0)
             selection.SelectRow(0);
         selection.ShowSelection();
-        m_history.restart();
+        continueHistory(tool->comparedWithBefore());
+        if (m_recovery)
+            m_recovery->documentOpened();
     } else {
         CloseDocument();
     }
     return read;
+}
+
+void Document::continueHistory(DocumentComparison found)
+{
+    if (found == DocumentComparison::Same && m_history.continueAtSaved())
+        return;
+    const bool stepsLost = m_history.hasSteps();
+    m_history.restart();
+    if (stepsLost && found == DocumentComparison::Changed) {
+        m_note = StatusNote::ChangedElsewhere;
+        showRestingText();
+    }
 }
 
 void Document::CloseDocument()
@@ -205,6 +228,8 @@ void Document::SetDocumentState(bool readOnly, const QString &name, ReadOnlyCaus
     Controls controls = m_controls;
     m_readOnly = readOnly;
     m_readOnlyCause = readOnly ? cause : ReadOnlyCause::Editable;
+    m_note = StatusNote::None;
+    m_fileNote.clear();
     for (const QPointer<QObject> &control : controls.documentList)
         setControlEnabled(control, true);
     setControlEnabled(controls.menuReadOnly, true);
@@ -250,7 +275,7 @@ void Document::showRestingText()
     QString location;
     if (m_path != MixedValue)
         location = m_tool.documentLocation(m_path);
-    m_status.showRestingText(location, m_readOnlyCause, isModified());
+    m_status.showRestingText(location, m_readOnlyCause, isModified(), m_note, m_fileNote);
 }
 
 void Document::showModified()

@@ -6,6 +6,7 @@
 
 #include "desktop/SingleInstance.h"
 #include "framework/document/DocumentFileWatch.h"
+#include "framework/document/StatusLine.h"
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/ToolHooks.h"
 
@@ -14,10 +15,10 @@
 #include <QString>
 #include <functional>
 
+class DocumentRecovery;
 class QAction;
 class QObject;
 class QWidget;
-class StatusLine;
 class ToolLink;
 class UndoHistory;
 struct ToolDescriptor;
@@ -67,6 +68,9 @@ public:
     // brought it to the front; this instance is to end (handedOverAction).
     bool handedOver() const { return m_handedOver; }
 
+    // Told of each document opened, to offer the unsaved changes kept for it.
+    void setRecovery(DocumentRecovery *recovery) { m_recovery = recovery; }
+
     // `readOnly` in: read-only access asked for; out: read-only access obtained.
     bool OpenDocument(const QString &name, bool &readOnly);
     void CloseDocument();
@@ -106,6 +110,12 @@ private:
     // Reads the changed file again in the document's mode, keeping the selection
     // by name; what the window held that was not saved is lost.
     void readFileAgain();
+    // The status line tells what became of the document's file, and when.
+    void noteFileEvent(const QString &event);
+    // The document was read: the history of changes goes on where the file is the
+    // one it was built on, and starts again where it is not, the status line
+    // saying why when steps were lost to a change made elsewhere.
+    void continueHistory(DocumentComparison found);
 
     ObjectSelection &m_selection;
     UndoHistory &m_history;
@@ -115,8 +125,14 @@ private:
     const ToolDescriptor &m_descriptor;
     Controls m_controls;
     std::function<void()> m_handedOverAction;
+    DocumentRecovery *m_recovery = nullptr;
     bool m_readOnly = false;
     ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
+    // What the status line tells beside the state, until the history moves or
+    // the state changes: why the history started again, and what became of the
+    // document's file ("Read again at 10:42:13").
+    StatusNote m_note = StatusNote::None;
+    QString m_fileNote;
     QString m_path;
     bool m_handedOver = false;
     SingleInstance m_instance;

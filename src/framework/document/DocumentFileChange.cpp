@@ -12,15 +12,6 @@
 #include <QApplication>
 #include <QTime>
 
-namespace {
-
-QString clockTime()
-{
-    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-}
-
-}   // namespace
-
 bool Document::readWatched(const QString &name, bool &readOnly)
 {
     ToolHooks *tool = m_tool.tool();
@@ -60,7 +51,7 @@ void Document::followFileChange()
             MsgNotice(QStringLiteral("The file ") + file
                       + QStringLiteral(" has been removed by another program. The window keeps what it "
                                        "shows; the next save writes the file again."));
-        m_status.setRestingNote(QStringLiteral("Removed from disk at ") + clockTime());
+        noteFileEvent(QStringLiteral("Removed from disk"));
         return;
     }
     if (!m_readOnly
@@ -108,6 +99,13 @@ void Document::readFileAgain()
     if (!selection.selectNamed(shown))
         selection.SelectRow(0);
     selection.ShowSelection();
-    m_history.restart();
-    m_status.setRestingNote(QStringLiteral("Read again at ") + clockTime());
+    // The history goes on where the file holds the bytes it was built on.
+    continueHistory(tool->comparedWithBefore());
+    noteFileEvent(QStringLiteral("Read again"));
+}
+
+void Document::noteFileEvent(const QString &event)
+{
+    m_fileNote = event + QStringLiteral(" at ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    showRestingText();
 }

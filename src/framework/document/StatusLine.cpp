@@ -5,14 +5,17 @@
 
 #include "framework/editing/ToolHooks.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 
@@ -66,45 +69,83 @@ int roomBesideMenus(const QMenuBar *bar, const QAction *line)
     return std::max(0, bar->width() - menusEnd - itemFrame - barMargins);
 }
 
-// The resting text as the menu bar can show it beside its menus: a long path is
-// shortened in its middle, keeping the file's name and the "Modified" after it;
-// a reason is cut at its end. A text the bar cannot hold would otherwise vanish
-// behind the bar's overflow button.
-QString fittedText(const QMenuBar *bar, const QAction *line, const QString &location, const QString &text)
+// The resting text as the menu bar can show it beside its menus, in the first
+// of its forms (full, brief, briefest) that fits; a long path is shortened in its
+// middle rather than left out, keeping what follows it, as long as room for at
+// least a file name's width of it is left, and in the briefest form whatever
+// room is left. A briefest form without a path that does not fit is cut at its
+// end. A text the bar cannot hold would otherwise vanish behind the bar's
+// overflow button.
+QString fittedText(const QMenuBar *bar, const QAction *line, const RestingText &text)
 {
     const int room = roomBesideMenus(bar, line);
     const QFontMetrics metrics = bar ? bar->fontMetrics() : QFontMetrics(QFont());
-    if (room < 0 || metrics.horizontalAdvance(text) <= room)
-        return text;
-    if (!location.isEmpty() && text.startsWith(location)) {
-        const QString rest = text.mid(location.size());
-        return metrics.elidedText(location, Qt::ElideMiddle, room - metrics.horizontalAdvance(rest)) + rest;
+    const auto fits = [&](const QString &form) {
+        return room < 0 || metrics.horizontalAdvance(form) <= room;
+    };
+    const int nameWidth = metrics.horizontalAdvance(QFileInfo(text.path).fileName());
+    for (const QString *form : {&text.full, &text.brief, &text.briefest}) {
+        if (fits(*form))
+            return *form;
+        if (text.path.isEmpty() || !form->startsWith(text.path))
+            continue;
+        const QString rest = form->mid(text.path.size());
+        const int pathRoom = room - metrics.horizontalAdvance(rest);
+        if (pathRoom >= nameWidth || form == &text.briefest)
+            return metrics.elidedText(text.path, Qt::ElideMiddle, pathRoom) + rest;
     }
-    return metrics.elidedText(text, Qt::ElideRight, room);
+    return metrics.elidedText(text.briefest, Qt::ElideRight, room);
 }
 
 }   // namespace
 
-QString restingStatusText(const QString &location, ReadOnlyCause cause, bool modified)
+RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool modified, StatusNote note,
+                              const QString &fileNote)
 {
     if (location.isEmpty())
-        return QString();
+        return {};
     const QString name = QFileInfo(location).fileName();
-    QString text;
+    RestingText text;
     switch (cause) {
-    case ReadOnlyCause::Editable: text = location; break;
+    case ReadOnlyCause::Editable:
+        text.full = location;
+        text.brief = location;
+        text.path = location;
+        break;
     case ReadOnlyCause::Chosen:
-        text = QStringLiteral("Read only: ") + name + QStringLiteral(" is open read-only, as chosen.");
+        text.full = QStringLiteral("Read only: ") + name + QStringLiteral(" is open read-only, as chosen.");
+        text.brief = QStringLiteral("Read only, as chosen");
         break;
     case ReadOnlyCause::InUse:
-        text = QStringLiteral("Read only: ") + name + QStringLiteral(" is in use by another program.");
+        text.full = QStringLiteral("Read only: ") + name + QStringLiteral(" is in use by another program.");
+        text.brief = QStringLiteral("Read only: file in use");
         break;
     case ReadOnlyCause::NotWritable:
-        text = QStringLiteral("Read only: ") + name + QStringLiteral(" can not be saved.");
+        text.full = QStringLiteral("Read only: ") + name + QStringLiteral(" can not be saved.");
+        text.brief = QStringLiteral("Read only: can not be saved");
         break;
     }
-    if (modified)
-        text += QStringLiteral("  -  Modified");
+    if (modified) {
+        text.full += QStringLiteral("  -  Modified");
+        text.brief += QStringLiteral("  -  Modified");
+    }
+    const QString noted = fileNote.isEmpty() ? QString() : QStringLiteral("  -  ") + fileNote;
+    if (note == StatusNote::ChangedElsewhere) {
+        const QString news = name
+                             + QStringLiteral(" was changed by another program: earlier changes can no "
+                                              "longer be undone.");
+        const QString state = text.full;
+        text = RestingText();
+        text.full = news + noted;
+        text.briefest = QStringLiteral("File changed: Undo starts again");
+        text.brief = text.briefest + noted;
+        text.whole = text.full + QLatin1Char('\n') + state;
+        return text;
+    }
+    text.briefest = text.brief;
+    text.full += noted;
+    text.brief += noted;
+    text.whole = text.full;
     return text;
 }
 
@@ -145,19 +186,14 @@ void StatusLine::StatusHide()
     showRestingText();
 }
 
-void StatusLine::showRestingText(const QString &location, ReadOnlyCause cause, bool modified)
+void StatusLine::showRestingText(const QString &location, ReadOnlyCause cause, bool modified, StatusNote note,
+                                 const QString &fileNote)
 {
-    if (location != m_location || cause != m_cause || modified != m_modified)
-        m_note.clear();
     m_location = location;
     m_cause = cause;
     m_modified = modified;
-    showRestingText();
-}
-
-void StatusLine::setRestingNote(const QString &note)
-{
     m_note = note;
+    m_fileNote = fileNote;
     showRestingText();
 }
 
@@ -166,12 +202,7 @@ void StatusLine::showRestingText()
     QAction *line = m_controls.statusLine;
     if (!line || m_showingProgress)
         return;
-    QString text = restingStatusText(m_location, m_cause, m_modified);
-    if (!text.isEmpty() && !m_note.isEmpty())
-        text += QStringLiteral("  -  ") + m_note;
-    // A menu bar item's text takes "&" as an access key: a path's own is doubled.
-    // The whole text stays at hand as the item's tool tip when it had to be
-    // shortened.
+    const RestingText text = restingStatusText(m_location, m_cause, m_modified, m_note, m_fileNote);
     QMenuBar *bar = menuBarOf(line);
     if (bar && bar != m_bar) {
         m_bar = bar;
@@ -179,10 +210,27 @@ void StatusLine::showRestingText()
     }
     // A menu bar that is not shown has no width of its own yet: the text is
     // fitted once it is shown.
-    const QString shown = bar && !bar->isVisible() ? text : fittedText(bar, line, m_location, text);
+    const QString shown = bar && !bar->isVisible() ? text.full : fittedText(bar, line, text);
+    // A menu bar item's text takes "&" as an access key: a path's own is doubled.
     line->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
-    line->setToolTip(text);
-    line->setVisible(!text.isEmpty());
+    // The whole text stays at hand as the item's tool tip and, for a screen
+    // reader, its description (MenuBarTextAccessible), which is told of a change.
+    if (line->toolTip() != text.whole) {
+        line->setToolTip(text.whole);
+        QAccessibleEvent changed(line, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    line->setVisible(!text.whole.isEmpty());
+}
+
+bool StatusLine::showRestingToolTip(const QHelpEvent &event) const
+{
+    QAction *line = m_controls.statusLine;
+    if (!line || !m_bar || m_showingProgress || m_bar->actionAt(event.pos()) != line
+        || line->toolTip().isEmpty())
+        return false;
+    QToolTip::showText(event.globalPos(), line->toolTip(), m_bar, m_bar->actionGeometry(line));
+    return true;
 }
 
 void StatusLine::setBusy(bool busy)
@@ -236,6 +284,11 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_bar
         && (event->type() == QEvent::Show || (event->type() == QEvent::Resize && m_bar->isVisible())))
         showRestingText();
+    // A menu bar shows no tool tips of its items by itself: the resting text's
+    // whole is shown where the pointer rests on the line.
+    if (watched == m_bar && event->type() == QEvent::ToolTip
+        && showRestingToolTip(*static_cast<QHelpEvent *>(event)))
+        return true;
     if (!m_busy || !isUserInput(event->type()))
         return QObject::eventFilter(watched, event);
     const auto inMainWindow = [this](const QObject *object) {

@@ -1,23 +1,50 @@
 #pragma once
 // The status line: at rest it says which file is edited, or why it is read-only,
-// and whether it has unsaved changes. Long operations (copy, paste, print) take it
-// over for their progress text, with pending events let run, a stop request by
-// Esc, and no second command while one runs.
+// and whether it has unsaved changes, or for a while why the history of changes
+// started again and what became of the file. Long operations (copy, paste,
+// print) take it over for their progress text, with pending events let run, a
+// stop request by Esc, and no second command while one runs.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class QAction;
+class QHelpEvent;
 class QMenuBar;
 class QWidget;
 
 enum class ReadOnlyCause;
 
-// The status line's text while no long operation runs: the location of the open
-// document, or why it is read-only, and whether it has unsaved changes. Empty
-// while no document is open (an empty location).
-QString restingStatusText(const QString &location, ReadOnlyCause cause, bool modified);
+// The status line's text while no long operation runs, in the forms the line
+// shows it in: the location of the open document, or why it is read-only, and
+// whether it has unsaved changes.
+struct RestingText {
+    // What the line shows where the menu bar has room for it.
+    QString full;
+    // Where it has not: the same in fewer words ("Read only: file in use").
+    QString brief;
+    // Where not even that fits: the brief form without the note of the file.
+    QString briefest;
+    // The path that `full` begins with, if any: shortened in its middle, keeping
+    // the file's name, rather than left out.
+    QString path;
+    // All of it, for the tool tip and the accessible description.
+    QString whole;
+};
+// News the status line gives beside the document's state, until the next change.
+enum class StatusNote {
+    None,
+    // The document was read again after another program had changed it: the
+    // history of changes started again.
+    ChangedElsewhere,
+};
+// Empty while no document is open (an empty location). A note takes the line's
+// place while it stands; the whole text holds the document's state after it.
+// `fileNote`, what became of the document's file and when ("Read again at
+// 10:42:13"), follows the line's first part in every form but the briefest.
+RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool modified,
+                              StatusNote note = StatusNote::None, const QString &fileNote = {});
 
 class StatusLine : public QObject {
     Q_OBJECT
@@ -48,12 +75,11 @@ public:
     // Shows the resting text of the document's present state (restingStatusText),
     // unless progress is shown: StatusHide brings it back then. The text is fitted
     // to the room the menu bar has beside its menus (once the bar is shown, and
-    // again after each resize of the window); the item's tool tip holds it whole.
-    void showRestingText(const QString &location, ReadOnlyCause cause, bool modified);
-    // A note after the resting text ("Read again at 10:42:13"), shown until the
-    // document's state (its location, why it is read-only, whether it is
-    // modified) next changes.
-    void setRestingNote(const QString &note);
+    // again after each resize of the window): the full form where it fits, else
+    // the brief one, else the briefest. The item's tool tip, shown when the pointer rests on it, and
+    // its accessible description hold the whole text.
+    void showRestingText(const QString &location, ReadOnlyCause cause, bool modified,
+                         StatusNote note = StatusNote::None, const QString &fileNote = {});
     // Asks a running long operation to stop (Esc while the status line shows).
     void requestAbort();
     // The menu item that stops the running operation ("&Stop Printing"), or null.
@@ -84,13 +110,17 @@ private:
     void setBusy(bool busy);
     // Shows the resting text last given.
     void showRestingText();
+    // The whole resting text as a tool tip, when `event` asks for one over the
+    // line; false when it asks elsewhere.
+    bool showRestingToolTip(const QHelpEvent &event) const;
 
     Controls m_controls;
     // The document's state as last given, for its resting text.
     QString m_location;
     ReadOnlyCause m_cause;
     bool m_modified = false;
-    QString m_note;
+    StatusNote m_note = StatusNote::None;
+    QString m_fileNote;
     bool m_busy = false;
     bool m_showingProgress = false;
     bool m_abortRequested = false;

@@ -27,6 +27,11 @@ QString EditCycle::enterCaption(EditMode mode) const
     return m_enterCaption;
 }
 
+QString EditCycle::stepName() const
+{
+    return m_mode == EditMode::Change && !m_changeName.isEmpty() ? m_changeName : enterCaption(m_mode);
+}
+
 QStringList EditCycle::enterCaptions() const
 {
     return {enterCaption(EditMode::New), enterCaption(EditMode::Change), enterCaption(EditMode::Rename),
@@ -64,6 +69,8 @@ void EditCycle::SetEditMode(EditMode mode)
         MsgNotice(QStringLiteral("Changes made when in read-only mode can not be saved."));
     if (mode == EditMode::Add)
         m_nameTyped = false;
+    if (mode != EditMode::Change)
+        m_changeName.clear();
 
     m_mode = mode;
     UpdateEnterEnabled();
@@ -87,12 +94,18 @@ void EditCycle::UpdateEnterEnabled()
         m_controls.buttonEnter->setEnabled(!m_document.isReadOnly());
 }
 
-void EditCycle::FieldChanged(QWidget *control)
+void EditCycle::FieldChanged(QWidget *control, const QString &change)
 {
-    if (m_mode == EditMode::New && m_selection.selectedCount() > 0)
+    if (m_mode == EditMode::New && m_selection.selectedCount() > 0) {
         SetEditMode(EditMode::Change);
+        m_changeName = change;
+    } else if (change != m_changeName) {
+        m_changeName.clear();
+    }
     if (!control || m_mode == EditMode::Filling)
         return;
+    // The menu's Undo now takes back the typing.
+    m_history.updateCommands();
     // A field that showed a grey placeholder turns normal once edited.
     const QColor normal = QApplication::palette(control).color(QPalette::Text);
     if (control->palette().color(QPalette::Text) != normal) {
@@ -104,6 +117,10 @@ void EditCycle::FieldChanged(QWidget *control)
 
 void EditCycle::NameChanged()
 {
+    if (m_mode == EditMode::Filling)
+        return;
+    // The menu's Undo now takes back the typing.
+    m_history.updateCommands();
     switch (m_mode) {
     case EditMode::Rename:
     case EditMode::Filling: return;

@@ -67,8 +67,10 @@ public:
 
     void SetEditMode(EditMode mode);
     void UpdateEnterEnabled();
-    // A pane field was edited by the user.
-    void FieldChanged(QWidget *control);
+    // A pane field was edited by the user. `change` names an edit that a command
+    // of the field made ("Reset to Default"), empty for typing: a Change made of
+    // such edits alone is confirmed as a step of that name, any other as "Change".
+    void FieldChanged(QWidget *control, const QString &change = QString());
     // The name field was edited.
     void NameChanged();
     void RenameCommand();
@@ -93,6 +95,8 @@ public:
 
 private:
     QString enterCaption(EditMode mode) const;
+    // The name of the step that confirming the pending edit leaves.
+    QString stepName() const;
     bool applyToSelected();
     void finishStored(int row);
 
@@ -109,4 +113,7 @@ private:
     EditMode m_mode = EditMode::New;
     bool m_nameTyped = false;
     QString m_enterCaption;
+    // What every edit of the pending Change was, when they were all one
+    // command's; empty otherwise.
+    QString m_changeName;
 };

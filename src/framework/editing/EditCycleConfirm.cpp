@@ -52,7 +52,7 @@ void EditCycle::EnterCommand()
     ToolHooks *tool = m_tool.tool();
     // An edit confirmed is a step of its own, also when confirmed on the way into
     // another command.
-    UndoHistory::Step step(m_history, enterCaption(m_mode), UndoHistory::Step::Nesting::Own);
+    UndoHistory::Step step(m_history, stepName(), UndoHistory::Step::Nesting::Own);
     switch (m_mode) {
     case EditMode::New: {
         if (selection.selectedCount() != 1) {

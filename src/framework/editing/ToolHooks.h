@@ -52,6 +52,14 @@ enum class ReadOnlyCause {
     NotWritable = 3,   // the file cannot be written, or a save would lose part of it
 };
 
+// How the document that ReadConfiguration read compares with the one the tool
+// read or wrote before it: whether another program changed it meanwhile.
+enum class DocumentComparison {
+    Unknown = 0,   // nothing to compare with (the first read, or only read-only ones before)
+    Same = 1,   // the document as the tool last read or wrote it
+    Changed = 2,   // changed meanwhile by another program
+};
+
 class ToolHooks {
 public:
     virtual ~ToolHooks() = default;
@@ -83,6 +91,9 @@ public:
     // Why the last ReadConfiguration gave read-only access although editing was
     // asked for; Chosen when the tool does not tell.
     virtual ReadOnlyCause readOnlyCause() const { return ReadOnlyCause::Chosen; }
+    // How the document the last ReadConfiguration read compares with the one read
+    // or written before it; Unknown when the tool does not tell.
+    virtual DocumentComparison comparedWithBefore() const { return DocumentComparison::Unknown; }
     // Where the open document lies, as the user is shown it; the document's name
     // when the tool has no location of its own.
     virtual QString documentLocation(const QString &document) const { return document; }

@@ -2,10 +2,14 @@
 // saved state that decides whether the document is modified.
 #include "framework/editing/UndoHistory.h"
 
+#include "attributegrid/PaneFieldText.h"
+#include "desktop/FocusHelpers.h"
 #include "framework/editing/ToolLink.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QUndoCommand>
+#include <QWidget>
 #include <utility>
 
 namespace {
@@ -25,10 +29,14 @@ public:
         : QUndoCommand(text), m_history(history), m_before(std::move(before)), m_after(std::move(after))
     {
     }
-    void undo() override { m_history.apply(m_before); }
+    void undo() override
+    {
+        if (!m_history.m_passing)
+            m_history.apply(m_before);
+    }
     void redo() override
     {
-        if (m_done)
+        if (m_done && !m_history.m_passing)
             m_history.apply(m_after);
         m_done = true;
     }
@@ -90,6 +98,27 @@ void UndoHistory::restart()
     emit stepsChanged();
 }
 
+bool UndoHistory::continueAtSaved()
+{
+    const int saved = m_stack.cleanIndex();
+    if (saved < 0)
+        return false;
+    const bool wasModified = isModified();
+    {
+        const QSignalBlocker quiet(&m_stack);
+        m_passing = true;
+        m_stack.setIndex(saved);
+        m_passing = false;
+    }
+    // The next step starts from the document as read.
+    m_last = std::make_shared<const Snapshot>(Snapshot{m_objects, m_settings});
+    if (wasModified)
+        emit modifiedChanged(false);
+    updateCommands();
+    emit stepsChanged();
+    return true;
+}
+
 void UndoHistory::setSaved()
 {
     m_stack.setClean();
@@ -111,6 +140,15 @@ void UndoHistory::record(const QString &text, const ObjectSelection::Marks &befo
     m_stack.push(new ChangeStep(*this, text, {std::move(was), before}, {m_last, m_selection.marks()}));
 }
 
+void UndoHistory::applyAsStep(const QString &text, const Snapshot &contents,
+                              const ObjectSelection::Marks &selection)
+{
+    State was{m_last, m_selection.marks()};
+    State now{std::make_shared<const Snapshot>(contents), selection};
+    apply(now);
+    m_stack.push(new ChangeStep(*this, text, std::move(was), std::move(now)));
+}
+
 void UndoHistory::undo()
 {
     m_stack.undo();
@@ -121,8 +159,23 @@ void UndoHistory::redo()
     m_stack.redo();
 }
 
+QWidget *UndoHistory::focusedField() const
+{
+    QWidget *window = m_controls.mainWindow;
+    return window ? window->focusWidget() : QApplication::focusWidget();
+}
+
 void UndoHistory::undoFromMenu()
 {
+    if (QWidget *field = focusedField(); typingToUndo(field)) {
+        undoTyping(field);
+        // Typing over a grey default took its place: taken back, the default is
+        // grey again.
+        if (isDefaultPlaceholder(fieldText(field)))
+            setFieldTextGrey(field, true);
+        updateCommands();
+        return;
+    }
     if (editPending()) {
         m_edit->UndoCommand();
         return;
@@ -133,23 +186,39 @@ void UndoHistory::undoFromMenu()
 
 void UndoHistory::redoFromMenu()
 {
+    if (QWidget *field = focusedField(); typingToRedo(field)) {
+        redoTyping(field);
+        updateCommands();
+        return;
+    }
     if (!editPending() && !m_document.isReadOnly() && canRedo())
         redo();
 }
 
 void UndoHistory::updateCommands()
 {
+    const QWidget *field = focusedField();
+    const bool undoTyped = typingToUndo(field);
+    const bool redoTyped = typingToRedo(field);
     const bool pending = editPending();
     const bool writable = !m_document.isReadOnly();
     const bool undoStep = !pending && writable && canUndo();
     const bool redoStep = !pending && writable && canRedo();
     if (QAction *item = m_controls.menuUndo) {
-        item->setEnabled(pending || undoStep);
-        item->setText(undoStep ? QStringLiteral("&Undo ") + undoText() : QStringLiteral("&Undo"));
+        item->setEnabled(undoTyped || pending || undoStep);
+        if (undoTyped)
+            item->setText(QStringLiteral("&Undo Typing"));
+        else if (pending)
+            item->setText(QStringLiteral("D&iscard Changes"));
+        else
+            item->setText(undoStep ? QStringLiteral("&Undo ") + undoText() : QStringLiteral("&Undo"));
     }
     if (QAction *item = m_controls.menuRedo) {
-        item->setEnabled(redoStep);
-        item->setText(redoStep ? QStringLiteral("&Redo ") + redoText() : QStringLiteral("&Redo"));
+        item->setEnabled(redoTyped || redoStep);
+        if (redoTyped)
+            item->setText(QStringLiteral("&Redo Typing"));
+        else
+            item->setText(redoStep ? QStringLiteral("&Redo ") + redoText() : QStringLiteral("&Redo"));
     }
 }
 

@@ -24,6 +24,7 @@
 #include <memory>
 
 class QAction;
+class QWidget;
 class ToolLink;
 
 // The edit in progress as the history sees it (the edit cycle answers): the Edit
@@ -39,10 +40,12 @@ public:
 class UndoHistory : public QObject {
     Q_OBJECT
 public:
-    // The window's controls that the history drives: the Edit menu's Undo and Redo.
+    // The window's controls that the history drives: the Edit menu's Undo and Redo,
+    // and the window whose focused text field they serve first.
     struct Controls {
         const QPointer<QAction> &menuUndo;
         const QPointer<QAction> &menuRedo;
+        const QPointer<QWidget> &mainWindow;
     };
 
     // Marks one command: from its start to its end, whatever it changes becomes
@@ -58,6 +61,8 @@ public:
         ~Step();
         Step(const Step &) = delete;
         Step &operator=(const Step &) = delete;
+        // Names the step otherwise, for what the command found to do on its way.
+        void setText(const QString &text) { m_text = text; }
 
     private:
         UndoHistory &m_history;
@@ -81,6 +86,15 @@ public:
     // A document was read or closed: the history starts again from what it holds,
     // unmodified.
     void restart();
+    // The document was read again and holds what it held at the history's saved
+    // state (the file is the one last read or saved): the history goes on from
+    // that state, unmodified, with its steps before and after it. False, and
+    // nothing changed, when the saved state is no longer among the history's
+    // states (the limit pushed it out, or a change was made after undoing past
+    // it): the history is to start again then.
+    [[nodiscard]] bool continueAtSaved();
+    // Steps to undo or redo.
+    bool hasSteps() const { return m_stack.count() > 0; }
     // The document was written: the history's present state is the saved one.
     void setSaved();
     bool isModified() const { return !m_stack.isClean(); }
@@ -96,13 +110,29 @@ public:
     // Takes back the last step, or does the next one again.
     void undo();
     void redo();
-    // The Edit menu's Undo: abandons an edit in progress (the Undo button's
-    // EditCycle::UndoCommand), or else takes back the last step; its Redo does
-    // the next step again. Neither changes a read-only document.
+    // The Edit menu's Undo, first of what is nearest: in the focused text field
+    // with typing to take back, that typing, as in every text box; else an edit
+    // in progress, abandoned whole (the Undo button's EditCycle::UndoCommand);
+    // else the last step. Its Redo does the typing taken back again, or else the
+    // next step. Neither changes the steps of a read-only document.
     void undoFromMenu();
     void redoFromMenu();
-    // Enables Undo and Redo and names the step they act on ("Undo Delete").
+    // Enables Undo and Redo and names what they will do: "Undo Typing",
+    // "Discard Changes" (the edit in progress), "Undo Delete" (a step).
     void updateCommands();
+
+    // The document's contents at one state of the history, kept once.
+    struct Snapshot {
+        ObjectList objects;
+        DriverSettings settings;
+    };
+    // The objects and settings as the last step left them (or the document was
+    // read), never a command's work half done.
+    const Snapshot &recorded() const { return *m_last; }
+    // Puts `contents` into the editor as a step of its own named `text`, with
+    // `selection` marked, which Undo takes back as it does a command's (a restore
+    // of unsaved changes).
+    void applyAsStep(const QString &text, const Snapshot &contents, const ObjectSelection::Marks &selection);
 
 signals:
     // The document turned modified or unmodified.
@@ -111,11 +141,6 @@ signals:
     void stepsChanged();
 
 private:
-    // The document's contents at one state of the history, kept once.
-    struct Snapshot {
-        ObjectList objects;
-        DriverSettings settings;
-    };
     using SharedSnapshot = std::shared_ptr<const Snapshot>;
     // The document at one end of a step: the contents there and the selection.
     struct State {
@@ -125,6 +150,9 @@ private:
     class ChangeStep;
 
     bool editPending() const { return m_edit && m_edit->editPending(); }
+    // The main window's focused control, which may be a text field with typing of
+    // its own to take back.
+    QWidget *focusedField() const;
     void record(const QString &text, const ObjectSelection::Marks &before, bool always = false);
     // Puts a state back into the editor: the objects, the settings, the list
     // rows and the selection; the pane is filled again.
@@ -143,4 +171,7 @@ private:
     SharedSnapshot m_last = std::make_shared<const Snapshot>();
     // Steps open: the commands running one inside another.
     int m_depth = 0;
+    // The history moves to the state the document already holds: its steps are
+    // passed without being applied.
+    bool m_passing = false;
 };

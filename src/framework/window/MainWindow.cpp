@@ -6,6 +6,7 @@
 
 #include "desktop/DropDownAccessible.h"
 #include "desktop/KeyCodes.h"
+#include "desktop/MenuBarTextAccessible.h"
 #include "desktop/SizedIcon.h"
 
 #include <QAction>
@@ -31,6 +32,8 @@ MainWindow::MainWindow(QWidget *parent)
                              {QStringLiteral(":/icons/FormMain48.png"), QSize(48, 48)}}));
     // A labelled drop-down list keeps its label's name once it shows an entry.
     DropDownAccessible::install();
+    // The status line is read whole, also where the menu bar shortens it.
+    MenuBarTextAccessible::install();
     createControls();
     createMenus();
     const QSize client = designClientSize();
@@ -53,6 +56,8 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+    // Focus that moves while the editor's parts go is nothing to name.
+    QObject::disconnect(qApp, &QApplication::focusChanged, &m_editor, nullptr);
 }
 
 void MainWindow::bindFrameworkControls()
@@ -131,13 +136,21 @@ void MainWindow::connectCommands()
     connect(CtrlObjList, &ObjectListBox::mousePressed, this, [this](Qt::MouseButton b) { listMouseDown(b); });
     connect(CtrlObjList, &ObjectListBox::mouseReleased, this, [this](Qt::MouseButton b) { listMouseUp(b); });
     connectCommand(ButtonUndo, [this] { m_editor.editCycle().UndoCommand(); });
+    // The Edit menu's Undo and Redo name what they do for the field that has the
+    // focus: they are named again when the focus moves and when the menu opens.
+    // The editor is the connection's context, ended with the window: the
+    // window's widgets outlive it.
+    connect(qApp, &QApplication::focusChanged, &m_editor, [this] { m_editor.history().updateCommands(); });
+    connect(MenuEdit, &QMenu::aboutToShow, this, [this] { m_editor.history().updateCommands(); });
     // Another instance took over the document: this one ends.
     connect(&m_editor, &ObjectEditor::exitRequested, this, [this] { m_lifecycle.ExitCommand(); });
     connect(CtrlAttrName, &QLineEdit::textChanged, this, [this] { m_editor.editCycle().NameChanged(); });
     connect(CtrlAttrDescription, &QPlainTextEdit::textChanged, this,
             [this] { m_editor.editCycle().FieldChanged(CtrlAttrDescription); });
     connect(CtrlAttrSpread, &AttributeGrid::fieldChanged, this,
-            [this](QWidget *control) { m_editor.editCycle().FieldChanged(control); });
+            [this](QWidget *control, const QString &change) {
+                m_editor.editCycle().FieldChanged(control, change);
+            });
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

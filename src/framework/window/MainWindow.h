@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class DescriptionArea;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -48,6 +49,8 @@ public:
     // The options the commands read: the Options dialog sets them, a test may set
     // them directly.
     EditorOptions &options() { return m_editor.options(); }
+    // The unsaved changes kept for a crash, for a test to have them kept at once.
+    DocumentRecovery &recovery() { return m_editor.recovery(); }
     EditorLifecycle &lifecycle() { return m_lifecycle; }
     // The tool that makes the framework an editor of something; set before load().
     void setTool(ToolHooks *tool) { m_editor.setTool(tool); }
@@ -137,7 +140,7 @@ private:
     QLabel *Label1 = nullptr;
     QPlainTextEdit *CtrlAttrDescription = nullptr;
     AttributeGrid *CtrlAttrSpread = nullptr;
-    QPlainTextEdit *CtrlAttrHelp = nullptr;
+    DescriptionArea *CtrlAttrHelp = nullptr;
     QPushButton *ButtonEnter = nullptr;
     QPushButton *ButtonUndo = nullptr;
     QPushButton *ButtonSetAsDefault = nullptr;

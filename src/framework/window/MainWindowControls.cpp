@@ -5,6 +5,7 @@
 // the tool when it dresses the window.
 #include "framework/window/MainWindow.h"
 
+#include "attributegrid/DescriptionArea.h"
 #include "attributegrid/ListOnlyKeyFilter.h"
 #include "attributegrid/PlaceholderKeyFilter.h"
 #include "desktop/Twips.h"
@@ -105,10 +106,7 @@ void MainWindow::createControls()
     CtrlAttrSpread = place(new AttributeGrid(CtrlAttrPane), "CtrlAttrSpread", 75, 1530, 3630, 1365);
     // What the active row's attribute means, read-only, under the grid; the
     // value cells carry the same text as their accessible description.
-    CtrlAttrHelp = place(new QPlainTextEdit(CtrlAttrPane), "CtrlAttrHelp", 75, 2940, 3630, 720);
-    CtrlAttrHelp->setReadOnly(true);
-    CtrlAttrHelp->setFocusPolicy(Qt::NoFocus);
-    CtrlAttrHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    CtrlAttrHelp = place(new DescriptionArea(CtrlAttrPane), "CtrlAttrHelp", 75, 2940, 3630, 720);
     CtrlAttrHelp->setAccessibleName(tr("Attribute description"));
 
     // The caption and tool tip of ButtonEnter follow the edit mode; the first
@@ -139,9 +137,9 @@ QSize MainWindow::designClientSize()
 
 void MainWindow::setTabOrder()
 {
-    const QList<QWidget *> order{CtrlObjList,       CtrlAttrName,  CtrlAttrType, CtrlAttrDescription,
-                                 CtrlAttrSpread,    ButtonEnter,   ButtonUndo,   ButtonSetAsDefault,
-                                 ButtonRoutingTool, CtrlParaServer};
+    const QList<QWidget *> order{CtrlObjList,        CtrlAttrName,      CtrlAttrType,  CtrlAttrDescription,
+                                 CtrlAttrSpread,     CtrlAttrHelp,      ButtonEnter,   ButtonUndo,
+                                 ButtonSetAsDefault, ButtonRoutingTool, CtrlParaServer};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }

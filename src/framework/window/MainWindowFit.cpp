@@ -7,6 +7,7 @@
 // than the narrowest gap of the planned layout.
 #include "framework/window/MainWindow.h"
 
+#include "attributegrid/DescriptionArea.h"
 #include "desktop/Twips.h"
 #include "desktop/WidestText.h"
 
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QTextDocument>
 #include <cmath>
 
 namespace {
@@ -194,9 +194,7 @@ void MainWindow::fitDesignLayout()
     // The description area under the grid, as wide, three lines of its font high.
     const QRect helpDesign = designRect(CtrlAttrHelp);
     const int helpTop = gridTop + gridDesign.height() + helpDesign.top() - (gridDesign.bottom() + 1);
-    const int helpLines = 3 * CtrlAttrHelp->fontMetrics().lineSpacing() + 2 * CtrlAttrHelp->frameWidth()
-                          + 2 * int(std::ceil(CtrlAttrHelp->document()->documentMargin()));
-    const int helpHeight = std::max(helpDesign.height(), helpLines);
+    const int helpHeight = std::max(helpDesign.height(), CtrlAttrHelp->heightForLines(3));
     CtrlAttrHelp->setGeometry(helpDesign.left(), helpTop, gridWidth, helpHeight);
 
     // The pane keeps its design margins around the fields and the grid.

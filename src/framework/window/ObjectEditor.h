@@ -12,6 +12,7 @@
 //   UndoHistory       the steps of the changes made, Undo and Redo of them
 //   Document          open, close, save, read-only, the save question, the file
 //                     followed as other programs change it
+//   DocumentRecovery  the unsaved changes kept for a crash, and offered back
 //   StatusLine        progress of long operations and their stop request
 //   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
 //   DeleteCommands    Delete and Cut
@@ -26,6 +27,7 @@
 #include "framework/commands/FindCommands.h"
 #include "framework/commands/OptionsCommands.h"
 #include "framework/document/Document.h"
+#include "framework/document/DocumentRecovery.h"
 #include "framework/document/StatusLine.h"
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/EditorOptions.h"
@@ -91,6 +93,7 @@ public:
     const UndoHistory &history() const { return m_history; }
     Document &document() { return m_document; }
     const Document &document() const { return m_document; }
+    DocumentRecovery &recovery() { return m_recovery; }
     StatusLine &status() { return m_status; }
     const StatusLine &status() const { return m_status; }
     ClipboardCommands &clipboardCommands() { return m_clipboardCommands; }
@@ -124,8 +127,9 @@ private:
     ObjectSelection m_selection{m_objects, m_pane, {m_controls.objList}};
     ObjectOperations m_objectOps{
         m_objects, m_pane, m_selection, m_history, m_toolLink, m_descriptor, {m_controls.mainWindow}};
-    UndoHistory m_history{m_objects,  m_settings, m_selection,
-                          m_document, m_toolLink, {m_controls.menuUndo, m_controls.menuRedo}};
+    UndoHistory m_history{m_objects,   m_settings,
+                          m_selection, m_document,
+                          m_toolLink,  {m_controls.menuUndo, m_controls.menuRedo, m_controls.mainWindow}};
     EditCycle m_editCycle{m_objects,   m_pane,
                           m_selection, m_objectOps,
                           m_history,   m_document,
@@ -141,6 +145,7 @@ private:
                          m_controls.documentList, m_controls.writeList},
                         [this] { emit exitRequested(); }};
     StatusLine m_status{{m_controls.mainWindow, m_controls.statusLine}};
+    DocumentRecovery m_recovery{m_document, m_history, m_status, m_toolLink, m_descriptor};
     ClipboardCommands m_clipboardCommands{m_objects,
                                           m_pane,
                                           m_selection,
