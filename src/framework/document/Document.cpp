@@ -120,9 +120,19 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
         if (m_recovery)
             m_recovery->documentOpened();
     } else {
-        CloseDocument();
+        closeUnread();
     }
     return read;
+}
+
+void Document::closeUnread()
+{
+    // The reading cleared the objects: what the window held is gone with them,
+    // and nothing of it, least of all the emptied list, may be offered for
+    // saving at the file's name. An edit still pending has nothing left to go to.
+    m_editCycle.UndoCommand();
+    m_history.restart();
+    CloseDocument();
 }
 
 void Document::continueHistory(DocumentComparison found)

@@ -105,6 +105,8 @@ private:
     void showRestingText();
     // ToolEvent Write with the window held busy; true when the tool wrote the document.
     bool writeDocument();
+    // The document could not be read (again): it closes without the save question.
+    void closeUnread();
     // ReadConfiguration, with the document's file watched from then on.
     bool readWatched(const QString &name, bool &readOnly);
     // Reads the changed file again in the document's mode, keeping the selection

@@ -84,9 +84,7 @@ void Document::readFileAgain()
     const bool read = readWatched(path, readOnly);
     selection.setListDrawing(true);
     if (!read) {
-        // What the window held is gone with the objects: nothing is left to save.
-        m_history.restart();
-        CloseDocument();
+        closeUnread();
         return;
     }
     // A read-only document stays so for the reason it was; an editable one is
