@@ -203,8 +203,12 @@ std::optional<ConfigFileFinding> ConfigurationFile::checkBeforeWrite() const
 
 void ConfigurationFile::acceptFileAsItIs()
 {
-    if (m_digest)
-        remember(currentBytes(m_path));
+    // Only the save's comparison moves on: what the window shows was still read
+    // from the file as it was, and the next read is compared with that.
+    if (!m_digest)
+        return;
+    if (const std::optional<QByteArray> bytes = currentBytes(m_path))
+        m_digest = digestOf(*bytes);
 }
 
 std::optional<ConfigFileFinding> ConfigurationFile::write(const QByteArray &bytes, FileFindings *found)

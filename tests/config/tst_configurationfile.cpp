@@ -585,7 +585,7 @@ private slots:
     // is the same file.
     void aReadIsComparedWithTheOneBefore_data()
     {
-        QTest::addColumn<QStringList>("steps");   // edit, read-only: reads; change, restore, save
+        QTest::addColumn<QStringList>("steps");   // edit, read-only: reads; change, accept, restore, save
         QTest::addColumn<int>("found");   // of the last read: -1 nothing to compare, 0 changed, 1 same
         QTest::newRow("first read, to edit") << QStringList{"edit"} << -1;
         QTest::newRow("first read, read-only") << QStringList{"read-only"} << -1;
@@ -600,6 +600,11 @@ private slots:
         QTest::newRow("after a save, changed") << QStringList{"edit", "save", "restore", "edit"} << 0;
         QTest::newRow("against the change a read-only read saw")
             << QStringList{"edit", "change", "read-only", "edit"} << 1;
+        // A change the user chose to write over is not what the window was read from.
+        QTest::newRow("a change accepted to be written over")
+            << QStringList{"edit", "change", "accept", "read-only"} << 0;
+        QTest::newRow("a change accepted, then changed back")
+            << QStringList{"edit", "change", "accept", "restore", "edit"} << 1;
     }
     void aReadIsComparedWithTheOneBefore()
     {
@@ -616,6 +621,8 @@ private slots:
                 same = read.sameAsBefore;
             } else if (step == "change") {
                 QVERIFY(TestSupport::writeFile(c.file.path(), original + "[Device]\r\nName=Extra\r\n"));
+            } else if (step == "accept") {
+                c.file.acceptFileAsItIs();
             } else if (step == "restore") {
                 QVERIFY(TestSupport::writeFile(c.file.path(), original));
             } else if (step == "save") {

@@ -3,7 +3,8 @@
 // rewrites the file in place or another program puts a new file in its place,
 // keeping the selection by name, and keeps what it shows when the file is removed;
 // an editable document asks at once about a change made without the lock, and
-// reads the file again or keeps its own state as answered; the window's own saves
+// reads the file again or keeps its own state as answered, the history of
+// changes going on only from the file it was made on; the window's own saves
 // and a rewrite of the same bytes are no change, a rewrite whose journal still
 // stands is not read half-way, and a change met while a menu is open waits for it.
 #include "GuiEditor.h"
@@ -249,6 +250,33 @@ private slots:
         QCOMPARE(editor.savedNames(), (QStringList{"Channel1", "Line", "Radio", "Net"}));
         QVERIFY(editor.savedChannel("Line").contains("Description=Dial-up line!?"));
         QVERIFY(!editor.framework().document().isModified());
+    }
+
+    // A change kept out of the window (No) is still another program's: once the
+    // window reads the file (Read Only, the changes not saved), the history made
+    // on the file as it was starts again, and the status line says why.
+    void aChangeWrittenOverIsNoBaseForTheHistory()
+    {
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        const QString file = editor.configFile();
+        editor.clickRow(2);
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
+        editor.press(Qt::Key_Return);
+        MessageSeam::queueAnswer(MessageButton::No);
+        QVERIFY(changeFile(QStringLiteral("write"), file));
+        QTRY_VERIFY_WITH_TIMEOUT(MessageSeam::pendingAnswers() == 0, Bound);
+
+        MessageSeam::queueAnswer(MessageButton::No);   // do not save
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(editor.framework().document().isReadOnly());
+        QCOMPARE(editor.rows(), ReplacementRows);
+        QVERIFY(statusText(editor).startsWith(QFileInfo(file).fileName() + ChangedElsewhere));
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!editor.framework().document().isReadOnly());
+        QVERIFY(!editor->control<QAction>("MenuUndo")->isEnabled());
+        QVERIFY(!editor->control<QAction>("MenuRedo")->isEnabled());
+        QCOMPARE(TestSupport::readFile(file), Replacement);
     }
 
     // Editable, the file removed by another program is told; the window keeps
