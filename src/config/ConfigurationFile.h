@@ -103,6 +103,11 @@ public:
     // What stands in the way of a save: channels that were not read (a refusal),
     // or a file that another program changed since it was read (a question).
     [[nodiscard]] std::optional<ConfigFileFinding> checkBeforeWrite() const;
+    // True when the file at the path no longer holds what it held when it was
+    // last read to be edited or written here (another program changed, replaced
+    // or removed it), unless the user chose to write over that; false after a
+    // read-only read, which leaves nothing to compare with.
+    bool changedSinceRead() const;
     // The file as it now is counts as what a save may write over: the save
     // writes over another program's change to it without asking (the user has
     // chosen so already). The next read is still compared with what was read.

@@ -568,7 +568,9 @@ private slots:
         QVERIFY(c.read().ok);
         QCOMPARE(said(c.file.write(c.composed())), QString());
         QCOMPARE(said(c.file.checkBeforeWrite()), QString());
+        QVERIFY(!c.file.changedSinceRead());
         QVERIFY(TestSupport::writeFile(c.file.path(), "[VEZuzi]\r\nTrace=On\r\n"));
+        QVERIFY(c.file.changedSinceRead());
         const std::optional<ConfigFileFinding> question = c.file.checkBeforeWrite();
         QVERIFY(question);
         QCOMPARE(question->code, Code::ChangedSinceRead);
@@ -576,6 +578,18 @@ private slots:
         QCOMPARE(question->message, "The file " + c.file.path()
                                         + " has been changed by another program since it was read. Do you "
                                           "wish to overwrite it ?");
+
+        // The user chose to write over that change: it is asked about no more,
+        // but a change after it, or the file removed, is.
+        c.file.acceptFileAsItIs();
+        QVERIFY(!c.file.changedSinceRead());
+        QCOMPARE(said(c.file.checkBeforeWrite()), QString());
+        QVERIFY(TestSupport::writeFile(c.file.path(), "[VEZuzi]\r\nTrace=Off\r\n"));
+        QVERIFY(c.file.changedSinceRead());
+        c.file.acceptFileAsItIs();
+        QVERIFY(QFile::remove(c.file.path()));
+        QVERIFY(c.file.changedSinceRead());
+        QCOMPARE(c.file.checkBeforeWrite()->code, Code::ChangedSinceRead);
     }
 
     // Whether a read finds the file as it was last read or written here, by its

@@ -5,13 +5,14 @@
 // an editable document asks at once about a change made without the lock, and
 // reads the file again or keeps its own state as answered, the history of
 // changes going on only from the file it was made on; the window's own saves
-// and a rewrite of the same bytes are no change, a rewrite whose journal still
-// stands is not read half-way, and a change met while a menu is open waits for it.
+// and a rewrite of the same bytes are no change, a save under way is not read
+// half-way, and a change met while a menu is open waits for it.
 #include "GuiEditor.h"
 
 #include "core/FileHandle.h"
 #include "core/RewriteJournal.h"
 #include "desktop/messages/MessageSeam.h"
+#include "support/SaveInProgress.h"
 #include "support/TestPaths.h"
 
 #include <QAction>
@@ -342,23 +343,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(MessageSeam::shown(), QStringList{changedQuestion(file)}, Bound);
     }
 
-    // While the journal of a rewrite stands beside the file, the file is in the
-    // middle of that rewrite and is not read; it is read once the journal goes.
-    void fileIsNotReadWhileItsJournalStands()
+    // While another program's save is under way (its journal beside the file,
+    // the lock held), the file is in the middle of that rewrite and is not read;
+    // it is read once the save is done. A save whose program died half-way is
+    // finished by the reading, once its journal has stood for as long as a
+    // reading waits for one, and that is said.
+    void aSaveUnderWayIsReadOnceItIsDone_data()
     {
+        QTest::addColumn<bool>("dies");
+        QTest::newRow("the save finishes") << false;
+        QTest::newRow("the saving program dies") << true;
+    }
+    void aSaveUnderWayIsReadOnceItIsDone()
+    {
+        QFETCH(bool, dies);
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(startReadOnly(editor));
         const QString file = editor.configFile();
         QSignalSpy settled(&watchOf(editor), &DocumentFileWatch::settled);
-        const QString journal = RewriteJournal::pathFor(file);
-        QVERIFY(TestSupport::writeFile(journal, "a rewrite under way"));
+        TestSupport::SaveInProgress save(file, TestSupport::readFile(file), Replacement);
+        QVERIFY(save.isMade());
         QTRY_VERIFY_WITH_TIMEOUT(settled.count() > 0, Bound);
-        const int before = settled.count();
-        QVERIFY(changeFile(QStringLiteral("write"), file));
-        QTRY_VERIFY_WITH_TIMEOUT(settled.count() > before, Bound);
         QCOMPARE(editor.rows(), FixtureRows);
-        QVERIFY(run(QStringLiteral("rm"), {journal}));
+        if (dies) {
+            QVERIFY(save.die());
+            MessageSeam::queueAnswer(MessageButton::Ok);
+        } else {
+            QVERIFY(save.finish());
+        }
         QTRY_COMPARE_WITH_TIMEOUT(editor.rows(), ReplacementRows, Bound);
+        QCOMPARE(TestSupport::readFile(file), Replacement);
+        QVERIFY(!QFileInfo::exists(RewriteJournal::pathFor(file)));
+        QCOMPARE(MessageSeam::shown(),
+                 dies ? QStringList{"The file " + file
+                                    + " was left incomplete by a save that was interrupted. The save has "
+                                      "now been completed from its journal: the file holds what was being "
+                                      "saved."}
+                      : QStringList{});
+        QVERIFY(editor.framework().document().isReadOnly());
     }
 
     // A change met while a menu is open (or a command's question or dialog is

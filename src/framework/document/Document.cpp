@@ -194,7 +194,7 @@ bool Document::writeDocument()
     const bool written = m_tool.tool() && m_tool.event(ToolEventCode::Write, path) != ToolEventResult::No;
     // What the window wrote is no change of another program's.
     if (written)
-        m_watch.rememberCurrent(true);
+        m_watch.rememberCurrent();
     return written;
 }
 

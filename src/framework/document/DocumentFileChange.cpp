@@ -3,6 +3,7 @@
 // what was done.
 #include "framework/document/Document.h"
 
+#include "core/FileStamp.h"
 #include "desktop/WaitCursor.h"
 #include "desktop/messages/MessageBoxes.h"
 #include "framework/document/StatusLine.h"
@@ -18,15 +19,16 @@ bool Document::readWatched(const QString &name, bool &readOnly)
     if (!tool)
         return false;
     const QString file = tool->documentFile(name);
-    // A file read without the lock may change at any moment after this look; one
-    // read with the lock is the window's from then on, as the read left it (the
-    // read may have finished a rewrite that a crash broke off).
-    const DocumentFileWatch::Sight before = DocumentFileWatch::look(file, false);
+    // The file may change at any moment after this look, also while it is read:
+    // whatever differs from it is looked at. The tool's reading waits for a
+    // rewrite under way, and may finish one that a crash broke off, which an
+    // editable document then finds to be the bytes it read.
+    const FileStamp before = fileStampOf(file);
     const bool read = tool->ReadConfiguration(name, readOnly);
     if (!read || file.isEmpty())
         m_watch.stop();
     else
-        m_watch.follow(file, readOnly ? before : DocumentFileWatch::look(file, true));
+        m_watch.follow(file, before);
     return read;
 }
 
@@ -41,9 +43,12 @@ void Document::followFileChange()
     }
     if (m_path == MixedValue)
         return;
-    const DocumentFileWatch::Sight found = m_watch.found();
+    const FileStamp found = m_watch.found();
     const QString file = m_watch.path();
-    if (!found.stamp.exists) {
+    ToolHooks *tool = m_tool.tool();
+    if (!tool)
+        return;
+    if (!found.exists) {
         // Nothing to read: the window keeps what it shows, and a save of an
         // editable document writes the file again.
         m_watch.remember(found);
@@ -54,6 +59,13 @@ void Document::followFileChange()
         noteFileEvent(QStringLiteral("Removed from disk"));
         return;
     }
+    // A file the window may write is compared by its bytes, as its save compares
+    // it: the window's own save told late, a rewrite of the same bytes or a
+    // change of times or mode is no change.
+    if (!m_readOnly && !tool->documentFileChanged()) {
+        m_watch.remember(found);
+        return;
+    }
     if (!m_readOnly
         && !MsgYesNo(QStringLiteral("The file ") + file
                      + QStringLiteral(" has been changed by another program. Do you wish to read it again ? "
@@ -61,8 +73,7 @@ void Document::followFileChange()
                                       "No keeps the window as it is, and the next save writes over the "
                                       "file."))) {
         m_watch.remember(found);
-        if (ToolHooks *tool = m_tool.tool())
-            tool->overwriteFileChange();
+        tool->overwriteFileChange();
         return;
     }
     readFileAgain();

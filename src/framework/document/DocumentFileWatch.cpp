@@ -4,8 +4,6 @@
 
 #include "core/RewriteJournal.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 
 DocumentFileWatch::DocumentFileWatch(QObject *parent) : QObject(parent)
@@ -16,20 +14,7 @@ DocumentFileWatch::DocumentFileWatch(QObject *parent) : QObject(parent)
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DocumentFileWatch::notified);
 }
 
-DocumentFileWatch::Sight DocumentFileWatch::look(const QString &path, bool withDigest)
-{
-    Sight sight;
-    sight.stamp = fileStampOf(path);
-    if (!withDigest || !sight.stamp.exists)
-        return sight;
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (file.open(QIODevice::ReadOnly) && hash.addData(&file))
-        sight.digest = hash.result();
-    return sight;
-}
-
-void DocumentFileWatch::follow(const QString &path, const Sight &seen)
+void DocumentFileWatch::follow(const QString &path, const FileStamp &seen)
 {
     if (path != m_path) {
         stop();
@@ -45,18 +30,19 @@ void DocumentFileWatch::follow(const QString &path, const Sight &seen)
 void DocumentFileWatch::stop()
 {
     m_settle.stop();
+    m_rewriting.invalidate();
     const QStringList watched = m_watcher.files() + m_watcher.directories();
     if (!watched.isEmpty())
         m_watcher.removePaths(watched);
     m_path.clear();
-    m_seen = Sight();
-    m_found = Sight();
+    m_seen = FileStamp();
+    m_found = FileStamp();
 }
 
-void DocumentFileWatch::rememberCurrent(bool withDigest)
+void DocumentFileWatch::rememberCurrent()
 {
     if (!m_path.isEmpty())
-        m_seen = look(m_path, withDigest);
+        m_seen = fileStampOf(m_path);
 }
 
 void DocumentFileWatch::lookAgainLater()
@@ -92,23 +78,22 @@ void DocumentFileWatch::settle()
         return;
     watchAgain();
     // A rewrite in place is under way: the file is looked at when its journal
-    // goes (a change in the folder), never half-way.
-    if (QFileInfo::exists(RewriteJournal::pathFor(m_path))) {
-        emit settled();
-        return;
+    // goes, never half-way, unless the journal stands for so long that the
+    // reading had better deal with it.
+    if (!RewriteJournal::standsBeside(m_path)) {
+        m_rewriting.invalidate();
+    } else {
+        if (!m_rewriting.isValid())
+            m_rewriting.start();
+        if (m_rewriting.elapsed() < LongestRewriteMs) {
+            m_waiting.start();
+            m_settle.start(SettleMs);
+            emit settled();
+            return;
+        }
     }
-    Sight now = look(m_path, false);
-    bool changedNow = now.stamp != m_seen.stamp;
-    // A file the window may write is compared by its bytes: another stamp with
-    // the same bytes (the window's own save told late, a rewrite that changed
-    // nothing, a change of mode) is the same file.
-    if (changedNow && now.stamp.exists && !m_seen.digest.isEmpty()) {
-        now = look(m_path, true);
-        changedNow = now.digest != m_seen.digest;
-        if (!changedNow)
-            m_seen = now;
-    }
-    if (changedNow) {
+    const FileStamp now = fileStampOf(m_path);
+    if (now != m_seen) {
         m_found = now;
         emit changed();
     }

@@ -100,6 +100,11 @@ public:
     // The file the document is read from, which the window watches for changes
     // that other programs make to it; empty when there is none to watch.
     virtual QString documentFile(const QString & /*document*/) const { return {}; }
+    // Whether the file of the editable document, which the window saw changed,
+    // holds other bytes than the tool last read or wrote (or was told to write
+    // over); true also when the tool cannot tell. The window's own save told
+    // late, a rewrite of the same bytes or a change of the file's times is none.
+    virtual bool documentFileChanged() const { return true; }
     // Another program changed the file of the editable document, and the user
     // keeps what the window holds: the next save writes over that change without
     // asking about it again.
