@@ -12,6 +12,7 @@
 #include "core/FileHandle.h"
 #include "core/RewriteJournal.h"
 #include "desktop/messages/MessageSeam.h"
+#include "framework/document/DocumentRecovery.h"
 #include "support/SaveInProgress.h"
 #include "support/TestPaths.h"
 
@@ -251,6 +252,51 @@ private slots:
         QCOMPARE(editor.savedNames(), (QStringList{"Channel1", "Line", "Radio", "Net"}));
         QVERIFY(editor.savedChannel("Line").contains("Description=Dial-up line!?"));
         QVERIFY(!editor.framework().document().isModified());
+    }
+
+    // The changes kept for a crash follow the window's: read again, the unsaved
+    // changes are gone and so is their recovery file; kept, they are still
+    // unsaved and stay kept. Changes made after that are kept against the file
+    // the window last read, so that a restore says the file changed since only
+    // when it did.
+    void keptChangesFollowAReadingAgain_data()
+    {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<bool>("readAgain");
+        QTest::newRow("unsaved changes, read again") << true << true;
+        QTest::newRow("unsaved changes, kept") << true << false;
+        QTest::newRow("nothing unsaved, read again") << false << true;
+    }
+    void keptChangesFollowAReadingAgain()
+    {
+        QFETCH(bool, unsaved);
+        QFETCH(bool, readAgain);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        const QString file = editor.configFile();
+        DocumentRecovery &recovery = editor->recovery();
+        const QString kept = recovery.fileFor(file);
+        const auto change = [&editor, &recovery] {
+            editor.clickRow(2);
+            editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
+            editor.press(Qt::Key_Return);
+            recovery.keepNow();
+        };
+        if (unsaved) {
+            change();
+            QVERIFY(QFile::exists(kept));
+        }
+        MessageSeam::queueAnswer(readAgain ? MessageButton::Yes : MessageButton::No);
+        QVERIFY(changeFile(QStringLiteral("write"), file));
+        QTRY_VERIFY_WITH_TIMEOUT(MessageSeam::pendingAnswers() == 0, Bound);
+        QCOMPARE(QFile::exists(kept), unsaved && !readAgain);
+
+        change();
+        const std::optional<RecoveryRecord> record = RecoveryRecord::fromText(TestSupport::readFile(kept));
+        QVERIFY(record);
+        const std::optional<RecoveryRecord::Base> now = RecoveryRecord::Base::of(file, true);
+        QVERIFY(now);
+        QCOMPARE(record->base.sameAs(*now), readAgain);
     }
 
     // A change kept out of the window (No) is still another program's: once the

@@ -6,6 +6,7 @@
 #include "core/FileStamp.h"
 #include "desktop/WaitCursor.h"
 #include "desktop/messages/MessageBoxes.h"
+#include "framework/document/DocumentRecovery.h"
 #include "framework/document/StatusLine.h"
 #include "framework/editing/ToolLink.h"
 #include "framework/editing/UndoHistory.h"
@@ -110,6 +111,8 @@ void Document::readFileAgain()
     selection.ShowSelection();
     // The history goes on where the file holds the bytes it was built on.
     continueHistory(tool->comparedWithBefore());
+    if (m_recovery)
+        m_recovery->documentReadAgain();
     noteFileEvent(QStringLiteral("Read again"));
 }
 
