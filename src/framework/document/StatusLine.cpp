@@ -142,7 +142,8 @@ RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool
         text.whole = text.full + QLatin1Char('\n') + state;
         return text;
     }
-    text.briefest = text.brief;
+    // Where the state and the note do not fit together, the note is the news.
+    text.briefest = fileNote.isEmpty() ? text.brief : fileNote;
     text.full += noted;
     text.brief += noted;
     text.whole = text.full;

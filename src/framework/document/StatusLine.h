@@ -24,7 +24,8 @@ struct RestingText {
     QString full;
     // Where it has not: the same in fewer words ("Read only: file in use").
     QString brief;
-    // Where not even that fits: the brief form without the note of the file.
+    // Where not even that fits: the news alone while there is news, as the
+    // whole text holds the rest, or else the brief form.
     QString briefest;
     // The path that `full` begins with, if any: shortened in its middle, keeping
     // the file's name, rather than left out.
@@ -42,7 +43,9 @@ enum class StatusNote {
 // Empty while no document is open (an empty location). A note takes the line's
 // place while it stands; the whole text holds the document's state after it.
 // `fileNote`, what became of the document's file and when ("Read again at
-// 10:42:13"), follows the line's first part in every form but the briefest.
+// 10:42:13"), follows the line's first part in the full and the brief form, and
+// where even the brief one has no room for both, it stands alone, unless the
+// note of the history does.
 RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool modified,
                               StatusNote note = StatusNote::None, const QString &fileNote = {});
 
