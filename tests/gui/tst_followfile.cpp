@@ -254,6 +254,47 @@ private slots:
         QVERIFY(!editor.framework().document().isModified());
     }
 
+    // Read-only, a file read again that holds the very bytes the history of
+    // changes was made on keeps the history, as Read Only and back does; one
+    // that another program changed starts it again, and the status line says so.
+    void readingAgainKeepsTheHistoryOfTheSameBytes_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the same bytes written again") << "same" << true;
+        QTest::newRow("changed by the script tool") << "vezuzi" << false;
+    }
+    void readingAgainKeepsTheHistoryOfTheSameBytes()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, kept);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        const QString file = editor.configFile();
+        editor.clickRow(3);
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
+        editor.press(Qt::Key_Return);
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(editor.framework().document().isReadOnly());
+        const QString restingText = statusText(editor);
+
+        if (how == QLatin1String("same"))
+            QVERIFY(changeFile(QStringLiteral("write"), file, TestSupport::readFile(file)));
+        else
+            QVERIFY(changeFile(how, file));
+        QTRY_VERIFY_WITH_TIMEOUT(statusText(editor).contains(ReadAgain), Bound);
+        QCOMPARE(statusText(editor).startsWith(restingText + ReadAgain), kept);
+        QCOMPARE(statusText(editor).startsWith(QFileInfo(file).fileName() + ChangedElsewhere + ReadAgain),
+                 !kept);
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!editor.framework().document().isReadOnly());
+        QCOMPARE(editor->control<QAction>("MenuUndo")->isEnabled(), kept);
+        if (kept)
+            QCOMPARE(editor->control<QAction>("MenuUndo")->text(), QStringLiteral("&Undo Change"));
+        QVERIFY(MessageSeam::shown().isEmpty());
+    }
+
     // The changes kept for a crash follow the window's: read again, the unsaved
     // changes are gone and so is their recovery file; kept, they are still
     // unsaved and stay kept. Changes made after that are kept against the file
