@@ -108,6 +108,15 @@ QString changedQuestion(const QString &file)
              "writes over the file.";
 }
 
+// Changes the description of the channel in the row by typing "!" at its end,
+// confirmed with Enter: one step of the history, not saved.
+void changeDescription(Editor &editor, int row)
+{
+    editor.clickRow(row);
+    editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
+    editor.press(Qt::Key_Return);
+}
+
 // Starts the editor shown, and read-only by Ctrl+Q.
 bool startReadOnly(Editor &editor)
 {
@@ -215,9 +224,7 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         const QString file = editor.configFile();
-        editor.clickRow(2);
-        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
-        editor.press(Qt::Key_Return);
+        changeDescription(editor, 2);
         // And an edit still pending on top of it.
         editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "?");
         QVERIFY(editor.framework().document().isModified());
@@ -271,9 +278,7 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         const QString file = editor.configFile();
-        editor.clickRow(3);
-        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
-        editor.press(Qt::Key_Return);
+        changeDescription(editor, 3);
         editor.press(Qt::Key_S, Qt::ControlModifier);
         editor.press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(editor.framework().document().isReadOnly());
@@ -318,9 +323,7 @@ private slots:
         DocumentRecovery &recovery = editor->recovery();
         const QString kept = recovery.fileFor(file);
         const auto change = [&editor, &recovery] {
-            editor.clickRow(2);
-            editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
-            editor.press(Qt::Key_Return);
+            changeDescription(editor, 2);
             recovery.keepNow();
         };
         if (unsaved) {
@@ -348,9 +351,7 @@ private slots:
         Editor editor(QStringLiteral("GuiEdit.Ini"));
         QVERIFY(editor.startShown());
         const QString file = editor.configFile();
-        editor.clickRow(2);
-        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
-        editor.press(Qt::Key_Return);
+        changeDescription(editor, 2);
         MessageSeam::queueAnswer(MessageButton::No);
         QVERIFY(changeFile(QStringLiteral("write"), file));
         QTRY_VERIFY_WITH_TIMEOUT(MessageSeam::pendingAnswers() == 0, Bound);
@@ -407,9 +408,7 @@ private slots:
         const QString file = editor.configFile();
         const QString restingText = statusText(editor);
         if (how == QLatin1String("save")) {
-            editor.clickRow(2);
-            editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
-            editor.press(Qt::Key_Return);
+            changeDescription(editor, 2);
             editor.press(Qt::Key_S, Qt::ControlModifier);
             QVERIFY(editor.savedChannel("Line").contains("Description=Dial-up line!"));
         } else if (how == QLatin1String("touch")) {
