@@ -117,6 +117,13 @@ void DescriptionArea::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void DescriptionArea::focusInEvent(QFocusEvent *event)
+{
+    if (AttributeGrid *grid = m_grid)
+        grid->descriptionAreaFocused(event->reason());
+    QPlainTextEdit::focusInEvent(event);
+}
+
 bool DescriptionArea::focusNextPrevChild(bool next)
 {
     AttributeGrid *grid = m_grid;

@@ -8,8 +8,9 @@
 // Tab from the grid's last value cell, or with Shift+F1 (What's This?) from any
 // of them, and goes on describing the row left; there Up and Down scroll by a
 // line, Page Up and Page Down by the lines shown, Home and End (also with Ctrl)
-// to either end. Tab goes on to where Tab out of the grid goes; Shift+Tab goes
-// back into the row described.
+// to either end. Tab goes on to the control after it in the window's tab chain;
+// Shift+Tab goes back into the row described, which is the grid's last row when
+// Shift+Tab brought the focus into the area.
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -38,6 +39,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:

@@ -37,10 +37,8 @@ void ChannelTool::setUpGrid()
     };
     binding.titleColumn = m_editor.descriptor.gridLabelColumn;
     binding.valueColumn = m_editor.descriptor.gridValueColumn;
-    // Tab out of the grid goes to the description area under it and on to the
-    // list, Shift+Tab back to the description field.
-    binding.advanceForward = m_controls.objList;
-    binding.advanceBackward = m_controls.attrDescription;
+    // Tab out of the grid goes to the description area under it and on through
+    // the window's tab chain, Shift+Tab back to the control before the grid.
     binding.descriptionArea = m_controls.attrHelp;
     grid->SpreadSetUp(binding);
 }
