@@ -24,7 +24,7 @@ public:
 
     // The grid that the area describes. Unset, Tab and Shift+Tab follow the
     // window's tab chain.
-    void setGrid(AttributeGrid *grid) { m_grid = grid; }
+    void setGrid(AttributeGrid *grid);
 
     // Shows `text` from its first line; a text shown already stays where it is
     // scrolled to.
@@ -32,8 +32,12 @@ public:
 
     // The height of a line of text, in pixels.
     int lineHeight() const;
-    // The area's height at which it shows `lines` lines whole.
+    // The area's height at which it shows `lines` lines whole, a text of no more
+    // lines without scrolling.
     int heightForLines(int lines) const;
+    // The lines that the longest of `texts` takes at the area's width, so that
+    // at heightForLines of them it is shown whole and needs no scroll bar.
+    int linesNeeded(const QStringList &texts) const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
