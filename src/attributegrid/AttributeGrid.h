@@ -141,6 +141,10 @@ public:
     // takes (SpreadBinding::valuesText), each on lines of their own; empty for a
     // row that does not exist.
     QString cellDescription(int row) const;
+    // Every description of an attribute of the catalogue's types that the window's
+    // description area can show, as cellDescription tells it of a value that is
+    // not marked.
+    QStringList descriptionTexts() const;
     // Tab left the last value cell (forward) or Shift+Tab the first: forward, the
     // description area takes the focus, describing the row left; Tab out of the
     // area, or forward without one, and backward, row 1 or the last row becomes
@@ -191,6 +195,9 @@ public:
     int requiredWidth() const;
     // Rows shown whole in the rows area.
     int wholeRowsShown() const;
+    // The grid's height at which every row of the catalogue's type with the most
+    // attributes is shown whole.
+    int neededHeight() const;
     // The text field of a value cell: the cell itself, or a list cell's edit field.
     static QLineEdit *cellEditor(QWidget *cell);
     // The text of the cell that last entered edit mode.
@@ -249,6 +256,7 @@ private:
     void showPendingTip();
 
     // Helpers.
+    QString description(int typeIndex, int slot, const QString &problem) const;
     const TypeDef *typeAt(int typeIndex) const;
     const AttrDef *attrOfRow(int row) const;
     int selectedCount() const;

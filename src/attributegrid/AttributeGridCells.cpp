@@ -282,6 +282,16 @@ int AttributeGrid::wholeRowsShown() const
     return row > 0 ? std::min(rowCount(), viewport()->height() / row) : 0;
 }
 
+int AttributeGrid::neededHeight() const
+{
+    int rows = 0;
+    for (int t = 1; t <= TypeCatalogue::Count; ++t)
+        if (const TypeDef *type = typeAt(t))
+            rows = std::max(rows, std::min(type->attributeCount, TypeDef::MaxAttributes));
+    // No headers and no horizontal scroll bar: the rows and the frame.
+    return rows * rowHeight() + 2 * frameWidth();
+}
+
 void AttributeGrid::showFromFirstRow()
 {
     // Only a grid that holds the focus moves it to row 1. Any other starts at
