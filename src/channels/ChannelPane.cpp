@@ -193,7 +193,7 @@ QString ChannelTool::attributeHelp() const
         return QString();
     return QStringLiteral("The channel type \"") + key
            + QStringLiteral("\" that the file holds for this channel is unknown: its settings can not be "
-                            "shown or changed here.");
+                            "shown or changed here; they are kept as they are.");
 }
 
 void ChannelTool::showAttributeHelp()

@@ -225,14 +225,26 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), grid->valueCell(row));
     }
 
+    // A channel of an unknown type says that its settings are kept, and they
+    // are, through a change of what the pane shows and a save.
     void unknownTypeIsSaid()
     {
         Editor editor(QStringLiteral("GuiPresentation.Ini"));
+        // The unknown channel is the file's last.
+        TestSupport::writeFile(editor.configFile(), TestSupport::readFile(editor.configFile())
+                                                        + "\r\nNumber=0123 456\r\nDialMode=Tone\r\n");
         QVERIFY(editor.startShown());
         editor.clickRow(5);
         QCOMPARE(shownHelp(editor), QStringLiteral("The channel type \"*Modem\" that the file holds for this "
                                                    "channel is unknown: its settings can not be shown or "
-                                                   "changed here."));
+                                                   "changed here; they are kept as they are."));
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), QStringLiteral(", spare"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QStringLiteral("Change"));
+        editor.press(Qt::Key_Return);
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(editor.savedChannel(QStringLiteral("Legacy")),
+                 (QStringList{"Type=*Modem", "Description=Old modem, spare", "Number=0123 456",
+                              "DialMode=Tone"}));
         // Another channel shows its own again.
         editor.clickRow(1);
         QCOMPARE(shownHelp(editor),
