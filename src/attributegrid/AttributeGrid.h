@@ -57,14 +57,10 @@ struct SpreadBinding {
     // choices), told after its meaning; for a catalogue type and an attribute
     // slot. Unset: nothing more is told.
     std::function<QString(int typeIndex, int slot)> valuesText;
-    // Where Tab out of the last value cell and Shift+Tab out of the first one go
-    // (the object list and the description field). Unset: the next or previous
-    // control of the window's tab chain.
-    QPointer<QWidget> advanceForward;
-    QPointer<QWidget> advanceBackward;
     // The description area after the grid: Tab out of the last value cell goes to
-    // it, and from it on to advanceForward; Shift+F1 in any value cell goes to it.
-    // Unset: Tab goes straight to advanceForward.
+    // it, and from it on to the control after it in the window's tab chain;
+    // Shift+F1 in any value cell goes to it. Unset: Tab goes straight to the
+    // control after the grid.
     QPointer<DescriptionArea> descriptionArea;
 };
 
@@ -117,8 +113,14 @@ public:
     // can drive them without synthesising events.
     //
     // The grid got the focus: the active cell moves into the value column of the
-    // active row (row 1 when there is none) and that cell takes the focus.
+    // active row (row 1 when there is none) and that cell takes the focus. Tab
+    // into the grid starts at row 1, Shift+Tab into it at the last row, so that
+    // both keys walk the cells of one cycle through the window.
     void spreadFocusReceived(Qt::FocusReason reason = Qt::OtherFocusReason);
+    // The description area got the focus: by Shift+Tab from the control after
+    // it, the last row becomes the active one (and the one described), where
+    // Shift+Tab goes on into the grid.
+    void descriptionAreaFocused(Qt::FocusReason reason);
     // A value cell entered edit mode: its text becomes the edit start text.
     void spreadEditModeChanged(int row);
     // A key was released in the active cell: a text that differs from the edit
@@ -139,11 +141,15 @@ public:
     // takes (SpreadBinding::valuesText), each on lines of their own; empty for a
     // row that does not exist.
     QString cellDescription(int row) const;
+    // Every description of an attribute of the catalogue's types that the window's
+    // description area can show, as cellDescription tells it of a value that is
+    // not marked.
+    QStringList descriptionTexts() const;
     // Tab left the last value cell (forward) or Shift+Tab the first: forward, the
     // description area takes the focus, describing the row left; Tab out of the
     // area, or forward without one, and backward, row 1 or the last row becomes
-    // active and the focus moves to the next or the previous control (the
-    // binding's, or else the next or previous in the window's tab chain).
+    // active and the focus moves to the next or the previous control of the
+    // window's tab chain, as Tab and Shift+Tab move it between the others.
     void spreadAdvanceOut(bool forward);
 
     // Reset to Default: row `row`'s value cell goes back to its grey default
@@ -189,6 +195,9 @@ public:
     int requiredWidth() const;
     // Rows shown whole in the rows area.
     int wholeRowsShown() const;
+    // The grid's height at which every row of the catalogue's type with the most
+    // attributes is shown whole.
+    int neededHeight() const;
     // The text field of a value cell: the cell itself, or a list cell's edit field.
     static QLineEdit *cellEditor(QWidget *cell);
     // The text of the cell that last entered edit mode.
@@ -216,6 +225,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
     // Rows and cells (AttributeGridCells.cpp).
@@ -232,7 +242,7 @@ private:
     bool cellKeyPress(int row, QWidget *cell, QKeyEvent *event);
     void setActiveRowQuietly(int row);
     void activateRow(int row, Qt::FocusReason reason);
-    QWidget *tabNeighbour(bool forward) const;
+    QWidget *tabNeighbour(const QWidget *from, bool forward) const;
     bool hasFocusWithin() const;
 
     // Marks (AttributeGridMarks.cpp). A mark is drawn again when its cell's
@@ -246,6 +256,7 @@ private:
     void showPendingTip();
 
     // Helpers.
+    QString description(int typeIndex, int slot, const QString &problem) const;
     const TypeDef *typeAt(int typeIndex) const;
     const AttrDef *attrOfRow(int row) const;
     int selectedCount() const;

@@ -282,13 +282,22 @@ int AttributeGrid::wholeRowsShown() const
     return row > 0 ? std::min(rowCount(), viewport()->height() / row) : 0;
 }
 
+int AttributeGrid::neededHeight() const
+{
+    int rows = 0;
+    for (int t = 1; t <= TypeCatalogue::Count; ++t)
+        if (const TypeDef *type = typeAt(t))
+            rows = std::max(rows, std::min(type->attributeCount, TypeDef::MaxAttributes));
+    // No headers and no horizontal scroll bar: the rows and the frame.
+    return rows * rowHeight() + 2 * frameWidth();
+}
+
 void AttributeGrid::showFromFirstRow()
 {
-    // The table view hands the focus to the widget of a new current cell: only a
-    // grid that holds the focus moves it to row 1. Any other starts at row 1 when
-    // it gets the focus (spreadFocusReceived).
+    // Only a grid that holds the focus moves it to row 1. Any other starts at
+    // row 1 when it gets the focus (spreadFocusReceived).
     if (hasFocusWithin())
-        setActiveRowQuietly(1);
+        activateRow(1, Qt::OtherFocusReason);
     else
         setCurrentIndex(QModelIndex());
     scrollToTop();
@@ -310,7 +319,18 @@ void AttributeGrid::spreadFocusReceived(Qt::FocusReason reason)
 {
     if (m_building || rowCount() == 0)
         return;
-    activateRow(std::max(activeRow(), 1), reason);
+    int row = std::max(activeRow(), 1);
+    if (reason == Qt::TabFocusReason)
+        row = 1;
+    else if (reason == Qt::BacktabFocusReason)
+        row = rowCount();
+    activateRow(row, reason);
+}
+
+void AttributeGrid::descriptionAreaFocused(Qt::FocusReason reason)
+{
+    if (reason == Qt::BacktabFocusReason && !m_building)
+        setActiveRowQuietly(rowCount());
 }
 
 // Makes the value cell of `row` the active cell without moving the focus.
@@ -321,6 +341,15 @@ void AttributeGrid::setActiveRowQuietly(int row)
     m_followFocus = false;
     setCurrentCell(row - 1, m_valueColumn);
     m_followFocus = true;
+}
+
+// The table view gives the cell widget of a new current cell the focus; a quiet
+// change of the active row leaves the focus where it is.
+bool AttributeGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (trigger == QAbstractItemView::CurrentChanged && !m_followFocus)
+        return false;
+    return QTableWidget::edit(index, trigger, event);
 }
 
 // Makes the value cell of `row` the active cell and, when the grid is visible,
@@ -478,7 +507,9 @@ bool AttributeGrid::eventFilter(QObject *watched, QEvent *event)
             return true;
         break;
     case QEvent::KeyRelease:
-        if (!m_typingReported)
+        // A key that took the active row elsewhere (Tab, Shift+Tab) comes up in
+        // the cell it left: the edit start text is not that cell's.
+        if (!m_typingReported && row == activeRow())
             spreadKeyUp();
         m_typingReported = false;
         break;
@@ -566,31 +597,32 @@ void AttributeGrid::spreadAdvanceOut(bool forward)
         return control && control->isEnabled() && control->isVisibleTo(window());
     };
     // The description area is read, not edited: it takes the focus as it is.
-    if (DescriptionArea *area = m_binding.descriptionArea; forward && usable(area) && !area->hasFocus()) {
+    DescriptionArea *area = m_binding.descriptionArea;
+    const bool fromArea = area && area->hasFocus();
+    if (forward && usable(area) && !fromArea) {
         area->setFocus(Qt::TabFocusReason);
         return;
     }
     const int row = forward ? 1 : rowCount();
     setActiveRowQuietly(row);
-    QWidget *target = forward ? m_binding.advanceForward.data() : m_binding.advanceBackward.data();
-    if (!usable(target))
-        target = tabNeighbour(forward);
+    QWidget *target = tabNeighbour(fromArea ? static_cast<QWidget *>(area) : this, forward);
     if (target)
         FocusSelectAll(target);
     else
         activateRow(row, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-// The next (or previous) control outside the grid that takes Tab focus in the
-// window's tab chain; null when the grid is alone.
-QWidget *AttributeGrid::tabNeighbour(bool forward) const
+// The next (or previous) control after (or before) `from`, outside the grid and
+// not `from` itself, that takes Tab focus in the window's tab chain; null when
+// there is none.
+QWidget *AttributeGrid::tabNeighbour(const QWidget *from, bool forward) const
 {
-    QWidget *candidate = const_cast<AttributeGrid *>(this);
+    QWidget *candidate = const_cast<QWidget *>(from);
     for (;;) {
         candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (!candidate || candidate == this)
+        if (!candidate || candidate == from)
             return nullptr;
-        if (isAncestorOf(candidate) || candidate->focusProxy())
+        if (candidate == this || isAncestorOf(candidate) || candidate->focusProxy())
             continue;
         if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled()
             && candidate->isVisibleTo(window()) && candidate->window() == window())

@@ -7,25 +7,52 @@
 #include <QMouseEvent>
 #include <QStringList>
 #include <QToolTip>
+#include <algorithm>
+
+namespace {
+
+// An attribute's help text, one line per line.
+QString helpTextOf(const AttrDef &attr)
+{
+    QString text = attr.helpText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+}   // namespace
 
 QString AttributeGrid::rowHelpText(int row) const
 {
     const AttrDef *attr = attrOfRow(row);
-    if (!attr)
-        return QString();
-    QString text = attr->helpText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    return attr ? helpTextOf(*attr) : QString();
 }
 
 QString AttributeGrid::cellDescription(int row) const
 {
     if (!attrOfRow(row))
         return QString();
-    QStringList parts{valueProblem(row), rowHelpText(row)};
+    return description(m_shownType, row, valueProblem(row));
+}
+
+QStringList AttributeGrid::descriptionTexts() const
+{
+    QStringList texts;
+    for (int t = 1; t <= TypeCatalogue::Count; ++t)
+        if (const TypeDef *type = typeAt(t))
+            for (int slot = 1; slot <= std::min(type->attributeCount, TypeDef::MaxAttributes); ++slot)
+                texts << description(t, slot, QString());
+    return texts;
+}
+
+// The rule broken, the help text and the values that attribute `slot` of type
+// `typeIndex` takes, each on lines of their own.
+QString AttributeGrid::description(int typeIndex, int slot, const QString &problem) const
+{
+    const TypeDef *type = typeAt(typeIndex);
+    QStringList parts{problem, type ? helpTextOf(type->attr[size_t(slot)]) : QString()};
     if (m_binding.valuesText)
-        parts << m_binding.valuesText(m_shownType, row);
+        parts << m_binding.valuesText(typeIndex, slot);
     parts.removeAll(QString());
     return parts.join(QLatin1Char('\n'));
 }

@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStringList>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,9 @@ namespace {
 
 // Between the frame and the text, on every side.
 constexpr int TextMarginTwips = 60;
+// The text edit takes a line for shown, and needs no scrolling for it, when the
+// line ends at least a pixel above the bottom of the text's room.
+constexpr int ShownLineSlack = 1;
 
 // The keys that scroll the text, alone or, where said, with Ctrl.
 struct ScrollKey {
@@ -42,10 +47,18 @@ DescriptionArea::DescriptionArea(QWidget *parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The lines wrap at the area's width: there is nothing to scroll sideways to
+    // (the text edit would offer a bar for the width of an earlier, wider layout).
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The lines start at the top edge of the text's room, at every scroll step;
     // the room around the text is the viewport's margins (fitWholeLines).
     document()->setDocumentMargin(0);
     fitWholeLines();
+}
+
+void DescriptionArea::setGrid(AttributeGrid *grid)
+{
+    m_grid = grid;
 }
 
 void DescriptionArea::showText(const QString &text)
@@ -73,16 +86,43 @@ int DescriptionArea::padding() const
 
 int DescriptionArea::heightForLines(int lines) const
 {
-    return lines * lineHeight() + 2 * padding() + 2 * frameWidth();
+    return lines * lineHeight() + ShownLineSlack + 2 * padding() + 2 * frameWidth();
 }
 
-// The text's room is as high as the whole lines that fit; the rest goes to the
-// bottom margin.
+int DescriptionArea::linesNeeded(const QStringList &texts) const
+{
+    // Measured beside the scroll bar: a bar still shown from a lower area goes
+    // once the area has the height, and the text, wider then, takes no more.
+    const qreal width = contentsRect().width() - 2 * padding() - verticalScrollBar()->sizeHint().width();
+    if (width <= 0)
+        return 0;
+    const QFont font = document()->defaultFont();
+    const QTextOption option = document()->defaultTextOption();
+    int most = 0;
+    for (const QString &text : texts) {
+        int lines = 0;
+        // The area lays out each paragraph on its own, as here.
+        for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+            QTextLayout layout(paragraph, font);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                line.setLineWidth(width);
+            layout.endLayout();
+            lines += std::max(layout.lineCount(), 1);
+        }
+        most = std::max(most, lines);
+    }
+    return most;
+}
+
+// The text's room is as high as the whole lines that fit, with the slack the
+// text edit wants below the last; the rest goes to the bottom margin.
 void DescriptionArea::fitWholeLines()
 {
     const int line = lineHeight();
     const int room = std::max(contentsRect().height() - 2 * padding(), 0);
-    const int spare = line > 0 && room >= line ? room % line : 0;
+    const int spare = line > 0 && room >= line + ShownLineSlack ? (room - ShownLineSlack) % line : 0;
     const int margin = padding();
     const QMargins wanted(margin, margin, margin, margin + spare);
     if (viewportMargins() != wanted)
@@ -115,6 +155,13 @@ void DescriptionArea::keyPressEvent(QKeyEvent *event)
     }
     verticalScrollBar()->triggerAction(scroll->action);
     event->accept();
+}
+
+void DescriptionArea::focusInEvent(QFocusEvent *event)
+{
+    if (AttributeGrid *grid = m_grid)
+        grid->descriptionAreaFocused(event->reason());
+    QPlainTextEdit::focusInEvent(event);
 }
 
 bool DescriptionArea::focusNextPrevChild(bool next)

@@ -8,8 +8,9 @@
 // Tab from the grid's last value cell, or with Shift+F1 (What's This?) from any
 // of them, and goes on describing the row left; there Up and Down scroll by a
 // line, Page Up and Page Down by the lines shown, Home and End (also with Ctrl)
-// to either end. Tab goes on to where Tab out of the grid goes; Shift+Tab goes
-// back into the row described.
+// to either end. Tab goes on to the control after it in the window's tab chain;
+// Shift+Tab goes back into the row described, which is the grid's last row when
+// Shift+Tab brought the focus into the area.
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -23,7 +24,7 @@ public:
 
     // The grid that the area describes. Unset, Tab and Shift+Tab follow the
     // window's tab chain.
-    void setGrid(AttributeGrid *grid) { m_grid = grid; }
+    void setGrid(AttributeGrid *grid);
 
     // Shows `text` from its first line; a text shown already stays where it is
     // scrolled to.
@@ -31,13 +32,18 @@ public:
 
     // The height of a line of text, in pixels.
     int lineHeight() const;
-    // The area's height at which it shows `lines` lines whole.
+    // The area's height at which it shows `lines` lines whole, a text of no more
+    // lines without scrolling.
     int heightForLines(int lines) const;
+    // The lines that the longest of `texts` takes at the area's width, so that
+    // at heightForLines of them it is shown whole and needs no scroll bar.
+    int linesNeeded(const QStringList &texts) const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:

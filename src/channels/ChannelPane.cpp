@@ -37,10 +37,8 @@ void ChannelTool::setUpGrid()
     };
     binding.titleColumn = m_editor.descriptor.gridLabelColumn;
     binding.valueColumn = m_editor.descriptor.gridValueColumn;
-    // Tab out of the grid goes to the description area under it and on to the
-    // list, Shift+Tab back to the description field.
-    binding.advanceForward = m_controls.objList;
-    binding.advanceBackward = m_controls.attrDescription;
+    // Tab out of the grid goes to the description area under it and on through
+    // the window's tab chain, Shift+Tab back to the control before the grid.
     binding.descriptionArea = m_controls.attrHelp;
     grid->SpreadSetUp(binding);
 }
@@ -195,7 +193,7 @@ QString ChannelTool::attributeHelp() const
         return QString();
     return QStringLiteral("The channel type \"") + key
            + QStringLiteral("\" that the file holds for this channel is unknown: its settings can not be "
-                            "shown or changed here.");
+                            "shown or changed here; they are kept as they are.");
 }
 
 void ChannelTool::showAttributeHelp()

@@ -341,8 +341,15 @@ private slots:
         QTRY_VERIFY(f.description->hasFocus());
         QCOMPARE(f.grid->activeRow(), 2);
 
-        // Back in: the row left active by Shift+Tab.
+        // Back in, whatever row was left active: Tab starts at the first row,
+        // Shift+Tab from the control after the grid at the last one.
         QTest::keyClick(f.description, Qt::Key_Tab);
+        QTRY_VERIFY(f.grid->valueCell(1)->hasFocus());
+        QTest::keyClick(f.grid->valueCell(1), Qt::Key_Tab);
+        QTRY_VERIFY(f.grid->valueCell(2)->hasFocus());
+        QTest::keyClick(f.grid->valueCell(2), Qt::Key_Tab);
+        QTRY_VERIFY(f.objList->hasFocus());
+        QTest::keyClick(f.objList, Qt::Key_Backtab, Qt::ShiftModifier);
         QTRY_VERIFY(f.grid->valueCell(2)->hasFocus());
     }
 

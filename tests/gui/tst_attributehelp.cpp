@@ -139,19 +139,23 @@ private slots:
     // whole lines only, Tab from the grid's last cell or Shift+F1 from the row's
     // own reaches it, and Down reads it to its last line, every line whole at
     // some step; Page Up, Home, End and Page Down move through it as well, and
-    // Shift+Tab goes back to the row described.
+    // Shift+Tab goes back to the row described. A window taller still gives the
+    // area room for the whole of a shorter text.
     void descriptionIsReadWholeFromTheKeyboard_data()
     {
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("byTab");   // else Shift+F1
         QTest::addColumn<int>("taller");   // pixels beyond the design height
+        QTest::addColumn<bool>("scrolls");   // else the text is shown whole
         for (int taller : {0, 7, 29}) {
             const QByteArray size = taller == 0 ? "design size" : "taller by " + QByteArray::number(taller);
-            QTest::addRow("host, Shift+F1, %s", size.constData()) << 3 << 1 << false << taller;
-            QTest::addRow("IP port, Tab, %s", size.constData()) << 3 << 2 << true << taller;
-            QTest::addRow("flow control, Shift+F1, %s", size.constData()) << 1 << 3 << false << taller;
-            QTest::addRow("character time-out, Shift+F1, %s", size.constData()) << 1 << 5 << false << taller;
+            QTest::addRow("host, Shift+F1, %s", size.constData()) << 3 << 1 << false << taller << true;
+            QTest::addRow("IP port, Tab, %s", size.constData()) << 3 << 2 << true << taller << (taller < 29);
+            QTest::addRow("flow control, Shift+F1, %s", size.constData())
+                << 1 << 3 << false << taller << true;
+            QTest::addRow("character time-out, Shift+F1, %s", size.constData())
+                << 1 << 5 << false << taller << true;
         }
     }
     void descriptionIsReadWholeFromTheKeyboard()
@@ -160,6 +164,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, byTab);
         QFETCH(int, taller);
+        QFETCH(bool, scrolls);
         Editor editor(QStringLiteral("GuiPresentation.Ini"));
         QVERIFY(editor.startShown());
         // The window starts at its design size, the smallest it can be made.
@@ -185,10 +190,17 @@ private slots:
         QSet<int> shown;
         QVERIFY(wholeLinesShown(area, shown));
         const int lines = int(lineRects(area).size());
+        QScrollBar *bar = area->verticalScrollBar();
+        if (!scrolls) {
+            QCOMPARE(shown.size(), lines);
+            QCOMPARE(bar->maximum(), 0);
+            editor.press(Qt::Key_Tab, Qt::ShiftModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), grid->valueCell(row));
+            return;
+        }
         // Longer than the area: it is read by scrolling.
         QVERIFY2(shown.size() < lines, qPrintable(QString("%1 of %2").arg(shown.size()).arg(lines)));
         QVERIFY(shown.size() >= 3);
-        QScrollBar *bar = area->verticalScrollBar();
         for (int step = 0; step < lines && bar->value() < bar->maximum(); ++step) {
             editor.press(Qt::Key_Down);
             QVERIFY2(wholeLinesShown(area, shown), qPrintable(QString::number(step)));
@@ -213,14 +225,26 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), grid->valueCell(row));
     }
 
+    // A channel of an unknown type says that its settings are kept, and they
+    // are, through a change of what the pane shows and a save.
     void unknownTypeIsSaid()
     {
         Editor editor(QStringLiteral("GuiPresentation.Ini"));
+        // The unknown channel is the file's last.
+        TestSupport::writeFile(editor.configFile(), TestSupport::readFile(editor.configFile())
+                                                        + "\r\nNumber=0123 456\r\nDialMode=Tone\r\n");
         QVERIFY(editor.startShown());
         editor.clickRow(5);
         QCOMPARE(shownHelp(editor), QStringLiteral("The channel type \"*Modem\" that the file holds for this "
                                                    "channel is unknown: its settings can not be shown or "
-                                                   "changed here."));
+                                                   "changed here; they are kept as they are."));
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), QStringLiteral(", spare"));
+        QCOMPARE(editor->control<QPushButton>("ButtonEnter")->text(), QStringLiteral("Change"));
+        editor.press(Qt::Key_Return);
+        editor.press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(editor.savedChannel(QStringLiteral("Legacy")),
+                 (QStringList{"Type=*Modem", "Description=Old modem, spare", "Number=0123 456",
+                              "DialMode=Tone"}));
         // Another channel shows its own again.
         editor.clickRow(1);
         QCOMPARE(shownHelp(editor),

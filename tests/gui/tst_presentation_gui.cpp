@@ -285,9 +285,10 @@ private slots:
     }
 
     // Tab out of the grid reaches the description area under it, describing the
-    // row left, and goes on to the list, where the next Tab into the grid starts
-    // at the top; Shift+Tab from the area goes back into the row it describes.
-    void tabLeavesTheGridThroughTheDescriptionAreaForTheList()
+    // row left, and goes on to the buttons after it, and the next Tab into the
+    // grid starts at the top; Shift+Tab from the area goes back into the row it
+    // describes.
+    void tabLeavesTheGridThroughTheDescriptionAreaForTheButtons()
     {
         Editor editor;
         QVERIFY(editor.show());
@@ -309,7 +310,7 @@ private slots:
         QTest::keyClick(editor.cell(2), Qt::Key_Tab);
         QTRY_COMPARE(focused(), static_cast<QWidget *>(area));
         QTest::keyClick(area, Qt::Key_Tab);
-        QTRY_COMPARE(focused(), static_cast<QWidget *>(editor->control<ObjectListBox>("CtrlObjList")));
+        QTRY_COMPARE(focused(), static_cast<QWidget *>(editor->control<QPushButton>("ButtonEnter")));
         QCOMPARE(editor->control<AttributeGrid>("CtrlAttrSpread")->activeRow(), 1);
 
         editor->control<QPlainTextEdit>("CtrlAttrDescription")->setFocus();

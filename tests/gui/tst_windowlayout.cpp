@@ -4,6 +4,7 @@
 // object list, attribute pane and grid stretched to the window with their
 // minimums.
 #include "GuiEditor.h"
+#include "attributegrid/DescriptionArea.h"
 #include "core/SettingsFiles.h"
 #include "desktop/Twips.h"
 #include "desktop/messages/MessageSeam.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <fcntl.h>
@@ -400,21 +402,94 @@ private slots:
             QVERIFY2(paneGain > twipsToPixels(1000), qPrintable(QString::number(paneGain)));
         // The grid keeps its place and widens with the pane; the description
         // area below it keeps its distance to the grid and to the bottom, and
-        // takes a quarter of the height beyond the design size.
+        // neither is lower than designed (how they share the height:
+        // gridAndDescriptionAreaShareTheHeight).
         const QRect help = editor->control<QPlainTextEdit>("CtrlAttrHelp")->geometry();
-        const int helpGrowth = std::max(0, inner.height() - design.innerHeight) / 4;
         QCOMPARE(grid.topLeft(), design.grid.topLeft());
         QCOMPARE(grid.width(), design.grid.width() + paneGain);
         QCOMPARE(name, designName.adjusted(0, 0, paneGain, 0));
-        QCOMPARE(inner.height() - grid.top() - grid.height(), design.gridBottomMargin + helpGrowth);
-        QCOMPARE(help,
-                 QRect(design.help.left(), grid.bottom() + 1 + design.help.top() - design.grid.bottom() - 1,
-                       design.help.width() + paneGain, design.help.height() + helpGrowth));
+        QVERIFY(grid.height() >= design.grid.height());
+        QCOMPARE(help.topLeft(),
+                 QPoint(design.help.left(), grid.bottom() + design.help.top() - design.grid.bottom()));
+        QCOMPARE(help.width(), design.help.width() + paneGain);
+        QVERIFY(help.height() >= design.help.height());
         QCOMPARE(inner.height() - help.bottom(), design.innerHeight - design.help.bottom());
+        if (heightChange == 0 && widthChange >= 0) {
+            QCOMPARE(grid.height(), design.grid.height());
+            QCOMPARE(help.height(), design.help.height());
+        }
         // The grid's value column takes the grid's width.
         const AttributeGrid *attributes = editor->control<AttributeGrid>("CtrlAttrSpread");
         QVERIFY(attributes->columnWidth(1)
                 > attributes->viewport()->width() - attributes->columnWidth(0) - twipsToPixels(200));
+    }
+
+    // Made taller, the grid and the description area under it share the height
+    // by what they hold: first each grows towards its need (the grid every row
+    // of the type with the most, the area every line of its longest text) by
+    // what it lacks; once both have it, the rest goes in proportion to the needs.
+    void gridAndDescriptionAreaShareTheHeight_data()
+    {
+        QTest::addColumn<int>("heightChange");   // twips added to the design height; -1: maximised
+        QTest::newRow("a little taller") << 300;
+        QTest::newRow("twice as tall") << 4215;
+        QTest::newRow("maximised") << -1;
+    }
+    void gridAndDescriptionAreaShareTheHeight()
+    {
+        QFETCH(int, heightChange);
+        Gui::Editor editor(QStringLiteral("GuiPresentation.Ini"));
+        editor.start();
+        const DesignPlaces design(*editor);
+        if (heightChange < 0) {
+            editor->showMaximized();
+            QTRY_VERIFY_WITH_TIMEOUT(editor->isMaximized(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(editor->height() > design.innerHeight * 2, 5000);
+        } else {
+            editor->show();
+            QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
+            QVERIFY(resizeTo(*editor, editor->size() + QSize(0, twipsToPixels(heightChange))));
+        }
+        auto *grid = editor->control<AttributeGrid>("CtrlAttrSpread");
+        auto *area = editor->control<DescriptionArea>("CtrlAttrHelp");
+        const int extra = grid->height() + area->height() - design.grid.height() - design.help.height();
+        QVERIFY(extra > 0);
+        // What each needs, from what the catalogue holds.
+        const int gridNeeds = grid->neededHeight();
+        const int areaNeeds = area->heightForLines(area->linesNeeded(grid->descriptionTexts()));
+        const int gridLacks = gridNeeds - design.grid.height();
+        const int areaLacks = areaNeeds - design.help.height();
+        // At the design size the serial port's six rows, and the longest texts,
+        // do not fit.
+        QVERIFY(gridLacks > 0);
+        QVERIFY(areaLacks > 0);
+        const int gridGrowth = grid->height() - design.grid.height();
+        const int areaGrowth = area->height() - design.help.height();
+        QVERIFY2(gridGrowth > 0 && areaGrowth > 0,
+                 qPrintable(QString("%1, %2").arg(gridGrowth).arg(areaGrowth)));
+        // A pixel either way, for the rounding.
+        const auto near = [](double actual, double expected) { return std::abs(actual - expected) <= 1.0; };
+        if (extra <= gridLacks + areaLacks) {
+            QVERIFY2(near(gridGrowth, double(extra) * gridLacks / (gridLacks + areaLacks)),
+                     qPrintable(QString("%1 of %2").arg(gridGrowth).arg(extra)));
+            return;
+        }
+        const int rest = extra - gridLacks - areaLacks;
+        QVERIFY2(near(grid->height() - gridNeeds, double(rest) * gridNeeds / (gridNeeds + areaNeeds)),
+                 qPrintable(QString("%1 of %2").arg(grid->height() - gridNeeds).arg(rest)));
+        // What they need is what they show whole: every row of every type, every
+        // line of every description.
+        for (int channel : {1, 3, 4}) {
+            editor.clickRow(channel);
+            QVERIFY(grid->shownRows() > 0);
+            QCOMPARE(grid->wholeRowsShown(), grid->shownRows());
+            QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
+            for (int row = 1; row <= grid->shownRows(); ++row) {
+                grid->SpreadFocusRow(row);
+                QCOMPARE(area->toPlainText(), grid->cellDescription(row));
+                QVERIFY2(area->verticalScrollBar()->maximum() == 0, qPrintable(area->toPlainText()));
+            }
+        }
     }
 
     // The window is never made smaller than its design size: the pane and the grid

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class AttributeGrid;
+class DescriptionArea;
 class QAction;
 class QLineEdit;
 class QListWidget;
@@ -26,6 +27,7 @@ struct FrameworkControls {
     QPointer<QAction> statusLine;   // CtrlStatusLine
     QPointer<QLineEdit> attrName;   // CtrlAttrName
     QPointer<AttributeGrid> attrSpread;   // CtrlAttrSpread
+    QPointer<DescriptionArea> attrHelp;   // CtrlAttrHelp, the description area under the grid
     QPointer<QAction> menuDelete;   // MenuDelete
     QPointer<QAction> menuPrint;   // MenuPrint
     QPointer<QAction> menuReadOnly;   // MenuReadOnly

@@ -4,6 +4,7 @@
 // by the tool when it binds them.
 #include "framework/window/MainWindow.h"
 
+#include "attributegrid/DescriptionArea.h"
 #include "desktop/DropDownAccessible.h"
 #include "desktop/KeyCodes.h"
 #include "desktop/MenuBarTextAccessible.h"
@@ -70,6 +71,7 @@ void MainWindow::bindFrameworkControls()
     c.statusLine = CtrlStatusLine;
     c.attrName = CtrlAttrName;
     c.attrSpread = CtrlAttrSpread;
+    c.attrHelp = CtrlAttrHelp;
     c.menuDelete = MenuDelete;
     c.menuPrint = MenuPrint;
     c.menuReadOnly = MenuReadOnly;

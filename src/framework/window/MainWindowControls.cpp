@@ -135,6 +135,9 @@ QSize MainWindow::designClientSize()
     return {twipsToPixels(DesignClientWidth), twipsToPixels(DesignClientHeight)};
 }
 
+// The one round that Tab walks through the window, and Shift+Tab back: the grid
+// walks its value cells and the description area after it within this chain and
+// leaves them along it, so the buttons and the server box are reached both ways.
 void MainWindow::setTabOrder()
 {
     const QList<QWidget *> order{CtrlObjList,        CtrlAttrName,      CtrlAttrType,  CtrlAttrDescription,

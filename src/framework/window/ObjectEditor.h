@@ -167,7 +167,8 @@ private:
                         m_editCycle, m_descriptor, {m_controls.mainWindow, m_controls.attrName}};
     OptionsCommands m_optionsCommands{m_options, {m_controls.mainWindow}};
     HelpCommands m_helpCommands{m_descriptor, {m_controls.mainWindow}, m_toolLink};
-    WindowLayout m_windowLayout{{m_controls.mainWindow, m_controls.objList, m_controls.attrSpread},
+    WindowLayout m_windowLayout{{m_controls.mainWindow, m_controls.objList, m_controls.attrSpread,
+                                 m_controls.attrHelp},
                                 m_options,
                                 m_helpCommands};
     PrintCommands m_printing{m_objects,  m_pane,       m_document, m_editCycle,           m_status,

@@ -1,6 +1,7 @@
 #include "framework/window/WindowLayout.h"
 
 #include "attributegrid/AttributeGrid.h"
+#include "attributegrid/DescriptionArea.h"
 #include "core/NumberReading.h"
 #include "core/ProductSettings.h"
 #include "desktop/Twips.h"
@@ -26,9 +27,6 @@ const QString WidthKey = QStringLiteral("WindowWidth");
 constexpr int MinimumHeight = 100;
 constexpr int MinimumPaneLeft = 800;
 constexpr int ListPaneGap = 30;
-// The description area under the grid grows by this share of the height the
-// window has beyond its design size; the grid takes the rest.
-constexpr int HelpShareDivisor = 4;
 // Room beyond its longest name that a widened list gets, in twips.
 constexpr int ListRoom = 300;
 
@@ -76,12 +74,6 @@ QWidget *WindowLayout::attributePane() const
     return client ? client->findChild<QWidget *>(QStringLiteral("CtrlAttrPane")) : nullptr;
 }
 
-QWidget *WindowLayout::descriptionArea() const
-{
-    QWidget *client = clientArea();
-    return client ? client->findChild<QWidget *>(QStringLiteral("CtrlAttrHelp")) : nullptr;
-}
-
 bool WindowLayout::sizable() const
 {
     const QWidget *w = window();
@@ -104,8 +96,8 @@ void WindowLayout::recordDesignSize()
     const AttributeGrid *grid = m_controls.attrSpread;
     if (const QWidget *client = clientArea(); client && grid) {
         m_gridBottomMargin = client->height() - grid->y() - grid->height();
-        m_designClientHeight = client->height();
-        if (const QWidget *area = descriptionArea()) {
+        m_gridHeight = grid->height();
+        if (const QWidget *area = m_controls.attrHelp) {
             m_helpHeight = area->height();
             m_helpGap = area->y() - grid->y() - grid->height();
         }
@@ -204,14 +196,48 @@ void WindowLayout::LayoutWindow()
             list->resize(left - twipsToPixels(ListPaneGap), list->height());
     }
     if (AttributeGrid *grid = m_controls.attrSpread) {
-        QWidget *area = descriptionArea();
-        const int helpGrowth = area ? std::max(0, innerHeight - m_designClientHeight) / HelpShareDivisor : 0;
-        grid->resize(grid->width(),
-                     std::max(innerHeight - grid->y() - m_gridBottomMargin - helpGrowth, minimumHeight));
-        if (area)
-            area->setGeometry(area->x(), grid->y() + grid->height() + m_helpGap, area->width(),
-                              m_helpHeight + helpGrowth);
+        DescriptionArea *area = m_controls.attrHelp;
+        if (!area || m_helpHeight == 0) {
+            grid->resize(grid->width(),
+                         std::max(innerHeight - grid->y() - m_gridBottomMargin, minimumHeight));
+            return;
+        }
+        // The area keeps its distance below the grid and its distance to the
+        // bottom; the two share the height between.
+        const auto [gridHeight, areaHeight] =
+            gridAndAreaHeights(innerHeight - grid->y() - m_gridBottomMargin + m_helpHeight);
+        grid->resize(grid->width(), std::max(gridHeight, minimumHeight));
+        area->setGeometry(area->x(), grid->y() + grid->height() + m_helpGap, area->width(), areaHeight);
     }
+}
+
+QPair<int, int> WindowLayout::gridAndAreaHeights(int room) const
+{
+    const int extra = room - m_gridHeight - m_helpHeight;
+    // At the design size, or below it before the window has its minimum, the
+    // area keeps its height.
+    if (extra <= 0)
+        return {m_gridHeight + extra, m_helpHeight};
+    const AttributeGrid *grid = m_controls.attrSpread;
+    const DescriptionArea *area = m_controls.attrHelp;
+    const int gridNeeds = grid->neededHeight();
+    const int areaNeeds = area->heightForLines(area->linesNeeded(grid->descriptionTexts()));
+    const int gridLacks = std::max(gridNeeds - m_gridHeight, 0);
+    const int areaLacks = std::max(areaNeeds - m_helpHeight, 0);
+    // A share of `height` in proportion `part` to `whole`.
+    const auto share = [](int height, int part, int whole) {
+        return int(std::lround(double(height) * part / whole));
+    };
+    int gridGrowth = 0;
+    if (extra <= gridLacks + areaLacks) {
+        gridGrowth = share(extra, gridLacks, gridLacks + areaLacks);
+    } else {
+        const int rest = extra - gridLacks - areaLacks;
+        const int gridWhole = std::max(gridNeeds, m_gridHeight);
+        const int areaWhole = std::max(areaNeeds, m_helpHeight);
+        gridGrowth = gridLacks + share(rest, gridWhole, gridWhole + areaWhole);
+    }
+    return {m_gridHeight + gridGrowth, m_helpHeight + extra - gridGrowth};
 }
 
 void WindowLayout::saveSettledSize()

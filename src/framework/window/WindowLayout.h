@@ -5,9 +5,12 @@
 // object list, the attribute pane and the grid stretched to the window. Width
 // beyond the design size goes to the list up to what its longest name needs, the rest
 // to the pane, whose fields and grid reach to its right side. Nothing else
-// moves: the list keeps its left edge and top, the pane its top; the description
-// area under the grid follows it, growing by a share of the height the window
-// has beyond its design size.
+// moves: the list keeps its left edge and top, the pane its top. The grid and the
+// description area under it share the height the window has beyond its design
+// size by what they hold: first each grows towards what it needs (the grid every
+// row of its largest type, the area every line of its longest text), in
+// proportion to what each still lacks, and what is left over beyond both needs is
+// shared in proportion to them.
 //
 // The size is saved once the window has stopped changing size (SizeSettleMs
 // after the last resize, so a drag of the window's edge writes once, not at each
@@ -25,6 +28,7 @@
 #include <QTimer>
 
 class AttributeGrid;
+class DescriptionArea;
 class HelpCommands;
 class QListWidget;
 class QWidget;
@@ -38,6 +42,7 @@ public:
         const QPointer<QWidget> &mainWindow;
         const QPointer<QListWidget> &objList;
         const QPointer<AttributeGrid> &attrSpread;
+        const QPointer<DescriptionArea> &attrHelp;
     };
 
     // How long the window's size has to stay the same before it is saved.
@@ -71,9 +76,11 @@ private:
     QWidget *window() const;
     QWidget *clientArea() const;
     QWidget *attributePane() const;
-    QWidget *descriptionArea() const;
     bool sizable() const;
     int listWidthWanted() const;
+    // The heights of the grid and the description area in `room`, the height
+    // they share.
+    QPair<int, int> gridAndAreaHeights(int room) const;
     // The size to save, in twips: the window's, never below the design size.
     QSize sizeToSave() const;
     void saveSize();
@@ -86,9 +93,9 @@ private:
     // Pixels between the grid's bottom and the client area's bottom at design
     // size, the grid's top taken as its position inside the pane.
     int m_gridBottomMargin = 0;
-    // The client area's height, the description area's height and its distance
-    // below the grid at design size, in pixels.
-    int m_designClientHeight = 0;
+    // The grid's and the description area's heights, and the area's distance
+    // below the grid, at design size, in pixels.
+    int m_gridHeight = 0;
     int m_helpHeight = 0;
     int m_helpGap = 0;
     // At design size, in pixels: the list's and the pane's widths, and the width
