@@ -75,6 +75,9 @@ public:
     ReadOnlyCause readOnlyCause() const override { return m_readOnlyCause; }
     DocumentComparison comparedWithBefore() const override { return m_comparedWithBefore; }
     QString documentLocation(const QString & /*document*/) const override { return m_file.path(); }
+    QString documentFile(const QString & /*document*/) const override { return m_file.path(); }
+    bool documentFileChanged() const override { return m_file.changedSinceRead(); }
+    void overwriteFileChange() override { m_file.acceptFileAsItIs(); }
 
     // ---- Configuration file ----
     [[nodiscard]] bool WriteConfiguration();

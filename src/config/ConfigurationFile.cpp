@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 
@@ -30,14 +29,6 @@ std::optional<QByteArray> currentBytes(const QString &path)
 ConfigFileFinding finding(ConfigFileFindingCode code, const QString &message, bool mayAccept = false)
 {
     return ConfigFileFinding{code, message, mayAccept};
-}
-
-// Something stands at the journal's name: another program is rewriting the
-// file, or a rewrite was broken off, which whoever takes the lock finishes.
-bool rewriteUnderWay(const QString &path)
-{
-    const QFileInfo journal(RewriteJournal::pathFor(path));
-    return journal.exists() || journal.isSymLink();
 }
 
 QString rewriteUnderWayText(const QString &path)
@@ -101,9 +92,9 @@ ConfigurationFile::ReadResult ConfigurationFile::read(bool askReadOnly, const Ty
         const bool settled = lockAsked && !opened.lockHeldElsewhere();
         result.fileFindings = opened.findings;
         m_handle = std::move(opened.handle);
-        if (settled || !rewriteUnderWay(m_path)) {
+        if (settled || !RewriteJournal::standsBeside(m_path)) {
             bytes = m_handle.readAll();
-            if (settled || !bytes || !rewriteUnderWay(m_path))
+            if (settled || !bytes || !RewriteJournal::standsBeside(m_path))
                 break;
         }
         release();
@@ -189,16 +180,31 @@ std::optional<ConfigFileFinding> ConfigurationFile::checkBeforeWrite() const
                                         QString::number(m_unreadChannels)
                                             + QStringLiteral(" channels of it were not read and would "
                                                              "be lost.")));
-    if (!m_digest)
-        return std::nullopt;
-    const std::optional<QByteArray> bytes = currentBytes(m_path);
-    if (bytes && digestOf(*bytes) == *m_digest)
+    if (!changedSinceRead())
         return std::nullopt;
     return finding(ConfigFileFindingCode::ChangedSinceRead,
                    QStringLiteral("The file ") + m_path
                        + QStringLiteral(" has been changed by another program since it was read. "
                                         "Do you wish to overwrite it ?"),
                    true);
+}
+
+bool ConfigurationFile::changedSinceRead() const
+{
+    if (!m_digest)
+        return false;
+    const std::optional<QByteArray> bytes = currentBytes(m_path);
+    return !bytes || digestOf(*bytes) != *m_digest;
+}
+
+void ConfigurationFile::acceptFileAsItIs()
+{
+    // Only the save's comparison moves on: what the window shows was still read
+    // from the file as it was, and the next read is compared with that.
+    if (!m_digest)
+        return;
+    if (const std::optional<QByteArray> bytes = currentBytes(m_path))
+        m_digest = digestOf(*bytes);
 }
 
 std::optional<ConfigFileFinding> ConfigurationFile::write(const QByteArray &bytes, FileFindings *found)

@@ -103,6 +103,15 @@ public:
     // What stands in the way of a save: channels that were not read (a refusal),
     // or a file that another program changed since it was read (a question).
     [[nodiscard]] std::optional<ConfigFileFinding> checkBeforeWrite() const;
+    // True when the file at the path no longer holds what it held when it was
+    // last read to be edited or written here (another program changed, replaced
+    // or removed it), unless the user chose to write over that; false after a
+    // read-only read, which leaves nothing to compare with.
+    bool changedSinceRead() const;
+    // The file as it now is counts as what a save may write over: the save
+    // writes over another program's change to it without asking (the user has
+    // chosen so already). The next read is still compared with what was read.
+    void acceptFileAsItIs();
     // Writes the bytes in place and keeps the file locked. The lock held since the
     // read is kept across the write; without it, or when another program has
     // removed the file or put another in its place, the file at the path is
@@ -118,8 +127,8 @@ private:
 
     QString m_path;
     FileHandle m_handle;
-    // What the file held when it was last read to be edited, or written; none
-    // after a read-only read.
+    // What the file held when it was last read to be edited, or written, or was
+    // accepted to be written over; none after a read-only read.
     std::optional<QByteArray> m_digest;
     // What it held at the last read or write whose digest was taken, which the
     // next read is compared with; read-only reads keep it.

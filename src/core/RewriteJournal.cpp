@@ -3,6 +3,7 @@
 #include "core/RewriteJournal.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 
@@ -66,6 +67,12 @@ qint64 Header::journalBytes() const
 QString pathFor(const QString &filePath)
 {
     return filePath + QStringLiteral(".journal");
+}
+
+bool standsBeside(const QString &filePath)
+{
+    const QFileInfo journal(pathFor(filePath));
+    return journal.exists() || journal.isSymLink();
 }
 
 QString damagedPathFor(const QString &filePath)

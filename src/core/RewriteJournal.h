@@ -61,6 +61,9 @@ struct Header {
 
 // Where the journal of a file lies.
 QString pathFor(const QString &filePath);
+// Something stands at the journal's name (a link too): a rewrite of the file is
+// under way, or was broken off, which the next taker of the file's lock finishes.
+bool standsBeside(const QString &filePath);
 // Where a damaged journal is kept for the user to look at.
 QString damagedPathFor(const QString &filePath);
 

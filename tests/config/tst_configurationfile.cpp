@@ -568,7 +568,9 @@ private slots:
         QVERIFY(c.read().ok);
         QCOMPARE(said(c.file.write(c.composed())), QString());
         QCOMPARE(said(c.file.checkBeforeWrite()), QString());
+        QVERIFY(!c.file.changedSinceRead());
         QVERIFY(TestSupport::writeFile(c.file.path(), "[VEZuzi]\r\nTrace=On\r\n"));
+        QVERIFY(c.file.changedSinceRead());
         const std::optional<ConfigFileFinding> question = c.file.checkBeforeWrite();
         QVERIFY(question);
         QCOMPARE(question->code, Code::ChangedSinceRead);
@@ -576,6 +578,18 @@ private slots:
         QCOMPARE(question->message, "The file " + c.file.path()
                                         + " has been changed by another program since it was read. Do you "
                                           "wish to overwrite it ?");
+
+        // The user chose to write over that change: it is asked about no more,
+        // but a change after it, or the file removed, is.
+        c.file.acceptFileAsItIs();
+        QVERIFY(!c.file.changedSinceRead());
+        QCOMPARE(said(c.file.checkBeforeWrite()), QString());
+        QVERIFY(TestSupport::writeFile(c.file.path(), "[VEZuzi]\r\nTrace=Off\r\n"));
+        QVERIFY(c.file.changedSinceRead());
+        c.file.acceptFileAsItIs();
+        QVERIFY(QFile::remove(c.file.path()));
+        QVERIFY(c.file.changedSinceRead());
+        QCOMPARE(c.file.checkBeforeWrite()->code, Code::ChangedSinceRead);
     }
 
     // Whether a read finds the file as it was last read or written here, by its
@@ -585,7 +599,7 @@ private slots:
     // is the same file.
     void aReadIsComparedWithTheOneBefore_data()
     {
-        QTest::addColumn<QStringList>("steps");   // edit, read-only: reads; change, restore, save
+        QTest::addColumn<QStringList>("steps");   // edit, read-only: reads; change, accept, restore, save
         QTest::addColumn<int>("found");   // of the last read: -1 nothing to compare, 0 changed, 1 same
         QTest::newRow("first read, to edit") << QStringList{"edit"} << -1;
         QTest::newRow("first read, read-only") << QStringList{"read-only"} << -1;
@@ -600,6 +614,11 @@ private slots:
         QTest::newRow("after a save, changed") << QStringList{"edit", "save", "restore", "edit"} << 0;
         QTest::newRow("against the change a read-only read saw")
             << QStringList{"edit", "change", "read-only", "edit"} << 1;
+        // A change the user chose to write over is not what the window was read from.
+        QTest::newRow("a change accepted to be written over")
+            << QStringList{"edit", "change", "accept", "read-only"} << 0;
+        QTest::newRow("a change accepted, then changed back")
+            << QStringList{"edit", "change", "accept", "restore", "edit"} << 1;
     }
     void aReadIsComparedWithTheOneBefore()
     {
@@ -616,6 +635,8 @@ private slots:
                 same = read.sameAsBefore;
             } else if (step == "change") {
                 QVERIFY(TestSupport::writeFile(c.file.path(), original + "[Device]\r\nName=Extra\r\n"));
+            } else if (step == "accept") {
+                c.file.acceptFileAsItIs();
             } else if (step == "restore") {
                 QVERIFY(TestSupport::writeFile(c.file.path(), original));
             } else if (step == "save") {

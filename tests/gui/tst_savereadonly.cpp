@@ -6,6 +6,7 @@
 #include "core/FileHandle.h"
 #include "desktop/KeyCodes.h"
 #include "desktop/messages/MessageSeam.h"
+#include "framework/document/DocumentRecovery.h"
 #include "model/ObjectRecord.h"
 
 #include <QAction>
@@ -159,6 +160,51 @@ private slots:
         QVERIFY(!editor.framework().document().isModified());
         QVERIFY(!lockFree(editor.configFile()));
         QCOMPARE(editor.rows(), (QStringList{"", "* Channel1", "Line", "Radio", "Net"}));
+    }
+
+    // No at the save question drops the changes and reads the file again,
+    // read-only. When that reading fails, the objects are gone with it: the
+    // document closes without asking again whether to save, nothing is written
+    // at the file's name (an emptied list in place of the channels), and the
+    // changes kept for a crash go as the changes do.
+    void readOnlyWhenTheFileCanNoLongerBeRead_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("a folder in its place") << "folder";
+    }
+    void readOnlyWhenTheFileCanNoLongerBeRead()
+    {
+        QFETCH(QString, how);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        const QString file = editor.configFile();
+        editor.clickRow(2);
+        editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
+        editor.press(Qt::Key_Return);
+        editor->recovery().keepNow();
+        const QString recovery = editor->recovery().fileFor(file);
+        QVERIFY(QFile::exists(recovery));
+
+        QVERIFY(QFile::remove(file));
+        if (how == "folder")
+            QVERIFY(QDir().mkdir(file));
+        // Yes at a second save question would write what is left in the window.
+        TestSupport::queueAnswers({"No", "Ok", "Yes"});
+        editor.press(Qt::Key_Q, Qt::ControlModifier);
+        const QStringList shown = MessageSeam::shown();
+        const int unused = MessageSeam::pendingAnswers();
+        MessageSeam::clear();
+
+        QCOMPARE(unused, 1);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.first(), SaveQuestion);
+        QVERIFY2(shown.at(1).startsWith("Can not open the file " + file + ": "), qPrintable(shown.at(1)));
+        QCOMPARE(editor->windowTitle(), Gui::Title + " - (untitled)");
+        QCOMPARE(editor.framework().document().path(), MixedValue);
+        QVERIFY(!editor.framework().document().isModified());
+        QVERIFY(!QFileInfo(file).isFile());
+        QVERIFY(!QFile::exists(recovery));
     }
 
     void readOnlyStaysWhileAnotherProgramHoldsTheFile()

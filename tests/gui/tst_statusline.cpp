@@ -1,8 +1,8 @@
 // The status line at rest on the real window: it names the file being edited,
 // says why the file is read-only when it is (another program holding it, the
 // user's choice, a file no save may touch), and says "Modified" while changes
-// are unsaved; read at the window's design size, whole in its tool tip and to a
-// screen reader.
+// are unsaved, and for a while what became of the file; read at the window's
+// design size, whole in its tool tip and to a screen reader.
 #include "GuiEditor.h"
 
 #include "desktop/messages/MessageSeam.h"
@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QToolTip>
 #include <memory>
 
@@ -186,6 +187,76 @@ private slots:
         QVERIFY(fits());
         QCOMPARE(item->text(QAccessible::Description), whole);
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
+    }
+
+    // What became of the file (read again after another program changed it)
+    // follows the state: whole in the tool tip and the description, after the
+    // full and the brief form where the bar has room for them, and as the news
+    // alone where it has not, as at the window's design size. As the window
+    // widens, the line shows each form in turn, each whole. "{note}" stands for
+    // "Read again at" and the time, "{path}" for the file's path.
+    void fileNoteFollowsTheState_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QStringList>("forms");   // at the design size first, then as the window widens
+        QTest::addColumn<QString>("whole");
+        const QString note = QStringLiteral("  -  {note}");
+        QTest::newRow("read-only by choice")
+            << false << QStringList{"{note}", "Read only, as chosen" + note, Chosen + note} << Chosen + note;
+        const QString lost = QStringLiteral("File changed: Undo starts again");
+        const QString news = QStringLiteral(
+            "VEZuzi.Ini was changed by another program: earlier changes can no longer be undone.");
+        QTest::newRow("editable, its changes read over")
+            << true << QStringList{lost, lost + note, news + note} << news + note + "\n{path}";
+    }
+    void fileNoteFollowsTheState()
+    {
+        QFETCH(bool, editable);
+        QFETCH(QStringList, forms);
+        QFETCH(QString, whole);
+        Editor editor(QStringLiteral("GuiEdit.Ini"));
+        QVERIFY(editor.startShown());
+        const QString file = editor.configFile();
+        if (editable) {
+            editor.clickRow(2);
+            editor.typeInto(editor->control<QPlainTextEdit>("CtrlAttrDescription"), "!");
+            editor.press(Qt::Key_Return);
+            MessageSeam::queueAnswer(MessageButton::Yes);   // read the changed file again
+        } else {
+            editor.press(Qt::Key_Q, Qt::ControlModifier);
+        }
+        QAction *line = editor->control<QAction>("CtrlStatusLine");
+        auto *bar = editor->findChild<QMenuBar *>();
+        QVERIFY(bar);
+        const int designWidth = bar->width();
+
+        QByteArray changed = TestSupport::readFile(file);
+        changed.replace("Dial-up line", "Leased line");
+        QVERIFY(TestSupport::writeFile(file, changed));
+        const QRegularExpression readAgain(QStringLiteral("Read again at \\d\\d:\\d\\d:\\d\\d"));
+        QTRY_VERIFY_WITH_TIMEOUT(readAgain.match(line->toolTip()).hasMatch(), 15000);
+        const QString note = readAgain.match(line->toolTip()).captured();
+        whole.replace(QStringLiteral("{note}"), note).replace(QStringLiteral("{path}"), file);
+        forms.replaceInStrings(QStringLiteral("{note}"), note);
+        QCOMPARE(line->toolTip(), whole);
+        QAccessibleInterface *menus = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(menus);
+        QAccessibleInterface *item =
+            menus->child(menus->indexOfChild(QAccessible::queryAccessibleInterface(line)));
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Description), whole);
+
+        QStringList shown;
+        for (int width = designWidth; shown.isEmpty() || shown.last() != forms.last(); width += 8) {
+            QVERIFY2(width < designWidth + 2000, qPrintable(shown.join(" | ")));
+            editor->resize(width, editor->height());
+            QTRY_COMPARE(bar->width(), width);
+            const QString text = line->text().replace("&&", "&");
+            if (shown.isEmpty() || shown.last() != text)
+                shown << text;
+        }
+        QCOMPARE(shown, forms);
+        QCOMPARE(item->text(QAccessible::Description), whole);
     }
 
     // With no document open, the line says nothing.

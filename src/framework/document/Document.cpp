@@ -49,10 +49,12 @@ Document::Document(ObjectSelection &selection, UndoHistory &history, EditCycle &
     QObject::connect(&m_instance, &SingleInstance::activationRequested, &m_instance,
                      [this] { raiseMainWindow(); });
     QObject::connect(&m_history, &UndoHistory::modifiedChanged, &m_instance, [this] { showModified(); });
+    QObject::connect(&m_watch, &DocumentFileWatch::changed, &m_watch, [this] { followFileChange(); });
     // The status line's news lasts until the history moves on.
     QObject::connect(&m_history, &UndoHistory::stepsChanged, &m_instance, [this] {
-        if (m_note != StatusNote::None) {
+        if (m_note != StatusNote::None || !m_fileNote.isEmpty()) {
             m_note = StatusNote::None;
+            m_fileNote.clear();
             showRestingText();
         }
     });
@@ -107,7 +109,7 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
 
     ToolHooks *tool = m_tool.tool();
     const bool askedReadOnly = readOnly;
-    const bool read = tool && tool->ReadConfiguration(name, readOnly);
+    const bool read = readWatched(name, readOnly);
     selection.setListDrawing(true);
     if (read) {
         SetDocumentState(readOnly, name, askedReadOnly ? ReadOnlyCause::Chosen : tool->readOnlyCause());
@@ -118,9 +120,19 @@ bool Document::OpenDocument(const QString &name, bool &readOnly)
         if (m_recovery)
             m_recovery->documentOpened();
     } else {
-        CloseDocument();
+        closeUnread();
     }
     return read;
+}
+
+void Document::closeUnread()
+{
+    // The reading cleared the objects: what the window held is gone with them,
+    // and nothing of it, least of all the emptied list, may be offered for
+    // saving at the file's name. An edit still pending has nothing left to go to.
+    m_editCycle.UndoCommand();
+    m_history.restart();
+    CloseDocument();
 }
 
 void Document::continueHistory(DocumentComparison found)
@@ -153,6 +165,7 @@ void Document::CloseDocument()
     setControlEnabled(controls.menuPrint, false);
     m_tool.event(ToolEventCode::Closed);
     m_history.restart();
+    m_watch.stop();
 }
 
 void Document::SaveCommand()
@@ -178,7 +191,11 @@ bool Document::writeDocument()
     StatusLine::Hold busy(m_status);
     WaitCursor wait;
     QString path = m_path;
-    return m_tool.tool() && m_tool.event(ToolEventCode::Write, path) != ToolEventResult::No;
+    const bool written = m_tool.tool() && m_tool.event(ToolEventCode::Write, path) != ToolEventResult::No;
+    // What the window wrote is no change of another program's.
+    if (written)
+        m_watch.rememberCurrent();
+    return written;
 }
 
 void Document::ReadOnlyCommand()
@@ -222,6 +239,7 @@ void Document::SetDocumentState(bool readOnly, const QString &name, ReadOnlyCaus
     m_readOnly = readOnly;
     m_readOnlyCause = readOnly ? cause : ReadOnlyCause::Editable;
     m_note = StatusNote::None;
+    m_fileNote.clear();
     for (const QPointer<QObject> &control : controls.documentList)
         setControlEnabled(control, true);
     setControlEnabled(controls.menuReadOnly, true);
@@ -267,7 +285,7 @@ void Document::showRestingText()
     QString location;
     if (m_path != MixedValue)
         location = m_tool.documentLocation(m_path);
-    m_status.showRestingText(location, m_readOnlyCause, isModified(), m_note);
+    m_status.showRestingText(location, m_readOnlyCause, isModified(), m_note, m_fileNote);
 }
 
 void Document::showModified()

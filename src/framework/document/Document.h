@@ -1,9 +1,11 @@
 #pragma once
 // The document: opening, closing, saving, the read-only switch, the save question,
 // and the enable rules and caption of each document state. The tool reads and
-// writes the file; the document decides when.
+// writes the file; the document decides when, also when another program changed
+// the file (DocumentFileChange.cpp, told by DocumentFileWatch).
 
 #include "desktop/SingleInstance.h"
+#include "framework/document/DocumentFileWatch.h"
 #include "framework/document/StatusLine.h"
 #include "framework/editing/EditCycle.h"
 #include "framework/editing/ToolHooks.h"
@@ -84,6 +86,14 @@ public:
     // it does not take part (no document).
     QString instanceCaption() const { return m_instance.caption(); }
 
+    // The watch on the document's file, which follows what other programs do to it.
+    const DocumentFileWatch &fileWatch() const { return m_watch; }
+    // Another program changed the document's file (the watch tells): a read-only
+    // document is read again at once, the selection kept where it can be; for an
+    // editable one the user is asked whether to read it again or keep what the
+    // window holds. A change met while a command runs waits for its end.
+    void followFileChange();
+
     // The document turned modified or unmodified, or its mode changed: the
     // caption's mark of unsaved changes follows. Everything that shows the
     // modified state is brought up to date from here.
@@ -95,6 +105,15 @@ private:
     void showRestingText();
     // ToolEvent Write with the window held busy; true when the tool wrote the document.
     bool writeDocument();
+    // The document could not be read (again): it closes without the save question.
+    void closeUnread();
+    // ReadConfiguration, with the document's file watched from then on.
+    bool readWatched(const QString &name, bool &readOnly);
+    // Reads the changed file again in the document's mode, keeping the selection
+    // by name; what the window held that was not saved is lost.
+    void readFileAgain();
+    // The status line tells what became of the document's file, and when.
+    void noteFileEvent(const QString &event);
     // The document was read: the history of changes goes on where the file is the
     // one it was built on, and starts again where it is not, the status line
     // saying why when steps were lost to a change made elsewhere.
@@ -112,9 +131,12 @@ private:
     bool m_readOnly = false;
     ReadOnlyCause m_readOnlyCause = ReadOnlyCause::Editable;
     // What the status line tells beside the state, until the history moves or
-    // the state changes.
+    // the state changes: why the history started again, and what became of the
+    // document's file ("Read again at 10:42:13").
     StatusNote m_note = StatusNote::None;
+    QString m_fileNote;
     QString m_path;
     bool m_handedOver = false;
     SingleInstance m_instance;
+    DocumentFileWatch m_watch;
 };

@@ -204,6 +204,12 @@ void DocumentRecovery::discard()
                   + QStringLiteral(" of unsaved changes could not be removed: ") + error.reason());
 }
 
+void DocumentRecovery::documentReadAgain()
+{
+    discard();
+    rebase();
+}
+
 void DocumentRecovery::documentOpened()
 {
     rebase();

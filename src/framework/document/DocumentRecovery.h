@@ -52,6 +52,9 @@ public:
 
     // A document was opened and shows: its recovery file, if any, is offered.
     void documentOpened();
+    // The document was read again, as another program left its file: nothing is
+    // unsaved, and that file is the base of the changes to come.
+    void documentReadAgain();
     // Keeps the unsaved changes now, as the timer does when it runs out.
     void keepNow();
 

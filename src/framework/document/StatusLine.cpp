@@ -69,11 +69,13 @@ int roomBesideMenus(const QMenuBar *bar, const QAction *line)
     return std::max(0, bar->width() - menusEnd - itemFrame - barMargins);
 }
 
-// The resting text as the menu bar can show it beside its menus: the full form
-// where it fits; else a long path shortened in its middle, keeping the file's
-// name and the "Modified" after it; else the brief form, cut at its end if even
-// that does not fit. A text the bar cannot hold would otherwise vanish behind
-// the bar's overflow button.
+// The resting text as the menu bar can show it beside its menus, in the first
+// of its forms (full, brief, briefest) that fits; a long path is shortened in its
+// middle rather than left out, keeping what follows it, as long as room for at
+// least a file name's width of it is left, and in the briefest form whatever
+// room is left. A briefest form without a path that does not fit is cut at its
+// end. A text the bar cannot hold would otherwise vanish behind the bar's
+// overflow button.
 QString fittedText(const QMenuBar *bar, const QAction *line, const RestingText &text)
 {
     const int room = roomBesideMenus(bar, line);
@@ -81,20 +83,24 @@ QString fittedText(const QMenuBar *bar, const QAction *line, const RestingText &
     const auto fits = [&](const QString &form) {
         return room < 0 || metrics.horizontalAdvance(form) <= room;
     };
-    if (fits(text.full))
-        return text.full;
-    if (!text.path.isEmpty() && text.full.startsWith(text.path)) {
-        const QString rest = text.full.mid(text.path.size());
-        return metrics.elidedText(text.path, Qt::ElideMiddle, room - metrics.horizontalAdvance(rest)) + rest;
+    const int nameWidth = metrics.horizontalAdvance(QFileInfo(text.path).fileName());
+    for (const QString *form : {&text.full, &text.brief, &text.briefest}) {
+        if (fits(*form))
+            return *form;
+        if (text.path.isEmpty() || !form->startsWith(text.path))
+            continue;
+        const QString rest = form->mid(text.path.size());
+        const int pathRoom = room - metrics.horizontalAdvance(rest);
+        if (pathRoom >= nameWidth || form == &text.briefest)
+            return metrics.elidedText(text.path, Qt::ElideMiddle, pathRoom) + rest;
     }
-    if (fits(text.brief))
-        return text.brief;
-    return metrics.elidedText(text.brief, Qt::ElideRight, room);
+    return metrics.elidedText(text.briefest, Qt::ElideRight, room);
 }
 
 }   // namespace
 
-RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool modified, StatusNote note)
+RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool modified, StatusNote note,
+                              const QString &fileNote)
 {
     if (location.isEmpty())
         return {};
@@ -123,14 +129,24 @@ RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool
         text.full += QStringLiteral("  -  Modified");
         text.brief += QStringLiteral("  -  Modified");
     }
-    text.whole = text.full;
+    const QString noted = fileNote.isEmpty() ? QString() : QStringLiteral("  -  ") + fileNote;
     if (note == StatusNote::ChangedElsewhere) {
         const QString news = name
                              + QStringLiteral(" was changed by another program: earlier changes can no "
                                               "longer be undone.");
-        text = {news, QStringLiteral("File changed: Undo starts again"), QString(),
-                news + QLatin1Char('\n') + text.whole};
+        const QString state = text.full;
+        text = RestingText();
+        text.full = news + noted;
+        text.briefest = QStringLiteral("File changed: Undo starts again");
+        text.brief = text.briefest + noted;
+        text.whole = text.full + QLatin1Char('\n') + state;
+        return text;
     }
+    // Where the state and the note do not fit together, the note is the news.
+    text.briefest = fileNote.isEmpty() ? text.brief : fileNote;
+    text.full += noted;
+    text.brief += noted;
+    text.whole = text.full;
     return text;
 }
 
@@ -171,12 +187,14 @@ void StatusLine::StatusHide()
     showRestingText();
 }
 
-void StatusLine::showRestingText(const QString &location, ReadOnlyCause cause, bool modified, StatusNote note)
+void StatusLine::showRestingText(const QString &location, ReadOnlyCause cause, bool modified, StatusNote note,
+                                 const QString &fileNote)
 {
     m_location = location;
     m_cause = cause;
     m_modified = modified;
     m_note = note;
+    m_fileNote = fileNote;
     showRestingText();
 }
 
@@ -185,7 +203,7 @@ void StatusLine::showRestingText()
     QAction *line = m_controls.statusLine;
     if (!line || m_showingProgress)
         return;
-    const RestingText text = restingStatusText(m_location, m_cause, m_modified, m_note);
+    const RestingText text = restingStatusText(m_location, m_cause, m_modified, m_note, m_fileNote);
     QMenuBar *bar = menuBarOf(line);
     if (bar && bar != m_bar) {
         m_bar = bar;

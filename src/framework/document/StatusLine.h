@@ -1,9 +1,9 @@
 #pragma once
 // The status line: at rest it says which file is edited, or why it is read-only,
 // and whether it has unsaved changes, or for a while why the history of changes
-// started again. Long operations (copy, paste, print) take it over for their
-// progress text, with pending events let run, a stop request by Esc, and no
-// second command while one runs.
+// started again and what became of the file. Long operations (copy, paste,
+// print) take it over for their progress text, with pending events let run, a
+// stop request by Esc, and no second command while one runs.
 
 #include <QObject>
 #include <QPointer>
@@ -24,6 +24,9 @@ struct RestingText {
     QString full;
     // Where it has not: the same in fewer words ("Read only: file in use").
     QString brief;
+    // Where not even that fits: the news alone while there is news, as the
+    // whole text holds the rest, or else the brief form.
+    QString briefest;
     // The path that `full` begins with, if any: shortened in its middle, keeping
     // the file's name, rather than left out.
     QString path;
@@ -39,8 +42,12 @@ enum class StatusNote {
 };
 // Empty while no document is open (an empty location). A note takes the line's
 // place while it stands; the whole text holds the document's state after it.
+// `fileNote`, what became of the document's file and when ("Read again at
+// 10:42:13"), follows the line's first part in the full and the brief form, and
+// where even the brief one has no room for both, it stands alone, unless the
+// note of the history does.
 RestingText restingStatusText(const QString &location, ReadOnlyCause cause, bool modified,
-                              StatusNote note = StatusNote::None);
+                              StatusNote note = StatusNote::None, const QString &fileNote = {});
 
 class StatusLine : public QObject {
     Q_OBJECT
@@ -72,10 +79,10 @@ public:
     // unless progress is shown: StatusHide brings it back then. The text is fitted
     // to the room the menu bar has beside its menus (once the bar is shown, and
     // again after each resize of the window): the full form where it fits, else
-    // the brief one. The item's tool tip, shown when the pointer rests on it, and
+    // the brief one, else the briefest. The item's tool tip, shown when the pointer rests on it, and
     // its accessible description hold the whole text.
     void showRestingText(const QString &location, ReadOnlyCause cause, bool modified,
-                         StatusNote note = StatusNote::None);
+                         StatusNote note = StatusNote::None, const QString &fileNote = {});
     // Asks a running long operation to stop (Esc while the status line shows).
     void requestAbort();
     // The menu item that stops the running operation ("&Stop Printing"), or null.
@@ -116,6 +123,7 @@ private:
     ReadOnlyCause m_cause;
     bool m_modified = false;
     StatusNote m_note = StatusNote::None;
+    QString m_fileNote;
     bool m_busy = false;
     bool m_showingProgress = false;
     bool m_abortRequested = false;

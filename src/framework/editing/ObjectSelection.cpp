@@ -151,6 +151,38 @@ void ObjectSelection::setMarks(const Marks &marks)
     setFocusRow(qMin(marks.focus, m_objects.count));
 }
 
+ObjectSelection::NamedMarks ObjectSelection::namedMarks() const
+{
+    NamedMarks named;
+    for (int row = 1; row <= m_objects.count; ++row)
+        if (m_flags.at(size_t(row)))
+            named.selected << m_objects[row][ObjectRecord::Name];
+    const int focus = focusRow();
+    if (focus > 0 && focus <= m_objects.count)
+        named.focus = m_objects[focus][ObjectRecord::Name];
+    return named;
+}
+
+bool ObjectSelection::selectNamed(const NamedMarks &marks)
+{
+    int first = 0;
+    int focus = 0;
+    for (int row = 1; row <= m_objects.count; ++row) {
+        const QString &name = m_objects[row][ObjectRecord::Name];
+        if (!marks.selected.contains(name, Qt::CaseInsensitive))
+            continue;
+        SelectRow(row);
+        if (first == 0)
+            first = row;
+        if (focus == 0 && !marks.focus.isEmpty() && name.compare(marks.focus, Qt::CaseInsensitive) == 0)
+            focus = row;
+    }
+    if (first == 0)
+        return false;
+    setFocusRow(focus > 0 ? focus : first);
+    return true;
+}
+
 void ObjectSelection::ReadListSelection()
 {
     const int count = m_objects.count;

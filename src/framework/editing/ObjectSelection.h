@@ -83,6 +83,17 @@ public:
     // Puts the flags and the focus row back, the list control's selection with
     // them; the pane is not filled.
     void setMarks(const Marks &marks);
+    // The names of the selected objects and of the object the focus is on, by
+    // which the selection is found again once the objects were read anew.
+    struct NamedMarks {
+        QStringList selected;
+        QString focus;
+    };
+    NamedMarks namedMarks() const;
+    // Selects the objects that have those names (letter case ignored), with the
+    // focus on the one it was on, or else on the first of them; the pane is not
+    // filled. False when none of them is there.
+    bool selectNamed(const NamedMarks &marks);
     // Takes the list control's selection over into the flags and shows it.
     void ReadListSelection();
     // Merges the selected objects into the pane and tells the listener.

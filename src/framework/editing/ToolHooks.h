@@ -97,4 +97,16 @@ public:
     // Where the open document lies, as the user is shown it; the document's name
     // when the tool has no location of its own.
     virtual QString documentLocation(const QString &document) const { return document; }
+    // The file the document is read from, which the window watches for changes
+    // that other programs make to it; empty when there is none to watch.
+    virtual QString documentFile(const QString & /*document*/) const { return {}; }
+    // Whether the file of the editable document, which the window saw changed,
+    // holds other bytes than the tool last read or wrote (or was told to write
+    // over); true also when the tool cannot tell. The window's own save told
+    // late, a rewrite of the same bytes or a change of the file's times is none.
+    virtual bool documentFileChanged() const { return true; }
+    // Another program changed the file of the editable document, and the user
+    // keeps what the window holds: the next save writes over that change without
+    // asking about it again.
+    virtual void overwriteFileChange() { }
 };

@@ -10,7 +10,8 @@
 //   ObjectOperations  finding, naming, storing, inserting and removing objects
 //   EditCycle         New, Change, Rename and Add: Enter, Undo, the pending edit
 //   UndoHistory       the steps of the changes made, Undo and Redo of them
-//   Document          open, close, save, read-only, the save question
+//   Document          open, close, save, read-only, the save question, the file
+//                     followed as other programs change it
 //   DocumentRecovery  the unsaved changes kept for a crash, and offered back
 //   StatusLine        progress of long operations and their stop request
 //   ClipboardCommands Copy, Paste, Paste Special, Duplicate and the clipboard text
