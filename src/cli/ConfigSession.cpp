@@ -35,7 +35,7 @@ void tell(const FileFindings &findings)
 
 ConfigSession::ConfigSession(const ToolArguments &args)
     : m_path(resolvePath(args)),
-      m_rewriteWaitMs(args.has(QStringLiteral("wait")) ? args.waitMs : RewriteWait::DefaultMs),
+      m_rewriteWaitMs(args.has(QStringLiteral("wait")) ? args.waitMs : RewriteJournal::LongestWaitMs),
       m_catalogue(channelTypeCatalogue()),
       m_file(m_path)
 {

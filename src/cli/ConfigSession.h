@@ -6,6 +6,7 @@
 
 #include "cli/ToolArguments.h"
 #include "config/ConfigurationFile.h"
+#include "core/RewriteJournal.h"
 #include "model/DriverSettings.h"
 #include "model/ObjectList.h"
 #include "model/TypeCatalogue.h"
@@ -29,7 +30,7 @@ public:
     // Reads the file without taking its lock (unless a journal beside it asks for
     // a broken-off save to be finished, which needs the lock for a moment). A
     // save that another program is in the middle of is waited for, as long as
-    // --wait says or RewriteWait's default; one still under way
+    // --wait says or RewriteJournal::LongestWaitMs; one still under way
     // then is Locked, and the file is not read. What the read found is said; a
     // file that cannot be read is FileError.
     [[nodiscard]] ExitStatus readToLook();
@@ -80,7 +81,7 @@ private:
 
     QString m_path;
     // How long a read waits for another program's save to end.
-    int m_rewriteWaitMs = RewriteWait::DefaultMs;
+    int m_rewriteWaitMs = RewriteJournal::LongestWaitMs;
     QByteArray m_bytes;
     TypeCatalogue m_catalogue;
     DriverSettings m_settings;

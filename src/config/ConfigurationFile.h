@@ -15,6 +15,7 @@
 
 #include "config/ConfigurationText.h"
 #include "core/FileHandle.h"
+#include "core/RewriteJournal.h"
 #include "model/DriverSettings.h"
 #include "model/ObjectList.h"
 #include "model/TypeCatalogue.h"
@@ -47,8 +48,7 @@ struct ConfigFileFinding {
 // How a read waits for a rewrite of the file that another program is in the
 // middle of.
 struct RewriteWait {
-    static constexpr int DefaultMs = 5000;
-    int ms = DefaultMs;
+    int ms = RewriteJournal::LongestWaitMs;
     // Called once, when the read begins to wait.
     std::function<void()> waiting;
 };

@@ -62,12 +62,14 @@ inline int writeAllBytes(int fd, QByteArrayView bytes, qint64 offset = -1)
 // Creates a new file of the editor's own for writing: created exclusively and
 // never through a link, so that nothing planted at the name (a link to a file
 // elsewhere, a pipe, a second name of another file) is written or waited for,
-// and checked to be a regular file of one link. The descriptor, or -1 with errno
-// set (EEXIST when the name is taken).
-inline int createOwnFile(const QByteArray &native, mode_t mode)
+// and checked to be a regular file of one link. A relative name is taken in the
+// folder open as `folder`, by default the working folder. The descriptor, or -1
+// with errno set (EEXIST when the name is taken).
+inline int createOwnFile(const QByteArray &native, mode_t mode, int folder = AT_FDCWD)
 {
     const int fd = noEintr([&] {
-        return ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        return ::openat(folder, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        mode);
     });
     if (fd < 0)
         return -1;

@@ -139,18 +139,10 @@ FileWriteError PrivateFolder::write(const QString &name, const QByteArray &bytes
     const QByteArray fresh = nativePath(name + QStringLiteral(".new"));
     if (::unlinkat(m_fd, fresh.constData(), 0) != 0 && errno != ENOENT)
         return lastError();
-    const int fd = noEintr([&] {
-        return ::openat(m_fd, fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        S_IRUSR | S_IWUSR);
-    });
+    const int fd = createOwnFile(fresh, S_IRUSR | S_IWUSR, m_fd);
     if (fd < 0)
         return lastError();
-    FileWriteError error;
-    struct stat info { };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1)
-        error = FileWriteError{EEXIST, {}};
-    if (!error.failed())
-        error = FileWriteError{writeAllBytes(fd, bytes, 0), {}};
+    FileWriteError error{writeAllBytes(fd, bytes, 0), {}};
     if (!error.failed() && ::fsync(fd) != 0)
         error = lastError();
     if (::close(fd) != 0 && !error.failed())

@@ -28,6 +28,10 @@ inline constexpr qsizetype HeaderBytes = 46;
 // rewrites a larger file (it is refused when it is opened, FileHandle.h), and a
 // header that claims more is damaged or not the editor's.
 inline constexpr qint64 MaxContentBytes = qint64(256) << 20;
+// How long a reader of the file waits, unless told otherwise, for a rewrite
+// under way (its journal beside the file, the lock held elsewhere) to end: the
+// editor's and the script tool's readings, and the window's watch on its file.
+inline constexpr int LongestWaitMs = 5000;
 
 // What a rewrite turns the file's bytes from `offset` on into: `oldContent`
 // becomes `newContent`, and the `keptAfter` bytes that follow stay where they

@@ -3,6 +3,7 @@
 
 #include "core/LogicalPaths.h"
 #include "core/PosixCalls.h"
+#include "core/PrivateFolder.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -48,18 +49,13 @@ constexpr rlim_t ReserveDescriptors = 32;
 using PosixCalls::noEintr;
 
 // The session's runtime folder when it is one of this user's own that nobody
-// else may write into, so that no other user can make a name there first; else
-// empty. The folder itself must not be a symbolic link, which someone could
-// turn elsewhere.
+// else may write into (PrivateFolder's rule, a symbolic link refused, which
+// someone could turn elsewhere), so that no other user can make a name there
+// first; else empty.
 QString runtimeFolder()
 {
-    QString runtime = QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
-    struct stat status { };
-    if (runtime.startsWith(QLatin1Char('/'))
-        && ::lstat(PosixCalls::nativePath(runtime).constData(), &status) == 0 && S_ISDIR(status.st_mode)
-        && status.st_uid == ::getuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0)
-        return runtime;
-    return {};
+    const PrivateFolder runtime(qEnvironmentVariable("XDG_RUNTIME_DIR"), false);
+    return runtime.isOpen() ? runtime.path() : QString();
 }
 
 // The folder an editor answers in: the runtime folder, else the temporary

@@ -85,7 +85,7 @@ void DocumentFileWatch::settle()
     } else {
         if (!m_rewriting.isValid())
             m_rewriting.start();
-        if (m_rewriting.elapsed() < LongestRewriteMs) {
+        if (m_rewriting.elapsed() < RewriteJournal::LongestWaitMs) {
             m_waiting.start();
             m_settle.start(SettleMs);
             emit settled();

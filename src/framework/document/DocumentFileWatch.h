@@ -9,9 +9,9 @@
 // a rewrite in place stands beside the file (RewriteJournal), the file is in the
 // middle of that rewrite: it is looked at again when the journal goes, which the
 // folder tells, and every SettleMs meanwhile, since a program that ends half-way
-// tells nothing; a journal that stands for LongestRewriteMs is left to the
-// reading of the file, which waits for a rewrite still under way and finishes
-// one broken off. What the window last read or wrote is remembered as the
+// tells nothing; a journal that stands for RewriteJournal::LongestWaitMs, as
+// long as a reading waits for one by itself, is left to the reading of the
+// file, which waits for a rewrite still under way and finishes one broken off. What the window last read or wrote is remembered as the
 // file's stamp (FileStamp): another stamp is a change, which the tool may still
 // find to have left the bytes as they were. Between notifications nothing is
 // looked at, but for a journal that stands.
@@ -32,9 +32,6 @@ public:
     // latest, so that a file changed again and again is still followed.
     static constexpr int SettleMs = 300;
     static constexpr int LongestSettleMs = 800;
-    // How long a rewrite under way is waited for before the file is told changed
-    // all the same: as long as a reading of the file waits for one by itself.
-    static constexpr int LongestRewriteMs = 5000;
 
     explicit DocumentFileWatch(QObject *parent = nullptr);
 
